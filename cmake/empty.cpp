@@ -1,0 +1,1 @@
+// Keeps a folder that has no sources a valid target.

@@ -1,0 +1,67 @@
+# Components, recipes and players register themselves, so no object file may be dropped: each folder is an object
+# library, and a program links every object of the folders that it uses, directly or not.
+
+function(quorbel_glob result patterns except)
+    set(files "")
+    if(patterns)
+        list(TRANSFORM patterns PREPEND ${PROJECT_SOURCE_DIR}/)
+        file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
+    endif()
+    foreach(prefix IN LISTS except)
+        list(FILTER files EXCLUDE REGEX "^${prefix}")
+    endforeach()
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+function(quorbel_use_pch target)
+    if(QUORBEL_PCH)
+        target_precompile_headers(${target} REUSE_FROM common_header)
+    endif()
+endfunction()
+
+# Makes `target` use the given folders and libraries, and gives all the folders that this reaches.
+function(quorbel_reach result target)
+    set(reached "")
+    foreach(used IN LISTS ARGN)
+        target_link_libraries(${target} PUBLIC ${used})
+        if(TARGET ${used})
+            get_target_property(folders ${used} QUORBEL_FOLDERS)
+            if(folders)
+                list(APPEND reached ${folders})
+            endif()
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES reached)
+    set(${result} ${reached} PARENT_SCOPE)
+endfunction()
+
+# quorbel_folder(NAME [LAYER] SOURCES pattern... [EXCEPT prefix...] [USES target...]); patterns reach into subfolders.
+function(quorbel_folder name)
+    cmake_parse_arguments(ARG "LAYER" "" "SOURCES;EXCEPT;USES" ${ARGN})
+    quorbel_glob(files "${ARG_SOURCES}" "${ARG_EXCEPT}")
+    add_library(${name} OBJECT ${files} cmake/empty.cpp)
+    quorbel_use_pch(${name})
+    if(ARG_LAYER)
+        target_compile_definitions(${name} PRIVATE QUORBEL_LAYER="${name}")
+    endif()
+    quorbel_reach(folders ${name} ${ARG_USES})
+    list(APPEND folders ${name})
+    set_target_properties(${name} PROPERTIES QUORBEL_FOLDERS "${folders}")
+endfunction()
+
+# Links a program or shared library with the objects of the folders that it uses.
+function(quorbel_link target)
+    quorbel_use_pch(${target})
+    quorbel_reach(folders ${target} ${ARGN})
+    target_link_libraries(${target} PUBLIC ${folders})
+endfunction()
+
+# quorbel_program(NAME SOURCES pattern... [EXCEPT prefix...] USES target...); nothing when there are no such sources.
+function(quorbel_program name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;EXCEPT;USES" ${ARGN})
+    quorbel_glob(files "${ARG_SOURCES}" "${ARG_EXCEPT}")
+    if(files)
+        add_executable(${name} ${files})
+        quorbel_link(${name} ${ARG_USES})
+    endif()
+endfunction()

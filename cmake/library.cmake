@@ -1,0 +1,1 @@
+# The shared library that a host embeds, and the desktop host.

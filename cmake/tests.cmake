@@ -1,0 +1,21 @@
+quorbel_folder(test_main SOURCES tests/support/test_main.cpp USES engine quorbel_test_backends)
+
+# Tests and players find the built content through QUORBEL_BUILD_DIR.
+function(quorbel_tests name)
+    quorbel_program(${name}_tests ${ARGN} test_main)
+    if(TARGET ${name}_tests)
+        add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
+        set_tests_properties(${name} PROPERTIES TIMEOUT 1200)
+    endif()
+endfunction()
+
+quorbel_folder(test_paths SOURCES tests/support/paths.cpp)
+target_compile_definitions(test_paths PRIVATE QUORBEL_BUILD_DIR="${PROJECT_BINARY_DIR}" QUORBEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+quorbel_tests(engine SOURCES tests/engine/*.cpp USES engine test_paths)
+quorbel_tests(framework SOURCES tests/framework/*.cpp USES framework test_paths)
+quorbel_tests(kit SOURCES tests/kit/*.cpp USES kit test_paths)
+quorbel_tests(host SOURCES tests/host/*.cpp USES ${QUORBEL_RULES} test_paths)
+if(TARGET host_tests)
+    add_dependencies(host_tests content)
+endif()

@@ -1,0 +1,6 @@
+#pragma once
+
+// All that a recipe uses of the kit.
+
+#include "content/kit/node.h"
+#include "content/kit/pack.h"

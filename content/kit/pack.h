@@ -1,0 +1,79 @@
+#pragma once
+
+#include "content/kit/node.h"
+
+#include <any>
+#include <map>
+
+namespace Quorbel::Kit {
+
+/// The package that a recipe is building: templates and assets under their keys, with all that they refer to.
+class Pack {
+public:
+    /// The label of the package that is installed with the library. Its keys are resource paths.
+    static constexpr const char* BUILT_IN = "builtin";
+
+    explicit Pack(std::string label) : m_label(std::move(label)) {}
+
+    const std::string& Label() const { return m_label; }
+    const Map<std::string, Ref<Object>>& Entries() const { return m_entries; }
+
+    /// The game's scene, under the key that the game player loads.
+    Node Controller();
+    /// A tree for a game to copy, reached through a field.
+    Node Template(const std::string& name);
+    /// A tree that is loaded by its key, and named after the key's last part.
+    Node Keyed(const std::string& key);
+    /// A built-in scene: its children are the scene's top objects.
+    Node Scene(const std::string& name);
+    /// An asset that is loaded by its key, and named after the key's last part.
+    template <class T>
+    Ref<T> Asset(const std::string& key) {
+        const Ref<T> asset = Make<T>();
+        asset->name = LastPart(key);
+        Put(key, asset);
+        return asset;
+    }
+    /// Throws when the key is taken.
+    void Put(const std::string& key, Ref<Object> object);
+
+    /// For the kit's own verbs: one T for each pack, made on first use.
+    template <class T>
+    T& State() {
+        std::any& slot = m_state[std::string(TypeName<T>())];
+        return slot.has_value() ? std::any_cast<T&>(slot) : slot.emplace<T>();
+    }
+
+    // Pictures.
+
+    // Motion.
+
+    // Sound.
+
+private:
+    static std::string LastPart(const std::string& key);
+
+    std::string m_label;
+    Map<std::string, Ref<Object>> m_entries;
+    std::map<std::string, std::any> m_state;
+};
+
+struct Recipe {
+    std::string label;
+    std::string file;
+    void (*build)(Pack& pack);
+
+    /// By label and then by file.
+    static const std::vector<Recipe>& All();
+    static bool Register(Recipe recipe);
+};
+
+}
+
+/// Defines a function that adds to `pack`, the package of that label. Several recipes may add to one label.
+#define RECIPE(label) QUORBEL_RECIPE_AT(label, __LINE__)
+#define QUORBEL_RECIPE_AT(label, line) QUORBEL_RECIPE_NAMED(label, line)
+#define QUORBEL_RECIPE_NAMED(label, line)                                                                              \
+    static void BuildRecipe##line(::Quorbel::Kit::Pack& pack);                                                         \
+    static const bool recipe##line = ::Quorbel::Kit::Recipe::Register({label, __FILE__, BuildRecipe##line});           \
+    static void BuildRecipe##line(::Quorbel::Kit::Pack& pack)

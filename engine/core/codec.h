@@ -1,0 +1,162 @@
+#pragma once
+
+#include "engine/core/list.h"
+#include "engine/core/math.h"
+#include "engine/core/value.h"
+
+#include <array>
+#include <optional>
+
+namespace Quorbel {
+
+/// The types that a declared field may have: flags, numbers, enums, texts, the maths types, Blob, Ref, List, Map,
+/// vector, array, optional, pair, structs with RECORD_FIELDS, and classes with `ToValue()` and `FromValue(value)`.
+template <class T>
+Value ToValue(const T& field);
+/// Throws `Error` when the value does not fit.
+template <class T>
+void FromValue(T& field, const Value& value);
+
+/// The declared fields of one object or record, by name.
+class FieldList {
+public:
+    /// `names` is the comma-separated text of the declaration.
+    template <class... Fields>
+    void Add(std::string_view names, Fields&... fields) {
+        (AddOne(names, &fields, &SaveAt<Fields>, &LoadAt<Fields>), ...);
+    }
+
+    Value Save() const;
+    /// Fields that the record lacks stay as they are; one that is unknown or does not fit is an `Error` that names it.
+    void Load(const Value& record) const;
+
+private:
+    using Saver = Value (*)(const void*);
+    using Loader = void (*)(void*, const Value&);
+    struct Field {
+        std::string_view name;
+        void* address;
+        Saver save;
+        Loader load;
+    };
+
+    template <class T>
+    static Value SaveAt(const void* address) {
+        return ToValue(*static_cast<const T*>(address));
+    }
+    template <class T>
+    static void LoadAt(void* address, const Value& value) {
+        FromValue(*static_cast<T*>(address), value);
+    }
+    void AddOne(std::string_view& names, void* address, Saver save, Loader load);
+
+    std::vector<Field> m_fields;
+};
+
+namespace Detail {
+
+template <class T, template <class...> class Template>
+constexpr bool IS_A = false;
+template <template <class...> class Template, class... Args>
+constexpr bool IS_A<Template<Args...>, Template> = true;
+
+template <class T>
+concept FloatGroup =
+    std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4> || std::is_same_v<T, Quat> ||
+    std::is_same_v<T, Mat4> || std::is_same_v<T, Color> || std::is_same_v<T, Rect> || std::is_same_v<T, Bounds>;
+
+Value SaveFloats(const void* floats, std::size_t bytes);
+void LoadFloats(void* floats, std::size_t bytes, const Value& value);
+/// The items of a list that must have exactly that many.
+const std::vector<Value>& ExactItems(const Value& value, std::size_t count);
+/// The reference in `value`, unless it is known not to be of that type.
+const RefBase& CheckedReference(const Value& value, std::string_view type);
+
+template <class T>
+void LoadReference(Ref<T>& field, const Value& value) {
+    field = Ref<T>::Unchecked(CheckedReference(value, TypeName<T>()));
+}
+
+}
+
+template <class T>
+Value ToValue(const T& field) {
+    using namespace Detail;
+    if constexpr (requires { field.ToValue(); }) {
+        return field.ToValue();
+    } else if constexpr (requires { typename T::IsRecord; }) {
+        FieldList fields;
+        const_cast<T&>(field).ListRecordFields(fields);
+        return fields.Save();
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<std::int64_t>(field);
+    } else if constexpr (FloatGroup<T>) {
+        return SaveFloats(&field, sizeof field);
+    } else if constexpr (IS_A<T, std::optional>) {
+        return field ? ToValue(*field) : Value();
+    } else if constexpr (IS_A<T, std::pair>) {
+        Value list = Value::EmptyList();
+        list.Add(ToValue(field.first));
+        list.Add(ToValue(field.second));
+        return list;
+    } else if constexpr (!std::is_same_v<T, std::string> && requires { field.begin(); }) {
+        Value list = Value::EmptyList();
+        for (const auto& item : field)
+            list.Add(ToValue(item));
+        return list;
+    } else {
+        return Value(field);
+    }
+}
+
+template <class T>
+void FromValue(T& field, const Value& value) {
+    using namespace Detail;
+    if constexpr (requires { field.FromValue(value); }) {
+        field.FromValue(value);
+    } else if constexpr (requires { typename T::IsRecord; }) {
+        FieldList fields;
+        field.ListRecordFields(fields);
+        fields.Load(value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        field = value.AsBool();
+    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+        field = static_cast<T>(value.AsInteger());
+    } else if constexpr (std::is_floating_point_v<T>) {
+        field = static_cast<T>(value.AsNumber());
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        field = value.AsText();
+    } else if constexpr (std::is_same_v<T, Blob>) {
+        field = value.AsBytes();
+    } else if constexpr (FloatGroup<T>) {
+        LoadFloats(&field, sizeof field, value);
+    } else if constexpr (IS_A<T, Ref>) {
+        LoadReference(field, value);
+    } else if constexpr (IS_A<T, std::optional>) {
+        field.reset();
+        if (!value.IsNull())
+            FromValue(field.emplace(), value);
+    } else if constexpr (IS_A<T, std::pair>) {
+        FromValue(field.first, ExactItems(value, 2)[0]);
+        FromValue(field.second, value.Items()[1]);
+    } else if constexpr (IS_A<T, Map>) {
+        field.Clear();
+        for (const Value& item : value.AsList()) {
+            typename T::Entry entry{};
+            FromValue(entry, item);
+            field.Set(entry.first, std::move(entry.second));
+        }
+    } else {
+        if constexpr (IS_A<T, List> || IS_A<T, std::vector>)
+            field = T();
+        if constexpr (IS_A<T, List>)
+            field.Resize(static_cast<int>(value.AsList().size()));
+        else if constexpr (IS_A<T, std::vector>)
+            field.resize(value.AsList().size());
+        const Value* item = ExactItems(value, field.size()).data();
+        for (auto& element : field)
+            FromValue(element, *item++);
+    }
+}
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// All that a game uses of the engine.
+
+#include "engine/core/event.h"
+#include "engine/core/fields.h"
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+
+#include "engine/input/input.h"
+
+#include "engine/routine/task.h"
+
+#include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
