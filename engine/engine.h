@@ -13,6 +13,8 @@
 
 #include "engine/input/input.h"
 
+#include "engine/render/render.h"
+
 #include "engine/routine/task.h"
 
 #include "engine/scene/component.h"

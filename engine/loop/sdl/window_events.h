@@ -1,0 +1,25 @@
+#pragma once
+
+namespace Quorbel {
+
+/// Hands what has happened to the open window on to the input service, the screen and the engine.
+class WindowEvents {
+public:
+    WindowEvents();
+    ~WindowEvents();
+    WindowEvents(const WindowEvents&) = delete;
+    WindowEvents& operator=(const WindowEvents&) = delete;
+
+    /// What is left for the caller to act on.
+    struct Requests {
+        bool close = false;
+        bool minimised = false; ///< How the window stands now.
+    };
+    Requests Take();
+
+private:
+    bool m_sensorsStarted = false;
+    void* m_accelerometer = nullptr;
+};
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/bitmap.h"
+
+#include <string>
+
+namespace Quorbel {
+
+/// What the last Display::Draw did.
+struct DrawStats {
+    bool drawn = false;      ///< False when the picture was unchanged, so nothing was drawn.
+    double milliseconds = 0; ///< Real time; off screen it includes waiting for the device to finish.
+    int drawCalls = 0;
+    int triangles = 0;
+    int redrawnPixels = 0;  ///< The area of the screen that was drawn again.
+    int uploadedPixels = 0; ///< Texture pixels sent to the device.
+};
+
+/// The graphics device and what it draws on: a window, or memory. The picture always has the size of Screen.
+/// Until one is opened the engine is headless, and drawing costs nothing.
+class Display {
+public:
+    /// Opens a resizable window of the size of Screen. Throws Error, in plain words, without a display or OpenGL ES 3.
+    static void OpenWindow(const std::string& title);
+    /// Needs no display. Does nothing when already open. Throws Error without OpenGL ES 3.
+    static void OpenOffscreen();
+    /// Textures and scenes stay usable. The display outlives the engine's runs until this is called.
+    static void Close();
+    static bool IsOpen();
+    static bool HasWindow();
+
+    /// Draws the scene as it stands, and shows it when there is a window. Only what has changed since the last call is
+    /// drawn again. Opens off screen when nothing is open.
+    static DrawStats Draw();
+    /// Draws, and returns the opaque picture.
+    static Bitmap Capture();
+    /// Makes the next Draw draw everything, for measuring.
+    static void Invalidate();
+};
+
+}

@@ -1,0 +1,97 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/sprite.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Quorbel {
+namespace {
+
+/// Beyond this many along one side, tiles are made larger.
+constexpr float MAX_TILES = 64;
+
+/// A stretch of one axis, with the stretch of the sprite (0 to 1) that it shows.
+struct Stretch {
+    float from, to, uvFrom, uvTo;
+};
+
+/// Borders and `pixels` are in pixels of the sprite.
+std::vector<Stretch> Slice(float start, float length, float pixels, float lowBorder, float highBorder,
+                           float unitsPerPixel, bool tiled) {
+    const float direction = length < 0 ? -1.0f : 1.0f, room = std::abs(length);
+    const float borderUnit = std::min(unitsPerPixel, room / std::max(lowBorder + highBorder, 1e-6f));
+    const float low = lowBorder * borderUnit, high = room - highBorder * borderUnit;
+    const float uvLow = lowBorder / pixels, uvHigh = 1 - highBorder / pixels;
+
+    std::vector<Stretch> stretches;
+    const auto add = [&](float from, float to, float uvFrom, float uvTo) {
+        if (to > from)
+            stretches.push_back({start + from * direction, start + to * direction, uvFrom, uvTo});
+    };
+    add(0, low, 0, uvLow);
+    const float tile = std::max((uvHigh - uvLow) * pixels * unitsPerPixel, room / MAX_TILES);
+    if (tiled && tile > 0) {
+        for (float from = low; from < high; from += tile) {
+            const float to = std::min(from + tile, high);
+            add(from, to, uvLow, uvLow + (uvHigh - uvLow) * (to - from) / tile);
+        }
+    } else {
+        add(low, high, uvLow, uvHigh);
+    }
+    add(high, room, uvHigh, 1);
+    return stretches;
+}
+
+}
+
+void DrawList::Quads(const Paint& paint, std::span<const Vertex> vertices) {
+    std::vector<int> indices;
+    indices.reserve(vertices.size() / 4 * 6);
+    for (int first = 0; first + 4 <= int(vertices.size()); first += 4)
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    Triangles(paint, vertices, indices);
+}
+
+void DrawList::Quad(const Paint& paint, Rect area, Rect uv, Color color) {
+    static constexpr int INDICES[] = {0, 1, 2, 0, 2, 3};
+    const float right = area.x + area.width, top = area.y + area.height;
+    const float uvRight = uv.x + uv.width, uvTop = uv.y + uv.height;
+    const Vertex corners[] = {{{area.x, area.y, 0}, {uv.x, uv.y}, color},
+                              {{right, area.y, 0}, {uvRight, uv.y}, color},
+                              {{right, top, 0}, {uvRight, uvTop}, color},
+                              {{area.x, top, 0}, {uv.x, uvTop}, color}};
+    Triangles(paint, corners, INDICES);
+}
+
+void DrawList::Picture(const Sprite& sprite, Rect area, Color color, SpriteFit fit, float unitsPerPixel,
+                       BlendMode blend) {
+    if (!sprite.texture || sprite.rect.width <= 0 || sprite.rect.height <= 0)
+        return;
+    const Paint paint(sprite.texture.Get(), blend);
+    const Rect uv = sprite.UvRect();
+    if (fit == SpriteFit::Stretched) {
+        Quad(paint, area, uv, color);
+        return;
+    }
+
+    const bool tiled = fit == SpriteFit::Tiled;
+    const Vec4 border = sprite.border;
+    const auto columns = Slice(area.x, area.width, sprite.rect.width, border.x, border.z, unitsPerPixel, tiled);
+    const auto rows = Slice(area.y, area.height, sprite.rect.height, border.y, border.w, unitsPerPixel, tiled);
+    std::vector<Vertex> vertices;
+    const auto add = [&](float x, float y, float u, float v) {
+        vertices.push_back({{x, y, 0}, {uv.x + u * uv.width, uv.y + v * uv.height}, color});
+    };
+    for (const Stretch& row : rows) {
+        for (const Stretch& column : columns) {
+            add(column.from, row.from, column.uvFrom, row.uvFrom);
+            add(column.to, row.from, column.uvTo, row.uvFrom);
+            add(column.to, row.to, column.uvTo, row.uvTo);
+            add(column.from, row.to, column.uvFrom, row.uvTo);
+        }
+    }
+    Quads(paint, vertices);
+}
+
+}

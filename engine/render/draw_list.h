@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+#include <cstdint>
+#include <span>
+
+namespace Quorbel {
+
+class Camera;
+class Sprite;
+class Texture;
+
+struct Vertex {
+    Vec3 position;
+    Vec2 uv;
+    Color color = {1, 1, 1, 1}; ///< Straight alpha; multiplies the texture.
+};
+
+enum class BlendMode { Alpha, Additive, Multiply };
+
+/// How a picture covers a rectangle.
+enum class SpriteFit {
+    Stretched,
+    Sliced, ///< The borders keep their size and the rest stretches.
+    Tiled,  ///< The borders keep their size and the rest repeats.
+};
+
+/// How the sprite masks in reach act on a drawable.
+enum class MaskInteraction { None, VisibleInside, VisibleOutside };
+
+/// What triangles are filled with. The textures need only last until the picture is made.
+struct Paint {
+    Paint(const Texture* texture = nullptr, BlendMode blend = BlendMode::Alpha) : texture(texture), blend(blend) {}
+
+    const Texture* texture; ///< None is plain white.
+    BlendMode blend;
+    const Texture* alphaMap = nullptr; ///< Its alpha, at the same texture coordinate, multiplies the result.
+    bool invertAlphaMap = false;
+    bool solid = false; ///< Writes depth, so it hides what lies behind it whatever the order of drawing.
+};
+
+/// Takes the triangles of a Drawable, back to front. Both faces of a triangle are drawn.
+class DrawList {
+public:
+    /// The camera that is drawing; absent for an overlay.
+    virtual Ref<Camera> CurrentCamera() const = 0;
+    /// The local-to-world transform of everything added from now on.
+    virtual void SetTransform(const Mat4& localToWorld) = 0;
+
+    /// Three indices a triangle. Throws for an index past the vertices.
+    virtual void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    /// Four vertices a quad, in order around it.
+    void Quads(const Paint& paint, std::span<const Vertex> vertices);
+    /// A rectangle at z 0.
+    void Quad(const Paint& paint, Rect area, Rect uv, Color color);
+    /// A sprite over `area`. `unitsPerPixel` is the size of a sprite pixel in borders and tiles.
+    void Picture(const Sprite& sprite, Rect area, Color color, SpriteFit fit = SpriteFit::Stretched,
+                 float unitsPerPixel = 1, BlendMode blend = BlendMode::Alpha);
+
+    /// Until PopClip, nothing shows outside the screen rectangle around `area`. Clips nest, and cost less than masks.
+    virtual void PushClip(Rect area) = 0;
+    virtual void PopClip() = 0;
+
+    /// What is added between BeginMask and EndMask is not shown: its pixels with an alpha of `cutoff` or more become a
+    /// mask for all that follows, until PopMask. Masks nest, seven deep.
+    virtual void BeginMask(float cutoff = 0.5f) = 0;
+    virtual void EndMask() = 0;
+    virtual void PopMask() = 0;
+    /// While true, the innermost mask shows what lies outside it. Does nothing without a mask.
+    virtual void InvertMask(bool inverted) = 0;
+    /// Lets the sprite masks in reach act on the rest of this drawable. Call it before adding anything.
+    virtual void UseSpriteMasks(MaskInteraction interaction) = 0;
+
+protected:
+    ~DrawList() = default;
+};
+
+}

@@ -1,0 +1,145 @@
+#include "engine/render/gl/graphics_device.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+namespace Quorbel::Drawing {
+namespace {
+
+void Switch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+void Scissor(PixelRect area) {
+    glScissor(area.x, area.y, area.width, area.height);
+}
+
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void Apply(const PieceState& state) {
+    const bool seen = state.mix != Mix::Unseen;
+    glColorMask(seen, seen, seen, seen);
+    Switch(GL_BLEND, state.mix == Mix::Over || state.mix == Mix::Multiply);
+    glBlendFunc(state.mix == Mix::Multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    Switch(GL_DEPTH_TEST, state.depth != DepthUse::None);
+    glDepthFunc(state.depth == DepthUse::Overwrite ? GL_ALWAYS : GL_LEQUAL);
+    glDepthMask(state.depth == DepthUse::TestAndWrite || state.depth == DepthUse::Overwrite);
+
+    Switch(GL_STENCIL_TEST, state.stencilTested || state.stencilWritten);
+    glStencilFunc(GL_EQUAL, state.stencilValue, state.stencilTested);
+    glStencilMask(state.stencilWritten);
+}
+
+void ClearDepthAndStencil(PixelRect area) {
+    Scissor(area);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+bool NeedsDepthOrStencil(const Pass& pass) {
+    return std::ranges::any_of(pass.batches, [](const Batch& batch) { return batch.state.NeedsDepthOrStencil(); });
+}
+
+}
+
+GraphicsDevice::GraphicsDevice() {
+    GLuint layout, buffers[2];
+    glGenVertexArrays(1, &layout);
+    glBindVertexArray(layout);
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(PlanVertex), Offset(offsetof(PlanVertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(PlanVertex), Offset(offsetof(PlanVertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PlanVertex), Offset(offsetof(PlanVertex, red)));
+    for (GLuint attribute : {0u, 1u, 2u})
+        glEnableVertexAttribArray(attribute);
+
+    glDisable(GL_DITHER);
+    glEnable(GL_SCISSOR_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+GraphicsDevice::~GraphicsDevice() {
+    m_textures.ReadEverythingBack();
+}
+
+void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats) {
+    if (m_screenArea != plan.surface) {
+        m_screen.reset();
+        glDeleteTextures(1, &m_screenTexture);
+        m_screenArea = plan.surface;
+        m_screenTexture = m_transfer.CreateTexture(m_screenArea.width, m_screenArea.height);
+        m_screen.emplace(m_screenTexture, m_screenArea.width, m_screenArea.height);
+    }
+    Draw(*m_screen, plan, areas, stats);
+}
+
+void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats& stats) {
+    const PixelRect area = plan.surface;
+    const unsigned handle = m_textures.Place(&target, 0, false).handle;
+    m_textures.MarkDrawnInto(target, [handle, area] {
+        Framebuffer source(handle, area.width, area.height);
+        return PixelTransfer::Download(area.width, area.height);
+    });
+    Framebuffer framebuffer(handle, area.width, area.height);
+    Draw(framebuffer, plan, {&area, 1}, stats);
+}
+
+void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats) {
+    m_textures.Tidy(plan);
+    const Batches batches = MakeBatches(plan, areas, [this](const Texture* texture, int level, bool shareable) {
+        return m_textures.Place(texture, level, shareable);
+    });
+    const auto vertices = std::as_bytes(std::span(batches.vertices)),
+               indices = std::as_bytes(std::span(batches.indices));
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size()), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size()), indices.data(), GL_STREAM_DRAW);
+
+    target.Bind(std::ranges::any_of(batches.passes, NeedsDepthOrStencil));
+    for (const Pass& pass : batches.passes) {
+        if (NeedsDepthOrStencil(pass))
+            ClearDepthAndStencil(pass.area);
+        for (const Batch& batch : pass.batches) {
+            Scissor(batch.state.scissor.Intersection(pass.area));
+            Apply(batch.state);
+            m_programs.Use(batch);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, batch.alphaMap);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                           Offset(batch.firstIndex * sizeof(uint32_t)));
+        }
+        stats.redrawnPixels += pass.area.Area();
+    }
+    stats.drawn = true;
+    stats.drawCalls += batches.DrawCalls();
+    stats.triangles += int(batches.indices.size() / 3);
+    stats.uploadedPixels += m_transfer.TakeUploadCount();
+}
+
+void GraphicsDevice::CopyScreenToWindow() {
+    const int width = m_screenArea.width, height = m_screenArea.height;
+    m_screen->Bind();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+Bitmap GraphicsDevice::ReadScreen() {
+    m_screen->Bind();
+    return PixelTransfer::Download(m_screenArea.width, m_screenArea.height);
+}
+
+void GraphicsDevice::Finish() {
+    glFinish();
+}
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/display.h"
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/gl/programs.h"
+#include "engine/render/gl/texture_cache.h"
+
+namespace Quorbel::Drawing {
+
+/// Draws plans with OpenGL ES 3. It lives inside one context, which must be current, and whose end frees its objects.
+class GraphicsDevice {
+public:
+    GraphicsDevice();
+    ~GraphicsDevice();
+
+    /// Redraws `areas` of the screen's picture, which is kept from one drawing to the next.
+    void DrawScreen(const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats);
+    void DrawInto(const Texture& target, const Plan& plan, DrawStats& stats);
+
+    /// Copies the screen's picture to the window's back buffer.
+    void CopyScreenToWindow();
+    Bitmap ReadScreen();
+    /// Waits until all is drawn.
+    void Finish();
+
+private:
+    void Draw(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats);
+
+    PixelTransfer m_transfer;
+    TextureCache m_textures{m_transfer};
+    Programs m_programs;
+    PixelRect m_screenArea;
+    unsigned m_screenTexture = 0;
+    std::optional<Framebuffer> m_screen;
+};
+
+}

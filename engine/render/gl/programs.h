@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/plan/batches.h"
+
+#include <array>
+
+namespace Quorbel::Drawing {
+
+/// The shader programs, each compiled when it is first needed. They go with their context.
+class Programs {
+public:
+    /// Makes the program for the batch current: its texture is read from unit 0, its alpha map from unit 1.
+    void Use(const Batch& batch);
+
+private:
+    struct Program {
+        unsigned handle = 0;
+        int cutoff = -1, invertAlphaMap = -1;
+    };
+
+    std::array<Program, 4> m_programs;
+};
+
+}

@@ -1,0 +1,186 @@
+#include "engine/render/gl/texture_cache.h"
+
+#include <GLES3/gl3.h>
+
+namespace Quorbel::Drawing {
+namespace {
+
+constexpr int PAGE_WIDTH = 2048, PAGE_HEIGHT = 1024;
+constexpr size_t MAX_PAGES = 2;
+constexpr int MAX_SHARED_PIXELS = 320 * 320;
+/// Beyond this many pixels in textures of their own (16 MiB), idle copies are dropped.
+constexpr long KEPT_PIXELS = 4 << 20;
+constexpr int IDLE_DRAWINGS = 180;
+
+void SetSampling(GLuint handle, const Texture& texture) {
+    const GLint filter = texture.filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = texture.wrap == TextureWrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}
+
+TextureCache::Key TextureCache::KeyOf(const Texture& texture, int level, bool shareable) {
+    const bool small = (texture.width >> level) * (texture.height >> level) <= MAX_SHARED_PIXELS;
+    const bool plain = texture.filter == TextureFilter::Smooth && texture.wrap == TextureWrap::Clamp;
+    return {texture.Store().get(), level, shareable && small && plain && IsStoredPicture(texture)};
+}
+
+TexturePlace TextureCache::Place(const Texture* texture, int level, bool shareable) {
+    if (!texture) {
+        Copy& white = m_copies[{nullptr, 0, true}];
+        if (!white.place.handle) {
+            const Bitmap pixel(1, 1, {255, 255, 255, 255});
+            if (!PutOnPage(white, pixel)) {
+                white.place = {m_transfer.CreateTexture(1, 1)};
+                white.place.opaque = m_transfer.Upload(white.place.handle, 0, 0, pixel, {0, 0, 1, 1});
+            }
+        }
+        return white.place;
+    }
+    const Key key = KeyOf(*texture, level, shareable);
+    Copy& copy = m_copies[key];
+    if (copy.stamp != key.store->stamp)
+        Refresh(copy, *texture, key);
+    if (!copy.shared)
+        SetSampling(copy.place.handle, *texture);
+    copy.lastShown = m_drawings;
+    return copy.place;
+}
+
+void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key) {
+    TextureStore& store = *texture.Store();
+    // Pixels that nobody has asked for are decoded for the upload only.
+    Bitmap passing;
+    const Bitmap* pixels = store.inMemory ? &texture.Pixels() : &(passing = DecodeStoredPicture(texture));
+    for (int level = 0; level < key.level; ++level)
+        pixels = &(passing = Halved(*pixels));
+
+    const PixelRect whole{0, 0, pixels->width, pixels->height};
+    const bool followsEdits = key.level == 0 && !key.shareable;
+    if (followsEdits && copy.place.handle && copy.width == whole.width && copy.height == whole.height) {
+        const bool opaque = m_transfer.Upload(copy.place.handle, 0, 0, *pixels, store.unsent.Intersection(whole));
+        copy.place.opaque = opaque && (copy.place.opaque || store.unsent.Contains(whole));
+    } else {
+        Drop(copy);
+        copy = {texture.Store(), 0, {}, whole.width, whole.height};
+        if (!key.shareable || !PutOnPage(copy, *pixels)) {
+            copy.place.handle = m_transfer.CreateTexture(whole.width, whole.height);
+            copy.place.opaque = m_transfer.Upload(copy.place.handle, 0, 0, *pixels, whole);
+        }
+    }
+    if (followsEdits)
+        store.unsent = {};
+    copy.stamp = store.stamp;
+}
+
+bool TextureCache::PutOnPage(Copy& copy, const Bitmap& pixels) {
+    // A frame of repeated edge pixels keeps neighbours out of the filter's reach.
+    const PixelRect framed{-1, -1, pixels.width + 2, pixels.height + 2};
+    if (framed.width > PAGE_WIDTH || framed.height > PAGE_HEIGHT / 2)
+        return false;
+    for (size_t index = 0; index < MAX_PAGES; ++index) {
+        if (index == m_pages.size())
+            m_pages.push_back({m_transfer.CreateTexture(PAGE_WIDTH, PAGE_HEIGHT), {PAGE_WIDTH, PAGE_HEIGHT}});
+        Page& page = m_pages[index];
+        if (const auto room = page.shelves.Take(framed.width, framed.height)) {
+            const int x = room->x + 1, y = room->y + 1;
+            copy.shared = true;
+            copy.place = {page.handle,
+                          float(x) / PAGE_WIDTH,
+                          float(y) / PAGE_HEIGHT,
+                          float(pixels.width) / PAGE_WIDTH,
+                          float(pixels.height) / PAGE_HEIGHT,
+                          m_transfer.Upload(page.handle, x, y, pixels, framed)};
+            m_pixelsOnPages += copy.width * copy.height;
+            return true;
+        }
+    }
+    m_pagesFull = true;
+    return false;
+}
+
+void TextureCache::MarkDrawnInto(const Texture& texture, std::function<Bitmap()> readBack) {
+    TextureStore& store = *texture.Store();
+    Copy& copy = m_copies.at({&store, 0, false});
+    copy.stamp = store.stamp = TextureStore::NewStamp();
+    copy.place.opaque = false;
+    store.edited = true;
+    store.released = false;
+    store.readBack = std::move(readBack);
+}
+
+void TextureCache::Tidy(const Plan& plan) {
+    ++m_drawings;
+    const auto markShown = [this](const Key& key) {
+        if (const auto found = m_copies.find(key); found != m_copies.end())
+            found->second.lastShown = m_drawings;
+    };
+    for (const Piece& piece : plan.pieces) {
+        if (piece.texture)
+            markShown(KeyOf(*piece.texture, piece.level, piece.withinEdges && !piece.alphaMap));
+        if (piece.alphaMap)
+            markShown(KeyOf(*piece.alphaMap, 0, false));
+    }
+    DropUnneeded();
+    ClearPagesIfWasted();
+}
+
+bool TextureCache::IsIdle(const Copy& copy) const {
+    return m_drawings - copy.lastShown > IDLE_DRAWINGS;
+}
+
+void TextureCache::DropUnneeded() {
+    long ownPixels = 0;
+    for (const auto& [key, copy] : m_copies)
+        ownPixels += copy.shared ? 0 : copy.width * copy.height;
+
+    for (auto entry = m_copies.begin(); entry != m_copies.end();) {
+        auto& [key, copy] = *entry;
+        const auto store = copy.store.lock();
+        const bool gone = key.store && (!store || (store->released && copy.stamp != store->stamp));
+        const bool spare = store && !store->readBack && !copy.shared && ownPixels > KEPT_PIXELS && IsIdle(copy);
+        if (!gone && !spare) {
+            ++entry;
+            continue;
+        }
+        ownPixels -= copy.shared ? 0 : copy.width * copy.height;
+        Drop(copy);
+        entry = m_copies.erase(entry);
+    }
+}
+
+void TextureCache::ClearPagesIfWasted() {
+    int needed = 0;
+    for (const auto& [key, copy] : m_copies)
+        if (copy.shared && !(m_pagesFull && IsIdle(copy)))
+            needed += copy.width * copy.height;
+    const int wasted = m_pixelsOnPages - needed;
+    if (wasted < needed || wasted < PAGE_WIDTH * PAGE_HEIGHT / 8)
+        return;
+
+    std::erase_if(m_copies, [](const auto& entry) { return entry.second.shared; });
+    for (size_t index = 1; index < m_pages.size(); ++index)
+        glDeleteTextures(1, &m_pages[index].handle);
+    m_pages = {{m_pages[0].handle, {PAGE_WIDTH, PAGE_HEIGHT}}};
+    m_pixelsOnPages = 0;
+    m_pagesFull = false;
+}
+
+void TextureCache::Drop(Copy& copy) {
+    if (copy.place.handle && !copy.shared)
+        glDeleteTextures(1, &copy.place.handle);
+}
+
+void TextureCache::ReadEverythingBack() {
+    for (auto& [key, copy] : m_copies) {
+        if (const auto store = copy.store.lock(); store && store->readBack)
+            store->FetchFromDevice();
+    }
+}
+
+}

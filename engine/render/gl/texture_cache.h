@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/render/gl/pixel_transfer.h"
+#include "engine/render/gl/shelves.h"
+#include "engine/render/plan/batches.h"
+#include "engine/render/texture_store.h"
+
+#include <map>
+
+namespace Quorbel::Drawing {
+
+/// The device's copies of textures. Each is made when first drawn; small stored pictures share pages, so that they can
+/// share draw calls. Copies go when their texture has gone, or has not been shown for long and memory is short.
+class TextureCache {
+public:
+    explicit TextureCache(PixelTransfer& transfer) : m_transfer(transfer) {}
+
+    TexturePlace Place(const Texture* texture, int level, bool shareable);
+    /// Call after drawing into the texture's unshared place: the device now has the only good copy.
+    void MarkDrawnInto(const Texture& texture, std::function<Bitmap()> readBack);
+    /// Call before drawing a plan, never between placing and drawing.
+    void Tidy(const Plan& plan);
+    /// Brings into memory what only the device holds, before it closes.
+    void ReadEverythingBack();
+
+private:
+    struct Key {
+        const TextureStore* store;
+        int level;
+        bool shareable;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Copy {
+        std::weak_ptr<TextureStore> store;
+        uint64_t stamp = 0;
+        TexturePlace place;
+        int width = 0, height = 0;
+        bool shared = false;
+        int lastShown = 0;
+    };
+    struct Page {
+        unsigned handle;
+        Shelves shelves;
+    };
+
+    static Key KeyOf(const Texture& texture, int level, bool shareable);
+    void Refresh(Copy& copy, const Texture& texture, const Key& key);
+    bool PutOnPage(Copy& copy, const Bitmap& pixels);
+    void Drop(Copy& copy);
+    bool IsIdle(const Copy& copy) const;
+    void DropUnneeded();
+    void ClearPagesIfWasted();
+
+    PixelTransfer& m_transfer;
+    std::map<Key, Copy> m_copies;
+    std::vector<Page> m_pages;
+    int m_pixelsOnPages = 0;
+    bool m_pagesFull = false;
+    int m_drawings = 0;
+};
+
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/list.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+
+#include <string>
+
+namespace Quorbel {
+
+/// One coat of a material. Its members name properties of the material; an empty or unset one is left out.
+struct MaterialCoat {
+    std::string texture = "_MainTex";
+    std::string color = "_Color"; ///< Multiplies the texture.
+    std::string alpha;            ///< A number that fades the coat.
+    std::string alphaMap;         ///< A texture whose alpha says where the coat shows.
+    bool invertAlphaMap = false;
+    BlendMode blend = BlendMode::Alpha;
+    RECORD_FIELDS(MaterialCoat, texture, color, alpha, alphaMap, invertAlphaMap, blend)
+};
+
+/// Named textures, colours, numbers and keywords, and the coats that say how they make a surface.
+class Material : public Asset {
+public:
+    /// Drawn in order, each over the last. The usual material has one: "_MainTex" times "_Color".
+    List<MaterialCoat> coats = {MaterialCoat{}};
+    bool solid = false; ///< For 3D things: drawn before all else, and hides what lies behind it.
+    Vec2 textureScale = {1, 1};
+    Vec2 textureOffset;
+    Map<std::string, Ref<Texture>> textures;
+    Map<std::string, Vec4> vectors; ///< Colours too.
+    Map<std::string, float> numbers;
+    List<std::string> keywords;
+    CONTENT_FIELDS(Material, coats, solid, textureScale, textureOffset, textures, vectors, numbers, keywords)
+
+    static Ref<Material> Create(Ref<Texture> mainTexture = {}, Color color = {1, 1, 1, 1});
+    /// A material of the same name that shares the textures and can be changed alone.
+    Ref<Material> Copy() const;
+
+    bool HasProperty(const std::string& property) const;
+    // A property that was never set reads as absent, white or zero.
+    Ref<Texture> GetTexture(const std::string& property) const;
+    Color GetColor(const std::string& property) const;
+    Vec4 GetVector(const std::string& property) const;
+    float GetFloat(const std::string& property) const;
+    void SetTexture(const std::string& property, Ref<Texture> texture);
+    void SetColor(const std::string& property, Color color);
+    void SetVector(const std::string& property, Vec4 vector);
+    void SetFloat(const std::string& property, float number);
+
+    Ref<Texture> MainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(Ref<Texture> texture) { SetTexture("_MainTex", texture); }
+    Color MainColor() const { return GetColor("_Color"); }
+    void SetMainColor(Color color) { SetColor("_Color", color); }
+
+    void EnableKeyword(const std::string& keyword);
+    void DisableKeyword(const std::string& keyword);
+    bool IsKeywordEnabled(const std::string& keyword) const;
+
+    /// Adds the triangles to `out` once a coat.
+    void Draw(DrawList& out, std::span<const Vertex> vertices, std::span<const int> indices) const;
+    /// For things that bring their own picture (sprites, particles): the first coat's colour and blend.
+    Color Tint() const;
+    BlendMode Blend() const;
+};
+
+}

@@ -1,0 +1,119 @@
+#include "engine/render/plan/batches.h"
+
+namespace Quorbel::Drawing {
+namespace {
+
+/// With more calls than this, several small areas are drawn as one large one.
+constexpr int MAX_CALLS_FOR_SEVERAL_AREAS = 48;
+/// A group of more pieces than this is taken to fill its bounds.
+constexpr size_t MAX_PIECES_CHECKED = 64;
+/// Opaque pieces of this many pixels are worth a draw call of their own, without blending.
+constexpr int UNBLENDED_AREA = 256 * 256;
+
+struct PlacedPiece {
+    const Piece* piece;
+    TexturePlace texture;
+    unsigned alphaMap;
+};
+
+struct Group {
+    Batch batch;
+    PixelRect bounds;
+    std::vector<PlacedPiece> members;
+
+    bool Takes(const Batch& other) const {
+        return batch.texture == other.texture && batch.alphaMap == other.alphaMap && batch.state == other.state;
+    }
+    bool Overlaps(const PixelRect& area) const {
+        const auto overlaps = [&](const PlacedPiece& member) { return member.piece->bounds.Overlaps(area); };
+        return bounds.Overlaps(area) && (members.size() > MAX_PIECES_CHECKED || std::ranges::any_of(members, overlaps));
+    }
+};
+
+bool HidesAllBelow(const PlacedPiece& placed) {
+    return !placed.piece->cover.Empty() && (placed.texture.opaque || placed.piece->state.mix == Mix::Replace);
+}
+
+/// Back to front, from the last piece that covers the whole area.
+std::vector<PlacedPiece> VisiblePieces(const Plan& plan, PixelRect area, const PlaceTexture& place) {
+    std::vector<PlacedPiece> visible;
+    for (auto piece = plan.pieces.rbegin(); piece != plan.pieces.rend(); ++piece) {
+        if (!piece->bounds.Overlaps(area))
+            continue;
+        visible.push_back({&*piece, place(piece->texture, piece->level, piece->withinEdges && !piece->alphaMap),
+                           piece->alphaMap ? place(piece->alphaMap, 0, false).handle : 0});
+        if (HidesAllBelow(visible.back()) && piece->cover.Contains(area))
+            break;
+    }
+    std::ranges::reverse(visible);
+    return visible;
+}
+
+/// A piece joins the latest group of its kind, unless something drawn since lies under it.
+void Join(std::vector<Group>& groups, const PlacedPiece& placed) {
+    const Piece& piece = *placed.piece;
+    Batch batch{piece.state, placed.texture.handle, placed.alphaMap};
+    if (HidesAllBelow(placed) && piece.cover.Area() >= UNBLENDED_AREA)
+        batch.state.mix = Mix::Replace;
+
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+        if (group->Takes(batch)) {
+            group->bounds = group->bounds.Union(piece.bounds);
+            group->members.push_back(placed);
+            return;
+        }
+        if (group->Overlaps(piece.bounds))
+            break;
+    }
+    groups.push_back({batch, piece.bounds, {placed}});
+}
+
+void AddTriangles(Batches& out, const Plan& plan, const PlacedPiece& placed) {
+    const Piece& piece = *placed.piece;
+    const auto base = uint32_t(out.vertices.size());
+    for (PlanVertex vertex : std::span(plan.vertices).subspan(piece.firstVertex, piece.vertexCount)) {
+        vertex.u = placed.texture.u + vertex.u * placed.texture.width;
+        vertex.v = placed.texture.v + vertex.v * placed.texture.height;
+        out.vertices.push_back(vertex);
+    }
+    for (uint32_t index : std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount))
+        out.indices.push_back(base + index);
+}
+
+void AddPass(Batches& out, const Plan& plan, PixelRect area, const PlaceTexture& place) {
+    std::vector<Group> groups;
+    for (const PlacedPiece& placed : VisiblePieces(plan, area, place))
+        Join(groups, placed);
+
+    Pass& pass = out.passes.emplace_back(area);
+    for (Group& group : groups) {
+        group.batch.firstIndex = uint32_t(out.indices.size());
+        for (const PlacedPiece& member : group.members)
+            AddTriangles(out, plan, member);
+        group.batch.indexCount = uint32_t(out.indices.size()) - group.batch.firstIndex;
+        pass.batches.push_back(group.batch);
+    }
+}
+
+}
+
+int Batches::DrawCalls() const {
+    int calls = 0;
+    for (const Pass& pass : passes)
+        calls += int(pass.batches.size());
+    return calls;
+}
+
+Batches MakeBatches(const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place) {
+    Batches batches;
+    PixelRect all;
+    for (const PixelRect& area : areas) {
+        AddPass(batches, plan, area, place);
+        all = all.Union(area);
+    }
+    if (areas.size() > 1 && batches.DrawCalls() > MAX_CALLS_FOR_SEVERAL_AREAS)
+        return MakeBatches(plan, {&all, 1}, place);
+    return batches;
+}
+
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/plan/plan.h"
+
+#include <functional>
+#include <span>
+
+namespace Quorbel::Drawing {
+
+/// Where a texture lies on the device: often in one corner of a texture that it shares.
+struct TexturePlace {
+    unsigned handle = 0;
+    float u = 0, v = 0, width = 1, height = 1;
+    bool opaque = false;
+};
+
+/// Puts a texture on the device; none is plain white. It may share one only if `shareable`.
+using PlaceTexture = std::function<TexturePlace(const Texture* texture, int level, bool shareable)>;
+
+/// One draw call.
+struct Batch {
+    PieceState state;
+    unsigned texture = 0, alphaMap = 0;
+    uint32_t firstIndex = 0, indexCount = 0;
+};
+
+/// The draw calls that make one area of the surface.
+struct Pass {
+    PixelRect area;
+    std::vector<Batch> batches;
+};
+
+struct Batches {
+    std::vector<PlanVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Pass> passes;
+
+    int DrawCalls() const;
+};
+
+/// The fewest draw calls that redraw `areas` of the plan. What lies under an opaque cover is left out, and its
+/// textures are not asked for.
+Batches MakeBatches(const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place);
+
+}

@@ -1,0 +1,123 @@
+#include "engine/render/plan/measure.h"
+
+#include "engine/render/texture_store.h"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace Quorbel::Drawing {
+namespace {
+
+constexpr int MAX_LEVEL = 3;
+
+/// A box in clip space, cut a little outside the surface.
+struct Extent {
+    float left = 2, bottom = 2, right = -2, top = -2;
+
+    void Add(const PlanVertex& vertex) {
+        const float x = std::clamp(vertex.x / vertex.w, -2.0f, 2.0f), y = std::clamp(vertex.y / vertex.w, -2.0f, 2.0f);
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    }
+
+    /// The pixels whose centres lie in the box, once it has grown by `margin` pixels.
+    PixelRect Pixels(PixelRect surface, float margin) const {
+        const auto edge = [](float clip, int size, float shift) {
+            return int(std::floor((clip + 1) * 0.5f * float(size) + 0.5f + shift));
+        };
+        const int x = edge(left, surface.width, -margin), y = edge(bottom, surface.height, -margin);
+        return surface.Intersection(
+            {x, y, edge(right, surface.width, margin) - x, edge(top, surface.height, margin) - y});
+    }
+};
+
+/// Devices round positions to a grid of their own.
+constexpr float ROUNDING = 1.0f / 16;
+
+struct Hasher {
+    uint64_t value = 0;
+
+    void Add(uint64_t word) { value = (std::rotl(value, 29) ^ word) * 0x9E3779B97F4A7C15; }
+    void Add(const Texture* texture) { Add(texture ? texture->Store()->stamp * 4 + Sampling(*texture) : uint64_t(0)); }
+    void AddWords(std::span<const std::byte> bytes) {
+        for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+            uint32_t word;
+            std::memcpy(&word, &bytes[at], 4);
+            Add(word);
+        }
+    }
+    static uint64_t Sampling(const Texture& texture) { return uint64_t(texture.filter) * 2 + uint64_t(texture.wrap); }
+};
+
+}
+
+PixelRect MeasureBounds(std::span<const PlanVertex> vertices, PixelRect surface) {
+    Extent extent;
+    bool allTooNear = true, allTooFar = true, anyBehind = false;
+    for (const PlanVertex& vertex : vertices) {
+        if (!std::isfinite(vertex.x + vertex.y + vertex.z + vertex.w))
+            return {};
+        allTooNear &= vertex.z < -vertex.w;
+        allTooFar &= vertex.z > vertex.w;
+        if (vertex.w > 0)
+            extent.Add(vertex);
+        else
+            anyBehind = true;
+    }
+    if (allTooNear || allTooFar)
+        return {};
+    return anyBehind ? surface : extent.Pixels(surface, ROUNDING);
+}
+
+PixelRect MeasureRectangle(std::span<const PlanVertex> vertices, std::span<const uint32_t> indices, PixelRect surface) {
+    static constexpr uint32_t QUAD[] = {0, 1, 2, 0, 2, 3};
+    if (vertices.size() != 4 || !std::ranges::equal(indices, QUAD))
+        return {};
+    Extent extent;
+    for (const PlanVertex& vertex : vertices) {
+        if (vertex.w <= 0 || vertex.w != vertices[0].w || std::abs(vertex.z) > vertex.w)
+            return {};
+        extent.Add(vertex);
+    }
+    const PlanVertex &a = vertices[0], &b = vertices[1], &c = vertices[2], &d = vertices[3];
+    const bool upright = (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+                         (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+    return upright ? extent.Pixels(surface, -ROUNDING) : PixelRect{};
+}
+
+int MeasureLevel(std::span<const PlanVertex> vertices, std::span<const uint32_t> indices, PixelRect surface,
+                 int textureWidth, int textureHeight) {
+    int level = MAX_LEVEL;
+    for (size_t corner = 0; corner < indices.size() && level > 0; ++corner) {
+        const PlanVertex& from = vertices[indices[corner]];
+        const PlanVertex& to = vertices[indices[corner % 3 == 2 ? corner - 2 : corner + 1]];
+        if (from.w <= 0 || to.w <= 0)
+            return 0;
+        const float pixels = std::hypot((to.x / to.w - from.x / from.w) * 0.5f * float(surface.width),
+                                        (to.y / to.w - from.y / from.w) * 0.5f * float(surface.height));
+        const float texels = std::hypot((to.u - from.u) * float(textureWidth), (to.v - from.v) * float(textureHeight));
+        while (level > 0 && texels * 1.01f < pixels * float(1 << level))
+            --level;
+    }
+    return level;
+}
+
+uint64_t HashPiece(const Piece& piece, std::span<const PlanVertex> vertices, std::span<const uint32_t> indices) {
+    const PieceState& state = piece.state;
+    const int facts[] = {piece.bounds.x,      piece.bounds.y,       piece.bounds.width,
+                         piece.bounds.height, piece.level,          std::bit_cast<int>(state.cutoff),
+                         int(state.mix),      int(state.depth),     state.invertAlphaMap,
+                         state.stencilTested, state.stencilWritten, state.stencilValue};
+    Hasher hasher;
+    hasher.AddWords(std::as_bytes(std::span(facts)));
+    hasher.Add(piece.texture);
+    hasher.Add(piece.alphaMap);
+    hasher.AddWords(std::as_bytes(vertices));
+    hasher.AddWords(std::as_bytes(indices));
+    return hasher.value;
+}
+
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/render/pixel_rect.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Quorbel {
+
+class Texture;
+
+namespace Drawing {
+
+struct PlanVertex {
+    float x, y, z, w; ///< Clip space of the whole surface.
+    float u, v;
+    uint8_t red, green, blue, alpha; ///< Multiplied by alpha already. Light that only adds has an alpha of 0.
+};
+
+enum class Mix : uint8_t {
+    Over,
+    Multiply,
+    Replace,
+    Unseen, ///< Only depth or stencil is written.
+};
+
+enum class DepthUse : uint8_t { None, Test, TestAndWrite, Overwrite };
+
+/// What pieces must share, beside their textures, to be drawn in one call.
+struct PieceState {
+    PixelRect scissor;
+    float cutoff = 0; ///< Pixels with less alpha are left out.
+    Mix mix = Mix::Over;
+    DepthUse depth = DepthUse::None;
+    bool invertAlphaMap = false;
+    // Each mask has one bit of the stencil, which is 0 wherever and whenever that mask is not.
+    uint8_t stencilTested = 0;
+    uint8_t stencilWritten = 0;
+    uint8_t stencilValue = 0; ///< What the tested bits must hold, and what the written bits get.
+
+    bool NeedsDepthOrStencil() const { return depth != DepthUse::None || stencilTested || stencilWritten; }
+    bool operator==(const PieceState&) const = default;
+};
+
+/// Triangles that are filled in one way. Pieces whose bounds do not overlap can be drawn in either order.
+struct Piece {
+    PieceState state;
+    const Texture* texture = nullptr;
+    const Texture* alphaMap = nullptr;
+    int level = 0;           ///< How many times the texture is halved to suit its size on screen.
+    bool withinEdges = true; ///< No texture coordinate lies outside 0 to 1.
+    PixelRect bounds;        ///< Every pixel that it may touch.
+    PixelRect cover;         ///< Where nothing before it matters, if its texture is opaque. Usually empty.
+    uint32_t firstVertex = 0, vertexCount = 0;
+    uint32_t firstIndex = 0, indexCount = 0; ///< The indices count from `firstVertex`.
+    uint64_t hash = 0;                       ///< The same for pieces that give the same pixels.
+};
+
+/// One picture, worked out but not yet drawn: its pieces, back to front. Valid while its textures live.
+struct Plan {
+    PixelRect surface;
+    std::vector<PlanVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Piece> pieces;
+
+    /// Empties the plan and keeps its memory.
+    void Restart(int width, int height) {
+        surface = {0, 0, width, height};
+        vertices.clear();
+        indices.clear();
+        pieces.clear();
+    }
+};
+
+}
+}

@@ -1,0 +1,186 @@
+#include "engine/render/plan/recorder.h"
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/plan/measure.h"
+#include "engine/render/texture_store.h"
+
+#include <cmath>
+
+namespace Quorbel::Drawing {
+namespace {
+
+PlanVertex Colored(PlanVertex vertex, Color color, BlendMode blend) {
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    vertex.red = Pixel::Byte(color.r * alpha);
+    vertex.green = Pixel::Byte(color.g * alpha);
+    vertex.blue = Pixel::Byte(color.b * alpha);
+    vertex.alpha = blend == BlendMode::Additive ? 0 : Pixel::Byte(alpha);
+    return vertex;
+}
+
+bool IsUsable(const Texture* texture, const Texture* target) {
+    return !texture || (texture != target && texture->width > 0 && texture->height > 0);
+}
+
+bool CanBeHalved(const Texture& texture) {
+    return IsStoredPicture(texture) || (texture.mipmaps && !texture.Store()->readBack);
+}
+
+}
+
+void Recorder::BeginView(Ref<Camera> camera, const Mat4& worldToClip, Rect viewport) {
+    Erase(m_spriteMask);
+    m_spriteMasks.clear();
+
+    const float width = float(m_plan.surface.width), height = float(m_plan.surface.height);
+    const Vec2 middle = viewport.Center();
+    m_camera = camera;
+    m_worldToClip = Mat4::Compose({2 * middle.x / width - 1, 2 * middle.y / height - 1, 0}, {},
+                                  {viewport.width / width, viewport.height / height, 1}) *
+                    worldToClip;
+
+    const int left = int(std::lround(viewport.x)), bottom = int(std::lround(viewport.y));
+    const int right = int(std::lround(viewport.Max().x)), top = int(std::lround(viewport.Max().y));
+    m_clips = {m_plan.surface.Intersection({left, bottom, right - left, top - bottom})};
+}
+
+void Recorder::ClearColor(Color color) {
+    ClearDepth();
+    Fill(m_clips.front(), {.mix = Mix::Replace}, color);
+}
+
+void Recorder::ClearDepth() {
+    if (m_depthWritten)
+        Fill(m_clips.front(), {.mix = Mix::Unseen, .depth = DepthUse::Overwrite}, {});
+    m_depthWritten &= m_clips.front() != m_plan.surface;
+}
+
+void Recorder::Add(Drawable& drawable, std::span<SpriteMask* const> masksInScope) {
+    m_drawable = &drawable;
+    m_masksInScope = masksInScope;
+    SetTransform(drawable.OwnerObject().LocalToWorld());
+    Guard([&] { drawable.Draw(*this); });
+
+    while (!m_masks.empty())
+        PopMask();
+    m_clips.resize(1);
+    m_spriteMask.used = false;
+}
+
+Ref<Camera> Recorder::CurrentCamera() const {
+    return m_camera;
+}
+
+void Recorder::SetTransform(const Mat4& localToWorld) {
+    m_localToClip = m_worldToClip * localToWorld;
+}
+
+PlanVertex Recorder::Project(const Vertex& vertex, BlendMode blend) const {
+    const Vec4 clip = m_localToClip * Vec4(vertex.position, 1);
+    return Colored({clip.x, clip.y, clip.z, clip.w, vertex.uv.x, vertex.uv.y}, vertex.color, blend);
+}
+
+void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) {
+    indices = indices.first(indices.size() / 3 * 3);
+    for (int index : indices)
+        if (size_t(index) >= vertices.size())
+            throw Error(Format("A triangle names vertex {} of {}", index, vertices.size()));
+    const bool invisible = std::ranges::none_of(vertices, [](const Vertex& vertex) { return vertex.color.a > 0; });
+    if (indices.empty() || invisible || !IsUsable(paint.texture, m_target) || !IsUsable(paint.alphaMap, m_target))
+        return;
+
+    Piece piece = BeginPiece();
+    piece.texture = paint.texture;
+    piece.alphaMap = paint.alphaMap;
+    piece.state.invertAlphaMap = paint.alphaMap && paint.invertAlphaMap;
+    if (m_writing) {
+        piece.state.mix = Mix::Unseen;
+        piece.state.cutoff = m_writing->cutoff;
+        piece.state.stencilWritten = piece.state.stencilValue = m_writing->bit;
+    } else {
+        piece.state.mix = paint.blend == BlendMode::Multiply ? Mix::Multiply : Mix::Over;
+        piece.state.depth = paint.solid ? DepthUse::TestAndWrite : m_depthWritten ? DepthUse::Test : DepthUse::None;
+        piece.state.cutoff = paint.solid ? 1.0f / 255 : 0; // Holes in a solid picture hide nothing.
+        m_depthWritten |= paint.solid;
+    }
+
+    constexpr float SLACK = 1e-4f;
+    bool opaqueColors = true;
+    for (const Vertex& vertex : vertices) {
+        PlanVertex& added = m_plan.vertices.emplace_back(Project(vertex, paint.blend));
+        if (!paint.texture && !paint.alphaMap)
+            added.u = added.v = 0.5f;
+        opaqueColors &= added.alpha == 255;
+        piece.withinEdges &= std::min(added.u, added.v) >= -SLACK && std::max(added.u, added.v) <= 1 + SLACK;
+    }
+    m_plan.indices.insert(m_plan.indices.end(), indices.begin(), indices.end());
+    Commit(piece, opaqueColors);
+}
+
+Piece Recorder::BeginPiece() const {
+    return {.firstVertex = uint32_t(m_plan.vertices.size()), .firstIndex = uint32_t(m_plan.indices.size())};
+}
+
+void Recorder::Commit(Piece piece, bool opaqueColors) {
+    const auto vertices = std::span(m_plan.vertices).subspan(piece.firstVertex);
+    const auto indices = std::span(m_plan.indices).subspan(piece.firstIndex);
+    const PixelRect surface = m_plan.surface, clip = m_clips.back(), unclipped = MeasureBounds(vertices, surface);
+    piece.bounds = unclipped.Intersection(clip);
+    if ((m_writing ? piece.bounds : ApplyMasks(piece.state, piece.bounds)).Empty()) {
+        m_plan.vertices.resize(piece.firstVertex);
+        m_plan.indices.resize(piece.firstIndex);
+        return;
+    }
+    if (m_writing)
+        m_writing->bounds = m_writing->bounds.Union(piece.bounds);
+
+    // A piece that the clip leaves whole can share a draw call with unclipped ones.
+    piece.state.scissor = clip.Contains(unclipped) ? surface : clip;
+    piece.vertexCount = uint32_t(vertices.size());
+    piece.indexCount = uint32_t(indices.size());
+    if (piece.texture && CanBeHalved(*piece.texture))
+        piece.level = MeasureLevel(vertices, indices, surface, piece.texture->width, piece.texture->height);
+    if (opaqueColors && piece.state.mix == Mix::Over && !piece.alphaMap && NothingPending())
+        piece.cover = MeasureRectangle(vertices, indices, surface).Intersection(clip);
+    piece.hash = HashPiece(piece, vertices, indices);
+    m_plan.pieces.push_back(piece);
+}
+
+void Recorder::Fill(PixelRect area, PieceState state, Color color) {
+    if (area.Empty())
+        return;
+    Piece piece = BeginPiece();
+    piece.state = state;
+    piece.state.scissor = m_plan.surface;
+    piece.bounds = area;
+    piece.cover = state.mix == Mix::Replace && NothingPending() ? area : PixelRect{};
+    piece.vertexCount = 4;
+    piece.indexCount = 6;
+
+    for (auto [x, y] :
+         {std::pair{area.x, area.y}, {area.Right(), area.y}, {area.Right(), area.Top()}, {area.x, area.Top()}}) {
+        const float clipX = 2 * float(x) / float(m_plan.surface.width) - 1;
+        const float clipY = 2 * float(y) / float(m_plan.surface.height) - 1;
+        m_plan.vertices.push_back(Colored({clipX, clipY, 1, 1, 0.5f, 0.5f}, color, BlendMode::Alpha));
+    }
+    m_plan.indices.insert(m_plan.indices.end(), {0, 1, 2, 0, 2, 3});
+    piece.hash = HashPiece(piece, std::span(m_plan.vertices).last(4), {});
+    m_plan.pieces.push_back(piece);
+}
+
+void Recorder::PushClip(Rect area) {
+    std::vector<PlanVertex> corners;
+    for (float x : {area.x, area.Max().x})
+        for (float y : {area.y, area.Max().y})
+            corners.push_back(Project({{x, y, 0}}, BlendMode::Alpha));
+    m_clips.push_back(m_clips.back().Intersection(MeasureBounds(corners, m_plan.surface)));
+}
+
+void Recorder::PopClip() {
+    if (m_clips.size() > 1)
+        m_clips.pop_back();
+}
+
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/plan/plan.h"
+
+namespace Quorbel {
+
+class Drawable;
+class SpriteMask;
+
+namespace Drawing {
+
+/// The DrawList that writes a Plan. What cannot be seen is left out as it arrives.
+class Recorder final : public DrawList {
+public:
+    /// `target` is the texture that the plan is for, if any: it cannot be shown inside itself.
+    explicit Recorder(Plan& plan, const Texture* target = nullptr) : m_plan(plan), m_target(target) {}
+
+    /// What follows is seen through `worldToClip`, in `viewport` (pixels of the surface).
+    void BeginView(Ref<Camera> camera, const Mat4& worldToClip, Rect viewport);
+    /// Replaces the view's pixels.
+    void ClearColor(Color color);
+    void ClearDepth();
+    /// Has the drawable add itself. An error in it is logged, and ends that drawable only.
+    void Add(Drawable& drawable, std::span<SpriteMask* const> masksInScope);
+
+    Ref<Camera> CurrentCamera() const override;
+    void SetTransform(const Mat4& localToWorld) override;
+    void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void PushClip(Rect area) override;
+    void PopClip() override;
+    void BeginMask(float cutoff) override;
+    void EndMask() override;
+    void PopMask() override;
+    void InvertMask(bool inverted) override;
+    void UseSpriteMasks(MaskInteraction interaction) override;
+
+private:
+    struct Mask {
+        uint8_t bit = 0;
+        float cutoff = 0;
+        PixelRect bounds; ///< Of what has been written.
+        bool used = true, inverted = false;
+    };
+
+    PlanVertex Project(const Vertex& vertex, BlendMode blend) const;
+    /// Sets the stencil test for the masks in use, and returns the part of `bounds` that they may let through.
+    PixelRect ApplyMasks(PieceState& state, PixelRect bounds) const;
+    /// Completes a piece from the vertices and indices added after it began, or takes them back.
+    void Commit(Piece piece, bool opaqueColors);
+    Piece BeginPiece() const;
+    /// True when depth and stencil are blank, so that an opaque piece makes everything before it needless.
+    bool NothingPending() const;
+    void Fill(PixelRect area, PieceState state, Color color);
+    void Erase(Mask& mask);
+    void WriteSpriteMasks(std::vector<SpriteMask*> masks);
+
+    Plan& m_plan;
+    const Texture* m_target;
+    Ref<Camera> m_camera;
+    Mat4 m_worldToClip, m_localToClip;
+    std::vector<PixelRect> m_clips; ///< The first is the viewport.
+    bool m_depthWritten = false;
+
+    std::vector<Mask> m_masks;
+    Mask* m_writing = nullptr;
+
+    const Drawable* m_drawable = nullptr;
+    std::span<SpriteMask* const> m_masksInScope;
+    /// The sprite masks stay in the stencil until a drawable needs another set of them.
+    std::vector<SpriteMask*> m_spriteMasks;
+    Mask m_spriteMask{.bit = 0x80, .used = false};
+};
+
+}
+}

@@ -1,0 +1,108 @@
+#include "engine/render/plan/stage.h"
+
+#include "engine/core/settings.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+
+#include <cmath>
+#include <tuple>
+
+namespace Quorbel::Drawing {
+
+Stage::Stage() {
+    Group& scene = m_groups.emplace_back();
+    for (const SceneObject* root : Scenes::RawRoots())
+        Gather(*root, &scene);
+    m_overlays.Sort(
+        [](const Item& a, const Item& b) { return std::tie(a.layerRank, a.order) < std::tie(b.layerRank, b.order); });
+}
+
+void Stage::Gather(const SceneObject& object, Group* group) {
+    if (!object.IsActive())
+        return;
+    for (Component* component : object.RawComponents()) {
+        const auto* sorting = dynamic_cast<const SortingGroup*>(component);
+        if (sorting && sorting->IsEnabled()) {
+            Group* inner = &m_groups.emplace_back();
+            group->items.Add(
+                {nullptr, inner, SortingLayerRank(sorting->sortingLayer), sorting->sortingOrder, object.Position()});
+            group = inner;
+            break;
+        }
+    }
+    for (Component* component : object.RawComponents()) {
+        if (!component->IsEnabled())
+            continue;
+        if (auto* drawable = dynamic_cast<Drawable*>(component)) {
+            auto& items = drawable->IsOverlay() ? m_overlays : group->items;
+            items.Add({drawable, nullptr, SortingLayerRank(drawable->sortingLayer), drawable->sortingOrder,
+                       object.Position(), object.layer, drawable->OnlyCamera().Get(), drawable->IsSolid()});
+        } else if (auto* mask = dynamic_cast<SpriteMask*>(component)) {
+            group->masks.push_back(mask);
+        }
+    }
+    for (const SceneObject* child : object.RawChildren())
+        Gather(*child, group);
+}
+
+void Stage::PlanScreen(Plan& plan) const {
+    plan.Restart(Screen::Width(), Screen::Height());
+    const Rect screen{0, 0, float(plan.surface.width), float(plan.surface.height)};
+    const Mat4 pixelsToClip = Mat4::Compose({-1, -1, 0}, {}, {2 / screen.width, 2 / screen.height, 0});
+
+    Recorder recorder(plan);
+    recorder.BeginView({}, pixelsToClip, screen);
+    recorder.ClearColor({0, 0, 0, 1});
+    for (const Ref<Camera>& camera : Camera::All())
+        if (!camera->targetTexture)
+            RecordCamera(recorder, camera, true);
+
+    recorder.BeginView({}, pixelsToClip, screen);
+    recorder.ClearDepth();
+    for (const Item& overlay : m_overlays)
+        recorder.Add(*overlay.drawable, {});
+}
+
+void Stage::PlanTarget(Plan& plan, const Texture& target, std::span<const Ref<Camera>> cameras) const {
+    plan.Restart(target.width, target.height);
+    Recorder recorder(plan, &target);
+    for (const Ref<Camera>& camera : cameras)
+        RecordCamera(recorder, camera, false);
+}
+
+void Stage::RecordCamera(Recorder& recorder, const Ref<Camera>& camera, bool opaque) const {
+    recorder.BeginView(camera, camera->ProjectionMatrix() * camera->ViewMatrix(), camera->ScreenRect());
+    const Color back = camera->backgroundColor;
+    if (camera->clear == CameraClear::Color)
+        recorder.ClearColor({back.r, back.g, back.b, opaque ? 1 : back.a});
+    else if (camera->clear == CameraClear::Depth)
+        recorder.ClearDepth();
+    RecordGroup(recorder, *camera, m_groups.front(), {});
+}
+
+void Stage::RecordGroup(Recorder& recorder, const Camera& camera, const Group& group, std::vector<SpriteMask*> masks) {
+    for (SpriteMask* mask : group.masks)
+        if (camera.SeesLayer(mask->OwnerObject().layer))
+            masks.push_back(mask);
+
+    const Mat4 view = camera.ViewMatrix();
+    std::vector<std::tuple<bool, int, int, float, const Item*>> sorted; // The address is the place in the hierarchy.
+    sorted.reserve(group.items.size());
+    for (const Item& item : group.items) {
+        if (item.drawable && !(item.onlyCamera ? item.onlyCamera == &camera : camera.SeesLayer(item.objectLayer)))
+            continue;
+        const float distance = view.TransformPoint(item.position).z;
+        sorted.emplace_back(!item.solid, item.layerRank, item.order, std::isnan(distance) ? 0 : -distance, &item);
+    }
+    std::ranges::sort(sorted);
+
+    for (const auto& entry : sorted) {
+        const Item& item = *std::get<const Item*>(entry);
+        if (item.drawable)
+            recorder.Add(*item.drawable, masks);
+        else
+            RecordGroup(recorder, camera, *item.group, masks);
+    }
+}
+
+}

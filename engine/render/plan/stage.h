@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/plan/recorder.h"
+
+#include <deque>
+
+namespace Quorbel::Drawing {
+
+/// All that the scene has to show at one moment, and the order in which each camera shows it.
+class Stage {
+public:
+    /// Looks through the active objects. The scene must not change while the stage is in use.
+    Stage();
+
+    /// The screen: black, then each camera without a target, then the overlays.
+    void PlanScreen(Plan& plan) const;
+    /// What these cameras, in this order, draw into the target that they share.
+    void PlanTarget(Plan& plan, const Texture& target, std::span<const Ref<Camera>> cameras) const;
+
+private:
+    struct Group;
+
+    /// A drawable or a sorting group.
+    struct Item {
+        Drawable* drawable;
+        const Group* group;
+        int layerRank, order;
+        Vec3 position;
+        int objectLayer = 0;
+        const Camera* onlyCamera = nullptr;
+        bool solid = false;
+    };
+
+    struct Group {
+        List<Item> items; ///< In hierarchy order.
+        std::vector<SpriteMask*> masks;
+    };
+
+    void Gather(const SceneObject& object, Group* group);
+    void RecordCamera(Recorder& recorder, const Ref<Camera>& camera, bool opaque) const;
+    /// `masks` are those of the groups around this one.
+    static void RecordGroup(Recorder& recorder, const Camera& camera, const Group& group,
+                            std::vector<SpriteMask*> masks);
+
+    std::deque<Group> m_groups; ///< The first is the scene itself.
+    List<Item> m_overlays;
+};
+
+}

@@ -1,0 +1,116 @@
+#include "engine/render/png.h"
+
+#include "engine/core/log.h"
+
+#include <SDL_image.h>
+
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <vector>
+
+namespace Quorbel {
+namespace {
+
+using Bytes = std::span<const uint8_t>;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+/// The codecs count their users without a lock, so they are started once and kept.
+void StartCodecs() {
+    static std::once_flag started;
+    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+uint32_t BigEndian(Bytes bytes) {
+    uint32_t number = 0;
+    for (uint8_t byte : bytes)
+        number = number << 8 | byte;
+    return number;
+}
+
+std::optional<ImageSize> Checked(uint32_t width, uint32_t height) {
+    if (width == 0 || height == 0 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE)
+        return std::nullopt;
+    return ImageSize{int(width), int(height)};
+}
+
+bool IsPng(Bytes bytes) {
+    return bytes.size() >= 24 && std::memcmp(bytes.data(), "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16) == 0;
+}
+
+std::optional<ImageSize> JpegSize(Bytes bytes) {
+    if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8)
+        return std::nullopt;
+    for (size_t at = 2; at + 9 <= bytes.size() && bytes[at] == 0xFF;) {
+        const uint8_t marker = bytes[at + 1];
+        const bool startsFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startsFrame)
+            return Checked(BigEndian(bytes.subspan(at + 7, 2)), BigEndian(bytes.subspan(at + 5, 2)));
+        if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xDA))
+            break; // No segment with a length may stand here before the frame.
+        at += marker == 0xFF ? 1 : 2 + BigEndian(bytes.subspan(at + 2, 2));
+    }
+    return std::nullopt;
+}
+
+size_t Append(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    auto& bytes = *static_cast<std::vector<uint8_t>*>(stream->hidden.unknown.data1);
+    const auto* first = static_cast<const uint8_t*>(data);
+    bytes.insert(bytes.end(), first, first + size * count);
+    return count;
+}
+
+/// Files run from the top down, bitmaps from the bottom up.
+uint8_t* FileRow(const SDL_Surface& surface, int y) {
+    return static_cast<uint8_t*>(surface.pixels) + ptrdiff_t(surface.h - 1 - y) * surface.pitch;
+}
+
+}
+
+std::optional<ImageSize> ReadImageSize(const Blob& blob) {
+    const Bytes bytes = blob.Bytes();
+    return IsPng(bytes) ? Checked(BigEndian(bytes.subspan(16, 4)), BigEndian(bytes.subspan(20, 4))) : JpegSize(bytes);
+}
+
+std::optional<Bitmap> DecodeImage(const Blob& blob) {
+    const Bytes bytes = blob.Bytes();
+    if (bytes.size() > INT_MAX || !ReadImageSize(blob))
+        return std::nullopt;
+    StartCodecs();
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_RWclose);
+    Surface surface(IsPng(bytes) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return std::nullopt;
+
+    Bitmap bitmap(surface->w, surface->h);
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(bitmap.Row(y), FileRow(*surface, y), size_t(surface->w) * 4);
+    return bitmap;
+}
+
+Blob EncodePng(const Bitmap& bitmap) {
+    if (bitmap.width <= 0 || bitmap.height <= 0)
+        throw Error("An empty picture cannot be encoded");
+    StartCodecs();
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 32, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface)
+        throw Error(Format("The picture could not be encoded: {}", SDL_GetError()));
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(FileRow(*surface, y), bitmap.Row(y), size_t(surface->w) * 4);
+
+    std::vector<uint8_t> bytes;
+    SDL_RWops stream{};
+    stream.write = Append;
+    stream.hidden.unknown.data1 = &bytes;
+    if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0)
+        throw Error(Format("The picture could not be encoded: {}", SDL_GetError()));
+    return Blob(std::move(bytes));
+}
+
+}

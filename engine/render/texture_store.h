@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace Quorbel {
+
+/// Where a texture's picture is at the moment: stored only, in memory, or newer on the graphics device.
+struct TextureStore {
+    uint64_t stamp = NewStamp(); ///< Changes with the picture. No two textures ever have the same.
+    Bitmap pixels;
+    bool inMemory = false;
+    bool edited = false; ///< The stored picture no longer holds.
+    bool released = false;
+    PixelRect unsent; ///< Edited since the last upload.
+    /// Set while a camera's picture is only on the device.
+    std::function<Bitmap()> readBack;
+
+    void MarkEdited(PixelRect area);
+    void FetchFromDevice();
+    static uint64_t NewStamp();
+};
+
+/// True while the texture shows its stored picture, which can be decoded again at any time.
+bool IsStoredPicture(const Texture& texture);
+/// The stored picture, decoded afresh. A damaged or missing one is transparent; damage is logged.
+Bitmap DecodeStoredPicture(const Texture& texture);
+
+}
