@@ -20,6 +20,7 @@ void main() {
 })";
 
 // Software drivers run every line for every pixel, so what is seldom needed is compiled out, not branched around.
+// The min changes no value. It keeps the tint off the fast road of Mesa 22's software driver, which garbles it.
 constexpr const char* FRAGMENT_SHADER = R"(
 precision highp float;
 uniform highp sampler2D picture;
@@ -30,7 +31,10 @@ in vec2 uv;
 in vec4 color;
 out vec4 result;
 void main() {
-    result = texture(picture, uv) * color;
+    result = texture(picture, uv);
+#ifdef TINT
+    result = min(result * color, 1.0);
+#endif
 #ifdef ALPHA_MAP
     result *= abs(invertAlphaMap - texture(alphaMap, uv).a);
 #endif
@@ -40,10 +44,10 @@ void main() {
 #endif
 })";
 
-GLuint Link(bool alphaMap, bool cutoff) {
+GLuint Link(bool tint, bool alphaMap, bool cutoff) {
     const GLuint program = glCreateProgram();
     for (GLenum kind : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-        const char* lines[] = {"#version 300 es\n", alphaMap ? "#define ALPHA_MAP\n" : "",
+        const char* lines[] = {"#version 300 es\n", tint ? "#define TINT\n" : "", alphaMap ? "#define ALPHA_MAP\n" : "",
                                cutoff ? "#define CUTOFF\n" : "",
                                kind == GL_VERTEX_SHADER ? VERTEX_SHADER : FRAGMENT_SHADER};
         const GLuint shader = glCreateShader(kind);
@@ -71,9 +75,9 @@ GLuint Link(bool alphaMap, bool cutoff) {
 
 void Programs::Use(const Batch& batch) {
     const bool alphaMap = batch.alphaMap != 0, cutoff = batch.state.cutoff > 0;
-    Program& program = m_programs[alphaMap * 2 + cutoff];
+    Program& program = m_programs[batch.tinted * 4 + alphaMap * 2 + cutoff];
     if (!program.handle) {
-        program.handle = Link(alphaMap, cutoff);
+        program.handle = Link(batch.tinted, alphaMap, cutoff);
         program.cutoff = glGetUniformLocation(program.handle, "cutoff");
         program.invertAlphaMap = glGetUniformLocation(program.handle, "invertAlphaMap");
     }

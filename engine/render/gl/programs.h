@@ -18,7 +18,7 @@ private:
         int cutoff = -1, invertAlphaMap = -1;
     };
 
-    std::array<Program, 4> m_programs;
+    std::array<Program, 8> m_programs;
 };
 
 }

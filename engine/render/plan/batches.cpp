@@ -9,6 +9,8 @@ constexpr int MAX_CALLS_FOR_SEVERAL_AREAS = 48;
 constexpr size_t MAX_PIECES_CHECKED = 64;
 /// Opaque pieces of this many pixels are worth a draw call of their own, without blending.
 constexpr int UNBLENDED_AREA = 256 * 256;
+/// The same for pieces without a tint, which software drivers fill twice as fast.
+constexpr int UNTINTED_AREA = 192 * 192;
 
 struct PlacedPiece {
     const Piece* piece;
@@ -22,13 +24,18 @@ struct Group {
     std::vector<PlacedPiece> members;
 
     bool Takes(const Batch& other) const {
-        return batch.texture == other.texture && batch.alphaMap == other.alphaMap && batch.state == other.state;
+        return batch.texture == other.texture && batch.alphaMap == other.alphaMap && batch.tinted == other.tinted &&
+               batch.state == other.state;
     }
     bool Overlaps(const PixelRect& area) const {
         const auto overlaps = [&](const PlacedPiece& member) { return member.piece->bounds.Overlaps(area); };
         return bounds.Overlaps(area) && (members.size() > MAX_PIECES_CHECKED || std::ranges::any_of(members, overlaps));
     }
 };
+
+bool IsWhite(const PlanVertex& vertex) {
+    return (vertex.red & vertex.green & vertex.blue & vertex.alpha) == 255;
+}
 
 bool HidesAllBelow(const PlacedPiece& placed) {
     return !placed.piece->cover.Empty() && (placed.texture.opaque || placed.piece->state.mix == Mix::Replace);
@@ -50,11 +57,12 @@ std::vector<PlacedPiece> VisiblePieces(const Plan& plan, PixelRect area, const P
 }
 
 /// A piece joins the latest group of its kind, unless something drawn since lies under it.
-void Join(std::vector<Group>& groups, const PlacedPiece& placed) {
+void Join(std::vector<Group>& groups, const Plan& plan, const PlacedPiece& placed) {
     const Piece& piece = *placed.piece;
     Batch batch{piece.state, placed.texture.handle, placed.alphaMap};
     if (HidesAllBelow(placed) && piece.cover.Area() >= UNBLENDED_AREA)
         batch.state.mix = Mix::Replace;
+    batch.tinted = piece.bounds.Area() < UNTINTED_AREA || !std::ranges::all_of(plan.VerticesOf(piece), IsWhite);
 
     for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
         if (group->Takes(batch)) {
@@ -71,7 +79,7 @@ void Join(std::vector<Group>& groups, const PlacedPiece& placed) {
 void AddTriangles(Batches& out, const Plan& plan, const PlacedPiece& placed) {
     const Piece& piece = *placed.piece;
     const auto base = uint32_t(out.vertices.size());
-    for (PlanVertex vertex : std::span(plan.vertices).subspan(piece.firstVertex, piece.vertexCount)) {
+    for (PlanVertex vertex : plan.VerticesOf(piece)) {
         vertex.u = placed.texture.u + vertex.u * placed.texture.width;
         vertex.v = placed.texture.v + vertex.v * placed.texture.height;
         out.vertices.push_back(vertex);
@@ -83,7 +91,7 @@ void AddTriangles(Batches& out, const Plan& plan, const PlacedPiece& placed) {
 void AddPass(Batches& out, const Plan& plan, PixelRect area, const PlaceTexture& place) {
     std::vector<Group> groups;
     for (const PlacedPiece& placed : VisiblePieces(plan, area, place))
-        Join(groups, placed);
+        Join(groups, plan, placed);
 
     Pass& pass = out.passes.emplace_back(area);
     for (Group& group : groups) {

@@ -21,6 +21,7 @@ using PlaceTexture = std::function<TexturePlace(const Texture* texture, int leve
 struct Batch {
     PieceState state;
     unsigned texture = 0, alphaMap = 0;
+    bool tinted = true; ///< False when the vertex colours can be ignored.
     uint32_t firstIndex = 0, indexCount = 0;
 };
 

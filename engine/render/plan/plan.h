@@ -3,6 +3,7 @@
 #include "engine/render/pixel_rect.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Quorbel {
@@ -62,6 +63,10 @@ struct Plan {
     std::vector<PlanVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Piece> pieces;
+
+    std::span<const PlanVertex> VerticesOf(const Piece& piece) const {
+        return std::span(vertices).subspan(piece.firstVertex, piece.vertexCount);
+    }
 
     /// Empties the plan and keeps its memory.
     void Restart(int width, int height) {

@@ -1,0 +1,137 @@
+#include "tests/engine/render/drawing_fixture.h"
+
+#include "engine/render/texture_store.h"
+
+#include <random>
+
+namespace Quorbel {
+namespace {
+
+using Redrawing = DrawingTest;
+
+TEST_F(Redrawing, OnlyWhatChangedIsDrawnAndUploadedAgain) {
+    auto canvas = Texture::Create(40, 40, RED);
+    Show(canvas, {-5, 0}, 4);
+    auto mover = Square(GREEN, {5, 0}), unseen = Square(GREEN, {50, 0});
+    Display::Draw();
+
+    unseen->SetPosition({60, 0});
+    EXPECT_FALSE(Display::Draw().drawn);
+    mover->SetPosition({5.5f, 0});
+    EXPECT_EQ(Display::Draw().redrawnPixels, 25 * 20);
+
+    canvas->SetPixel(20, 20, WHITE);
+    canvas->SetPixel(22, 21, WHITE);
+    EXPECT_EQ(Display::Draw().uploadedPixels, 3 * 2);
+    EXPECT_TRUE(Shows({{{-4.95f, 0.05f}, WHITE}, {{-6, 0}, RED}, {{4.2f, 0}, BLUE}, {{6.2f, 0}, GREEN}}));
+
+    Screen::Resize(120, 90);
+    const Bitmap resized = Display::Capture();
+    EXPECT_EQ(resized.width, 120);
+    EXPECT_EQ(resized.At(110, 45), Pixel::From(GREEN));
+}
+
+TEST_F(Redrawing, PatchedPicturesMatchOnesDrawnAfresh) {
+    std::minstd_rand draws(7);
+    const auto any = [&](int count) { return int(draws() % unsigned(count)); };
+    const Ref<Texture> textures[] = {Stored(Halves(RED, CLEAR)), Stored(Halves(GREEN, WHITE)),
+                                     Texture::Create(8, 8, RED)};
+    List<Ref<SpriteRenderer>> sprites;
+    for (int index = 0; index < 30; ++index)
+        sprites.Add(Show(textures[index % 3], {any(20) - 10, any(10) - 5}, index == 4 ? 30.0f : 3.0f));
+    sprites[0]->Owner()->Add<SpriteMask>()->sprite = sprites[0]->sprite;
+
+    for (int round = 0; round < 150; ++round) {
+        for (int change = 0; change < 3; ++change) {
+            auto sprite = sprites[any(30)];
+            const std::function<void()> changes[] = {
+                [&] { sprite->SetPosition({float(any(200)) / 9 - 10, float(any(100)) / 9 - 5}); },
+                [&] { sprite->Owner()->SetEuler({0, 0, any(3) * 40}); },
+                [&] { sprite->sortingOrder = any(4); },
+                [&] { sprite->color.a = float(any(3)) / 2; },
+                [&] { sprite->SetActive(any(3) > 0); },
+                [&] { sprite->maskInteraction = MaskInteraction(any(3)); }};
+            changes[any(6)]();
+        }
+        const Bitmap patched = Display::Capture();
+        Display::Invalidate();
+        ASSERT_LE(Difference(patched, Display::Capture()), 4) << "round " << round;
+    }
+}
+
+TEST_F(Redrawing, ManyPicturesShareFewCallsAndKeepTheirOrderAndEdges) {
+    const auto large = Texture::Create(8, 8, GREEN);
+    for (int index = 0; index < 40; ++index) {
+        const Vec3 place{index % 10 * 2 - 9, index / 10 * 2 - 3};
+        Show(Stored(Bitmap(4, 4, Pixel::From(index % 2 ? RED : WHITE))), place);
+        Show(large, place, 1);
+    }
+    Show(Stored(Bitmap(4, 4, Pixel::From(RED))), {-9, -3}, 0.4f);
+    Display::Invalidate();
+    EXPECT_LE(Display::Draw().drawCalls, 4);
+    EXPECT_TRUE(Shows({{{-9, -3}, RED}, {{-7, -3}, GREEN}, {{-8.05f, -3}, WHITE}, {{-7.95f, -3}, RED}}));
+}
+
+TEST_F(Redrawing, WhatAnOpaqueBackdropHidesIsNeitherDrawnNorDecoded) {
+    auto hidden = Stored(Halves(RED, RED));
+    hidden->png = Blob(hidden->png.Text().substr(0, 40));
+    Show(hidden);
+    auto backdrop = Show(Stored(Halves(GREEN, WHITE)), {}, 24);
+    Display::Invalidate();
+    EXPECT_EQ(Display::Draw().triangles, 2);
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_FALSE(backdrop->sprite->texture->Store()->inMemory);
+
+    backdrop->sprite->texture->Fill(CLEAR);
+    EXPECT_TRUE(Shows(BLUE));
+    EXPECT_TRUE(log.Has("is damaged"));
+    log.Clear();
+}
+
+TEST_F(Redrawing, PicturesStayRightWhenTheSharedPagesOverflowAndAreReused) {
+    Screen::Resize(600, 300);
+    auto lasting = Show(Stored(Halves(GREEN, GREEN)), {9, 0});
+    for (int round = 0; round < 2; ++round) {
+        List<Ref<SpriteRenderer>> passing;
+        for (uint8_t shade = 0; shade < 40; ++shade) {
+            passing.Add(Show(Stored(Bitmap(300, 300, {shade, 0, 0, 255})), {}, 10));
+            const Bitmap picture = Display::Capture();
+            ASSERT_EQ(picture.At(300, 150), Pixel(shade, 0, 0, 255));
+        }
+        for (const auto& shown : passing)
+            shown->Owner()->Destroy();
+        Engine::Step();
+        Display::Invalidate();
+        EXPECT_EQ(Display::Capture().At(570, 150), Pixel::From(GREEN));
+    }
+}
+
+TEST(Png, KeepsPixelsAndRefusesBadFiles) {
+    Bitmap pixels(3, 2, {1, 2, 3, 0});
+    pixels.At(2, 0) = {200, 100, 50, 128};
+    const Blob png = EncodePng(pixels);
+    EXPECT_EQ(DecodeImage(png), pixels);
+
+    std::string huge(png.Text());
+    huge[17] = 1;
+    for (std::string_view bad : {std::string_view(), png.Text().substr(0, 45), std::string_view(huge),
+                                 std::string_view("\xFF\xD8\xFF\xE0\xFF\xFF no picture"), std::string_view("GIF89a")})
+        EXPECT_FALSE(DecodeImage(Blob(bad)));
+    EXPECT_THROW(Texture::FromPng(Blob(huge)), Error);
+}
+
+TEST(Window, WithoutADisplayOpeningFailsInPlainWords) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto open = [](const char* display) {
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+            unsetenv(variable);
+        if (display)
+            setenv("DISPLAY", display, 1);
+        std::_Exit(Guard([] { Display::OpenWindow("test"); }) || Display::IsOpen() ? 0 : 1);
+    };
+    EXPECT_EXIT(open(nullptr), testing::ExitedWithCode(1), "There is no display");
+    EXPECT_EXIT(open(":4711"), testing::ExitedWithCode(1), "There is no display");
+}
+
+}
+}

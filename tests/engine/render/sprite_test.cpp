@@ -1,0 +1,170 @@
+#include "tests/engine/render/drawing_fixture.h"
+
+namespace Quorbel {
+namespace {
+
+using Sprites = DrawingTest;
+
+TEST_F(Sprites, FollowTheirPivotPoseAndFlip) {
+    Bitmap pixels = Halves(RED, GREEN);
+    std::fill_n(pixels.Row(15), 5 * 20, Pixel::From(WHITE));
+    auto shown = Show(Stored(pixels), {}, 4);
+    EXPECT_TRUE(Shows({{{-1, -1}, RED}, {{1, -1}, GREEN}, {{0, 1.7f}, WHITE}, {{2.1f, 0}, BLUE}}));
+
+    shown->sprite->pivot = {0, 0};
+    shown->flipX = true;
+    EXPECT_TRUE(Shows({{{-1, 1}, RED}, {{-3, 1}, GREEN}, {{1, 1}, BLUE}}));
+
+    shown->Owner()->SetEuler({0, 0, 90});
+    EXPECT_TRUE(Shows({{{-1, -1}, RED}, {{-1, -3}, GREEN}, {{-3.7f, -2}, WHITE}}));
+    EXPECT_EQ(shown->WorldBounds().center, Vec3(-2, -2, 0));
+}
+
+TEST_F(Sprites, BlendWithoutDarkFringes) {
+    camera->backgroundColor = {0.5f, 0.5f, 0.5f};
+    auto shown = Square({1, 0, 0, 0.5f});
+    EXPECT_TRUE(Shows({0.75f, 0.25f, 0.25f}));
+    shown->material = Material::Create();
+    shown->material->coats[0].blend = BlendMode::Additive;
+    EXPECT_TRUE(Shows({1, 0.5f, 0.5f}));
+    shown->material->coats[0].blend = BlendMode::Multiply;
+    EXPECT_TRUE(Shows({0.5f, 0.25f, 0.25f}));
+
+    camera->backgroundColor = WHITE;
+    Show(Stored(Halves(WHITE, CLEAR, 2)), {5, 0}, 4);
+    EXPECT_TRUE(Shows({{{5, 0}, WHITE}}));
+}
+
+TEST_F(Sprites, SortByLayerThenOrderThenDistanceThenHierarchy) {
+    auto red = Square(RED), green = Square(GREEN);
+    EXPECT_TRUE(Shows(GREEN));
+    red->Owner()->SetAsLastSibling();
+    EXPECT_TRUE(Shows(RED));
+    green->SetPosition({0, 0, -1});
+    EXPECT_TRUE(Shows(GREEN));
+    red->sortingOrder = 1;
+    EXPECT_TRUE(Shows(RED));
+    red->sortingLayer = "Background";
+    EXPECT_TRUE(Shows(GREEN));
+    green->SetPosition({0, 0, -9.9f}); // Nearer than the near plane.
+    EXPECT_TRUE(Shows(RED));
+    red->SetEnabled(false);
+    EXPECT_TRUE(Shows(BLUE));
+}
+
+TEST_F(Sprites, AGroupSortsAsOneUntilItIsDisabled) {
+    auto group = SceneObject::Create("group")->Add<SortingGroup>();
+    Square(RED, {}, 4, group->Owner())->sortingOrder = 9;
+    Square(WHITE, {}, 6, group->Owner())->sortingOrder = -9;
+    Square(GREEN)->sortingOrder = 1;
+    EXPECT_TRUE(Shows({{{0, 0}, GREEN}, {{1.5f, 0}, RED}, {{2.5f, 0}, WHITE}}));
+    group->SetEnabled(false);
+    EXPECT_TRUE(Shows(RED));
+}
+
+TEST_F(Sprites, SlicingKeepsTheBorderAndTilingRepeats) {
+    auto shown = Show(Stored(Halves(RED, GREEN)));
+    shown->size = {8, 2};
+    shown->fit = SpriteFit::Tiled;
+    EXPECT_TRUE(Shows({{{-3.5f, 0}, RED}, {{-2.5f, 0}, GREEN}, {{2.5f, 0}, RED}, {{3.5f, 0}, GREEN}}));
+    shown->fit = SpriteFit::Sliced;
+    shown->sprite->border = {12, 0, 0, 0};
+    EXPECT_TRUE(Shows({{{-3.5f, 0}, RED}, {{-2.5f, 0}, GREEN}, {{2.5f, 0}, GREEN}, {{4.2f, 0}, BLUE}}));
+}
+
+TEST_F(Sprites, AFinePatternShownSmallIsAveraged) {
+    Bitmap stripes(160, 160, Pixel::From({0, 0, 0}));
+    for (int y = 0; y < 160; y += 4)
+        std::fill_n(stripes.Row(y), 160, Pixel::From(WHITE));
+    Show(Stored(stripes), {}, 4);
+    EXPECT_TRUE(Shows({0.25f, 0.25f, 0.25f}));
+}
+
+TEST_F(Sprites, LargeUntintedOnesTakeAFasterRoadToTheSamePixels) {
+    Screen::Resize(900, 500);
+    Bitmap pattern(300, 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x)
+            pattern.At(x, y) = Pixel::From({float(x) / 300, float(y) / 300, (x / 9 + y / 9) % 2, x < 200 ? 1 : 0.5f});
+    for (const Ref<Texture>& texture : {Stored(pattern), Texture::FromBitmap(pattern)}) {
+        auto shown = Show(texture, {0.013f, 0.37f}, 6);
+        for (Vec3 pose : {Vec3{1, 1, 0}, {0.7f, 0.7f, 0}, {-1.3f, 1, 0}, {4, -4, 0}, {1.5f, 1, 90}, {1, 1, 25}}) {
+            shown->SetLocalScale({pose.x, pose.y, 1});
+            shown->Owner()->SetEuler({0, 0, pose.z});
+            shown->color = WHITE;
+            const Bitmap fast = Display::Capture();
+            shown->color = Color::Bytes(254, 255, 255);
+            EXPECT_LT(Difference(fast, Display::Capture()), 16) << pose.x << ' ' << pose.y << ' ' << pose.z;
+        }
+        shown->SetActive(false);
+    }
+}
+
+using Masks = DrawingTest;
+
+TEST_F(Masks, SpriteMasksAddUpAndKeepToTheirRangeAndGroup) {
+    const auto addMask = [](Vec3 position) {
+        auto mask = SceneObject::Create("mask")->Add<SpriteMask>();
+        mask->sprite = Sprite::Whole(Stored(Halves(WHITE, CLEAR)), {0.5f, 0.5f}, 5);
+        mask->SetPosition(position);
+        return mask;
+    };
+    auto left = addMask({-5, 0}), right = addMask({5, 0});
+    auto shown = Square(RED, {}, 20);
+    shown->maskInteraction = MaskInteraction::VisibleInside;
+    EXPECT_TRUE(Shows({{{-6, 0}, RED}, {{-4, 0}, BLUE}, {{4, 0}, RED}, {{0, 0}, BLUE}}));
+
+    shown->maskInteraction = MaskInteraction::VisibleOutside;
+    EXPECT_TRUE(Shows({{{-6, 0}, BLUE}, {{-4, 0}, RED}, {{4, 0}, BLUE}}));
+
+    left->limitedRange = true;
+    left->frontOrder = 5;
+    auto inRange = Square(GREEN, {-5, 0}, 3);
+    inRange->maskInteraction = MaskInteraction::VisibleInside;
+    inRange->sortingOrder = 5;
+    EXPECT_TRUE(Shows({{{-6.8f, 0}, RED}, {{-6, 0}, GREEN}, {{-4, 0}, RED}, {{4, 0}, BLUE}}));
+
+    right->Owner()->Add<SortingGroup>();
+    EXPECT_TRUE(Shows({{{4, 0}, RED}}));
+}
+
+TEST_F(Masks, NestInvertAndLeaveNothingBehind) {
+    const auto fill = [](DrawList& out, Rect area, Color color) { out.Quad({}, area, {}, color); };
+    const auto mask = [&](DrawList& out, Rect area) {
+        out.BeginMask();
+        fill(out, area, WHITE);
+        out.EndMask();
+    };
+    const Rect all{-10, -5, 20, 10};
+    Sketch([&](DrawList& out) {
+        mask(out, {-9, -2, 8, 4});
+        fill(out, all, RED);
+        mask(out, {-6, -4, 2, 8});
+        out.InvertMask(true);
+        fill(out, all, GREEN);
+    });
+    Sketch([&](DrawList& out) {
+        mask(out, {2, -2, 7, 4});
+        out.PushClip({-10, -5, 16, 10});
+        fill(out, all, WHITE);
+    });
+    EXPECT_TRUE(
+        Shows({{{-8, 0}, GREEN}, {{-5, 0}, RED}, {{-5, 3}, BLUE}, {{0, 0}, BLUE}, {{4, 0}, WHITE}, {{7, 0}, BLUE}}));
+}
+
+TEST_F(Masks, ADrawableThatThrowsSpoilsNothingElse) {
+    Sketch([](DrawList& out) {
+        out.PushClip({5, 0, 1, 1});
+        out.BeginMask();
+        const Vertex corners[3];
+        const int indices[] = {0, 1, 3};
+        out.Triangles({}, corners, indices);
+    });
+    Square(RED);
+    EXPECT_TRUE(Shows(RED));
+    EXPECT_EQ(log.Errors().size(), 1u);
+    log.Clear();
+}
+
+}
+}
