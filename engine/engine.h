@@ -19,3 +19,5 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
+
+#include "engine/ui/ui.h"

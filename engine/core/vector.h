@@ -19,6 +19,10 @@ struct Vec2 {
     /// Drops z.
     constexpr Vec2(const Vec3& v);
 
+    /// Axis 0 is x, and any other y.
+    constexpr float& operator[](int axis) { return axis == 0 ? x : y; }
+    constexpr float operator[](int axis) const { return axis == 0 ? x : y; }
+
     constexpr float SqrLength() const { return x * x + y * y; }
     float Length() const { return std::sqrt(SqrLength()); }
     /// Zero when too short to have a direction.
