@@ -83,6 +83,26 @@ public:
 
     // Cameras, sorting and masks.
 
+    /// An orthographic camera at z -10 that shows `halfHeight` units above and below its place, and is found as the
+    /// main one unless another came first.
+    Node MainCamera(float halfHeight = 5, Color background = Color::BLACK) const;
+    /// The same without the tag, drawing the layers of `cullingMask` over the cameras of a lower `depth`.
+    Node TopCamera(int cullingMask, float halfHeight = 5, float depth = 1) const;
+    /// These mirror its sprite only, not its children or colliders.
+    Node FlipX(bool flipped = true) const;
+    Node FlipY(bool flipped = true) const;
+    /// Makes its sprite add light, or darken what lies behind.
+    Node Blend(BlendMode blend) const;
+    /// It and all below it sort as one thing, and the masks among them act on nothing else.
+    Node Group(int order = 0, const std::string& sortingLayer = "Default") const;
+    /// An unseen shape for the sprites and lines that are Masked.
+    Node MaskShape(const Ref<Quorbel::Sprite>& shape) const;
+    Node Masked(MaskInteraction interaction = MaskInteraction::VisibleInside) const;
+    /// A flat mesh about its origin, with the whole texture on it.
+    Node Quad(Vec2 size, const Ref<Material>& material) const;
+    /// A line with round ends through points of its own space. Without points, one that a game fills in world space.
+    Node Line(float width, Color color, const List<Vec3>& points = {}) const;
+
     // User interface.
 
     // Motion.
