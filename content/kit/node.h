@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/kit/backdrops/backdrop.h"
 #include "engine/engine.h"
 
 namespace Quorbel::Kit {
@@ -79,7 +80,20 @@ public:
         return component;
     }
 
-    // Pictures.
+    // Pictures. On or below a canvas they make UI images, and sizes are in its units.
+
+    bool OnCanvas() const;
+    /// `size` is the longer side of the picture's frame; 0 keeps the picture's own units. The sprite takes `name`, or
+    /// else the node's.
+    Node Picture(const Art& art, float size = 0, const std::string& name = {}) const;
+    Node Picture(const Ref<Sprite>& sprite) const;
+    /// Adds a child "Backdrop" that fills any screen behind everything else, and returns that child.
+    Node Backdrop(Theme theme) const;
+    Node Backdrop(const Art& art) const;
+    /// Multiplies the colours of the node's picture.
+    Node Tint(Ink ink) const;
+    /// Higher is in front, for the node's picture or character. Among equals, later nodes are in front.
+    Node Order(int order, const std::string& sortingLayer = {}) const;
 
     // Cameras, sorting and masks.
 

@@ -44,7 +44,22 @@ public:
         return slot.has_value() ? std::any_cast<T&>(slot) : slot.emplace<T>();
     }
 
-    // Pictures.
+    // Pictures. `size` is the longer side of the picture's frame; 0 keeps the picture's own units.
+
+    /// In world units, held by the picture's centre.
+    Ref<Quorbel::Sprite> Sprite(const Art& art, float size = 0, const std::string& name = {});
+    /// One for each picture, named `prefix` and its number from `first` when there is a prefix.
+    List<Ref<Quorbel::Sprite>> Sprites(const std::vector<Art>& arts, float size = 0, const std::string& prefix = {},
+                                       int first = 0);
+    /// In canvas units, padded so that the picture's centre is the middle of an image. Slicing keeps `border`
+    /// unstretched.
+    Ref<Quorbel::Sprite> UiSprite(const Art& art, float size = 0, const std::string& name = {}, float border = 0);
+    /// The picture's frame stretched over that many pixels: for painting, masks and meshes.
+    Ref<Quorbel::Texture> Texture(const Art& art, int width, int height, const std::string& name = {});
+    /// How many world units the camera shows from top to bottom (10 at first), so that later pictures are sharp, no
+    /// larger than they need be, and backdrops fit.
+    void SetViewHeight(float units);
+    float ViewHeight();
 
     // Motion.
 
