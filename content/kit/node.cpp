@@ -5,6 +5,8 @@ namespace Quorbel::Kit {
 Node Node::Child(const std::string& name) const {
     const Ref<SceneObject> child = SceneObject::Create(name, &*m_object);
     child->layer = m_object->layer;
+    if (m_object->Get<UiRect>())
+        child->Add<UiRect>();
     return {*m_pack, child};
 }
 
@@ -20,7 +22,10 @@ Node Node::CopyIn(const Node& original) const {
 }
 
 Node Node::At(Vec2 place) const {
-    m_object->SetLocalPosition({place, m_object->LocalPosition().z});
+    if (const Ref<UiRect> rect = m_object->Get<UiRect>())
+        rect->SetAnchoredPosition(place);
+    else
+        m_object->SetLocalPosition({place, m_object->LocalPosition().z});
     return *this;
 }
 

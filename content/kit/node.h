@@ -31,7 +31,7 @@ public:
 
     // The tree.
 
-    /// A new last child, on the same layer.
+    /// A new last child, on the same layer. It has a UI rectangle if this node has.
     Node Child(const std::string& name) const;
     /// What is there already, at a path such as "body/tail" or an index. Throws when there is none.
     Node Find(const std::string& path) const;
@@ -41,7 +41,7 @@ public:
     Node CopyIn(const Node& original) const;
 
     Node At(float x, float y) const { return At({x, y}); }
-    /// Its place in its parent.
+    /// Its place in its parent; with a UI rectangle, from its anchors.
     Node At(Vec2 place) const;
     /// Greater is further from the camera.
     Node Depth(float z) const;
