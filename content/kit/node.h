@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/kit/art/icons.h"
 #include "content/kit/backdrops/backdrop.h"
 #include "engine/engine.h"
 
@@ -117,7 +118,52 @@ public:
     /// A line with round ends through points of its own space. Without points, one that a game fills in world space.
     Node Line(float width, Color color, const List<Vec3>& points = {}) const;
 
-    // User interface.
+    // User interface. Children of a canvas have rectangles, `At` counts from their anchors, and `Picture` and
+    // `Backdrop` make images.
+
+    /// Makes it a canvas over every camera. At least 1920 by 1080 units show on any screen.
+    Node OverlayCanvas(int order = 0) const;
+    /// The same in the main camera's world, `distance` in front of it, sorted among the sprites.
+    Node CameraCanvas(int order = 0, float distance = 10) const;
+    /// Keeps a canvas 1080 high, so that it stays in step with sprites. A 4:3 screen then shows only 1440 across.
+    Node ByHeight() const;
+
+    Node Size(float width, float height) const;
+    /// A place in the parent's rectangle, such as Align::TOP_LEFT. It keeps what `At` gave.
+    Node Anchor(Vec2 place) const;
+    Node Pivot(Vec2 place) const;
+    /// Fills the parent, less a margin on each side.
+    Node Stretch(Vec2 margin = {}) const;
+
+    /// Plain colour over its rectangle: a veil, a fade.
+    Node Wash(Ink ink) const;
+    /// A rounded panel whose corners keep their shape at any size.
+    Node Panel(float width, float height, Ink ink = Inks::CREAM) const;
+    /// Bold, centred and untouchable. Unless it has been given a rectangle, it does not wrap.
+    Node Label(const std::string& text, float size, Ink ink = Inks::BLACK, Ink edge = Inks::NONE) const;
+    /// Unseen, but hit by pointers over its rectangle.
+    Node TouchArea() const;
+    /// Lets pointers through the graphics now on and below it.
+    Node Untouchable() const;
+    /// Adds a canvas group.
+    Node Opacity(float alpha) const;
+
+    /// Makes it a button that calls a content method. Pictures on and below it take the press.
+    Node OnClick(Ref<Quorbel::Object> target, const std::string& method, Value argument = {}) const;
+    /// A round button with a sign or a picture on it.
+    Node IconButton(Icon icon, float size = 170) const;
+    Node PictureButton(const Art& picture, float size = 170, Ink ink = Inks::CREAM) const;
+    /// A Slider from 0 to 1 that takes no touches. Its child "Fill" is a filled image.
+    Node FillBar(float width, float height, Ink ink = Inks::GREEN, float value = 0) const;
+
+    // Layouts of its children, centred in its rectangle.
+    Node InRow(float spacing = 20) const;
+    Node InColumn(float spacing = 20) const;
+    Node InGrid(int columns, Vec2 cellSize, Vec2 spacing = {20, 20}) const;
+    /// Makes it a scroll view, and returns its "Viewport/Content": a column (or a row) that grows with its children.
+    Node ScrollColumn(float width, float height, float spacing = 20) const;
+    Node ScrollRow(float width, float height, float spacing = 20) const;
+    Node ScrollGrid(float width, float height, int columns, Vec2 cellSize, Vec2 spacing = {20, 20}) const;
 
     // Motion.
 

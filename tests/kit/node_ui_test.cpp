@@ -1,0 +1,81 @@
+#include "content/kit/kit.h"
+#include "tests/support/ui_bench.h"
+
+namespace Quorbel::Kit {
+namespace {
+
+class Chooser : public Component {
+public:
+    CONTENT_FIELDS(Chooser)
+    CONTENT_METHODS(Chooser, Choose)
+
+    void Choose(int number) { chosen = number; }
+
+    int chosen = 0;
+};
+
+class NodeUiTest : public UiBench {
+protected:
+    /// A live copy of what was built, after its first frame.
+    Ref<SceneObject> Open() {
+        const Ref<SceneObject> live = root->Copy();
+        Engine::Step();
+        return live;
+    }
+
+    Pack pack{"test"};
+    Node root = pack.Controller();
+};
+
+TEST_F(NodeUiTest, AnAnchoredButtonKeepsItsCornerAndCallsItsCopy) {
+    MainCamera();
+    const auto chooser = root.Add<Chooser>();
+    const Node ui = root.Child("ui").CameraCanvas();
+    ui.Backdrop(Art::Gradient(24, 10, Inks::SKY, Inks::WHITE));
+    const Node button = ui.Child("go").At(120, -120).Anchor(Align::TOP_LEFT).IconButton(Icon::Play);
+    button.OnClick(chooser, "Choose", 7);
+    EXPECT_THROW(button.OnClick(chooser, "Chose"), Error);
+
+    for (Vec2 screen : {Vec2{960, 720}, Vec2{1260, 540}}) {
+        Resize(int(screen.x), int(screen.y));
+        const Ref<SceneObject> live = Open();
+        const Vec2 center = live->Find("ui/go")->Get<UiRect>()->ScreenCenter();
+        EXPECT_VEC2(center, 60, screen.y - 60);
+        const Rect backdrop = live->Find("ui/Backdrop")->Get<UiRect>()->ScreenRect();
+        EXPECT_GE(backdrop.width, screen.x - 0.01f);
+        EXPECT_GE(backdrop.height, screen.y - 0.01f);
+        Tap(center - MIDDLE);
+        EXPECT_EQ(live->Get<Chooser>()->chosen, 7);
+        live->DestroyNow();
+    }
+}
+
+TEST_F(NodeUiTest, ScrollListsGrowWithTheirItemsAndOpenAtTheStart) {
+    const Node ui = root.Child("ui").OverlayCanvas();
+    for (const Node& list : {ui.Child("column").ScrollColumn(300, 400), ui.Child("row").ScrollRow(400, 300),
+                             ui.Child("grid").ScrollGrid(300, 400, 2, {100, 200})})
+        for (int i = 0; i < 6; ++i)
+            list.Child("item").Size(100, 100);
+    const Ref<SceneObject> live = Open();
+
+    const struct {
+        const char* path;
+        Vec2 size, start;
+    } cases[] = {{"ui/column", {300, 740}, {0, 1}}, {"ui/row", {740, 300}, {0, 0}}, {"ui/grid", {300, 680}, {0, 1}}};
+    for (const auto& test : cases) {
+        const auto view = live->Find(test.path)->Get<ScrollView>();
+        EXPECT_VEC2(view->content->Size(), test.size);
+        EXPECT_VEC2(view->NormalizedPosition(), test.start);
+    }
+}
+
+TEST_F(NodeUiTest, AFillBarShowsItsValueAndLetsTouchesThrough) {
+    root.Child("ui").OverlayCanvas().Child("bar").FillBar(600, 60);
+    const Ref<SceneObject> bar = Open()->Find("ui/bar");
+    bar->Get<Slider>()->SetValue(0.4f);
+    EXPECT_FLOAT_EQ(bar->Find("Fill")->Get<Image>()->FillAmount(), 0.4f);
+    EXPECT_FALSE(Pointers::IsOverUi(MIDDLE));
+}
+
+}
+}
