@@ -2,6 +2,8 @@
 
 // All that a game uses of the engine.
 
+#include "engine/audio/audio.h"
+
 #include "engine/core/event.h"
 #include "engine/core/fields.h"
 #include "engine/core/frame.h"

@@ -1,0 +1,159 @@
+#include "engine/audio/sound_file.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <numeric>
+#include <stdexcept>
+#include <string_view>
+
+namespace Quorbel::SoundFile {
+namespace {
+
+constexpr sf_count_t MAX_VALUES = 32 << 20;
+constexpr int MAX_RATE = 192000;
+constexpr std::size_t BLOCK = 4096;
+constexpr double VORBIS_QUALITY = 0.25;
+
+/// Bytes that the library reads or writes as if they were a file.
+struct MemoryFile {
+    std::span<const std::uint8_t> bytes;
+    std::vector<std::uint8_t> written;
+    sf_count_t position = 0;
+
+    static MemoryFile& Of(void* self) { return *static_cast<MemoryFile*>(self); }
+    static sf_count_t Size(void* self) { return static_cast<sf_count_t>(Of(self).bytes.size()); }
+    static sf_count_t Tell(void* self) { return Of(self).position; }
+
+    static sf_count_t Seek(sf_count_t offset, int whence, void* self) {
+        const sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? Tell(self) : Size(self);
+        if (offset < -base || offset > SF_COUNT_MAX - base)
+            return -1;
+        return Of(self).position = base + offset;
+    }
+
+    static sf_count_t Read(void* target, sf_count_t count, void* self) {
+        count = std::min(count, Size(self) - Tell(self));
+        if (count <= 0)
+            return 0;
+        std::memcpy(target, Of(self).bytes.data() + Tell(self), count);
+        Of(self).position += count;
+        return count;
+    }
+
+    static sf_count_t Write(const void* source, sf_count_t count, void* self) {
+        MemoryFile& file = Of(self);
+        file.written.resize(std::max(Size(self), file.position + count));
+        std::copy_n(static_cast<const std::uint8_t*>(source), count, file.written.begin() + file.position);
+        file.bytes = file.written;
+        file.position += count;
+        return count;
+    }
+};
+
+using Handle = std::unique_ptr<SNDFILE, decltype([](SNDFILE* handle) { sf_close(handle); })>;
+
+Handle Open(MemoryFile& file, int mode, SF_INFO& info) {
+    // Opening touches the library's globals.
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    SF_VIRTUAL_IO io{MemoryFile::Size, MemoryFile::Seek, MemoryFile::Read, MemoryFile::Write, MemoryFile::Tell};
+    return Handle(sf_open_virtual(&io, mode, &info, &file));
+}
+
+Handle OpenToRead(MemoryFile& file, SF_INFO& info) {
+    const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+    if (!text.starts_with("OggS") && !text.starts_with("RIFF") && !text.starts_with("fLaC"))
+        return nullptr;
+    Handle handle = Open(file, SFM_READ, info);
+    const bool plausible = info.channels >= 1 && info.channels <= 2 && info.samplerate > 0 &&
+                           info.samplerate <= MAX_RATE && info.frames > 0 && info.frames <= MAX_VALUES / info.channels;
+    return plausible ? std::move(handle) : nullptr;
+}
+
+std::int16_t ToWhole(float sample) {
+    return std::isnan(sample) ? 0 : static_cast<std::int16_t>(std::lrint(std::clamp(sample, -1.0f, 1.0f) * 32767));
+}
+
+/// The library draws an Ogg stream's serial number from the clock. This zeroes it in every page and renews the
+/// checksum.
+void FixSerialNumber(std::span<std::uint8_t> ogg) {
+    constexpr std::size_t SERIAL = 14, CHECKSUM = 22, SEGMENT_COUNT = 26, HEADER = 27;
+    while (ogg.size() >= HEADER) {
+        const auto segments = ogg.subspan(HEADER, ogg[SEGMENT_COUNT]);
+        const auto page = ogg.first(std::accumulate(segments.begin(), segments.end(), HEADER + segments.size()));
+        std::fill_n(&page[SERIAL], 4, 0);
+        std::fill_n(&page[CHECKSUM], 4, 0);
+        std::uint32_t checksum = 0;
+        for (std::uint32_t byte : page) {
+            checksum ^= byte << 24;
+            for (int bit = 0; bit < 8; ++bit)
+                checksum = (checksum << 1) ^ (checksum >> 31 ? 0x04c11db7u : 0);
+        }
+        for (int i = 0; i < 4; ++i)
+            page[CHECKSUM + i] = static_cast<std::uint8_t>(checksum >> 8 * i);
+        ogg = ogg.subspan(page.size());
+    }
+}
+
+}
+
+std::optional<float> Length(std::span<const std::uint8_t> file) {
+    MemoryFile memory{file};
+    SF_INFO info{};
+    if (!OpenToRead(memory, info))
+        return std::nullopt;
+    return static_cast<float>(static_cast<double>(info.frames) / info.samplerate);
+}
+
+std::optional<Samples> Decode(std::span<const std::uint8_t> file) {
+    MemoryFile memory{file};
+    SF_INFO info{};
+    const Handle handle = OpenToRead(memory, info);
+    if (!handle)
+        return std::nullopt;
+    Samples samples{info.samplerate, info.channels};
+    const auto expected = static_cast<std::size_t>(info.frames * info.channels);
+    samples.values.reserve(expected);
+    // Read as floats: the library's own conversion wraps around where a lossy file overshoots.
+    float block[BLOCK];
+    while (samples.values.size() < expected) {
+        const sf_count_t count = sf_read_float(handle.get(), block, BLOCK);
+        if (count <= 0)
+            return std::nullopt;
+        std::transform(block, block + count, std::back_inserter(samples.values), ToWhole);
+    }
+    samples.values.resize(expected);
+    return samples;
+}
+
+std::vector<std::uint8_t> Encode(std::span<const float> samples, int rate, Encoding encoding) {
+    const bool isVorbis = encoding == Encoding::Vorbis;
+    SF_INFO info{.samplerate = rate, .channels = 1};
+    info.format = isVorbis ? SF_FORMAT_OGG | SF_FORMAT_VORBIS : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    MemoryFile memory;
+    Handle handle = Open(memory, SFM_WRITE, info);
+    if (!handle)
+        throw std::runtime_error("A sound could not be encoded");
+    double quality = VORBIS_QUALITY;
+    if (isVorbis)
+        sf_command(handle.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+    // In blocks, because the Vorbis encoder keeps what it is handed on the stack.
+    std::int16_t block[BLOCK];
+    for (std::size_t start = 0; start < samples.size(); start += BLOCK) {
+        const auto piece = samples.subspan(start, std::min(BLOCK, samples.size() - start));
+        std::ranges::transform(piece, block, ToWhole);
+        sf_write_short(handle.get(), block, static_cast<sf_count_t>(piece.size()));
+    }
+    handle.reset();
+    if (isVorbis)
+        FixSerialNumber(memory.written);
+    return std::move(memory.written);
+}
+
+}

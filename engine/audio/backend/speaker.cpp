@@ -1,0 +1,155 @@
+#include "engine/audio/backend/speaker.h"
+
+#include "engine/audio/sound_file.h"
+#include "engine/core/log.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <future>
+#include <list>
+#include <map>
+#include <unistd.h>
+
+namespace Quorbel {
+namespace {
+
+/// A longer clip would hold up the frame, so it is decoded on a thread and joins in when it is ready.
+constexpr float LONGEST_DECODED_AT_ONCE = 4;
+
+/// The system's sound libraries complain on the standard error when there is no device, and have no common switch.
+class QuietConsole {
+public:
+    QuietConsole() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && nowhere >= 0)
+            dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietConsole() {
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+    }
+
+private:
+    const int m_saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+/// A clip's samples on the device, from its first play until the clip is gone.
+class Buffer {
+public:
+    explicit Buffer(const Ref<SoundClip>& clip) : m_clip(clip) {
+        const auto policy = clip->Length() > LONGEST_DECODED_AT_ONCE ? std::launch::async : std::launch::deferred;
+        m_decoding = std::async(policy, [file = clip->File()] { return SoundFile::Decode(file.Bytes()); });
+    }
+    Buffer(const Buffer&) = delete;
+    ~Buffer() { alDeleteBuffers(m_name ? 1 : 0, &m_name); }
+
+    Ref<SoundClip> Clip() const { return m_clip.Lock(); }
+
+    /// 0 while it is being decoded, and for a damaged clip.
+    ALuint Name() {
+        if (m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)
+            Upload(m_decoding.get());
+        return m_name;
+    }
+
+private:
+    void Upload(const std::optional<Samples>& samples) {
+        if (!samples) {
+            Log::Warning("The sound \"{}\" is damaged and stays silent", Clip()->name);
+            return;
+        }
+        alGenBuffers(1, &m_name);
+        alBufferData(m_name, samples->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples->values.data(),
+                     static_cast<ALsizei>(samples->values.size() * sizeof(std::int16_t)), samples->rate);
+    }
+
+    Weak<SoundClip> m_clip;
+    std::future<std::optional<Samples>> m_decoding;
+    ALuint m_name = 0;
+};
+
+/// One playback on the device. When the device has no source left, it stays silent.
+class Channel {
+public:
+    Channel(const Playback& playback, ALuint buffer) : m_clip(playback.clip) {
+        alGenSources(1, &m_name);
+        if (!m_name)
+            return;
+        alSourcei(m_name, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcef(m_name, AL_SEC_OFFSET, static_cast<float>(playback.time));
+        Follow(playback);
+        alSourcePlay(m_name);
+    }
+    Channel(const Channel&) = delete;
+    ~Channel() { alDeleteSources(m_name ? 1 : 0, &m_name); }
+
+    void Follow(const Playback& playback) {
+        if (!m_name)
+            return;
+        alSourcef(m_name, AL_MAX_GAIN, std::max(1.0f, playback.gain));
+        alSourcef(m_name, AL_GAIN, playback.gain);
+        alSourcef(m_name, AL_PITCH, playback.pitch);
+        alSourcei(m_name, AL_LOOPING, playback.loop);
+    }
+
+private:
+    /// Keeps the clip, and so its buffer, while the device reads it.
+    Ref<SoundClip> m_clip;
+    ALuint m_name = 0;
+};
+
+class Speaker final : public SoundOutput {
+public:
+    explicit Speaker(ALCcontext* context) : m_context(context) { alcMakeContextCurrent(context); }
+
+    ~Speaker() override {
+        m_channels.clear();
+        m_buffers.clear();
+        ALCdevice* device = alcGetContextsDevice(m_context);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(m_context);
+        alcCloseDevice(device);
+    }
+
+    void Present(std::span<const Playback> playing) override {
+        std::erase_if(m_channels, [playing](const auto& channel) {
+            return std::ranges::find(playing, channel.first, &Playback::id) == playing.end();
+        });
+        m_buffers.remove_if([](const Buffer& buffer) { return !buffer.Clip(); });
+        for (const Playback& playback : playing) {
+            if (const auto channel = m_channels.find(playback.id); channel != m_channels.end())
+                channel->second.Follow(playback);
+            else if (const ALuint buffer = BufferOf(playback.clip).Name())
+                m_channels.try_emplace(playback.id, playback, buffer);
+        }
+    }
+
+private:
+    Buffer& BufferOf(const Ref<SoundClip>& clip) {
+        const auto found = std::ranges::find_if(m_buffers, [&](const Buffer& buffer) { return buffer.Clip() == clip; });
+        return found != m_buffers.end() ? *found : m_buffers.emplace_back(clip);
+    }
+
+    ALCcontext* m_context;
+    std::list<Buffer> m_buffers;
+    std::map<std::uint64_t, Channel> m_channels;
+};
+
+}
+
+std::unique_ptr<SoundOutput> OpenSpeaker() {
+    const QuietConsole quiet;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device)
+        return nullptr;
+    if (ALCcontext* context = alcCreateContext(device, nullptr))
+        return std::make_unique<Speaker>(context);
+    alcCloseDevice(device);
+    return nullptr;
+}
+
+}
