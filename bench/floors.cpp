@@ -1,5 +1,5 @@
 // What this machine needs without the library, for the budgets to be measured against.
-//   bench_floors window   opens a window, shows one cleared frame and ends
+//   bench_floors window   opens a window, shows one frame with a picture of one pixel, and ends
 //   bench_floors layers   prints the milliseconds that three full-screen blended pictures take at 1280 x 720
 
 #include <GLES3/gl3.h>
@@ -53,17 +53,22 @@ void UseProgram() {
     glUseProgram(program);
 }
 
+/// Half transparent, and left bound.
+GLuint MakeTexture(int width, int height) {
+    const std::vector<GLuint> pixels(size_t(width) * size_t(height), 0x80604020);
+    GLuint texture;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    return texture;
+}
+
 /// The median, so that neither the first frame nor a busy moment counts.
 double MillisecondsForLayers() {
-    UseProgram();
     GLuint textures[LAYERS];
-    glGenTextures(LAYERS, textures);
-    const std::vector<GLuint> pixels(WIDTH * HEIGHT, 0x80604020);
-    for (GLuint texture : textures) {
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, WIDTH, HEIGHT, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    }
+    for (GLuint& texture : textures)
+        texture = MakeTexture(WIDTH, HEIGHT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -95,10 +100,13 @@ int main(int count, char** arguments) {
         std::fprintf(stderr, "No OpenGL ES 3 window: %s\n", SDL_GetError());
         return 1;
     }
+    UseProgram();
     if (floor == "layers") {
         std::printf("%.2f\n", MillisecondsForLayers());
     } else {
-        glClear(GL_COLOR_BUFFER_BIT);
+        // A software driver loads its compiler only when something is drawn, and no window is of use without that.
+        MakeTexture(1, 1);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         SDL_GL_SwapWindow(window);
         glFinish();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/time.h"
+
 #include <functional>
 #include <memory>
 
@@ -10,7 +12,7 @@ class WindowEvents;
 /// Shares real time out into frames of 1/60 s.
 class FramePacer {
 public:
-    static constexpr double FRAME_SECONDS = 1.0 / 60;
+    static constexpr double FRAME_SECONDS = 1.0 / Time::FRAMES_PER_SECOND;
     /// Time beyond this many frames is dropped: a very slow machine plays slowly, and a stall is not made up for.
     static constexpr int MAX_CATCH_UP = 5;
 

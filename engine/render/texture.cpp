@@ -90,7 +90,7 @@ const Bitmap& Texture::Pixels() const {
     if (store.readBack) {
         store.FetchFromDevice();
     } else if (!store.inMemory) {
-        store.pixels = DecodeStoredPicture(*this);
+        store.pixels = DecodeStoredPicture(*this).ToBitmap();
         store.inMemory = true;
     }
     return store.pixels;
@@ -139,7 +139,7 @@ void Texture::CopyFrom(const Texture& source) {
     if (source.width == width && source.height == height) {
         // A stored picture need not stay decoded for having been copied.
         const TextureStore& store = *source.Store();
-        SetPixels(store.inMemory || store.readBack ? source.Pixels() : DecodeStoredPicture(source));
+        SetPixels(store.inMemory || store.readBack ? source.Pixels() : DecodeStoredPicture(source).ToBitmap());
         return;
     }
     Bitmap stretched = Blank(width, height);

@@ -30,14 +30,15 @@ bool IsStoredPicture(const Texture& texture) {
     return !texture.Store()->edited && !texture.png.Empty();
 }
 
-Bitmap DecodeStoredPicture(const Texture& texture) {
+PixelView DecodeStoredPicture(const Texture& texture) {
     if (IsStoredPicture(texture)) {
-        auto pixels = DecodeImage(texture.png);
+        auto pixels = PixelView::Decode(texture.png);
         if (pixels && pixels->width == texture.width && pixels->height == texture.height)
             return std::move(*pixels);
         Log::Error(Format("The picture \"{}\" is damaged", texture.name));
     }
-    return Bitmap(std::clamp(texture.width, 0, MAX_IMAGE_SIDE), std::clamp(texture.height, 0, MAX_IMAGE_SIDE));
+    return PixelView::Owning(
+        {std::clamp(texture.width, 0, MAX_IMAGE_SIDE), std::clamp(texture.height, 0, MAX_IMAGE_SIDE)});
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/pixel_view.h"
 #include "engine/render/texture.h"
 
 #include <cstdint>
@@ -26,6 +27,6 @@ struct TextureStore {
 /// True while the texture shows its stored picture, which can be decoded again at any time.
 bool IsStoredPicture(const Texture& texture);
 /// The stored picture, decoded afresh. A damaged or missing one is transparent; damage is logged.
-Bitmap DecodeStoredPicture(const Texture& texture);
+PixelView DecodeStoredPicture(const Texture& texture);
 
 }

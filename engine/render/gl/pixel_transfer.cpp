@@ -50,7 +50,7 @@ unsigned PixelTransfer::CreateTexture(int width, int height) const {
     return texture;
 }
 
-bool PixelTransfer::Upload(unsigned texture, int x, int y, const Bitmap& source, PixelRect area) {
+bool PixelTransfer::Upload(unsigned texture, int x, int y, const PixelView& source, PixelRect area) {
     if (area.Empty())
         return true;
     const bool blueFirst = m_format != GL_RGBA;
@@ -96,7 +96,7 @@ int PixelTransfer::TakeUploadCount() {
     return std::exchange(m_uploaded, 0);
 }
 
-Bitmap Halved(const Bitmap& source) {
+Bitmap Halved(const PixelView& source) {
     Bitmap half((source.width + 1) / 2, (source.height + 1) / 2);
     for (int y = 0; y < half.height; ++y) {
         const Pixel *lower = source.Row(2 * y), *upper = source.Row(std::min(2 * y + 1, source.height - 1));

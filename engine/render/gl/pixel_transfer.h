@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/bitmap.h"
 #include "engine/render/pixel_rect.h"
+#include "engine/render/pixel_view.h"
 
 namespace Quorbel::Drawing {
 
@@ -15,7 +15,7 @@ public:
     unsigned CreateTexture(int width, int height) const;
     /// Writes `area` of `source` into a texture, where the source's corner lies at (x, y). The area may reach outside
     /// the source, whose edge is then repeated. True when every pixel written is opaque.
-    bool Upload(unsigned texture, int x, int y, const Bitmap& source, PixelRect area);
+    bool Upload(unsigned texture, int x, int y, const PixelView& source, PixelRect area);
     /// The bound framebuffer, with straight alpha.
     static Bitmap Download(int width, int height);
 
@@ -28,6 +28,6 @@ private:
 };
 
 /// Half as wide and as high, rounded up. Transparent pixels lend no colour.
-Bitmap Halved(const Bitmap& source);
+Bitmap Halved(const PixelView& source);
 
 }

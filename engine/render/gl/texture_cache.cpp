@@ -34,7 +34,7 @@ TexturePlace TextureCache::Place(const Texture* texture, int level, bool shareab
     if (!texture) {
         Copy& white = m_copies[{nullptr, 0, true}];
         if (!white.place.handle) {
-            const Bitmap pixel(1, 1, {255, 255, 255, 255});
+            const auto pixel = PixelView::Owning({1, 1, Pixel::From(Color::WHITE)});
             if (!PutOnPage(white, pixel)) {
                 white.place = {m_transfer.CreateTexture(1, 1)};
                 white.place.opaque = m_transfer.Upload(white.place.handle, 0, 0, pixel, {0, 0, 1, 1});
@@ -55,22 +55,21 @@ TexturePlace TextureCache::Place(const Texture* texture, int level, bool shareab
 void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key) {
     TextureStore& store = *texture.Store();
     // Pixels that nobody has asked for are decoded for the upload only.
-    Bitmap passing;
-    const Bitmap* pixels = store.inMemory ? &texture.Pixels() : &(passing = DecodeStoredPicture(texture));
+    PixelView pixels = store.inMemory ? PixelView::Borrowing(texture.Pixels()) : DecodeStoredPicture(texture);
     for (int level = 0; level < key.level; ++level)
-        pixels = &(passing = Halved(*pixels));
+        pixels = PixelView::Owning(Halved(pixels));
 
-    const PixelRect whole{0, 0, pixels->width, pixels->height};
+    const PixelRect whole{0, 0, pixels.width, pixels.height};
     const bool followsEdits = key.level == 0 && !key.shareable;
     if (followsEdits && copy.place.handle && copy.width == whole.width && copy.height == whole.height) {
-        const bool opaque = m_transfer.Upload(copy.place.handle, 0, 0, *pixels, store.unsent.Intersection(whole));
+        const bool opaque = m_transfer.Upload(copy.place.handle, 0, 0, pixels, store.unsent.Intersection(whole));
         copy.place.opaque = opaque && (copy.place.opaque || store.unsent.Contains(whole));
     } else {
         Drop(copy);
         copy = {texture.Store(), 0, {}, whole.width, whole.height};
-        if (!key.shareable || !PutOnPage(copy, *pixels)) {
+        if (!key.shareable || !PutOnPage(copy, pixels)) {
             copy.place.handle = m_transfer.CreateTexture(whole.width, whole.height);
-            copy.place.opaque = m_transfer.Upload(copy.place.handle, 0, 0, *pixels, whole);
+            copy.place.opaque = m_transfer.Upload(copy.place.handle, 0, 0, pixels, whole);
         }
     }
     if (followsEdits)
@@ -78,7 +77,7 @@ void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key) {
     copy.stamp = store.stamp;
 }
 
-bool TextureCache::PutOnPage(Copy& copy, const Bitmap& pixels) {
+bool TextureCache::PutOnPage(Copy& copy, const PixelView& pixels) {
     // A frame of repeated edge pixels keeps neighbours out of the filter's reach.
     const PixelRect framed{-1, -1, pixels.width + 2, pixels.height + 2};
     if (framed.width > PAGE_WIDTH || framed.height > PAGE_HEIGHT / 2)

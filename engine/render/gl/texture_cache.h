@@ -45,7 +45,7 @@ private:
 
     static Key KeyOf(const Texture& texture, int level, bool shareable);
     void Refresh(Copy& copy, const Texture& texture, const Key& key);
-    bool PutOnPage(Copy& copy, const Bitmap& pixels);
+    bool PutOnPage(Copy& copy, const PixelView& pixels);
     void Drop(Copy& copy);
     bool IsIdle(const Copy& copy) const;
     void DropUnneeded();

@@ -1,6 +1,7 @@
 #include "engine/render/png.h"
 
 #include "engine/core/log.h"
+#include "engine/render/pixel_view.h"
 
 #include <SDL_image.h>
 
@@ -75,7 +76,7 @@ std::optional<ImageSize> ReadImageSize(const Blob& blob) {
     return IsPng(bytes) ? Checked(BigEndian(bytes.subspan(16, 4)), BigEndian(bytes.subspan(20, 4))) : JpegSize(bytes);
 }
 
-std::optional<Bitmap> DecodeImage(const Blob& blob) {
+std::optional<PixelView> PixelView::Decode(const Blob& blob) {
     const Bytes bytes = blob.Bytes();
     if (bytes.size() > INT_MAX || !ReadImageSize(blob))
         return std::nullopt;
@@ -86,11 +87,13 @@ std::optional<Bitmap> DecodeImage(const Blob& blob) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         return std::nullopt;
+    return PixelView{surface->w, surface->h, reinterpret_cast<const Pixel*>(FileRow(*surface, 0)), -surface->pitch / 4,
+                     std::move(surface)};
+}
 
-    Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < surface->h; ++y)
-        std::memcpy(bitmap.Row(y), FileRow(*surface, y), size_t(surface->w) * 4);
-    return bitmap;
+std::optional<Bitmap> DecodeImage(const Blob& bytes) {
+    const auto view = PixelView::Decode(bytes);
+    return view ? std::optional(view->ToBitmap()) : std::nullopt;
 }
 
 Blob EncodePng(const Bitmap& bitmap) {
