@@ -13,7 +13,15 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 
+#include "engine/device/device.h"
+
 #include "engine/input/input.h"
+
+#include "engine/json/json.h"
+
+#include "engine/net/net.h"
+
+#include "engine/physics/physics.h"
 
 #include "engine/render/render.h"
 
@@ -21,5 +29,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
+
+#include "engine/store/store.h"
 
 #include "engine/ui/ui.h"

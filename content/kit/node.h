@@ -167,7 +167,35 @@ public:
 
     // Motion.
 
-    // Touch and physics.
+    // Touch and physics. Sizes and points are in the node's own space.
+
+    /// A box that makes contacts and that touches find. It covers the node's UI rectangle, else its picture, else the
+    /// pictures below it, times `share`. So it comes after them.
+    Node Trigger(float share = 1) const;
+    Node Trigger(Vec2 size, Vec2 offset = {}) const;
+    /// Without a radius, across the longer side of what Trigger() would cover.
+    Node CircleTrigger(float radius = 0, Vec2 offset = {}) const;
+    Node PolygonTrigger(const List<Vec2>& corners) const;
+    Node EdgeTrigger(const List<Vec2>& points, float radius = 0) const;
+    /// Makes the last collider one that dynamic bodies bump into, in place of a trigger.
+    Node Blocking(float bounciness = 0, float friction = 0.4f) const;
+    /// Keeps the last collider out of contacts: for a touch area that dragged things must not take for a target.
+    Node TouchOnly() const;
+    Node Body(float gravityScale = 1, BodyType type = BodyType::Dynamic) const;
+    /// While this node is active, colliders of the two layers pass through each other unnoticed.
+    Node KeepLayersApart(const std::string& first, const std::string& second) const;
+    /// Lets 3D rays hit the node's mesh, and tell where on its texture.
+    Node MeshTarget() const;
+
+    /// The dispatcher that feeds every Touchable. One is needed, on the controller.
+    Node Touches(bool multiTouch = false) const;
+    /// A TouchReciever, and a Trigger() unless it has a 2D collider.
+    Node Touchable() const;
+    /// Touchable, with the component that drags it: usually a TouchFramework.
+    template <class T>
+    Node Draggable() const {
+        return Touchable().With<T>();
+    }
 
     // Sound.
 

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/physics/solid.h"
+#include "engine/render/mesh.h"
+
+namespace Quorbel {
+
+class Body3D;
+
+/// A collider in space, for rays and trigger contacts. Lengths are the object's local units.
+class Collider3D : public Collider {
+public:
+    CONTENT_FIELDS(Collider3D)
+
+    bool Contains(Vec3 worldPoint) const override { return WorldSolid().Contains(worldPoint); }
+    Vec3 InnerPoint() const override;
+    /// Valid until the collider next changes.
+    const Solid& WorldSolid() const;
+    /// The nearest body on or above its object; absent when there is none.
+    Ref<Body3D> AttachedBody() const;
+
+protected:
+    /// Remembers the fields that give the shape; true when they differ from the last time.
+    virtual bool TakeFields() const = 0;
+    virtual Solid Describe() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Place() const override;
+    bool ShapeOverlaps(const Collider& other) const override;
+    Ref<SceneObject> BodyObject() const override;
+
+    mutable Solid m_world;
+};
+
+class BoxCollider3D : public Collider3D {
+public:
+    Vec3 center;
+    Vec3 size = {1, 1, 1};
+    CONTENT_FIELDS(BoxCollider3D, center, size)
+
+protected:
+    bool TakeFields() const override;
+    Solid Describe() const override { return Solid::Box(center, size); }
+
+private:
+    mutable std::pair<Vec3, Vec3> m_taken;
+};
+
+/// Stays round: the largest of the three scales counts.
+class SphereCollider3D : public Collider3D {
+public:
+    Vec3 center;
+    float radius = 0.5f;
+    CONTENT_FIELDS(SphereCollider3D, center, radius)
+
+protected:
+    bool TakeFields() const override;
+    Solid Describe() const override { return {.points = {center}, .radius = radius}; }
+
+private:
+    mutable std::pair<Vec3, float> m_taken;
+};
+
+/// The triangles of a mesh, hit from either side. It notices another mesh, but not an edit of the same one.
+class MeshCollider3D : public Collider3D {
+public:
+    Ref<Mesh> mesh;
+    bool convex = false; ///< For contacts and `Contains`, everything within the hull of the vertices counts.
+    CONTENT_FIELDS(MeshCollider3D, mesh, convex)
+
+    /// Where a crossing of `WorldSolid` lies on the mesh's texture; zero for a mesh without coordinates.
+    Vec2 TextureCoordinate(const Solid::Crossing& crossing) const;
+
+protected:
+    bool TakeFields() const override;
+    Solid Describe() const override;
+
+private:
+    mutable std::pair<Ref<Mesh>, bool> m_taken;
+};
+
+}

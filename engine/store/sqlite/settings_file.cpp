@@ -1,0 +1,160 @@
+#include "engine/store/sqlite/settings_file.h"
+
+#include "engine/core/log.h"
+#include "engine/store/files.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <memory>
+
+namespace Quorbel::SettingsFile {
+namespace {
+
+constexpr int BUSY_WAIT_MS = 250;
+
+struct Failure {
+    int code;
+
+    /// A plain error means that the file is a database, but not ours. A locked or unreadable file is not damaged.
+    bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+};
+
+void Check(int code) {
+    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
+        throw Failure{code & 0xff};
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) {
+        sqlite3_stmt* prepared = nullptr;
+        Check(sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr));
+        m_handle.reset(prepared);
+    }
+
+    bool Step() {
+        const int code = sqlite3_step(Handle());
+        Check(code);
+        return code == SQLITE_ROW;
+    }
+
+    Statement& Bind(int index, const StoredValue& value) {
+        if (const auto* text = std::get_if<std::string>(&value))
+            Check(sqlite3_bind_text64(Handle(), index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+        else if (const auto* integer = std::get_if<int>(&value))
+            Check(sqlite3_bind_int(Handle(), index, *integer));
+        else
+            Check(sqlite3_bind_double(Handle(), index, std::get<float>(value)));
+        return *this;
+    }
+
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(Handle(), column));
+        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(Handle(), column))) : std::string();
+    }
+
+    StoredValue Value(int column) {
+        switch (sqlite3_column_type(Handle(), column)) {
+        case SQLITE_INTEGER:
+            return sqlite3_column_int(Handle(), column);
+        case SQLITE_FLOAT:
+            return static_cast<float>(sqlite3_column_double(Handle(), column));
+        case SQLITE_NULL: // How the database keeps a float that is not a number.
+            return NAN;
+        default:
+            return Text(column);
+        }
+    }
+
+private:
+    sqlite3_stmt* Handle() { return m_handle.get(); }
+
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_handle{nullptr, sqlite3_finalize};
+};
+
+class Database {
+public:
+    explicit Database(const std::string& path) {
+        sqlite3* opened = nullptr;
+        const int code = sqlite3_open(Files::Absolute(path).c_str(), &opened);
+        m_handle.reset(opened);
+        Check(code);
+        sqlite3_busy_timeout(opened, BUSY_WAIT_MS);
+        // The journal alone keeps a save whole through a kill; waiting for the disk as well would stall the frame.
+        Run("PRAGMA synchronous = OFF");
+        Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    }
+
+    Statement Prepare(const char* sql) { return {m_handle.get(), sql}; }
+    void Run(const char* sql) { Prepare(sql).Step(); }
+
+private:
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle{nullptr, sqlite3_close_v2};
+};
+
+void SetAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; Files::IsFile(aside); ++number)
+        aside = path + ".damaged" + std::to_string(number);
+    if (!Files::Rename(path, aside))
+        return;
+    Files::Rename(path + "-journal", aside + "-journal");
+    Log::Warning(Format("The settings file is damaged and was set aside as {}", aside));
+}
+
+void Report(const std::string& path, Failure failure) {
+    if (failure.IsDamage())
+        SetAside(path);
+    else
+        Log::Warning(Format("The settings file {} can't be used: {}", path, sqlite3_errstr(failure.code)));
+}
+
+StoredValues ReadAll(const std::string& path) {
+    Database database(path);
+    if (Statement check = database.Prepare("PRAGMA quick_check(1)"); !check.Step() || check.Text(0) != "ok")
+        throw Failure{SQLITE_CORRUPT};
+    StoredValues values;
+    for (Statement rows = database.Prepare("SELECT key, value FROM settings"); rows.Step();)
+        values[rows.Text(0)] = rows.Value(1);
+    return values;
+}
+
+void WriteAll(const std::string& path, const StoreChanges& changes) {
+    Database database(path);
+    database.Run("BEGIN IMMEDIATE");
+    if (changes.cleared)
+        database.Run("DELETE FROM settings");
+    for (const auto& [key, value] : changes.keys) {
+        if (value)
+            database.Prepare("INSERT OR REPLACE INTO settings VALUES (?, ?)").Bind(1, key).Bind(2, *value).Step();
+        else
+            database.Prepare("DELETE FROM settings WHERE key = ?").Bind(1, key).Step();
+    }
+    database.Run("COMMIT");
+}
+
+}
+
+StoredValues Load(const std::string& path) {
+    try {
+        if (Files::IsFile(path))
+            return ReadAll(path);
+    } catch (const Failure& failure) {
+        Report(path, failure);
+    }
+    return {};
+}
+
+bool Apply(const std::string& path, const StoreChanges& changes) {
+    Files::MakeFolder(Files::FolderOf(path));
+    try {
+        WriteAll(path, changes);
+        return true;
+    } catch (const Failure& failure) {
+        Report(path, failure);
+        return false;
+    }
+}
+
+}

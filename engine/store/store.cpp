@@ -1,0 +1,103 @@
+#include "engine/store/store.h"
+
+#include "engine/core/frame.h"
+#include "engine/core/per_run.h"
+#include "engine/core/settings.h"
+#include "engine/store/files.h"
+#include "engine/store/sqlite/settings_file.h"
+
+namespace Quorbel {
+namespace {
+
+struct State {
+    bool loaded = false;
+    std::string path;
+    StoredValues values;
+    StoreChanges unsaved;
+};
+
+PerRun<State> state;
+
+State& Loaded() {
+    if (!state->loaded) {
+        state->loaded = true;
+        if (const std::string& folder = Engine::Settings().dataDir; !folder.empty()) {
+            state->path = Files::Join(folder, "settings.db");
+            state->values = SettingsFile::Load(state->path);
+        }
+    }
+    return *state;
+}
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    const StoredValues& values = Loaded().values;
+    const auto found = values.find(key);
+    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+void Set(std::string_view key, const StoredValue& value) {
+    const auto [place, isNew] = Loaded().values.try_emplace(std::string(key), value);
+    if (!isNew && place->second == value)
+        return;
+    place->second = value;
+    state->unsaved.keys[place->first] = value;
+}
+
+const FrameHook saveOnPause(Phase::Pause, [] { Store::Save(); });
+const FrameHook saveOnUnload(Phase::Unload, [] { Store::Save(); });
+
+}
+
+int Store::GetInt(std::string_view key, int fallback) {
+    return Get(key, fallback);
+}
+
+float Store::GetFloat(std::string_view key, float fallback) {
+    return Get(key, fallback);
+}
+
+std::string Store::GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, std::string(fallback));
+}
+
+void Store::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void Store::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void Store::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool Store::HasKey(std::string_view key) {
+    return Loaded().values.contains(key);
+}
+
+void Store::DeleteKey(std::string_view key) {
+    if (Loaded().values.erase(std::string(key)) > 0)
+        state->unsaved.keys[std::string(key)] = std::nullopt;
+}
+
+void Store::DeleteAll() {
+    Loaded().values.clear();
+    state->unsaved = {.cleared = true, .keys = {}};
+}
+
+bool Store::Save() {
+    const bool changed = state->unsaved.cleared || !state->unsaved.keys.empty();
+    if (changed && !state->path.empty() && !SettingsFile::Apply(state->path, state->unsaved)) {
+        // The file may have been set aside, so the next try writes all that is known.
+        for (const auto& [key, value] : state->values)
+            state->unsaved.keys[key] = value;
+        return false;
+    }
+    state->unsaved = {};
+    return true;
+}
+
+}
