@@ -31,6 +31,10 @@ if(QUORBEL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(QUORBEL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(QUORBEL_PCH)
     file(CONFIGURE OUTPUT common.cpp CONTENT "")
     add_library(common_header OBJECT ${PROJECT_BINARY_DIR}/common.cpp)

@@ -14,8 +14,20 @@ target_compile_definitions(test_paths PRIVATE QUORBEL_BUILD_DIR="${PROJECT_BINAR
 
 quorbel_tests(engine SOURCES tests/engine/*.cpp USES engine test_paths)
 quorbel_tests(framework SOURCES tests/framework/*.cpp USES framework test_paths)
-quorbel_tests(kit SOURCES tests/kit/*.cpp USES kit test_paths)
+quorbel_tests(kit SOURCES tests/kit/*.cpp USES builder test_paths)
 quorbel_tests(host SOURCES tests/host/*.cpp USES ${QUORBEL_RULES} test_paths)
 if(TARGET host_tests)
     add_dependencies(host_tests content)
+endif()
+
+# quorbel_fuzzer(NAME folder...) makes fuzz_NAME of tests/fuzz/NAME.cpp. The target `fuzzers` builds them and no more.
+function(quorbel_fuzzer name)
+    quorbel_program(fuzz_${name} SOURCES tests/fuzz/${name}.cpp USES ${ARGN})
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzzers fuzz_${name})
+endfunction()
+
+if(QUORBEL_FUZZ)
+    add_custom_target(fuzzers)
+    quorbel_fuzzer(package_loader engine)
 endif()

@@ -21,6 +21,9 @@
 
 #include "engine/net/net.h"
 
+#include "engine/packages/built_in.h"
+#include "engine/packages/packages.h"
+
 #include "engine/physics/physics.h"
 
 #include "engine/render/render.h"

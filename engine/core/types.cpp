@@ -4,6 +4,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <typeindex>
 #include <unordered_map>
@@ -39,6 +40,14 @@ bool Types::Register(const TypeInfo& type) {
 const TypeInfo* Types::Find(std::string_view name) {
     const auto found = Registered().byName.find(name);
     return found == Registered().byName.end() ? nullptr : found->second;
+}
+
+std::vector<const TypeInfo*> Types::AllDeclared() {
+    std::vector<const TypeInfo*> types;
+    for (const auto& [name, type] : Registered().byName)
+        types.push_back(type);
+    std::ranges::sort(types, {}, &TypeInfo::name);
+    return types;
 }
 
 const TypeInfo& Types::Of(const Object& object) {

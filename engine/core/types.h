@@ -23,6 +23,8 @@ class Types {
 public:
     /// Null when there is no declared class of that name.
     static const TypeInfo* Find(std::string_view name);
+    /// By name.
+    static std::vector<const TypeInfo*> AllDeclared();
     /// Of the object's own class; throws `Error` when that is unknown.
     static const TypeInfo& Of(const Object& object);
     /// For messages: never throws.

@@ -1,0 +1,47 @@
+// build_content CONTENT_FOLDER BUILTIN_ARCHIVE: runs every recipe that is linked in.
+
+#include "content/builder/content_builder.h"
+#include "content/kit/pack.h"
+#include "engine/core/log.h"
+
+#include <cstdio>
+#include <thread>
+
+using namespace Quorbel;
+
+namespace {
+
+Builder::Job JobOf(const Kit::Recipe& recipe) {
+    auto make = [&recipe] {
+        Kit::Pack pack(recipe.label);
+        recipe.build(pack);
+        return std::map<std::string, Ref<Object>>(pack.Entries().begin(), pack.Entries().end());
+    };
+    return {recipe.label, Format("{} ({})", recipe.label, recipe.file), make};
+}
+
+}
+
+int main(int count, char** arguments) {
+    if (count != 3) {
+        std::fputs("usage: build_content CONTENT_FOLDER BUILTIN_ARCHIVE\n", stderr);
+        return 2;
+    }
+
+    std::vector<Builder::Job> jobs;
+    for (const Kit::Recipe& recipe : Kit::Recipe::All())
+        jobs.push_back(JobOf(recipe));
+
+    Builder::Options options{arguments[1], arguments[2], std::max<int>(std::thread::hardware_concurrency(), 1)};
+    options.onProgress = [](const std::string& line) {
+        std::puts(line.c_str());
+        std::fflush(stdout);
+    };
+
+    std::vector<std::string> failures;
+    if (!Guard([&] { failures = Builder::BuildContent(std::move(jobs), options); }))
+        return 1;
+    for (const std::string& failure : failures)
+        std::fprintf(stderr, "error: %s\n", failure.c_str());
+    return failures.empty() ? 0 : 1;
+}

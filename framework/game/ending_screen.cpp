@@ -1,0 +1,21 @@
+#include "framework/game/ending_screen.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+
+namespace Quorbel::EndingScreen {
+
+std::string ChooseName(bool isCompleted) {
+    std::string success = Format("Ending_{:02}", Random::Int(1, 3));
+    return isCompleted ? success : "Ending_fail";
+}
+
+std::string TemplatePath(const std::string& name) {
+    return "Activity/Ending/" + name;
+}
+
+std::string SoundPath(const std::string& name) {
+    return "Activity/Ending/Sounds/" + name;
+}
+
+}
