@@ -23,3 +23,5 @@
 #include "framework/singleton/scene_singleton.h"
 #include "framework/singleton/singleton.h"
 #include "framework/singleton/static_coroutine.h"
+
+#include "framework/touch/touch.h"

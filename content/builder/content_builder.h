@@ -12,7 +12,7 @@ namespace Quorbel::Builder {
 /// One recipe. Those of one label make one package together.
 struct Job {
     std::string label;
-    std::string name;  ///< For messages, and for the order within a package.
+    std::string name; ///< For messages, and for the order within a package.
     std::function<std::map<std::string, Ref<Object>>()> make;
 };
 

@@ -71,7 +71,8 @@ bool Receive(Worker& worker) {
 JobResult Finish(Worker& worker) {
     close(worker.pipe);
     int status = 0;
-    while (waitpid(worker.process, &status, 0) < 0 && errno == EINTR) {}
+    while (waitpid(worker.process, &status, 0) < 0 && errno == EINTR) {
+    }
 
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
         return {false, Format("it did not end in {} seconds", JOB_SECONDS)};

@@ -1,8 +1,8 @@
 #include "engine/packages/content_store.h"
 
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
-#include "engine/core/frame.h"
 #include "engine/packages/limits.h"
 #include "engine/packages/loaded.h"
 #include "engine/store/files.h"

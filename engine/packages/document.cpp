@@ -43,7 +43,8 @@ void DocumentWriter::WriteValue(const Value& value) {
         return WriteNumber(value.AsBool() ? YES : NO);
     case Value::Kind::Integer:
         WriteNumber(INTEGER);
-        return WriteNumber(static_cast<uint64_t>(value.AsInteger()) << 1 ^ static_cast<uint64_t>(value.AsInteger() >> 63));
+        return WriteNumber(static_cast<uint64_t>(value.AsInteger()) << 1 ^
+                           static_cast<uint64_t>(value.AsInteger() >> 63));
     case Value::Kind::Real:
         return WriteReal(value.AsNumber());
     case Value::Kind::Text:

@@ -27,7 +27,9 @@ struct Keeper {
     std::vector<Kept> documents;
     bool sceneChanged = false;
 
-    Keeper() { Scenes::Loaded().Add([this](const std::string&) { sceneChanged = true; }); }
+    Keeper() {
+        Scenes::Loaded().Add([this](const std::string&) { sceneChanged = true; });
+    }
 };
 
 PerRun<Keeper> keeper;

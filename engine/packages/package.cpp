@@ -32,9 +32,11 @@ Package::Package(std::string name, const std::function<std::unique_ptr<ZipReader
         m_archive = open();
         std::optional<Json> index = Json::TryParse(m_archive->Read(PackageEntries::INDEX, PackageLimits::INDEX_BYTES));
         if (!index || (*index)["format"] != Json(PackageLimits::FORMAT) || !(*index)["keys"].IsArray())
-            throw Error(Format("{} is malformed, or of a format that this library does not read", PackageEntries::INDEX));
+            throw Error(
+                Format("{} is malformed, or of a format that this library does not read", PackageEntries::INDEX));
         for (const Json& key : (*index)["keys"].Items())
-            m_placeOfKey[key["key"].AsText()] = {AsPlace(key["part"]), AsPlace(key["document"]), AsPlace(key["object"])};
+            m_placeOfKey[key["key"].AsText()] = {AsPlace(key["part"]), AsPlace(key["document"]),
+                                                 AsPlace(key["object"])};
     } catch (const Error& error) {
         throw Error(Format("The package \"{}\" can't be opened: {}", m_name, error.what()));
     }

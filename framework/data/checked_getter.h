@@ -22,5 +22,7 @@ const T& LogIfMissing(const T& field, const char* complaint) {
 /// A data asset's getter that complains when content left its field unset, and returns the field all the same.
 ///
 ///     CHECKED_GETTER(GetSoundData, m_soundData, "[Exception] Fire sound data is null")
-#define CHECKED_GETTER(Name, field, complaint) \
-    const decltype(field)& Name() const { return ::Quorbel::LogIfMissing(field, complaint); }
+#define CHECKED_GETTER(Name, field, complaint)                                                                         \
+    const decltype(field)& Name() const {                                                                              \
+        return ::Quorbel::LogIfMissing(field, complaint);                                                              \
+    }

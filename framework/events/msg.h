@@ -26,8 +26,8 @@ struct EventName {
     EventName(Key key) : text(NameOf(key)) {}
 };
 
-/// The event bus. A send calls, at once and in order, the handlers of that name whose owners are active. Entries outlive
-/// scenes: one whose owner is gone is dropped by the next send of its name.
+/// The event bus. A send calls, at once and in order, the handlers of that name whose owners are active. Entries
+/// outlive scenes: one whose owner is gone is dropped by the next send of its name.
 ///
 ///     Msg::Add("ItemDropped", &Slot::OnDropped, this);
 ///     Msg::Add("Hide", [this](bool now) { Hide(now); }, this);

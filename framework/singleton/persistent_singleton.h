@@ -5,8 +5,8 @@
 
 namespace Quorbel::Util {
 
-/// One `T`, made on first use and kept across scene loads: `class SoundPlayer : public PersistentSingleton<SoundPlayer>`.
-/// A `T` placed in a scene does not become the instance.
+/// One `T`, made on first use and kept across scene loads: `class SoundPlayer : public
+/// PersistentSingleton<SoundPlayer>`. A `T` placed in a scene does not become the instance.
 template <class T>
 class PersistentSingleton : public Component {
 public:

@@ -68,10 +68,13 @@ TEST_F(EventBus, HiddenOwnersAreSkippedAndDeadOnesDroppedByName) {
 
 TEST_F(EventBus, ChangesDuringASendCountFromTheNext) {
     Callback<> later = Noting('l');
-    Msg::Add("go", [&] {
-        Msg::Remove("go", later);
-        Msg::Add("go", Noting('n'), owner);
-    }, owner);
+    Msg::Add(
+        "go",
+        [&] {
+            Msg::Remove("go", later);
+            Msg::Add("go", Noting('n'), owner);
+        },
+        owner);
     Msg::Add("go", later, owner);
     Msg::Send("go");
     Msg::Send("go");

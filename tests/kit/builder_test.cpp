@@ -27,7 +27,9 @@ protected:
         return BuildContent(std::move(jobs), {folder / "content", folder / "builtin.zip", 2});
     }
     std::string CatalogText() { return Files::Read(folder / "content/catalog.json").value_or(""); }
-    std::string ArchivePath(int place) { return folder / ("content/" + Catalog::Parse(CatalogText()).entries.at(place).Path()); }
+    std::string ArchivePath(int place) {
+        return folder / ("content/" + Catalog::Parse(CatalogText()).entries.at(place).Path());
+    }
 
     TempDir folder;
 };
@@ -65,7 +67,8 @@ TEST_F(ContentBuilder, NamesWhatFailsAndKeepsTheLastGoodContent) {
         {{"lb_a", "culprit", Making("lb_a", "a").make}, "make \"a\""},
     };
     for (const auto& [job, reason] : CASES) {
-        EXPECT_THAT(Build({Making("lb_a", "a", "changed"), job}), ElementsAre(AllOf(HasSubstr("culprit"), HasSubstr(reason))));
+        EXPECT_THAT(Build({Making("lb_a", "a", "changed"), job}),
+                    ElementsAre(AllOf(HasSubstr("culprit"), HasSubstr(reason))));
         EXPECT_EQ(CatalogText(), catalog);
         EXPECT_TRUE(Files::IsFile(ArchivePath(0)));
     }

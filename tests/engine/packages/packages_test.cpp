@@ -45,7 +45,9 @@ protected:
         engine.emplace(EngineSettings{.lockstep = lockstep, .dataDir = folder / "data", .contentUrl = server.Url("")});
     }
     std::string LoadNote() { return Finish(Packages::Load<Note>("note"))->name; }
-    std::string DownloadError() { return ErrorOf([] { Finish(Packages::Download("lb_a").Completion()); }); }
+    std::string DownloadError() {
+        return ErrorOf([] { Finish(Packages::Download("lb_a").Completion()); });
+    }
     std::vector<std::string> CachedFiles() {
         std::vector<std::string> names;
         for (const auto& file : std::filesystem::recursive_directory_iterator(folder / "data/content")) {
@@ -102,7 +104,8 @@ TEST_F(PackageService, LoadsAreTypedSharedLateAndReleased) {
     handle.Release();
     EXPECT_FALSE(note);
 
-    EXPECT_THAT(ErrorOf([] { Finish(Packages::Load<Note>("toy")); }), AllOf(HasSubstr("\"toy\""), HasSubstr("SceneObject")));
+    EXPECT_THAT(ErrorOf([] { Finish(Packages::Load<Note>("toy")); }),
+                AllOf(HasSubstr("\"toy\""), HasSubstr("SceneObject")));
     EXPECT_THROW(Finish(Packages::Load<Note>("../catalog.json")), UnknownKeyError);
 
     auto toy = Finish(Packages::Instantiate("toy"));
@@ -158,8 +161,9 @@ TEST_F(PackageService, AnUnsoundCatalogueIsAnErrorAndTheLastGoodOneStays) {
     CatalogEntry escaping = first, huge = first;
     escaping.sha256 = "../../" + first.sha256.substr(6);
     huge.size = int64_t{1} << 40;
-    const std::string BAD[] = {good.substr(0, good.size() / 2), "[]", good + std::string(3 << 20, ' '),
-                               Catalog{{escaping}}.Dump(), Catalog{{huge}}.Dump(), Catalog{{first, first}}.Dump()};
+    const std::string BAD[] = {good.substr(0, good.size() / 2),  "[]",
+                               good + std::string(3 << 20, ' '), Catalog{{escaping}}.Dump(),
+                               Catalog{{huge}}.Dump(),           Catalog{{first, first}}.Dump()};
 
     for (const std::string& bad : BAD) {
         Files::Write(path, bad);
@@ -181,11 +185,12 @@ TEST_F(PackageService, ProgressRisesAsTheBytesArrive) {
     std::atomic<bool> halfSeen = false;
     WebServer slow;
     slow.Get("/packages/.*", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_content_provider(archive.size(), "application/zip", [&](size_t offset, size_t, httplib::DataSink& sink) {
-            for (int wait = 0; offset > 0 && !halfSeen && wait < 10'000; wait++)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return sink.write(archive.data() + offset, offset > 0 ? archive.size() - offset : archive.size() / 2);
-        });
+        response.set_content_provider(
+            archive.size(), "application/zip", [&](size_t offset, size_t, httplib::DataSink& sink) {
+                for (int wait = 0; offset > 0 && !halfSeen && wait < 10'000; wait++)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return sink.write(archive.data() + offset, offset > 0 ? archive.size() - offset : archive.size() / 2);
+            });
     });
     slow.Start();
 
