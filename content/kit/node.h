@@ -2,6 +2,7 @@
 
 #include "content/kit/art/icons.h"
 #include "content/kit/backdrops/backdrop.h"
+#include "content/kit/sound/sound.h"
 #include "engine/engine.h"
 
 namespace Quorbel::Kit {
@@ -198,6 +199,16 @@ public:
     }
 
     // Sound.
+
+    /// A source that waits for the game to play it, with a clip or without.
+    Node Source(Ref<SoundClip> clip = {}, bool loop = false) const;
+    Node Source(const Sound& sound, bool loop = false) const;
+    /// A source that plays once whenever the node is shown.
+    Node Plays(Ref<SoundClip> clip) const;
+    Node Plays(const Sound& sound) const;
+    /// A source that loops for as long as the node is shown.
+    Node Loops(Ref<SoundClip> clip) const;
+    Node Loops(const Sound& sound) const;
 
 private:
     Pack* m_pack;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "content/kit/node.h"
+#include "framework/sound/loc_sound_data.h"
+#include "framework/sound/shark_sound_data.h"
+#include "framework/sound/sound_data.h"
 
 #include <any>
 #include <map>
@@ -64,6 +67,17 @@ public:
     // Motion.
 
     // Sound.
+
+    /// One clip, for a field: `pack.Clip("right", Effect::Chime)`, `pack.Clip("hello", "Hello there!")`.
+    Ref<SoundClip> Clip(const std::string& name, const Sound& sound);
+    List<Ref<SoundClip>> Clips(const SoundList& sounds);
+    /// A clip that is loaded by its key, and named after the key's last part.
+    Ref<SoundClip> KeyedClip(const std::string& key, const Sound& sound);
+    /// The clips of `GetBGMClip`, `GetSFXClip` and `GetCommonClip`. Throws when one name has two different sounds.
+    Ref<SoundData> Sounds(const SoundList& music, const SoundList& effects, const SoundList& common = {});
+    Ref<SharkSoundData> SharkSounds(const SoundList& music, const SoundList& effects, const SoundList& common = {});
+    /// The clips of `GetLocAudioClip`, in order. A Spanish device hears the English of a line that `spanish` lacks.
+    Ref<LocSoundData> Voices(const SoundList& english, const Map<std::string, std::string>& spanish = {});
 
 private:
     static std::string LastPart(const std::string& key);

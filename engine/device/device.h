@@ -22,6 +22,8 @@ struct DeviceFacts {
     bool reportsTouches = true;
     /// Seconds east of UTC, daylight saving not included.
     int standardUtcOffset = 0;
+    /// Of the screen. A desktop does not know its own, so this is the customary figure.
+    float dotsPerInch = 96;
 };
 
 enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };

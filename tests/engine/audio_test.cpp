@@ -1,0 +1,197 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/sound_file.h"
+#include "engine/audio/sound_recording.h"
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/store/files.h"
+#include "tests/support/test_clips.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace Quorbel {
+namespace {
+
+Ref<SoundSource> NewSource() {
+    return SceneObject::Create("sound")->Add<SoundSource>();
+}
+
+std::string TempPath(const std::string& name) {
+    return testing::TempDir() + "quorbel_audio_" + std::to_string(getpid()) + name;
+}
+
+Samples ReadWav(const std::string& path) {
+    return SoundFile::Decode(Blob(Files::Read(path).value()).Bytes()).value();
+}
+
+struct Audio : testing::Test {
+    Engine engine;
+    Ref<SoundSource> source = NewSource();
+    Ref<SoundClip> second = ToneClip("second");
+};
+
+TEST_F(Audio, AClipPlaysForItsLengthAndThenReportsIt) {
+    Time::SetScale(0);
+    for (auto [pitch, frames] : {std::pair{1.0f, 60}, {2.0f, 30}, {0.5f, 120}}) {
+        source->pitch = pitch;
+        source->SetClip(second);
+        source->Play();
+        Engine::Step(frames - 1);
+        EXPECT_TRUE(source->IsPlaying()) << pitch;
+        EXPECT_LT(source->Time(), second->Length());
+        Engine::Step();
+        EXPECT_FALSE(source->IsPlaying()) << pitch;
+        Engine::Step(5);
+        EXPECT_GE(source->Time(), second->Length());
+    }
+    source->Play();
+    EXPECT_EQ(source->Time(), 0);
+}
+
+TEST_F(Audio, ALoopNeverReachesItsLength) {
+    source->loop = true;
+    source->Play(second);
+    for (int frame = 0; frame < 600; ++frame) {
+        Engine::Step();
+        ASSERT_TRUE(source->IsPlaying());
+        ASSERT_LT(source->Time(), second->Length());
+    }
+    source->loop = false;
+    Engine::Step(61);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(Audio, PauseSeekAndStop) {
+    source->SetClip(second);
+    source->Seek(0.25f);
+    source->Play();
+    Engine::Step(15);
+    source->Pause();
+    Engine::Step(100);
+    EXPECT_FALSE(source->IsPlaying());
+    source->Play();
+    EXPECT_NEAR(source->Time(), 0.5f, 1e-4);
+    source->Play();
+    EXPECT_EQ(source->Time(), 0);
+
+    source->Seek(99);
+    Engine::Step();
+    EXPECT_FALSE(source->IsPlaying());
+    source->Stop();
+    source->Resume();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), 0);
+}
+
+TEST_F(Audio, OneShotsLeaveTheClipAlone) {
+    source->PlayOnce(second);
+    source->SetClip({});
+    Engine::Step(59);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), 0);
+    Engine::Step();
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(Audio, HidingStopsASourceAndShowingOrCopyingStartsIt) {
+    source->Play(second);
+    Engine::Step(10);
+    EXPECT_TRUE(CopyOf(source)->IsPlaying());
+    source->SetActive(false);
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+    source->SetActive(true);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), 0);
+}
+
+TEST_F(Audio, ARecordingHearsVolumeMuteAndTheMixer) {
+    const Ref<SoundMixer> mixer = Make<SoundMixer>();
+    source->group = mixer->AddGroup("SFX", mixer->AddGroup("Master", {}, "all"), "effects");
+    EXPECT_EQ(mixer->FindGroups("Master").Count(), 2);
+    EXPECT_FALSE(mixer->SetLevel("unknown", 1));
+    mixer->SetLevel("all", -3);
+    mixer->SetLevel("effects", 15);
+
+    const SoundRecording recording;
+    source->Play(ToneClip("voice", 0.5f, 0.1f, SoundKind::Voice));
+    const Ref<SoundSource> music = NewSource(), muted = NewSource();
+    music->volume = 0.5f;
+    music->loop = true;
+    music->Play(ToneClip("music", 0.25f, 0.1f, SoundKind::Music));
+    muted->mute = true;
+    muted->Play(second);
+    Engine::Step(60);
+
+    EXPECT_NEAR(recording.Level(SoundKind::Voice).peak, -20 + 12, 0.2);
+    EXPECT_NEAR(recording.GroupLevel("SFX").secondsHeard, 0.5, 0.02);
+    EXPECT_NEAR(recording.Level(SoundKind::Music).average, -20 - 6 - 3, 0.2);
+    EXPECT_NEAR(recording.Level(SoundKind::Music).secondsHeard, 1, 0.01);
+    EXPECT_EQ(recording.Level(SoundKind::Effect).peak, SoundLevel::SILENT);
+
+    const std::string path = TempPath(".wav");
+    ASSERT_TRUE(recording.Save(path));
+    const Samples saved = ReadWav(path);
+    Files::Remove(path);
+    EXPECT_EQ(saved.Frames(), std::size_t{SoundRecording::RATE});
+    EXPECT_NEAR(std::ranges::max(saved.values) / 32768.0, 0.398 + 0.05, 0.01);
+}
+
+TEST(SoundFiles, DamagedOnesAreRefused) {
+    const std::vector<float> samples(20000, 0.25f);
+    const std::vector<std::uint8_t> whole = SoundFile::Encode(samples, 32000, SoundFile::Encoding::Vorbis);
+    EXPECT_EQ(whole, SoundFile::Encode(samples, 32000, SoundFile::Encoding::Vorbis));
+    EXPECT_EQ(SoundFile::Length(whole), 0.625f);
+    EXPECT_EQ(SoundFile::Decode(whole).value().Frames(), samples.size());
+    for (std::size_t size = 0; size < whole.size(); size += 211)
+        EXPECT_FALSE(SoundFile::Decode(std::span(whole).first(size))) << size;
+    EXPECT_THROW(SoundClip::FromFile("text", Blob("RIFF and then nonsense")), Error);
+}
+
+/// The sound library reads its settings once in a process, so each of these runs in one of its own.
+struct SoundDevice : testing::Test {
+    SoundDevice() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+
+    /// Plays a tone of amplitude 0.1, 12 dB up, on the library's file device. Gives the highest sample of that file.
+    static float HeardPeak(bool headless, const char* driver) {
+        const std::string settings = TempPath(".conf"), output = TempPath(".raw");
+        Files::Write(settings, "[general]\nchannels=mono\nsample-type=int16\n[wave]\nfile=" + output + "\n");
+        setenv("ALSOFT_CONF", settings.c_str(), 1);
+        setenv("ALSOFT_DRIVERS", driver, 1);
+        {
+            const Engine engine({.headless = headless});
+            const Ref<SoundSource> source = NewSource();
+            source->group = Make<MixerGroup>();
+            source->group->decibels = 12;
+            source->loop = true;
+            source->Play(ToneClip("long enough for a thread", 5));
+            for (int frame = 0; frame < 40 || (Files::SizeOf(output).value_or(1 << 20) < 40000); ++frame) {
+                Engine::Step();
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (!source->IsPlaying())
+                std::exit(2);
+        }
+        const float peak = Files::IsFile(output) ? std::ranges::max(ReadWav(output).values) / 32768.0f : -1;
+        Files::Remove(settings);
+        Files::Remove(output);
+        return peak;
+    }
+};
+
+TEST_F(SoundDevice, GetsTheSoundAboveFullGain) {
+    EXPECT_EXIT(std::exit(std::abs(HeardPeak(false, "wave") - 0.4f) > 0.03f), testing::ExitedWithCode(0), "^$");
+}
+
+TEST_F(SoundDevice, IsNotOpenedHeadless) {
+    EXPECT_EXIT(std::exit(HeardPeak(true, "wave") != -1), testing::ExitedWithCode(0), "^$");
+}
+
+TEST_F(SoundDevice, MayBeMissingWithoutAWord) {
+    EXPECT_EXIT(std::exit(HeardPeak(false, "no-such-driver") != -1), testing::ExitedWithCode(0), "^$");
+}
+
+}
+}
