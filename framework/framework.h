@@ -25,3 +25,27 @@
 #include "framework/singleton/static_coroutine.h"
 
 #include "framework/touch/touch.h"
+
+#include "framework/permission/qb_permission.h"
+
+#include "framework/sound/bubble_tap_sound_manager.h"
+#include "framework/sound/loc_sound_data.h"
+#include "framework/sound/loc_sprite_data.h"
+#include "framework/sound/qb_sound_manager.h"
+#include "framework/sound/shark_sound_data.h"
+#include "framework/sound/sound_data.h"
+#include "framework/sound/sound_names.h"
+#include "framework/sound/sound_player.h"
+
+#include "framework/util/assist_util.h"
+#include "framework/util/common_mathematics.h"
+#include "framework/util/common_utils.h"
+#include "framework/util/enumerable_util.h"
+#include "framework/util/graphic_util.h"
+#include "framework/util/qb_language_manager.h"
+#include "framework/util/qb_list_data_manager.h"
+#include "framework/util/qb_resource_loader.h"
+#include "framework/util/string_utils.h"
+#include "framework/util/text.h"
+#include "framework/util/ui_util.h"
+#include "framework/util/vibration_util.h"
