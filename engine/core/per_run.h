@@ -44,7 +44,11 @@ public:
         else
             return &Get();
     }
-    explicit operator bool() const { return static_cast<bool>(Get()); }
+    explicit operator bool() const
+        requires(!std::is_same_v<T, bool>)
+    {
+        return static_cast<bool>(Get());
+    }
 
     PerRun& operator=(const PerRun& other) { return Get() = other.Get(), *this; }
     template <class U = T>

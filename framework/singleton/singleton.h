@@ -13,7 +13,7 @@ class Singleton : public Component {
 public:
     /// Absent once the instance has been told that the application quits.
     static Ref<T> Instance() {
-        if (*appIsClosing)
+        if (appIsClosing)
             return {};
         if (!_instance)
             FindOrCreate();

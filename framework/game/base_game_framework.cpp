@@ -1,0 +1,62 @@
+#include "framework/game/base_game_framework.h"
+
+#include "engine/packages/built_in.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "framework/game/ending_screen.h"
+#include "framework/game/game_host.h"
+#include "framework/game/run_game_setting.h"
+#include "framework/sound/sound_player.h"
+
+namespace Quorbel::Dev {
+namespace {
+
+constexpr float FAILURE_GAIN_DB = 15;
+
+Ref<Camera> EndingCamera() {
+    if (RunGameSetting::GameLabel->find("lb_nuvadel_b") != std::string::npos)
+        return Scenes::Find("UICameraCanvas_0")->Get<Camera>();
+    return Camera::Main();
+}
+
+}
+
+Task<> BaseGameFramework::SetAddressableBundle() {
+    co_await NextFrame();
+}
+
+void BaseGameFramework::ShowEnding(bool isCompleted) {
+    std::string name = EndingScreen::ChooseName(isCompleted);
+    auto screen = BuiltIn::Load<SceneObject>(EndingScreen::TemplatePath(name));
+    auto clip = BuiltIn::Load<SoundClip>(EndingScreen::SoundPath(name));
+    if (!screen)
+        return Log::Info("[Debug] endingObj is null");
+
+    ending = screen->Copy();
+    Ref<Canvas> canvas = ending->Get<Canvas>();
+    if (!canvas)
+        return Log::Info("[Debug] endingCanvas is null");
+
+    if (isCompleted)
+        SoundPlayer::Instance()->Play(clip, 1);
+    else
+        SoundPlayer::Instance()->PlayWithMixer(clip, FAILURE_GAIN_DB, 1);
+
+    canvas->camera = EndingCamera();
+    canvas->sortingLayer = "UI";
+    canvas->Refresh();
+    if (GameHost::Current)
+        GameHost::Current->OnGameOver();
+}
+
+void BaseGameFramework::OnDestroy() {
+    Log::Info("[BaseGameFramework] OnDestroy");
+    if (!gameDataHandle.IsValid())
+        return;
+    Log::Info("gameDataHandle is Valid");
+    gameDataHandle.Release();
+    Log::Info("gameDataHandle is released");
+}
+
+}
