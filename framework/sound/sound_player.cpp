@@ -18,8 +18,7 @@ void SetUp(SoundSource& source, Ref<SoundClip> clip, bool loop, float volume) {
 
 void SoundPlayer::OnCreate() {
     PersistentSingleton::OnCreate();
-    if (!m_audioMixer)
-        m_audioMixer = BuiltIn::Load<SoundMixer>(MIXER_PATH);
+    m_audioMixer = BuiltIn::Load<SoundMixer>(MIXER_PATH);
     if (!m_audioSourceContainer)
         m_audioSourceContainer = SceneObject::Create("AudioSourceContainer", Owner())->Add<AudioSourceContainer>();
     // Without the mixer everything is still heard, at its own volume.

@@ -19,7 +19,7 @@ public:
 
     Ref<SoundMixer> m_audioMixer;
     Ref<AudioSourceContainer> m_audioSourceContainer;
-    CONTENT_FIELDS(SoundPlayer, m_audioMixer, m_audioSourceContainer)
+    CONTENT_FIELDS(SoundPlayer, m_audioSourceContainer)
 
     Ref<SoundSource> Play(Ref<SoundClip> playClip, float volume = 1) { return Play(playClip, false, volume); }
     Ref<SoundSource> Play(Ref<SoundClip> playClip, bool loop, float volume);

@@ -166,7 +166,7 @@ struct SoundDevice : testing::Test {
             source->group = Make<MixerGroup>();
             source->group->decibels = 12;
             source->loop = true;
-            source->Play(ToneClip("long enough for a thread", 5));
+            source->Play(ToneClip("long enough for a thread", 10));
             for (int frame = 0; frame < 40 || (Files::SizeOf(output).value_or(1 << 20) < 40000); ++frame) {
                 Engine::Step();
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));

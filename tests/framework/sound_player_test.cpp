@@ -3,7 +3,9 @@
 #include "framework/sound/bubble_tap_sound_manager.h"
 #include "framework/sound/qb_sound_manager.h"
 #include "framework/sound/sound_player.h"
+#include "tests/support/paths.h"
 #include "tests/support/test_clips.h"
+#include "tests/support/test_content.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +13,19 @@ namespace Quorbel {
 namespace {
 
 struct Sounds : testing::Test {
-    Engine engine;
+    Testing::TempDir folder;
+    Engine engine{{.builtinPath = folder / "builtin.zip"}};
     LogCapture log;
     Ref<SoundClip> pop = ToneClip("pop", 0.5f), tune = ToneClip("my_bgm", 2);
+
+    Sounds() {
+        const Ref<SoundMixer> mixer = Make<SoundMixer>();
+        mixer->AddGroup("SFX", mixer->AddGroup("Master", {}, "MasterVolume"), "SFXVolume");
+        Files::Write(folder / "builtin.zip", Testing::ArchiveOf({{"Common/SoundMixer", mixer},
+                                                                 {"Sounds/button", ToneClip("button")},
+                                                                 {"Sounds/hello", ToneClip("plain")},
+                                                                 {"Sounds/res-en/hello", ToneClip("english")}}));
+    }
 
     void TearDown() override { EXPECT_EQ(log.Errors(), std::vector<std::string>{}); }
 
@@ -77,12 +89,8 @@ TEST_F(Sounds, MusicPausesResumesAndFades) {
 }
 
 TEST_F(Sounds, SettingsAreClampedButAMixerPlayIsNeitherClampedNorKept) {
-    const Ref<SoundMixer> mixer = Make<SoundMixer>();
-    mixer->AddGroup("SFX", mixer->AddGroup("Master", {}, "MasterVolume"), "SFXVolume");
-    const Ref<SceneObject> object = SceneObject::CreateInert("player");
-    object->Add<SoundPlayer>()->m_audioMixer = mixer;
-    const Ref<SoundPlayer> player = object->Copy()->Get<SoundPlayer>();
-
+    const Ref<SoundPlayer> player = SoundPlayer::Instance();
+    const Ref<SoundMixer> mixer = player->m_audioMixer;
     SoundSetting::SetMasterVolume(-100);
     EXPECT_EQ(mixer->Level("MasterVolume"), -80);
     SoundSetting::SetSFXVolume(30);
@@ -123,6 +131,16 @@ TEST_F(Sounds, TheOlderManagerIgnoresTheVolumeAndSparesTheButton) {
     EXPECT_TRUE(log.Has("Sounds/none 이(가) 존재하지 않습니다."));
 }
 
+TEST_F(Sounds, APathFindsTheEnglishCopyFirst) {
+    const Ref<QBSoundManager> manager = QBSoundManager::Instance();
+    for (auto [path, name] : {std::pair{"Sounds/hello", "english"}, {"Sounds/button", "button"}}) {
+        manager->PlayBGM(path);
+        EXPECT_EQ(manager->GetNameBGM(), name);
+    }
+    Engine::Step();
+    EXPECT_EQ(manager->buttonClip->Length(), 1);
+}
+
 TEST_F(Sounds, ASlotReplayedIsNotCutShortByItsFirstPlay) {
     const Ref<QBSoundManager> manager = QBSoundManager::Instance();
     const Ref<SoundSource> slot = manager->PlaySoundAndReturn(pop, 1);
@@ -153,11 +171,12 @@ TEST_F(Sounds, TheOlderManagersMusicAndLoopsGoByName) {
     manager->StopLoop(tune);
 
     const Ref<SoundSource> outgoing = manager->AudioBGMPool().front();
-    manager->PlayFadeIO("Sounds/none", true);
+    manager->PlayFadeIO("Sounds/button", true);
     Engine::Step(30);
     EXPECT_NEAR(outgoing->volume, 0.5f, 0.02f);
     Engine::Step(33);
     EXPECT_FALSE(outgoing);
+    EXPECT_EQ(manager->GetNameBGM(), "button");
     manager->StopAllSound();
     Engine::Step();
     EXPECT_TRUE(manager->GetAllInChildren<SoundSource>().Empty());

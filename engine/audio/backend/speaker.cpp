@@ -17,7 +17,7 @@ namespace Quorbel {
 namespace {
 
 /// A longer clip would hold up the frame, so it is decoded on a thread and joins in when it is ready.
-constexpr float LONGEST_DECODED_AT_ONCE = 4;
+constexpr float LONGEST_DECODED_AT_ONCE = 8;
 
 /// The system's sound libraries complain on the standard error when there is no device, and have no common switch.
 class QuietConsole {
