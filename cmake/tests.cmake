@@ -17,7 +17,14 @@ quorbel_tests(framework SOURCES tests/framework/*.cpp USES framework test_paths)
 quorbel_tests(kit SOURCES tests/kit/*.cpp USES builder test_paths)
 quorbel_tests(host SOURCES tests/host/*.cpp USES ${QUORBEL_RULES} test_paths)
 if(TARGET host_tests)
-    add_dependencies(host_tests content)
+    add_dependencies(host_tests content quorbel)
+    # For the test that builds the example of docs/embedding.md.
+    set(c_command ${CMAKE_C_COMPILER})
+    if(QUORBEL_SANITIZE)
+        string(APPEND c_command " -fsanitize=address,undefined -fsanitize-link-c++-runtime")
+    endif()
+    set_source_files_properties(tests/host/desktop_host_test.cpp PROPERTIES COMPILE_DEFINITIONS
+                                "QUORBEL_CMAKE=\"${CMAKE_COMMAND}\";QUORBEL_C_COMMAND=\"${c_command}\"")
 endif()
 
 # quorbel_fuzzer(NAME folder...) makes fuzz_NAME of tests/fuzz/NAME.cpp. The target `fuzzers` builds them and no more.
@@ -30,4 +37,5 @@ endfunction()
 if(QUORBEL_FUZZ)
     add_custom_target(fuzzers)
     quorbel_fuzzer(package_loader engine)
+    quorbel_fuzzer(launch_request host)
 endif()

@@ -2,6 +2,7 @@
 
 #include "engine/device/device.h"
 #include "engine/packages/built_in.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "framework/game/game_host.h"
 #include "framework/game/run_game_setting.h"
@@ -10,6 +11,11 @@ namespace Quorbel::Dev {
 namespace {
 
 constexpr const char* NO_GAME_COMPONENT = "[Exception] game framework is null";
+
+bool HasMainCamera(const Ref<SceneObject>& controller) {
+    return std::ranges::any_of(controller->GetAllInChildren<Camera>(Hidden::Include),
+                               [](const Ref<Camera>& camera) { return camera->Tag() == Camera::MAIN_TAG; });
+}
 
 /// Without this the host would wait for good, or believe that the game runs.
 void ReportNoGame() {
@@ -62,6 +68,9 @@ std::string GamePlayer::GetAdressableGameKey() {
 }
 
 void GamePlayer::Play(const Ref<SceneObject>& controller) {
+    // The scene's camera is for the games that bring none.
+    if (Camera::Main() && HasMainCamera(controller))
+        Camera::Main()->Owner()->DestroyNow();
     m_gameRoot = controller->CopyAt(Vec3::ZERO);
     LoadGame(true);
 }

@@ -1,0 +1,7 @@
+#include "host/host_settings.h"
+
+namespace Quorbel {
+
+PerRun<HostSettings> HostSettings::Current;
+
+}

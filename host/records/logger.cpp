@@ -1,0 +1,105 @@
+#include "host/records/logger.h"
+
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/net/net.h"
+#include "engine/scene/scenes.h"
+#include "host/host_settings.h"
+#include "host/records/logger_helper.h"
+
+namespace Quorbel {
+namespace {
+
+Transfer Post(const std::string& url, std::string body, bool unload) {
+    NetRequest request{.url = url, .body = std::move(body), .headers = {{"Content-Type", "application/json"}}};
+    request.maxBytes = 1 << 20;
+    // In lockstep every request holds up the frames, and so the close too.
+    if (unload || Engine::Settings().lockstep)
+        request.connectTimeout = request.stallTimeout = Logger::UNLOAD_PATIENCE_SECONDS;
+    return Net::Start(std::move(request));
+}
+
+}
+
+Ref<Logger> Logger::Instance() {
+    if (!instance)
+        instance = Scenes::FindComponent<Logger>();
+    if (!instance)
+        instance = SceneObject::Create("Logger")->Add<Logger>();
+    return instance.Get();
+}
+
+void Logger::OnCreate() {
+    if (instance && *instance != this)
+        return Owner()->Destroy();
+    instance = this;
+    URL = HostSettings::Current->logUrl;
+    Scenes::KeepAcrossLoads(this);
+}
+
+void Logger::Init(MaybeText appId, MaybeText cmsId, MaybeText gameDataAppVersion, MaybeText gameDataCountry,
+                  MaybeText deviceName, MaybeText deviceId) {
+    data = LoggerDataBuilder()
+               .setAppVersion(gameDataAppVersion)
+               .setCountry(gameDataCountry)
+               .setCmsId(cmsId)
+               .setAppId(appId)
+               .setOs(LoggerHelper::GetOS())
+               .setVariant(LoggerHelper::GetDeviceVariant())
+               .setLanguage(LoggerHelper::GetDeviceLanguage())
+               .setOsVersion(LoggerHelper::GetOSVersion())
+               .setTimeZone(LoggerHelper::GetDeviceTimezone())
+               .setDeviceName(deviceName)
+               .setDeviceId(deviceId)
+               .Build();
+}
+
+void Logger::Init(MaybeText appId, MaybeText cmsId) {
+    Init(appId, cmsId, LoggerHelper::GetAppVersion(), LoggerHelper::GetDeviceCountry(), LoggerHelper::GetDeviceName(),
+         LoggerHelper::GetDeviceID());
+}
+
+void Logger::SetCallback(OnLogSucceedEvent succeeded, OnLogErrorEvent failed) {
+    logSendCompleteEvent = std::move(succeeded);
+    logSendErrorEvent = std::move(failed);
+}
+
+void Logger::SendLog_Post(const std::string& eventName, PlayRecord dic, bool unload) {
+    if (dic.empty())
+        return Log::Info("[Log Exception] {}", LoggerConstant::ERROR_DIC_NULL_OR_EMPTY);
+    if (!data)
+        return Log::Info("[Log Exception] {}", LoggerConstant::ERROR_DATA_NULL);
+    dic.emplace_back("event", eventName);
+    dic.emplace_back("log_ver", "v2");
+    data->log = {std::move(dic)};
+    StartRoutine(Cor_SendLog_Post(LoggerSendData{data->ToJson()}.ToJson(), unload));
+}
+
+Routine Logger::Cor_SendLog_Post(std::string jsonData, bool unload) {
+    Log::Info("[Log] TEST MODE: {}", FlagText(isTestMode));
+    Log::Info("[Log] URL: {}", Net::WithoutLogin(URL));
+    if (jsonData.empty())
+        Log::Info("[Log Exception] {}", LoggerConstant::ERROR_JSON_NULL_OR_EMPTY);
+    else
+        Log::Info("[Log] DATA: {}", jsonData);
+
+    if (!jsonData.empty() && !URL.empty()) {
+        const Transfer transfer = Post(URL, std::move(jsonData), unload);
+        const double patienceEnds = PlayClock::Seconds() + UNLOAD_PATIENCE_SECONDS;
+        co_await Until([=] { return transfer.IsDone() || (unload && PlayClock::Seconds() >= patienceEnds); });
+
+        if (transfer.Succeeded() && logSendCompleteEvent)
+            logSendCompleteEvent(NameOf(transfer.Response().result));
+        if (!transfer.Succeeded() && logSendErrorEvent)
+            logSendErrorEvent(transfer.IsDone() ? transfer.Response().error : "no answer in time");
+    }
+    if (unload)
+        Engine::RequestUnload();
+}
+
+void Logger::ErrorStartTimeNotSet() {
+    Log::Info("[Log Exceiption] {}", LoggerConstant::ERROR_START_TIME_NOT_SET);
+}
+
+}
