@@ -35,4 +35,7 @@
 
 #include "engine/store/store.h"
 
+#include "engine/animation/animation.h"
+#include "engine/particles/particles.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/ui.h"

@@ -37,6 +37,9 @@
 #include "framework/sound/sound_names.h"
 #include "framework/sound/sound_player.h"
 
+#include "framework/effects/action_in_animation.h"
+#include "framework/effects/particle_system_player.h"
+#include "framework/effects/skeleton_anim_util.h"
 #include "framework/util/assist_util.h"
 #include "framework/util/common_mathematics.h"
 #include "framework/util/common_utils.h"

@@ -2,6 +2,7 @@
 
 #include "content/kit/art/icons.h"
 #include "content/kit/backdrops/backdrop.h"
+#include "content/kit/motion.h"
 #include "content/kit/sound/sound.h"
 #include "engine/engine.h"
 
@@ -166,7 +167,55 @@ public:
     Node ScrollRow(float width, float height, float spacing = 20) const;
     Node ScrollGrid(float width, float height, int columns, Vec2 cellSize, Vec2 spacing = {20, 20}) const;
 
-    // Motion.
+    // Motion. These add an Animator, Skeleton or AmbientMotion when the node has none; see motion.h.
+
+    /// An animator state. A second one of the same name replaces the first.
+    Node State(const std::string& name, const Motion& motion, int layer = 0) const;
+    Node States(const List<std::string>& names, const Motion& motion) const;
+    /// The state that the animator is in whenever the object is shown. Without one it begins at rest.
+    Node StartState(const std::string& name, const Motion& motion, int layer = 0) const;
+    /// Goes on to `to` ("" is the rest pose) when `from` has played `exitTime` rounds.
+    Node Transition(const std::string& from, const std::string& to, float exitTime = 1) const;
+    /// Goes to a state when a parameter says so: from any state, or only from the one named.
+    Node OnTrigger(const std::string& trigger, const std::string& to, const std::string& from = {}) const;
+    Node OnBool(const std::string& flag, bool value, const std::string& to, const std::string& from = {}) const;
+    Node OnInteger(const std::string& number, int value, const std::string& to, const std::string& from = {}) const;
+    /// A state, entered by `Play` or by the trigger of its name, that goes back to the start state (declare that
+    /// first).
+    Node Reaction(const std::string& name, const Motion& motion) const;
+    /// Loops for ever, on top of whatever else moves the node, and unseen by the game.
+    Node Idle(const Motion& motion, float startSeconds = 0) const;
+    /// A skeleton's animation. Whether it loops is the game's choice.
+    Node Animation(const std::string& name, const Motion& motion) const;
+    Node Animations(const List<std::string>& names, const Motion& motion) const;
+    /// An animation that also plays until the game sets another.
+    Node StartAnimation(const std::string& name, const Motion& motion, bool loop = true) const;
+    /// A skin is the motion's last pose, usually `Swap`, `Show` and `Hide`. The first is worn from the start.
+    Node Skin(const std::string& name, const Motion& motion) const;
+
+    // Particles. Each makes the node a ParticleEmitter that plays whenever it is shown. `size` multiplies the usual
+    // size, in the world and on a canvas alike; areas are in the units of `At`.
+
+    // Once:
+    Node Sparkles(float size = 1) const;
+    Node Confetti(float size = 1) const;
+    Node Hearts(float size = 1) const;
+    Node Puff(Ink ink = Inks::WHITE, float size = 1) const;
+    Node Splash(Ink ink = Inks::SKY, float size = 1) const;
+    Node Firework(float size = 1) const;
+    /// Throws pictures out, to fall under their weight: crumbs, coins, leaves.
+    Node Burst(const List<Art>& pictures, float size = 1, int count = 12) const;
+    // Until stopped:
+    Node Glitter(Vec2 area, float size = 1) const;
+    Node Trail(float size = 1) const; ///< Stays behind when the node moves.
+    Node Bubbles(Vec2 area, float size = 1) const;
+    Node Smoke(Ink ink = Inks::WHITE, float size = 1) const;
+    Node Spray(float degrees, Ink ink = Inks::SKY, float size = 1) const; ///< 0 is to the right, 90 up.
+    /// Snow, leaves or petals over an area around the node.
+    Node Falling(const List<Art>& pictures, Vec2 area, float size = 1) const;
+    Node ConfettiRain(Vec2 area, float size = 1) const;
+    /// The emitter waits for `Play`.
+    Node OnCue() const;
 
     // Touch and physics. Sizes and points are in the node's own space.
 

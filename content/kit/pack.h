@@ -64,8 +64,6 @@ public:
     void SetViewHeight(float units);
     float ViewHeight();
 
-    // Motion.
-
     // Sound.
 
     /// One clip, for a field: `pack.Clip("right", Effect::Chime)`, `pack.Clip("hello", "Hello there!")`.

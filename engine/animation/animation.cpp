@@ -1,0 +1,25 @@
+#include "engine/animation/animation.h"
+
+#include "engine/core/frame.h"
+#include "engine/core/time.h"
+#include "engine/scene/roster.h"
+
+namespace Quorbel {
+namespace {
+
+template <class Player>
+void AdvanceAll() {
+    Roster<Player>::ForEach([](Player& player) { player.Advance(Time::Delta()); });
+}
+
+const FrameHook advanceClips(Phase::Animation, [] {
+    AdvanceAll<Animator>();
+    AdvanceAll<Skeleton>();
+    AdvanceAll<AmbientMotion>();
+});
+
+const FrameHook showLatecomers(Phase::Destruction,
+                               [] { Roster<Animator>::ForEach([](Animator& animator) { animator.ShowFirstPose(); }); });
+
+}
+}
