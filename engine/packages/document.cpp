@@ -209,6 +209,8 @@ template <class Real>
 Real DocumentReader::ReadReal() {
     Real real;
     std::memcpy(&real, Take(sizeof real).data(), sizeof real);
+    if (std::isnan(real))
+        throw Error("it has a NaN for a number");
     return real;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/packages/built_in.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
 #include "framework/game/game_host.h"
 #include "framework/game/run_game_setting.h"
 
@@ -38,6 +39,7 @@ void GamePlayer::OnStart() {
 
 void GamePlayer::OnDestroy() {
     Log::Info("[GamePlayer] Destroy and value reset");
+    Tween::CancelAll();
     Device::AutoRotate(true);
     Packages::ReleaseInstance(m_gameRoot);
 }

@@ -4,10 +4,13 @@
 #include "engine/core/log.h"
 #include "engine/packages/backend/sha256.h"
 #include "engine/packages/catalog.h"
+#include "engine/packages/loaded_content.h"
 #include "engine/packages/package.h"
 #include "engine/packages/package_writer.h"
 #include "engine/scene/component.h"
 
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <random>
 
@@ -24,7 +27,7 @@ constexpr std::string_view NEXT_DOCUMENT = "\xff\xfe\xfd";
 
 std::string ArchiveOfDocuments(std::string_view text) {
     PackagePart part;
-    for (size_t end = 0; end != text.npos && part.documents.size() < 8;) {
+    for (size_t end = 0; end != text.npos && part.documents.size() < 10;) {
         end = text.find(NEXT_DOCUMENT);
         part.keys.push_back({std::to_string(part.documents.size()), static_cast<uint32_t>(part.documents.size())});
         part.documents.emplace_back(text.substr(0, end));
@@ -49,20 +52,66 @@ void LoadAll(std::string archive) {
     Engine::Step(2);
 }
 
-/// A sound input, with a few classes picked from all that content can name.
+/// Puts in extreme numbers, stray references and list items: mutations of bytes seldom keep a document well-formed.
+void Disturb(Value& value, const std::vector<Ref<Object>>& objects, std::minstd_rand& random) {
+    constexpr int INTEGERS[] = {-1, 0, 1, 2, 7, 40, 100'000, INT_MAX, INT_MIN};
+    constexpr float REALS[] = {0, -1, 1, 1e-30f, 1e9f, -1e30f, INFINITY};
+    const Value integer = INTEGERS[random() % std::size(INTEGERS)], real = REALS[random() % std::size(REALS)];
+    const Value reference = objects[random() % objects.size()];
+
+    for (Value& item : value.Items())
+        Disturb(item, objects, random);
+    if (value.GetKind() == Value::Kind::Integer) {
+        value = integer;
+    } else if (value.GetKind() == Value::Kind::Real && random() % 2) {
+        value = real;
+    } else if (value.IsNull()) {
+        value = reference;
+    } else if (value.GetKind() == Value::Kind::List && value.Items().empty()) {
+        Value pair = Value::EmptyList();
+        pair.Items() = {real, real};
+        const Value items[] = {integer, reference, pair, Value::EmptyRecord()};
+        value.Items().assign(1 + random() % 4, items[random() % std::size(items)]);
+    }
+}
+
+/// Sets about a third of the fields, and without asking the object whether it accepts them.
+void DisturbFields(Object& object, const std::vector<Ref<Object>>& objects, std::minstd_rand& random) {
+    FieldList fields;
+    Types::Of(object).listFields(object, fields);
+    const Value saved = fields.Save();
+    for (size_t index = 0; index < saved.Items().size(); index++) {
+        if (random() % 3 != 0)
+            continue;
+        Value before = Value::EmptyRecord();
+        before.Add(saved.Names()[index], saved.Items()[index]);
+        Value after = before;
+        Disturb(after, objects, random);
+        if (!Guard([&] { fields.Load(after); }))
+            fields.Load(before);
+    }
+}
+
+/// A well-formed input, with a few classes picked from all that content can name.
 std::string Seed(unsigned seed) {
+    LogCapture quiet;
     Engine engine;
     std::minstd_rand random(seed);
     std::vector<const TypeInfo*> types = Types::AllDeclared();
     Ref<SceneObject> root = SceneObject::CreateInert("root"), child = SceneObject::Create("child", root);
     std::map<std::string, Ref<Object>> objects = {{"0", root}};
-    for (int count = 1; count <= 3; count++) {
+    std::vector<Ref<Object>> made = {root, child};
+    for (int count = 1; count <= 8; count++) {
         const TypeInfo& type = *types[random() % types.size()];
-        if (type.create && type.isComponent)
-            (random() % 2 ? root : child)->Add(type);
-        else if (type.create)
-            objects[std::to_string(count)] = Types::MakeAsset(type);
+        if (type.create && type.isComponent) {
+            made.push_back((random() % 2 ? root : child)->Add(type));
+        } else if (type.create) {
+            made.push_back(objects[std::to_string(count)] = Types::MakeAsset(type));
+            LoadedContent::Keep({made.back()}); // So that a ring of them is freed.
+        }
     }
+    for (const Ref<Object>& object : made)
+        DisturbFields(*object, made, random);
 
     PackagePart part = PackagePart::Save(objects);
     switch (random() % 8) {
@@ -74,13 +123,13 @@ std::string Seed(unsigned seed) {
     std::string input(1, DOCUMENTS);
     for (const std::string& document : part.documents)
         input += document + std::string(NEXT_DOCUMENT);
-    return input;
+    return input.substr(0, input.size() - NEXT_DOCUMENT.size());
 }
 
 }
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
-    if (seed % 64 == 0) {
+    if (seed % 3 == 0) {
         if (std::string input = Seed(seed); input.size() <= maxSize) {
             std::memcpy(data, input.data(), input.size());
             return input.size();
