@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/camera.h"
+
+namespace Quorbel {
+
+/// Zooms the camera on its object with the mouse wheel.
+class CameraController : public Component {
+public:
+    float zoomSpeed = 10; ///< A notch of the wheel changes the size by a tenth of this.
+    float minOrthographicSize = 5;
+    float maxOrthographicSize = 15;
+    CONTENT_FIELDS(CameraController, zoomSpeed, minOrthographicSize, maxOrthographicSize)
+
+    Ref<Camera> mainCamera;
+
+protected:
+    void OnStart() override { mainCamera = Get<Camera>(); }
+    void OnFrame() override;
+};
+
+/// Colours the background of the camera on its object by the name, such as "FFCC00", of the object tagged
+/// "BGColorCode".
+class UICameraColorDetector : public Component {
+public:
+    CONTENT_FIELDS(UICameraColorDetector)
+
+    /// A name that is no colour gives black.
+    void DecteCameraColor();
+    CONTENT_METHODS(UICameraColorDetector, DecteCameraColor)
+};
+
+}

@@ -1,0 +1,116 @@
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/store/files.h"
+#include "engine/store/store.h"
+#include "tests/support/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Quorbel {
+namespace {
+
+class SavedState : public testing::Test {
+protected:
+    Testing::TempDir folder;
+    const EngineSettings settings{.dataDir = folder / "data"};
+    const std::string file = folder / "data/settings.db";
+    LogCapture log;
+};
+
+TEST_F(SavedState, OutlivesTheRunWithItsTypesAndDeletions) {
+    const std::string oddKey = "'; DROP TABLE settings; --", oddText("a\0한", 5);
+    {
+        Engine engine(settings);
+        Store::SetInt("early", 1);
+        Store::Save();
+        Store::DeleteAll();
+        Store::SetInt("score", -7);
+        Store::SetFloat("whole", 2);
+        Store::SetString(oddKey, oddText);
+        Store::SetInt("gone", 1);
+        Store::Save();
+        Store::DeleteKey("gone");
+    }
+    Engine engine(settings);
+    EXPECT_EQ(Store::GetInt("score"), -7);
+    EXPECT_EQ(Store::GetFloat("whole"), 2);
+    EXPECT_EQ(Store::GetInt("whole", 9), 9);
+    EXPECT_EQ(Store::GetString(oddKey), oddText);
+    EXPECT_FALSE(Store::HasKey("gone") || Store::HasKey("early"));
+}
+
+TEST_F(SavedState, ADamagedFileIsSetAsideAndPlayGoesOn) {
+    for (const std::string aside : {".damaged", ".damaged2"}) {
+        const std::string rubbish = "not a database" + aside + std::string(500, '!');
+        Files::Write(file, rubbish);
+        {
+            Engine engine(settings);
+            EXPECT_EQ(Store::GetInt("score", 3), 3);
+            Store::SetInt("score", 4);
+        }
+        EXPECT_EQ(Files::Read(file + aside), rubbish);
+        Engine engine(settings);
+        EXPECT_EQ(Store::GetInt("score"), 4);
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(SavedState, AFailedSaveSaysSoAndIsMadeUpFor) {
+    Files::Write(settings.dataDir, "a file where the folder belongs");
+    {
+        Engine engine(settings);
+        Store::SetInt("score", 5);
+        EXPECT_FALSE(Store::Save());
+        Files::Remove(settings.dataDir);
+    }
+    Engine engine(settings);
+    EXPECT_EQ(Store::GetInt("score"), 5);
+}
+
+TEST_F(SavedState, AKillDuringASaveLeavesTheOldOrTheNewValues) {
+    constexpr int KEYS = 40;
+    for (int round = 0; round < 12; ++round) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            Engine engine(settings);
+            for (int generation = 0;; ++generation) {
+                for (int key = 0; key < KEYS; ++key)
+                    Store::SetString(std::to_string(key), std::string(3000, char('a' + generation % 26)));
+                if (!Store::Save() || (generation == 0 && write(saved[1], "!", 1) != 1))
+                    _exit(1);
+            }
+        }
+        close(saved[1]);
+        char signal = 0;
+        EXPECT_EQ(read(saved[0], &signal, 1), 1);
+        close(saved[0]);
+        usleep(300 + round * 370);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        Engine engine(settings);
+        ASSERT_EQ(Store::GetString("0").size(), 3000u);
+        for (int key = 1; key < KEYS; ++key)
+            ASSERT_TRUE(Store::GetString(std::to_string(key)) == Store::GetString("0")) << key;
+    }
+}
+
+TEST_F(SavedState, TheDeviceIdStaysWithItsDataFolder) {
+    const auto idIn = [](const std::string& dataDir) {
+        Engine engine({.seed = 1, .dataDir = dataDir});
+        return Device::UniqueId();
+    };
+    EXPECT_EQ(idIn(folder / "a"), idIn(folder / "a"));
+    EXPECT_NE(idIn(folder / "a"), idIn(folder / "b"));
+}
+
+}
+}

@@ -1,0 +1,57 @@
+#include "framework/props/camera_props.h"
+#include "framework/props/limit_ui_drag.h"
+#include "framework/props/small_props.h"
+#include "tests/support/touch_bench.h"
+
+namespace Quorbel {
+namespace {
+
+using Props = TouchBench;
+
+TEST_F(Props, TheWheelZoomsWithinLimits) {
+    camera->Owner()->Add<CameraController>();
+    for (const auto& [notches, size] : {std::pair(-2, 7), {-99, 15}, {99, 5}}) {
+        InputFeed::TurnWheel({0, notches});
+        Engine::Step();
+        EXPECT_FLOAT_EQ(camera->orthographicSize, size);
+    }
+}
+
+TEST_F(Props, TheBackgroundComesFromATaggedName) {
+    camera->Owner()->Add<UICameraColorDetector>();
+    controller->name = "FFCC00";
+    controller->tag = "BGColorCode";
+    camera->Owner()->Send("DecteCameraColor");
+    EXPECT_EQ(camera->backgroundColor, Color::Hex(0xffcc00));
+    controller->SetActive(false);
+    camera->Owner()->Send("DecteCameraColor");
+    EXPECT_EQ(camera->backgroundColor, Color::BLACK);
+    EXPECT_TRUE(log.Has("[Exception] can't find color code obj"));
+    log.Clear();
+}
+
+TEST_F(Props, ALimitedDragStaysInsideItsContainer) {
+    const Ref<UiRect> container = Box(canvas, {20, 0}, {500, 300});
+    const Ref<LimitUIDrag> drag = Panel(container, {}, {100, 100})->Owner()->Add<LimitUIDrag>();
+    drag->LimitContainer = container;
+    drag->rt = drag->Get<UiRect>();
+    drag->canvasName = "canvas";
+    Down({20, 0}), Move({50, 0}), Move({100, 10});
+    EXPECT_VEC2(drag->LocalPosition(), 50, 10);
+    Move({390, -290});
+    EXPECT_VEC2(drag->LocalPosition(), 200, -100);
+    Move({-390, 290});
+    EXPECT_VEC2(drag->LocalPosition(), -200, 100);
+}
+
+TEST_F(Props, AScaledGravityReplacesTheEnginesWhateverTheMass) {
+    const Ref<Body3D> body = controller->Add<Body3D>();
+    body->mass = 7;
+    controller->Add<GravityScale>()->gravityScale = 0.5f;
+    Engine::StepSeconds(1);
+    EXPECT_VEC2(body->velocity, 0, -4.905f);
+    EXPECT_VEC2(body->Position(), 0, -2.49f);
+}
+
+}
+}
