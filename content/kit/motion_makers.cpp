@@ -66,11 +66,13 @@ Motion Onwards(float seconds, Property property, float to) {
     return Track(seconds, property, Role::Onwards, {{0, unchanged}, {1, to}});
 }
 
-Motion Tinting(float seconds, Role role, Color color, Ease ease) {
+Motion Tinting(float seconds, Role role, Color color) {
     std::vector<Motion::Part> parts;
     for (auto [property, factor] :
          {std::pair{Property::Red, color.r}, {Property::Green, color.g}, {Property::Blue, color.b}}) {
-        parts.push_back(PartOf(seconds, property, role, {{0, 1}, {1, factor, ease}}));
+        const List<CurveKey> passing = {{0, 1}, {0.5f, factor}, {1, 1}};
+        const List<CurveKey> lasting = {{0, 1}, {1, factor}};
+        parts.push_back(PartOf(seconds, property, role, role == Role::Accent ? passing : lasting));
         parts.back().track.mode = TrackMode::Multiply;
     }
     return Motion(seconds, parts);
@@ -131,7 +133,7 @@ Motion Twinkle(float seconds, float lowest) {
 }
 
 Motion Flash(float seconds, Color color) {
-    return Tinting(seconds, Role::Accent, color, Ease::ThereAndBack);
+    return Tinting(seconds, Role::Accent, color);
 }
 
 Motion Pop(float seconds) {
@@ -195,7 +197,7 @@ Motion Alpha(float seconds, float from, float to) {
 }
 
 Motion TintTo(float seconds, Color color) {
-    return Tinting(seconds, Role::Onwards, color, Ease::InOutSine);
+    return Tinting(seconds, Role::Onwards, color);
 }
 
 Motion Fill(float seconds, float from, float to) {

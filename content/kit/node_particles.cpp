@@ -32,8 +32,9 @@ ParticleEmitter& Emitter(const Node& node, const List<Art>& pictures, float size
     const bool onCanvas = node.OnCanvas();
     ParticleEmitter& emitter = *node.Add<ParticleEmitter>();
     emitter.scale = size * (onCanvas ? CANVAS_UNIT : 1);
-    emitter.sortingLayer = onCanvas ? "UI" : "FX";
-    emitter.sortingOrder = 100;
+    const Ref<Canvas> canvas = Canvas::Of(node.Object());
+    emitter.sortingLayer = canvas ? canvas->sortingLayer : onCanvas ? "UI" : "FX";
+    emitter.sortingOrder = canvas ? canvas->sortingOrder + 1 : 0;
     for (const Art& picture : pictures)
         emitter.sprites.Add(node.GetPack().Sprite(picture, PICTURE_SIZE * size));
     return emitter;

@@ -37,7 +37,8 @@ TEST_F(MotionTest, AccentsMoveAndEndWhereTheyBegan) {
         Engine::Step(22);
         EXPECT_GT(distance(), 0.02f) << index;
         Engine::Step(40);
-        EXPECT_NEAR(distance(), 0, 1e-3) << index++;
+        EXPECT_NEAR(distance(), 0, 1e-3) << index;
+        ++index;
     }
 }
 
