@@ -2,6 +2,7 @@
 
 #include "content/kit/art/icons.h"
 #include "content/kit/backdrops/backdrop.h"
+#include "content/kit/characters/acting.h"
 #include "content/kit/motion.h"
 #include "content/kit/sound/sound.h"
 #include "engine/engine.h"
@@ -97,6 +98,20 @@ public:
     Node Tint(Ink ink) const;
     /// Higher is in front, for the node's picture or character. Among equals, later nodes are in front.
     Node Order(int order, const std::string& sortingLayer = {}) const;
+
+    // Characters.
+
+    /// Builds one of the cast, `height` high around the node, below a child "rig". It blinks by itself.
+    Node Character(const Figure& figure, float height) const;
+    /// Any picture as a character: acts move it as a whole. With a `faceWidth`, it gets living eyes and a mouth at
+    /// `faceAt`; both are shares of `size`.
+    Node Puppet(const Art& art, float size, float faceWidth = 0, Vec2 faceAt = {}) const;
+    /// Animator states: `Acts({{"ani_idle", Act::Idle}, {"ani_good", Act::Cheer}})`. It starts in the first.
+    Node Acts(const std::vector<Role>& roles) const;
+    /// As Acts, but a trigger of its name also starts each, and those that play once lead back to the first.
+    Node Reacts(const std::vector<Role>& roles) const;
+    /// As Acts, as the animations of a Skeleton.
+    Node SkeletonActs(const std::vector<Role>& roles) const;
 
     // Cameras, sorting and masks.
 

@@ -252,7 +252,7 @@ Cutout CutoutOf(const Figure& figure) {
     cutout.head = Head(figure, fur).Moved({0, 2.15f});
     cutout.tail = Tail(who, fur);
     if (figure.held)
-        cutout.held = figure.held->Sized(2.8f).Moved({2, -1});
+        cutout.held = figure.held->Sized(2.8f).Moved({2, -1.1f});
     if (who == Who::Frog)
         cutout.eyes = {0, 3.85f}, cutout.mouth = {0, 1.7f}, cutout.faceWidth = 4.5f;
     return cutout;
