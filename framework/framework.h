@@ -40,6 +40,12 @@
 #include "framework/effects/action_in_animation.h"
 #include "framework/effects/particle_system_player.h"
 #include "framework/effects/skeleton_anim_util.h"
+#include "framework/ui/aspect_ratio.h"
+#include "framework/ui/grid_layout_group_width_scaler.h"
+#include "framework/ui/pinch_zoom_rect.h"
+#include "framework/ui/safe_area.h"
+#include "framework/ui/transition_manager.h"
+
 #include "framework/util/assist_util.h"
 #include "framework/util/common_mathematics.h"
 #include "framework/util/common_utils.h"
