@@ -46,6 +46,7 @@
 #include "framework/ui/safe_area.h"
 #include "framework/ui/transition_manager.h"
 
+#include "framework/util/animator_util.h"
 #include "framework/util/assist_util.h"
 #include "framework/util/common_mathematics.h"
 #include "framework/util/common_utils.h"
