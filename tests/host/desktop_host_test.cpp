@@ -1,0 +1,104 @@
+#include "engine/store/files.h"
+#include "tests/host/child_process.h"
+#include "tests/host/test_site.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace Quorbel {
+namespace {
+
+const std::string STARTED = R"({"call":"startedZentro","args":[]})";
+const std::string LOADED = R"({"call":"notifyZentroDownloadStatus","args":[true]})";
+const std::string SETUP = std::string("SetupForZentroLibrary ") + TestSite::REQUEST;
+
+class DesktopHost : public testing::Test {
+protected:
+    /// `rest` is the end of a shell command.
+    ChildProcess Start(const std::string& rest) {
+        const std::string config = site.Folder() + "/options.toml";
+        Files::Write(config, "lang = \"ko\"\nlog-url = \"" + site.LogUrl() + "\"\n");
+        return ChildProcess({"sh", "-c",
+                             "exec \"$0\" --headless --config \"$1\" --data-dir \"$2\" --content-url \"$3\" " + rest,
+                             Testing::BuildDir() + "/quorbel", config, site.DataFolder(), site.ContentUrl()});
+    }
+
+    static bool Eventually(const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 6000 && !condition(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return condition();
+    }
+
+    TestSite site;
+};
+
+TEST_F(DesktopHost, HostModeSpeaksTheLineProtocolAfterAKillInMidDownload) {
+    site.fault = TestSite::Fault::PackageStalls;
+    {
+        const ChildProcess killed = Start("host");
+        killed.Say(SETUP);
+        ASSERT_TRUE(Eventually([&] { return site.packageRequests == 1; }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    site.fault = TestSite::Fault::None;
+
+    ChildProcess host = Start("host");
+    host.Say(SETUP);
+    EXPECT_EQ(host.ReadLine(), STARTED);
+    EXPECT_EQ(host.ReadLine(), LOADED);
+    size_t posts = 1;
+    for (const char* line : {"pause", "resume"}) {
+        ASSERT_TRUE(Eventually([&] { return site.PostCount() == posts; }));
+        host.Say(line);
+        ++posts;
+    }
+    ASSERT_TRUE(Eventually([&] { return site.PostCount() == posts; }));
+    host.Say("NoSuchOperation at all");
+    host.Say("CheckDownloadStatus");
+    EXPECT_EQ(host.ReadLine(), R"({"call":"occurredErrorGame","args":["Json Parsing failure",101]})");
+    host.EndInput();
+    EXPECT_EQ(host.ReadLine(), "");
+    EXPECT_EQ(host.Wait(), 0);
+    EXPECT_EQ(site.TakeRecords(), (Lines{"play_start_raw", "play_end_raw", "play_start_raw", "play_end_raw"}));
+}
+
+TEST_F(DesktopHost, HostModeEndsWhenToldToCloseWithItsInputStillOpen) {
+    ChildProcess host = Start("host");
+    host.Say("UnloadWithSendLog");
+    EXPECT_EQ(host.ReadLine(), STARTED);
+    EXPECT_EQ(host.Wait(), 0);
+}
+
+TEST_F(DesktopHost, LaunchModeExplainsAFailureAndClosesAGameInGoodOrder) {
+    ChildProcess refused = Start("launch 'NO\"SUCH' GAME HERE 2>&1");
+    EXPECT_TRUE(refused.ReadLine().starts_with("quorbel: This version does not offer that game."));
+    EXPECT_EQ(refused.Wait(), 1);
+    EXPECT_EQ(Start("--size big 2>/dev/null").Wait(), 2);
+    site.TakePosts();
+
+    ChildProcess game = Start("launch FLIPCARD NUVADEL DEFAULT");
+    ASSERT_TRUE(Eventually([&] { return site.PostCount() == 1; }));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(site.TakeRecords(), (Lines{"play_start_raw", "play_end_raw"}));
+}
+
+TEST_F(DesktopHost, TheDocumentedExampleRunsAgainstAnInstalledLibrary) {
+    const std::string page = Files::Read(Testing::SourceDir() + "/docs/embedding.md").value();
+    const size_t start = page.find("```c\n") + 5;
+    Files::Write(site.Folder() + "/host.c", page.substr(start, page.find("```", start) - start));
+
+    const char* script = R"sh(set -e; cd "$0"
+        "$1" --install "$2" --component library --prefix "$PWD/installed" > /dev/null
+        export PKG_CONFIG_PATH="$(dirname "$(find "$PWD/installed" -name quorbel.pc)")"
+        $3 -std=c99 -Wall -Werror host.c $(pkg-config --cflags --libs quorbel) -o host
+        export LD_LIBRARY_PATH="$(pkg-config --variable=libdir quorbel)" XDG_DATA_HOME="$PWD" SDL_VIDEODRIVER=offscreen
+        exec ./host "$4" 2>&1)sh";
+    ChildProcess host(
+        {"sh", "-c", script, site.Folder(), QUORBEL_CMAKE, Testing::BuildDir(), QUORBEL_C_COMMAND, site.ContentUrl()});
+    EXPECT_EQ(host.ReadLine(), "The game is up.");
+}
+
+}
+}

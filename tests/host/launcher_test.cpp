@@ -1,0 +1,126 @@
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui.h"
+#include "host/launcher/game_start_mgr.h"
+#include "host/launcher/sample_test_helper.h"
+#include "host/launcher/test_ani_ui.h"
+#include "tests/host/test_site.h"
+
+#include <gtest/gtest.h>
+
+namespace Quorbel {
+namespace {
+
+class Launcher : public testing::Test {
+protected:
+    void SetUp() override {
+        run.library.OpenLauncher();
+        run.Wait(0.1f);
+    }
+
+    static Ref<ScrollView> GameList() { return Scenes::FindComponent<ScrollView>(); }
+
+    TestSite site;
+    LogCapture log;
+    TestRun run{site.Settings()};
+};
+
+TEST_F(Launcher, ListsEveryEntryOnceAndScrollsByWheel) {
+    std::multiset<GameInfos> games;
+    for (const Ref<GameStartMgr>& button : Scenes::FindComponents<GameStartMgr>())
+        games.insert(button->m_game);
+    EXPECT_EQ(games.size(), 221u);
+    EXPECT_EQ(std::set(games.begin(), games.end()).size(), 221u);
+
+    EXPECT_NEAR(GameList()->NormalizedPosition().y, 1, 1e-4);
+    InputFeed::MouseMove({640, 360});
+    InputFeed::TurnWheel({0, -3});
+    run.Wait(0.5f);
+    EXPECT_LT(GameList()->NormalizedPosition().y, 0.99f);
+}
+
+TEST_F(Launcher, AButtonOpensItsGameAndTheBackButtonReturnsToTheSamePlace) {
+    for (const float place : {0.995f, 0.3f}) {
+        GameList()->SetVerticalPosition(place);
+        log.Clear();
+        if (place > 0.9f) {
+            run.Tap(TestSite::ENTRY);
+        } else {
+            for (int press = 0; press < 2; ++press)
+                Scenes::Find(TestSite::ENTRY)->Get<Button>()->onClick();
+        }
+        run.Wait(1);
+        EXPECT_EQ(std::ranges::count(log.Lines(), "LABLE: lb_flipcard", &LogCapture::Line::text), 1);
+        ASSERT_TRUE(Scenes::Find("BtnGameEnd"));
+        EXPECT_EQ(Scenes::FindAllWhere([](SceneObject& object) { return object.name == "BtnBack"; }).Count(), 1);
+
+        run.Tap("BtnBack");
+        run.Wait(0.2f);
+        ASSERT_EQ(Scenes::ActiveName(), "StartScene");
+        EXPECT_NEAR(GameList()->NormalizedPosition().y, place, 1e-3);
+        EXPECT_EQ(log.Errors(), Lines());
+    }
+    EXPECT_TRUE(run.Close());
+    EXPECT_EQ(run.heard, Lines());
+    EXPECT_EQ(site.TakeRecords(), Lines());
+}
+
+TEST_F(Launcher, AGameWithoutContentLeavesTheListAsItWas) {
+    const Ref<SceneObject> overlay = Scenes::Find("Canvas_Overlay");
+    const Ref<GameStartMgr> button = Scenes::Find("Toycar_Run")->Get<GameStartMgr>();
+    button->GoToScene();
+    button->ProgressedGameDownload(0.425f);
+    EXPECT_TRUE(overlay->Child(0)->IsActive());
+    EXPECT_EQ(overlay->Child(1)->Get<Text>()->text, "Toycar_Run\n42.50%");
+
+    run.Wait(1);
+    EXPECT_TRUE(log.Has("Error There is no adressable key"));
+    EXPECT_FALSE(overlay->Child(0)->IsActive() || overlay->Child(1)->IsActive());
+    EXPECT_EQ(Scenes::ActiveName(), "StartScene");
+
+    Scenes::Find("Lettering")->Get<Button>()->onClick();
+    run.Wait(0.1f);
+    EXPECT_EQ(Scenes::ActiveName(), "TestLettering");
+    run.Tap("BtnBack");
+    run.Wait(0.1f);
+    EXPECT_EQ(Scenes::ActiveName(), "StartScene");
+}
+
+TEST_F(Launcher, TheTestPanelPlaysAndFreezesStatesByButtonName) {
+    const Ref<SceneObject> panel = SceneObject::Create("panel");
+    const Ref<Button> button = SceneObject::Create("wave", SceneObject::Create("PlayBtnCanvas", panel))->Add<Button>();
+    const Ref<Text> label = SceneObject::Create("Text", button->Owner())->Add<Text>();
+    const Ref<TestAniUI> ui = panel->Add<TestAniUI>();
+    ui->PlayerAnimator = SceneObject::Create("actor")->Add<Animator>();
+    ui->PlayerAnimator->states.Add({.name = "wave"});
+    run.Wait(0.1f);
+    EXPECT_EQ(label->text, "wave");
+
+    button->onClick();
+    run.Wait(0.5f);
+    EXPECT_NEAR(ui->PlayerAnimator->NormalizedTime(), 0.5f, 0.05f);
+    ui->OnClickStopBtn();
+    run.Wait(0.5f);
+    EXPECT_TRUE(ui->PlayerAnimator->IsInState("wave"));
+    EXPECT_EQ(ui->PlayerAnimator->NormalizedTime(), 0);
+}
+
+TEST(LaunchWithoutTheList, OpensAnEntryOrALabelAndTellsOfAMissingOne) {
+    TestSite site;
+    {
+        TestRun run(site.Settings());
+        EXPECT_THROW(run.library.LaunchEntry("NoSuchGame"), Error);
+        run.library.LaunchEntry(TestSite::ENTRY);
+        run.Wait(1);
+        EXPECT_TRUE(Scenes::Find("BtnGameEnd"));
+        EXPECT_EQ(RunSettings::Current().topic, "nuvadel");
+    }
+    TestRun run(site.Settings());
+    run.library.LaunchLabel({.label = "lb_missing"});
+    run.Wait(1);
+    EXPECT_EQ(run.heard, Lines{"402 There is no adressable key"});
+}
+
+}
+}
