@@ -27,6 +27,20 @@ if(TARGET host_tests)
                                 "QUORBEL_CMAKE=\"${CMAKE_COMMAND}\";QUORBEL_C_COMMAND=\"${c_command}\"")
 endif()
 
+# The playthrough runner, and each family's own tests, which may play its games too.
+quorbel_folder(play SOURCES tests/support/play/*.cpp USES host test_paths)
+set(all_players "")
+foreach(family IN LISTS QUORBEL_FAMILIES)
+    quorbel_folder(${family}_players SOURCES ${${family}_PLAYERS} USES ${family} play)
+    list(APPEND all_players ${family}_players)
+    quorbel_tests(${family} SOURCES ${${family}_TESTS} USES ${family}_players)
+    if(TARGET ${family}_tests)
+        add_dependencies(${family}_tests content)
+    endif()
+endforeach()
+quorbel_program(playthrough SOURCES tests/support/runner/*.cpp USES ${all_players})
+add_dependencies(playthrough content)
+
 # quorbel_fuzzer(NAME folder...) makes fuzz_NAME of tests/fuzz/NAME.cpp. The target `fuzzers` builds them and no more.
 function(quorbel_fuzzer name)
     quorbel_program(fuzz_${name} SOURCES tests/fuzz/${name}.cpp USES ${ARGN})

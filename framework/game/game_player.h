@@ -20,6 +20,8 @@ public:
 
     /// Absent until the controller has loaded.
     Ref<BaseGameFramework> Game() const { return m_gameFramework; }
+    /// Whether the game has been set up and its intro has begun.
+    bool HasBegun() const { return static_cast<bool>(m_gameCoroutine); }
 
 protected:
     void OnCreate() override;

@@ -1,0 +1,219 @@
+#include "tests/support/play/play.h"
+
+#include "engine/audio/playback.h"
+#include "framework/game/game_player.h"
+#include "host/library.h"
+#include "tests/support/paths.h"
+
+#include <chrono>
+
+namespace Quorbel::Testing {
+namespace {
+
+constexpr int OPENING_FRAMES = 60 * Time::FRAMES_PER_SECOND;
+
+List<std::string> Split(std::string_view text, char separator) {
+    List<std::string> parts{""};
+    for (const char letter : text) {
+        if (letter == separator)
+            parts.Add("");
+        else
+            parts.Last() += letter;
+    }
+    return parts;
+}
+
+}
+
+/// Counts the clips that begin to sound, by name.
+class Play::Ears : public SoundOutput {
+public:
+    Map<std::string, int> heard;
+
+    void Present(std::span<const Playback> playing) override {
+        std::vector<std::uint64_t> sounding;
+        for (const Playback& playback : playing) {
+            sounding.push_back(playback.id);
+            if (std::ranges::find(m_sounding, playback.id) == m_sounding.end())
+                ++heard.GetOrAdd(playback.clip->name);
+        }
+        m_sounding = std::move(sounding);
+    }
+
+private:
+    std::vector<std::uint64_t> m_sounding;
+};
+
+struct Play::Run {
+    TempDir folder;
+    LogCapture log;
+    List<std::string> hostCalls;
+    std::shared_ptr<Ears> ears = std::make_shared<Ears>();
+    std::uint64_t sceneVersion = 0;
+    std::optional<Library> library;
+};
+
+Play::Play(const std::string& name, PlayOptions options)
+    : m_run(std::make_unique<Run>()), m_options(std::move(options)) {
+    const PlaySetup& setup = PlaySetup::Named(name);
+    m_player = setup.player;
+
+    LibrarySettings settings;
+    settings.engine = {.seed = m_options.seed,
+                       .width = m_options.width,
+                       .height = m_options.height,
+                       .lockstep = true,
+                       .verbose = m_options.verbose,
+                       .dataDir = m_options.dataDir.empty() ? m_run->folder.Path() : m_options.dataDir,
+                       .contentUrl = "file://" + BuildDir() + "/content",
+                       .builtinPath = BuildDir() + "/builtin.zip",
+                       .language = m_options.language};
+    HostCallbacks host;
+    host.notifyZentroDownloadStatus = [this](bool next) {
+        m_run->hostCalls.Add(Format("notifyZentroDownloadStatus {}", next));
+    };
+    host.notifyZentroPopupStatus = [this](int status) {
+        m_run->hostCalls.Add(Format("notifyZentroPopupStatus {}", status));
+    };
+    host.clickedReplayAction = [this](int action) { m_run->hostCalls.Add(Format("clickedReplayAction {}", action)); };
+    host.occurredErrorGame = [](const std::string& message, int code) {
+        Log::Error("the host was told of error {}: {}", code, message);
+    };
+    m_run->library.emplace(settings, host);
+    AttachSoundOutput(m_run->ears);
+    Open(setup);
+}
+
+Play::~Play() = default;
+
+void Play::Open(const PlaySetup& setup) {
+    Library& library = *m_run->library;
+    const std::string rest = setup.name.substr(setup.name.find(':') + 1);
+    const bool byHost = setup.name.starts_with("host:");
+    if (byHost) {
+        const List<std::string> codes = Split(rest, '/');
+        library.Launch(LaunchRequestFor(codes[0], codes[1], codes[2]));
+    } else if (setup.name.starts_with("entry:")) {
+        library.LaunchEntry(rest);
+    } else {
+        library.LaunchLabel(m_player->notes.launch);
+    }
+
+    for (int frame = 0; frame < OPENING_FRAMES && library.Step(); ++frame) {
+        const auto player = Scenes::FindComponent<GamePlayer>();
+        // A launcher entry may open a scene of its own, with no game player in it.
+        if (player ? player->HasBegun()
+                   : !byHost && !Scenes::ActiveName().empty() && RunGameSetting::GameLabel->empty())
+            return;
+    }
+    const std::vector<std::string> errors = Errors();
+    throw Error("the game did not open" + (errors.empty() ? "" : ": " + errors.front()));
+}
+
+void Play::Require(bool holds, const std::string& problem) {
+    if (!holds)
+        throw Error(problem);
+}
+
+Ref<SceneObject> Play::Find(std::string_view path) const {
+    const Ref<SceneObject> found = Scenes::Find(path);
+    Require(bool(found), Format("there is no \"{}\" to be seen", path));
+    return found;
+}
+
+int Play::Heard(std::string_view clip) const {
+    return m_run->ears->heard.GetOr(std::string(clip));
+}
+const List<std::string>& Play::HostCalls() const {
+    return m_run->hostCalls;
+}
+
+void Play::Frame() {
+    if (++m_frames > FRAME_LIMIT)
+        throw Stuck("no end in ten game minutes");
+    const auto start = std::chrono::steady_clock::now();
+    Require(m_run->library->Step(), "the library has unloaded");
+    m_stepMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    LookForEnding();
+    if (m_options.afterFrame)
+        m_options.afterFrame(*this);
+}
+
+void Play::LookForEnding() {
+    if (m_outcome || std::exchange(m_run->sceneVersion, Scenes::Version()) == Scenes::Version())
+        return;
+    Scenes::FindAllWhere([this](const SceneObject& object) {
+        if (object.name == "Ending_01(Clone)" || object.name == "Ending_02(Clone)")
+            m_outcome = Outcome::Success;
+        else if (object.name == "Ending_fail(Clone)")
+            m_outcome = Outcome::Failure;
+        return false;
+    });
+}
+
+void Play::Wait(float seconds) {
+    for (int i = Math::Max(1, Math::RoundToInt(seconds * Time::FRAMES_PER_SECOND)); i > 0; --i)
+        Frame();
+}
+
+bool Play::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = Math::RoundToInt(seconds * Time::FRAMES_PER_SECOND); !condition(); --left) {
+        if (left <= 0)
+            return false;
+        Frame();
+    }
+    return true;
+}
+
+void Play::Expect(bool holds, const std::string& what) {
+    ++m_expectations;
+    Require(holds, "expected: " + what);
+}
+
+void Play::ExpectSoon(const std::function<bool()>& condition, const std::string& what, float seconds) {
+    Expect(WaitUntil(condition, seconds), what);
+}
+
+void Play::Shot(const std::string& name) {
+    if (m_options.onShot)
+        m_options.onShot(name);
+}
+
+void Play::SetPaused(bool paused) {
+    paused ? m_run->library->Pause() : m_run->library->Resume();
+}
+
+Outcome Play::Finish() {
+    if (!Ended())
+        m_player->act(*this);
+    if (m_player->expected == Outcome::FreePlay && !Ended()) {
+        Require(m_expectations > 0, "a free-play player must show that its touches had their effect");
+        return Outcome::FreePlay;
+    }
+    while (!Ended())
+        Frame();
+    return *m_outcome;
+}
+
+void Play::Close() {
+    m_run->library->Close();
+    for (int frame = 0; m_run->library->Step(); ++frame)
+        Require(frame < OPENING_FRAMES, "the library did not unload");
+    m_run->library.reset();
+}
+
+std::vector<std::string> Play::Errors() const {
+    std::vector<std::string> errors;
+    for (const std::string& line : m_run->log.Errors()) {
+        const auto declares = [&](const DeclaredError& error) { return line.find(error.text) != std::string::npos; };
+        if (std::ranges::none_of(m_player->notes.errors, declares) && std::ranges::find(errors, line) == errors.end())
+            errors.push_back(line);
+    }
+    return errors;
+}
+
+const LogCapture& Play::Logged() const {
+    return m_run->log;
+}
+
+}

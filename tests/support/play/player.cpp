@@ -1,0 +1,55 @@
+#include "tests/support/play/player.h"
+
+#include "engine/core/log.h"
+#include "host/game_listing.h"
+
+#include <map>
+
+namespace Quorbel::Testing {
+namespace {
+
+std::map<std::string, Player>& Players() {
+    static std::map<std::string, Player> players;
+    return players;
+}
+
+std::vector<PlaySetup> ListPlays() {
+    std::vector<PlaySetup> plays;
+    const auto offer = [&](const std::string& name, const std::string& label) {
+        const auto found = Players().find(Players().contains(name) ? name : label);
+        if (found != Players().end())
+            plays.push_back({name, &found->second});
+    };
+    for (const OfferedRequest& request : OfferedRequests())
+        offer(Format("host:{}/{}/{}", request.type, request.topic, request.key), request.settings.label);
+    for (const LauncherEntry& entry : LauncherEntries())
+        offer("entry:" + entry.name, entry.settings.label);
+    for (const auto& [subject, player] : Players()) {
+        if (subject.starts_with("extra:"))
+            offer(subject, {});
+    }
+    return plays;
+}
+
+}
+
+bool Player::Register(Player player) {
+    const std::string subject = player.subject;
+    if (!Players().emplace(subject, std::move(player)).second)
+        throw Error("two players for " + subject);
+    return true;
+}
+
+const std::vector<PlaySetup>& PlaySetup::All() {
+    static const std::vector<PlaySetup> plays = ListPlays();
+    return plays;
+}
+
+const PlaySetup& PlaySetup::Named(const std::string& name) {
+    const auto found = std::ranges::find(All(), name, &PlaySetup::name);
+    if (found == All().end())
+        throw Error(Format("there is no play \"{}\": see --list", name));
+    return *found;
+}
+
+}

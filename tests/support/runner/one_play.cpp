@@ -1,0 +1,124 @@
+#include "tests/support/runner/one_play.h"
+
+#include "engine/render/display.h"
+#include "tests/support/play/play.h"
+#include "tests/support/runner/shots.h"
+
+namespace Quorbel::Testing {
+namespace {
+
+/// How long the ending is watched, for its picture and its errors.
+constexpr float ENDING_SECONDS = 2;
+/// The first frames of a game still belong to its loading.
+constexpr int SETTLING_FRAMES = 2;
+constexpr std::size_t MAX_ERRORS = 20;
+
+struct Figures {
+    double sum = 0, max = 0;
+    int count = 0;
+
+    void Add(double value) {
+        sum += value;
+        max = std::max(max, value);
+        ++count;
+    }
+    double Mean() const { return count ? sum / count : 0; }
+};
+
+double Rounded(double milliseconds) {
+    return std::round(milliseconds * 1000) / 1000;
+}
+
+/// FNV-1a over the names, flags and poses of everything in the scene.
+std::string SceneHash() {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const Ref<SceneObject>& object :
+         Scenes::FindAllWhere([](const SceneObject&) { return true; }, Hidden::Include)) {
+        std::string text = Format("{} {} {}", object->name, object->IsActive(), object->ChildCount());
+        for (const float number : object->LocalToWorld().m)
+            text += Format(" {}", number);
+        for (const unsigned char byte : text)
+            hash = (hash ^ byte) * 0x100000001b3;
+    }
+    return Format("{:016x}", hash);
+}
+
+const char* NameOf(Outcome outcome) {
+    return outcome == Outcome::Success ? "success" : outcome == Outcome::Failure ? "failure" : "free_play";
+}
+
+}
+
+Json BrokenPlay(const std::string& name, const std::string& problem) {
+    return Json::Object()
+        .Set("name", name)
+        .Set("passed", false)
+        .Set("outcome", "error")
+        .Set("frames", 0)
+        .Set("errors", Json::Array({problem}))
+        .Set("hash", "")
+        .Set("step_ms_mean", 0)
+        .Set("step_ms_max", 0);
+}
+
+Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*heartbeat)()) {
+    Figures steps, draws, drawCalls;
+    Shots shots(options.shotsDir, name);
+    PlayOptions setup{options.seed, options.width, options.height, options.language, {}, options.verbose};
+    setup.onShot = [&](const std::string& moment) { shots.Take(moment); };
+    setup.afterFrame = [&](Play& play) {
+        heartbeat();
+        if (play.Frames() > SETTLING_FRAMES)
+            steps.Add(play.StepMilliseconds());
+        if (options.draw) {
+            const DrawStats stats = Display::Draw();
+            draws.Add(stats.milliseconds);
+            drawCalls.Add(stats.drawCalls);
+        }
+        if (!play.Ended())
+            shots.Watch(play.Frames());
+    };
+
+    std::optional<Play> play;
+    try {
+        play.emplace(name, setup);
+    } catch (const Error& error) {
+        return BrokenPlay(name, error.what());
+    }
+
+    Json line = BrokenPlay(name, "");
+    std::vector<std::string> problems;
+    const auto attempt = [&](const auto& action) {
+        try {
+            action();
+        } catch (const std::exception& error) {
+            line.Set("outcome", dynamic_cast<const Stuck*>(&error) ? "stuck" : "error");
+            problems.emplace_back(error.what());
+        }
+    };
+    attempt([&] {
+        if (options.roughSeconds > 0)
+            play->BeRough(options.roughSeconds);
+        const Outcome outcome = play->Finish(), expected = PlaySetup::Named(name).player->expected;
+        line.Set("outcome", NameOf(outcome));
+        if (outcome != expected && options.roughSeconds <= 0)
+            problems.push_back(Format("the player expects {}", NameOf(expected)));
+        play->Wait(outcome == Outcome::FreePlay ? 0 : ENDING_SECONDS);
+    });
+    line.Set("frames", play->Frames()).Set("hash", SceneHash());
+    attempt([&] { shots.Finish(); });
+    attempt([&] { play->Close(); });
+
+    for (const std::string& error : play->Errors())
+        problems.push_back(error);
+    Json errors = Json::Array();
+    for (std::size_t i = 0; i < std::min(problems.size(), MAX_ERRORS); ++i)
+        errors.Add(problems[i]);
+    line.Set("passed", problems.empty()).Set("errors", errors);
+    line.Set("step_ms_mean", Rounded(steps.Mean())).Set("step_ms_max", Rounded(steps.max));
+    if (options.draw)
+        line.Set("draw_ms_mean", Rounded(draws.Mean())).Set("draw_calls_max", int(drawCalls.max));
+    return line;
+}
+
+}

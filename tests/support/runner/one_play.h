@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/json/json.h"
+#include "tests/support/runner/options.h"
+
+namespace Quorbel::Testing {
+
+/// Plays one game in this process, and gives its line of the report. `heartbeat` is called after every frame.
+Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*heartbeat)());
+/// The line for a play that gave none.
+Json BrokenPlay(const std::string& name, const std::string& problem);
+
+}

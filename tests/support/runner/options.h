@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Quorbel::Testing {
+
+/// The runner's command line, but for the names.
+struct RunnerOptions {
+    std::uint64_t seed = 1;
+    int width = 1280;
+    int height = 720;
+    std::string language = "en";
+    float roughSeconds = 0;
+    bool draw = false;
+    bool verbose = false;
+    std::string shotsDir;
+};
+
+}
