@@ -57,8 +57,10 @@ struct Play {
                     const Explanation explanation = Explain(code);
                     std::fprintf(stderr, "quorbel: %s (error %d: %s)\n", explanation.words, code, message);
                     Of(play).errorTold = true;
-                    if (!explanation.launchGoesOn)
+                    if (!explanation.launchGoesOn) {
+                        Of(play).gameOpened = false; // a game is announced before its data has loaded
                         quorbel_close(library);
+                    }
                 },
             .close_requested =
                 [](quorbel* library, void* play) {

@@ -65,7 +65,7 @@ Node AddList(const Node& canvas, const std::vector<LauncherShelf>& shelves) {
 
 /// It lies over the list, and keeps touches from the cards that have slid under it.
 Node AddBanner(const Node& canvas) {
-    const Node banner = canvas.Child("Banner").Wash(Inks::BLUE);
+    const Node banner = canvas.Child("Banner").Wash(Inks::NAVY);
     const Ref<UiRect> rect = banner;
     rect->SetAnchors(Align::TOP_LEFT, Align::TOP_RIGHT);
     rect->SetOffsets({0, -BANNER_HEIGHT}, {});

@@ -42,6 +42,8 @@ struct NetRequest {
     float connectTimeout = 10;
     /// Real seconds allowed without a byte moving.
     float stallTimeout = 20;
+    /// Real seconds allowed in all; 0 sets no limit.
+    float totalTimeout = 0;
     /// False ignores the proxy that the environment names.
     bool useProxy = true;
     /// A PEM file of authorities to trust in place of the system's.

@@ -2,7 +2,6 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/net/net.h"
 #include "engine/scene/scenes.h"
 #include "host/host_settings.h"
@@ -16,7 +15,7 @@ Transfer Post(const std::string& url, std::string body, bool unload) {
     request.maxBytes = 1 << 20;
     // In lockstep every request holds up the frames, and so the close too.
     if (unload || Engine::Settings().lockstep)
-        request.connectTimeout = request.stallTimeout = Logger::UNLOAD_PATIENCE_SECONDS;
+        request.totalTimeout = Logger::UNLOAD_PATIENCE_SECONDS;
     return Net::Start(std::move(request));
 }
 
@@ -86,13 +85,12 @@ Routine Logger::Cor_SendLog_Post(std::string jsonData, bool unload) {
 
     if (!jsonData.empty() && !URL.empty()) {
         const Transfer transfer = Post(URL, std::move(jsonData), unload);
-        const double patienceEnds = PlayClock::Seconds() + UNLOAD_PATIENCE_SECONDS;
-        co_await Until([=] { return transfer.IsDone() || (unload && PlayClock::Seconds() >= patienceEnds); });
+        co_await Until([=] { return transfer.IsDone(); });
 
         if (transfer.Succeeded() && logSendCompleteEvent)
             logSendCompleteEvent(NameOf(transfer.Response().result));
         if (!transfer.Succeeded() && logSendErrorEvent)
-            logSendErrorEvent(transfer.IsDone() ? transfer.Response().error : "no answer in time");
+            logSendErrorEvent(transfer.Response().error);
     }
     if (unload)
         Engine::RequestUnload();
