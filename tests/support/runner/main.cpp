@@ -105,6 +105,7 @@ int Main(int argc, char** argv) {
     app.add_option("--rough", options.roughSeconds, "First, that many game seconds of a toddler");
     app.add_flag("--draw", options.draw, "Draw every frame, and report what that costs");
     app.add_option("--shots", options.shotsDir, "A folder for screenshots");
+    app.add_option("--sounds", options.soundsDir, "A folder for each play's sound and its levels");
     app.add_flag("--verbose", options.verbose, "Show the log");
     app.add_option("names", names, "host:TYPE/TOPIC/KEY, entry:NAME or extra:NAME; none means all");
     CLI11_PARSE(app, argc, argv);

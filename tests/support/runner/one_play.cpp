@@ -1,6 +1,8 @@
 #include "tests/support/runner/one_play.h"
 
+#include "engine/audio/sound_recording.h"
 #include "engine/render/display.h"
+#include "engine/store/files.h"
 #include "tests/support/play/play.h"
 #include "tests/support/runner/shots.h"
 
@@ -41,6 +43,13 @@ std::string SceneHash() {
             hash = (hash ^ byte) * 0x100000001b3;
     }
     return Format("{:016x}", hash);
+}
+
+void SaveSound(const SoundRecording& recording, const std::string& folder, std::string play) {
+    std::ranges::replace_if(play, [](char letter) { return letter == ':' || letter == '/'; }, '_');
+    const std::string path = Files::Join(folder, play);
+    if (!recording.Save(path + ".wav") || !Files::Write(path + ".txt", recording.Report()))
+        throw Error("can't write " + path + ".wav");
 }
 
 const char* NameOf(Outcome outcome) {
@@ -86,6 +95,10 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
         return BrokenPlay(name, error.what());
     }
 
+    std::optional<SoundRecording> recording;
+    if (!options.soundsDir.empty())
+        recording.emplace();
+
     Json line = BrokenPlay(name, "");
     std::vector<std::string> problems;
     const auto attempt = [&](const auto& action) {
@@ -107,6 +120,8 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
     });
     line.Set("frames", play->Frames()).Set("hash", SceneHash());
     attempt([&] { shots.Finish(); });
+    if (recording)
+        attempt([&] { SaveSound(*recording, options.soundsDir, name); });
     attempt([&] { play->Close(); });
 
     for (const std::string& error : play->Errors())

@@ -15,6 +15,7 @@ struct RunnerOptions {
     bool draw = false;
     bool verbose = false;
     std::string shotsDir;
+    std::string soundsDir;
 };
 
 }
