@@ -1,6 +1,7 @@
 #include "engine/particles/particle_emitter.h"
 
 #include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
 #include "engine/scene/roster.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr float RADIANS = std::numbers::pi_v<float> / 180;
 constexpr float WARM_UP_STEP = 0.1f;
+constexpr float MAX_WARM_UP_SECONDS = 60;
+constexpr float MAX_SPEED = 100;
+constexpr int MAX_PARTICLES = 20'000;
 
 PerRun<std::uint32_t> s_seeds;
 
@@ -59,7 +63,7 @@ void ParticleEmitter::Advance(float seconds) {
     if (m_paused)
         return;
     if (std::exchange(m_warmUp, false))
-        for (float warmed = 0; warmed < startLifetime.high; warmed += WARM_UP_STEP)
+        for (float warmed = 0; warmed < std::min(startLifetime.high, MAX_WARM_UP_SECONDS); warmed += WARM_UP_STEP)
             Simulate(WARM_UP_STEP);
     Simulate(seconds * simulationSpeed);
 
@@ -70,6 +74,11 @@ void ParticleEmitter::Advance(float seconds) {
         SetActive(false);
     else if (whenDone == WhenDone::Destroy)
         Owner()->Destroy();
+}
+
+void ParticleEmitter::OnFieldsLoaded() {
+    if (rate > MAX_PARTICLES || maxParticles < 0 || maxParticles > MAX_PARTICLES || simulationSpeed > MAX_SPEED)
+        throw Error("its rate, maxParticles or simulationSpeed is out of range");
 }
 
 void ParticleEmitter::OnEnable() {

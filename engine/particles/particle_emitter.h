@@ -107,6 +107,9 @@ public:
     bool IsOverlay() const override;
     Ref<Camera> OnlyCamera() const override;
 
+    /// Refuses numbers with which a frame would never end.
+    void OnFieldsLoaded() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -65,7 +65,7 @@ Vec2 GridLayout::Arrange(std::vector<Cell>& cells, Vec2 room) const {
     const int bound = flexible ? columnsFirst : constraint == GridConstraint::FixedRows;
     const float fitting = step[bound] > 0 ? (room[bound] + spacing[bound] + 0.001f) / step[bound] : count;
     int lines[2];
-    lines[bound] = static_cast<int>(std::clamp<float>(flexible ? fitting : constraintCount, 1, count));
+    lines[bound] = static_cast<int>(std::fmin(std::fmax(flexible ? fitting : constraintCount, 1), count));
     lines[1 - bound] = DivideUp(count, lines[bound]);
 
     const Vec2 needed = Vec2{float(lines[0]), float(lines[1])} * step - spacing;

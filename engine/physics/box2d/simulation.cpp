@@ -15,6 +15,7 @@ constexpr int POSITION_PASSES = 3;
 constexpr float ROUNDING = 5e-4f;
 constexpr float MIN_AREA = 1e-5f;
 constexpr float MIN_MASS = 1e-4f;
+constexpr float MAX_MAGNITUDE = 1e6f;
 
 b2Vec2 In(Vec2 vector) {
     return {vector.x, vector.y};
@@ -58,7 +59,6 @@ void Attach(b2Body& body, const Simulation::Shape& shape) {
     const auto add = [&](const b2Shape& piece) {
         b2FixtureDef fixture;
         fixture.shape = &piece;
-        fixture.density = 1;
         fixture.friction = std::max(0.0f, shape.friction);
         fixture.restitution = shape.bounciness;
         fixture.userData.pointer = reinterpret_cast<uintptr_t>(&shape);
@@ -85,14 +85,34 @@ void Attach(b2Body& body, const Simulation::Shape& shape) {
     }
 }
 
+/// Summed by hand: the library's own sum aborts when rounding leaves a small shape far from its origin no inertia.
 void SetMass(b2Body& body, float mass) {
-    b2MassData data;
-    body.GetMassData(&data);
-    mass = std::max(mass, MIN_MASS);
-    const bool turns = !body.IsFixedRotation() && data.mass > 0;
-    data.I = turns ? data.I * mass / data.mass : 0;
-    data.mass = mass;
+    b2MassData whole{0, {0, 0}, 0};
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        b2MassData piece;
+        fixture->GetShape()->ComputeMass(&piece, 1);
+        whole = {whole.mass + piece.mass, whole.center + piece.mass * piece.center, whole.I + piece.I};
+    }
+
+    b2MassData data{std::max(mass, MIN_MASS), {0, 0}, 0};
+    if (whole.mass > 0) {
+        data.center = 1 / whole.mass * whole.center;
+        data.I = data.mass * std::max(whole.I / whole.mass, data.center.LengthSquared() * 1.0001f);
+    }
     body.SetMassData(&data);
+}
+
+/// The library aborts on numbers that overflow in its sums, so a body with such a one takes no part.
+bool IsWithinReason(const Simulation::Body& body) {
+    const auto within = [](auto... numbers) { return ((std::abs(numbers) <= MAX_MAGNITUDE) && ...); };
+    const auto& [position, angle, velocity, spin] = body.motion;
+    const Simulation::Traits& traits = body.traits;
+    return within(position.x, position.y, angle, velocity.x, velocity.y, spin) &&
+           within(traits.mass, traits.gravityScale, traits.linearDrag, traits.angularDrag) &&
+           std::ranges::all_of(body.shapes, [&](const Simulation::Shape& shape) {
+               return within(shape.friction, shape.bounciness, shape.outline.radius) &&
+                      std::ranges::all_of(shape.outline.points, [&](Vec2 point) { return within(point.x, point.y); });
+           });
 }
 
 }
@@ -187,8 +207,11 @@ std::vector<Simulation::Press> Simulation::Step(std::vector<Body>& bodies, Vec2 
     b2World& world = m_world->world;
     bool disturbed = world.GetGravity() != In(gravity);
     world.SetGravity(In(gravity));
-    for (const Body& body : bodies)
-        disturbed |= m_world->Take(body);
+    std::vector<Body*> takingPart;
+    for (Body& body : bodies) {
+        if (IsWithinReason(body))
+            disturbed |= m_world->Take(*takingPart.emplace_back(&body));
+    }
     disturbed |= m_world->ForgetUnlisted();
     for (auto& [id, entry] : m_world->kept) {
         entry.listed = false;
@@ -198,10 +221,10 @@ std::vector<Simulation::Press> Simulation::Step(std::vector<Body>& bodies, Vec2 
 
     world.Step(seconds, VELOCITY_PASSES, POSITION_PASSES);
 
-    for (Body& body : bodies) {
-        const b2Body& moved = *m_world->kept[body.id].body;
-        body.motion = {Out(moved.GetPosition()), moved.GetAngle(), Out(moved.GetLinearVelocity()),
-                       moved.GetAngularVelocity()};
+    for (Body* body : takingPart) {
+        const b2Body& moved = *m_world->kept[body->id].body;
+        body->motion = {Out(moved.GetPosition()), moved.GetAngle(), Out(moved.GetLinearVelocity()),
+                        moved.GetAngularVelocity()};
     }
     return m_world->Presses();
 }
