@@ -90,7 +90,7 @@ List<CardFace> Numbers() {
 List<CardFace> Colors() {
     List<CardFace> faces;
     for (const std::string color : {"red", "orange", "yellow", "green", "blue", "purple"})
-        faces.Add({color, Scenery::Balloon(Inks::Named(color)), color + "!"});
+        faces.Add({color, Art::Heart(Inks::Named(color)), color + "!"});
     return faces;
 }
 
