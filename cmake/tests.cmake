@@ -50,6 +50,6 @@ endfunction()
 
 if(QUORBEL_FUZZ)
     add_custom_target(fuzzers)
-    quorbel_fuzzer(package_loader engine)
+    quorbel_fuzzer(package_loader framework)
     quorbel_fuzzer(launch_request host)
 endif()

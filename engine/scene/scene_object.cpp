@@ -1,10 +1,29 @@
 #include "engine/scene/scene_object.h"
 
 #include "engine/core/log.h"
+#include "engine/core/per_run.h"
 #include "engine/scene/world.h"
 
 namespace Quorbel {
 namespace {
+
+/// Counts the copies that are being made inside one another's creation callbacks. A tree that copies itself there would
+/// never end: past the limit, every copy is refused until the outermost has returned.
+class NestedCopy {
+public:
+    explicit NestedCopy(const std::string& name) {
+        s_runaway = s_depth >= MAX_DEPTH || (s_runaway && s_depth > 0);
+        if (s_runaway)
+            throw Error(Format("copies of \"{}\" make more copies without end", name));
+        s_depth += 1;
+    }
+    ~NestedCopy() { s_depth -= 1; }
+
+private:
+    static constexpr int MAX_DEPTH = 12;
+    static inline PerRun<int> s_depth;
+    static inline PerRun<bool> s_runaway;
+};
 
 SceneObject* LivingOrNone(const Ref<SceneObject>& parent) {
     if (parent && parent->IsBeingDestroyed())
@@ -32,6 +51,7 @@ Ref<SceneObject> SceneObject::CreateInert(std::string name) {
 }
 
 Ref<SceneObject> SceneObject::MakeCopy(const Ref<SceneObject>& parent, Keep keep, const Pose* worldPose) const {
+    const NestedCopy nested(name);
     World& world = World::Get();
     SceneObject* copy = world.Duplicate({this}, LivingOrNone(parent)).front();
     copy->name += "(Clone)";

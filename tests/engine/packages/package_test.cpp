@@ -138,6 +138,27 @@ TEST_F(PackageFormat, RefusesToSaveWhatCouldNotBeLoaded) {
     EXPECT_THAT(ErrorOf([&] { ArchiveOf({{"a", SceneObject::Create("live")}}); }), HasSubstr("\"live\""));
 }
 
+struct Breeder : Component {
+    Ref<SceneObject> young;
+    CONTENT_FIELDS(Breeder, young)
+
+    void OnCreate() override {
+        young->Copy();
+        young->Copy();
+    }
+};
+
+TEST_F(PackageFormat, ATemplateThatCopiesItselfIsAnErrorAndNoHang) {
+    LogCapture log;
+    auto root = SceneObject::CreateInert("rabbit");
+    root->Add<Breeder>()->young = root;
+    Package::OpenBytes("hutch", ArchiveOf({{"rabbit", root}}))->Load("rabbit").As<SceneObject>()->Copy();
+
+    EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("copies of \"rabbit")));
+    EXPECT_LT(Scenes::Roots().Count(), 20);
+    EXPECT_TRUE(SceneObject::CreateInert("other")->Copy());
+}
+
 Value RecordOf(const char* field, Value value) {
     Value record = Value::EmptyRecord();
     record.Add(field, std::move(value));
