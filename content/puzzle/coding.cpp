@@ -35,11 +35,10 @@ Art Road(Vec2 from, Vec2 to) {
         const Vec2 a = from * reach, b = to * reach, c = from * 0.5f, d = to * 0.5f;
         return Format("M{} {}L{} {}Q0 0 {} {}L{} {}", a.x, a.y, c.x, c.y, d.x, d.y, b.x, b.y);
     };
-    const Vec2 middle = (from + to) * 0.1f;
     return Sketch(2 * TILE, 2 * TILE)
         .Line(way(TILE / 2), 0xf7dfa5, 1.45f)
         .Pen(0xd9b26c, 0.06f)
-        .Dot(middle.x, middle.y, 0.75f, Inks::WHITE)
+        .Dot(0, 0, 0.72f, Inks::WHITE)
         .Done()
         .Tight();
 }
@@ -145,7 +144,8 @@ Node PrizeBox(const Node& step) {
         const std::string idle = Names::ANIM_BOX_QUIZ + std::to_string(variant),
                           arrival = Format("ani_prize_open{}", variant);
         const Vec2 place = places[variant];
-        const Motion grow = Slide(0.7f, place, {0, -1}) + Scale(0.7f, 1, 2) + Set(Property::Order, 30);
+        const Motion grow =
+            Slide(0.7f, place, {Math::Min(place.x + 0.9f, 4.7f), -1}) + Scale(0.7f, 1, 2) + Set(Property::Order, 30);
         prize.State(idle, (Slide(0.1f, place, place) + Wobble(0.8f, 8).Delay(1.5f).Loop()).On("box"))
             .State(arrival, grow.Then(Wobble(0.8f)).Then(open).On("box"))
             .OnBool(Names::PAR_ARRIVE, true, arrival, idle);
