@@ -21,7 +21,7 @@ if(TARGET host_tests)
     # For the test that builds the example of docs/embedding.md.
     set(c_command ${CMAKE_C_COMPILER})
     if(QUORBEL_SANITIZE)
-        string(APPEND c_command " -fsanitize=address,undefined -fsanitize-link-c++-runtime")
+        string(APPEND c_command " -fsanitize=address,undefined -fsanitize-link-c++-runtime -Wl,--no-as-needed -lstdc++")
     endif()
     set_source_files_properties(tests/host/desktop_host_test.cpp PROPERTIES COMPILE_DEFINITIONS
                                 "QUORBEL_CMAKE=\"${CMAKE_COMMAND}\";QUORBEL_C_COMMAND=\"${c_command}\"")
