@@ -1,5 +1,7 @@
 #include "content/park/shared.h"
 
+#include "content/kit/backdrops/painter.h"
+
 namespace Quorbel::Kit::Fair {
 
 void AddSounds(Pack& pack, BaseActivityData& data, int number, Tune music, SoundList effects, const SoundList& voices) {
@@ -18,6 +20,23 @@ SoundList Words(const List<std::string>& words) {
 
 std::string Html(Ink ink) {
     return Format("#{:06x}", ink.rgb);
+}
+
+Art Grounds(Ink sky, Ink horizon) {
+    Painter p;
+    p.Band(5, -2, sky, horizon);
+    p.Clouds(0.6f);
+    p.Humps(-1.5f, 18, 0xb5e5ac);
+    for (const float side : {-1.0f, 1.0f}) {
+        p.Plant(Scenery::Tent(side < 0 ? 0x8fb4f5 : 0xff9a98), side * 8.2f, -2, 3.4f);
+        p.Plant(Scenery::Tree(), side * 11, -2, 3);
+    }
+    p.Band(-1.85f, -2.4f, 0xa5df72);
+    p.Hills(-2.3f, 0.06f, 3, 0, 0xffeccb, 0xfbd9a8);
+    p.Scatter(Art::Oval(2, 0.7f, {0xe8b878, 0.35f}, Finish::Flat), 26, -2.7f, -4.8f, 0.6f);
+    p.Bunting(-12, -6.6f, 5.05f);
+    p.Bunting(6.6f, 12, 5.05f);
+    return p;
 }
 
 Node Opening(const Node& parent, const std::string& line, float delay) {

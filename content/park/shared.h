@@ -27,6 +27,9 @@ SoundList Words(const List<std::string>& words);
 /// "#rrggbb", for a data asset's colour strings.
 std::string Html(Ink ink);
 
+/// A backdrop with open sky in the middle, for a ride or things that fly. The ground is below y = -2.3.
+Art Grounds(Ink sky, Ink horizon);
+
 // Each of these adds one last child to `parent`, and returns it: mind the games that count children.
 
 /// Says what to do, once, `delay` seconds after it is shown.
