@@ -79,7 +79,7 @@ bool Encloses(const Outline& outline, Vec2 point) {
 Outline::Crossing CastAtCircle(Vec2 origin, Vec2 direction, Vec2 center, float radius) {
     const float ahead = Vec2::Dot(center - origin, direction);
     const float aside = Turn(direction, center - origin);
-    if (ahead < 0 || std::abs(aside) > radius)
+    if (ahead <= 0 || std::abs(aside) > radius)
         return {FAR_AWAY, {}};
     const float distance = ahead - std::sqrt(radius * radius - aside * aside);
     return {distance, (origin + direction * distance - center) / radius};

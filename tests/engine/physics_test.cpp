@@ -120,6 +120,7 @@ TEST_F(PhysicsScene, QueriesAnswerNearestAndThenForemost) {
     EXPECT_EQ(Names(Physics2D::RaycastAll({})), "c");
 
     const auto far = Put<CircleCollider2D>("f", {5, 0}), near = Put<CircleCollider2D>("n", {3, 0});
+    EXPECT_EQ(Names(Physics2D::RaycastAll({5, 0})), "f") << "a ray with no direction is a point";
     far->Owner()->layer = 11;
     EXPECT_EQ(Names(Physics2D::RaycastAll({}, {2, 0})), "cnf");
     EXPECT_EQ(Names(Physics2D::RaycastAll({}, {2, 0}, 4.4f)), "cn");
