@@ -11,7 +11,7 @@ endfunction()
 
 # What the library stands on. glm, nlohmann-json and CLI11 are headers only.
 quorbel_packages(quorbel_backends fmt sdl2 SDL2_image SDL2_ttf glesv2 openal sndfile bullet libcurl libzip libcrypto sqlite3)
-target_link_libraries(quorbel_backends INTERFACE box2d)
+target_link_libraries(quorbel_backends INTERFACE box2d kissfft-float)
 
 # For making content only.
 quorbel_packages(quorbel_kit_backends librsvg-2.0 cairo)

@@ -1,6 +1,6 @@
 #include "engine/audio/sound_source.h"
 
-#include "engine/audio/playback.h"
+#include "engine/audio/rendition.h"
 #include "engine/scene/roster.h"
 
 #include <algorithm>
@@ -86,7 +86,8 @@ void SoundSource::Advance(float seconds, std::vector<Playback>* playing) {
             return;
         if (playing && speed > 0) {
             const float gain = mute ? 0 : UpTo(volume, 1) * run.volumeScale * (group ? group->Gain() : 1);
-            playing->push_back({run.id, run.clip, run.time, gain, speed, loops, group ? group->name : ""});
+            playing->push_back(
+                AsHeard({run.id, run.clip, run.time, gain, speed, loops, group ? group->name : ""}, group));
         }
         run.time += static_cast<double>(seconds) * speed;
         // Compared as callers see it, so that a running source never reports its whole length.

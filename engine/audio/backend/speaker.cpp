@@ -1,5 +1,6 @@
 #include "engine/audio/backend/speaker.h"
 
+#include "engine/audio/backend/quiet_console.h"
 #include "engine/audio/sound_file.h"
 #include "engine/core/log.h"
 
@@ -7,35 +8,15 @@
 #include <AL/alc.h>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <future>
 #include <list>
 #include <map>
-#include <unistd.h>
 
 namespace Quorbel {
 namespace {
 
 /// A longer clip would hold up the frame, so it is decoded on a thread and joins in when it is ready.
 constexpr float LONGEST_DECODED_AT_ONCE = 8;
-
-/// The system's sound libraries complain on the standard error when there is no device, and have no common switch.
-class QuietConsole {
-public:
-    QuietConsole() {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (m_saved >= 0 && nowhere >= 0)
-            dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    ~QuietConsole() {
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-    }
-
-private:
-    const int m_saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-};
 
 /// A clip's samples on the device, from its first play until the clip is gone.
 class Buffer {
