@@ -1,0 +1,149 @@
+#include "games/words_and_toys/resin_shaker/game_resin_shaker.h"
+#include "tests/support/play/play.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorbel::Testing {
+namespace {
+
+using namespace ResinShaker;
+using Step = GameResinShaker::GameStep;
+
+/// A play that has arrived at the second screen.
+struct Workshop {
+    explicit Workshop(int shape = 0) : play("host:RESINSHAKER/ALPHABET/DEFAULT", {.seed = 1u + shape}) {
+        play.Wait(0.1f);
+        play.Tap(play.All<Resin_ShakerSelector>()[shape]);
+        Reach(Step::PARTS);
+        parts = play.All<Resin_PartsController>();
+    }
+    ~Workshop() { EXPECT_THAT(play.Errors(), testing::IsEmpty()); }
+
+    void Reach(Step step) {
+        EXPECT_TRUE(play.WaitUntil([&] { return game->_GameStep() == step && !game->IsChangingScreen(); }, 10));
+    }
+    void PutIn(const Ref<Resin_PartsController>& part, Vec2 place = {}) { play.Drag(part, Aim::World(place)); }
+    void Bake() {
+        Reach(Step::BAKE);
+        play.Tap(Aim::World(play.Find("lamp")->Position()));
+        Reach(Step::SHAKE);
+        play.Wait(0.6f);
+    }
+    int Shakes() const { return Math::RoundToInt(play.Find("Progress/fill")->Get<Image>()->FillAmount() * 5); }
+    int DragPrompts() const {
+        return play.Heard("shaker_drag alphabets1") + play.Heard("shaker_drag alphabets2") +
+               play.Heard("shaker_drag alphabets3");
+    }
+
+    Play play;
+    Ref<GameResinShaker> game = play.The<GameResinShaker>();
+    List<Ref<Resin_PartsController>> parts;
+};
+
+TEST(ResinShaker, DecorationsGoByWordLengthAndShape) {
+    const Map<int, std::string> counts = {{2, "000000"}, {3, "858855"}, {4, "858855"},
+                                          {5, "646644"}, {6, "646644"}, {7, "000000"}};
+    for (const auto& [length, expected] : counts) {
+        std::string found;
+        for (int shape = 0; shape < 6; ++shape)
+            found += std::to_string(GameResinShaker::DecoCount(length, static_cast<ShakerType>(shape)));
+        EXPECT_EQ(found, expected) << length;
+    }
+}
+
+TEST(ResinShaker, APartLetGoOutsideOrTakenOutGoesHomeAndIsMissed) {
+    Workshop shop;
+    Play& play = shop.play;
+    const auto letter = shop.parts.First();
+    const Vec2 home = letter->Position();
+    shop.PutIn(letter, {0, 4.3f});
+    EXPECT_LT(Vec2::Distance(letter->Position(), home), 0.01f);
+
+    shop.PutIn(letter, {0, 1.2f});
+    shop.PutIn(letter, {0, -1.2f});
+    EXPECT_EQ(play.Heard(Format("girl_{}", shop.game->SelectedWord()[0] - 'a')), 1);
+    shop.PutIn(letter, {0, 4.3f});
+    EXPECT_EQ(play.Heard("shaker_out"), 1);
+    EXPECT_LT(Vec2::Distance(letter->Position(), home), 0.01f);
+
+    for (int i = 1; i < shop.parts.Count(); ++i)
+        shop.PutIn(shop.parts[i]);
+    EXPECT_EQ(shop.DragPrompts(), 0);
+    play.Wait(6.1f);
+    EXPECT_EQ(shop.DragPrompts(), 1);
+    EXPECT_FALSE(letter->Get<SpriteRenderer>()->IsEnabled());
+
+    play.Press(letter);
+    play.MoveTo(Aim::World({}), 0.2f);
+    play.Wait(2);
+    EXPECT_EQ(shop.game->_GameStep(), Step::PARTS);
+    play.Release();
+    play.Wait(0.9f);
+    EXPECT_EQ(shop.game->_GameStep(), Step::BAKE);
+}
+
+TEST(ResinShaker, AQuickOutAndInAtTheEndNeitherSkipsTheLampNorLeavesAPromptRunning) {
+    Workshop shop;
+    Play& play = shop.play;
+    for (const auto& part : shop.parts)
+        shop.PutIn(part);
+    play.Press(Aim::World({}));
+    play.MoveTo(Aim::World({0, 4.3f}), 0.2f);
+    play.MoveTo(Aim::World({}), 0.2f);
+    play.Wait(0.15f);
+    play.Release();
+    play.Wait(10);
+    EXPECT_EQ(shop.game->_GameStep(), Step::BAKE);
+    EXPECT_EQ(shop.DragPrompts(), 0);
+}
+
+TEST(ResinShaker, ShakesCountOnceASecondAndThenTheWordIsShown) {
+    Workshop shop;
+    Play& play = shop.play;
+    for (const auto& part : shop.parts)
+        shop.PutIn(part);
+    shop.Bake();
+
+    play.Swipe(Aim::World({}), {0.28f, 0});
+    EXPECT_EQ(shop.Shakes(), 0);
+    play.Swipe(Aim::World({}), {0.4f, 0});
+    play.Swipe(Aim::World({}), {0.4f, 0});
+    EXPECT_EQ(shop.Shakes(), 1);
+    play.Wait(1);
+    play.Shake(2.5f);
+    EXPECT_EQ(shop.Shakes(), 4);
+    play.Shake(1);
+    ASSERT_TRUE(play.WaitUntil([&] { return play.Ended(); }, 8));
+
+    std::string shown;
+    for (const auto& letter : play.Find("Letters(Clone)")->Children())
+        shown += letter->Get<SpriteRenderer>()->sprite->name;
+    EXPECT_EQ(shown, shop.game->SelectedWord());
+    EXPECT_EQ(play.Find("ImageObject")->GetInChildren<SpriteRenderer>()->sprite->name, shown);
+    EXPECT_EQ(play.Heard("shaker_word pop up"), 1);
+}
+
+TEST(ResinShaker, EveryShapeHoldsItsPartsThroughTheHardestShaking) {
+    for (int shape = 0; shape < 6; ++shape) {
+        Workshop shop(shape);
+        // Each as far out as the charm takes it.
+        for (int i = 0; i < shop.parts.Count(); ++i) {
+            for (float reach = 3; !shop.parts[i]->onShaker; reach -= 0.1f)
+                shop.PutIn(shop.parts[i], Vec2(std::cos(i * 0.9f), std::sin(i * 0.9f)) * reach);
+        }
+        shop.Bake();
+        shop.play.Shake(3.5f);
+
+        const auto shaker = shop.play.The<Resin_ShakerController>();
+        const auto inside = shaker->Owner()->Add<PolygonCollider2D>();
+        inside->points = shaker->Get<EdgeCollider2D>()->points;
+        const auto loose = shaker->GetAllInChildren<Resin_PartsController>();
+        EXPECT_EQ(loose.CountIf([&](const auto& part) { return inside->Contains(part->Position()); }),
+                  shop.parts.Count())
+            << shape;
+        EXPECT_TRUE(loose.Any([](const auto& part) { return part->Rigid2D()->velocity.Length() > 1; })) << shape;
+    }
+}
+
+}
+}
