@@ -20,8 +20,12 @@ std::vector<PlaySetup> ListPlays() {
         if (found != Players().end())
             plays.push_back({name, &found->second});
     };
-    for (const OfferedRequest& request : OfferedRequests())
+    for (const OfferedRequest& request : OfferedRequests()) {
+        // A request that no family takes asks for a built-in game that does not exist, under a running game's label.
+        if (request.settings.loadWay == 0 && request.settings.label == "lb_running")
+            continue;
         offer(Format("host:{}/{}/{}", request.type, request.topic, request.key), request.settings.label);
+    }
     for (const LauncherEntry& entry : LauncherEntries())
         offer("entry:" + entry.name, entry.settings.label);
     for (const auto& [subject, player] : Players()) {
