@@ -1,3 +1,4 @@
+#include "content/kit/art/jigsaw.h"
 #include "content/kit/art/markup.h"
 
 #include <algorithm>
@@ -20,20 +21,6 @@ Art Masked(const Art& art, const Art& mask) {
 Vec2 CellCenter(Vec2 whole, int columns, int rows, int column, int row) {
     return {whole.x * ((float(column) + 0.5f) / float(columns) - 0.5f),
             whole.y * (0.5f - (float(row) + 0.5f) / float(rows))};
-}
-
-/// Path data to `to`, with a knob that stands `knob` out to the left of the way (in, when negative).
-std::string JigsawSide(Vec2 from, Vec2 to, float knob) {
-    float length = std::abs(to.x - from.x) + std::abs(to.y - from.y);
-    Vec2 along{(to.x - from.x) / length, (to.y - from.y) / length};
-    auto at = [&](float forward, float out) {
-        forward *= std::abs(knob);
-        return fmt::format("{} {} ", (from.x + to.x) / 2 + along.x * forward - along.y * out * knob,
-                           (from.y + to.y) / 2 + along.y * forward + along.x * out * knob);
-    };
-    return "L" + at(-0.6f, 0) + "C" + at(-0.1f, 0) + at(-0.5f, 0.35f) + at(-0.5f, 0.58f) + "C" + at(-0.5f, 1.14f) +
-           at(0.5f, 1.14f) + at(0.5f, 0.58f) + "C" + at(0.5f, 0.35f) + at(0.1f, 0) + at(0.6f, 0) +
-           fmt::format("L{} {}", to.x, to.y);
 }
 
 }
@@ -71,17 +58,11 @@ std::vector<ArtPiece> Art::Cut(int columns, int rows) const {
 }
 
 std::vector<ArtPiece> Art::Jigsaw(int columns, int rows) const {
-    float x = Size().x / float(columns) / 2, y = Size().y / float(rows) / 2, knob = 0.46f * std::min(x, y);
+    float x = Size().x / float(columns) / 2, y = Size().y / float(rows) / 2, knob = JigsawKnob({2 * x, 2 * y});
     std::vector<ArtPiece> pieces;
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
-            // Like a chessboard: a piece with knobs above and below has holes at its sides, and its neighbours the
-            // reverse.
-            float out = (row + column) % 2 ? knob : -knob;
-            std::string path = fmt::format("M{} {}", -x, y) + JigsawSide({-x, y}, {x, y}, row > 0 ? out : 0) +
-                               JigsawSide({x, y}, {x, -y}, column < columns - 1 ? -out : 0) +
-                               JigsawSide({x, -y}, {-x, -y}, row < rows - 1 ? out : 0) +
-                               JigsawSide({-x, -y}, {-x, y}, column > 0 ? -out : 0) + "z";
+            std::string path = PolygonPath(JigsawOutline({2 * x, 2 * y}, columns, rows, column, row), 0);
             Vec2 at = CellCenter(Size(), columns, rows, column, row);
             std::string edge =
                 fmt::format("<g fill='none'><path d='{0}' stroke='rgba(255,255,255,.55)' stroke-width='{1}'/>"

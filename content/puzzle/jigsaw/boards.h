@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/kit/kit.h"
+
+namespace Quorbel::Kit {
+
+struct JigsawBoard {
+    Art picture; ///< Four by three.
+    Ink frame;
+};
+
+/// In the game's order of boards.
+List<JigsawBoard> JigsawBoards();
+
+}

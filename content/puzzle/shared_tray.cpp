@@ -1,0 +1,45 @@
+#include "content/puzzle/shared_tray.h"
+
+namespace Quorbel::Kit {
+namespace {
+
+/// `overhang` is how far it reaches past the screen's top and bottom.
+Node FullHeight(const Node& node, float overhang) {
+    const Ref<UiRect> rect = node;
+    rect->SetAnchors(Align::BOTTOM, Align::TOP);
+    rect->SetSizeDelta({TRAY_WIDTH, 2 * overhang});
+    return node.At(TRAY_X, 0);
+}
+
+}
+
+Node TrayPanel(const Node& node, Ink ink) {
+    return FullHeight(node.Panel(TRAY_WIDTH, 1080, ink), 50).Untouchable();
+}
+
+Node TrayContent(const Node& node, float spacing) {
+    const Node content = node.ScrollColumn(TRAY_WIDTH, 1080, spacing);
+    FullHeight(node, 0);
+    content.Get<ContentFitter>()->SetEnabled(false);
+    content.Get<Layout>()->alignment = Align::TOP;
+    return content;
+}
+
+HintControl HintLamp(const Node& parent, Vec2 place, const Ref<Object>& game, const std::string& method) {
+    constexpr float SIZE = 165;
+    const Node glow = parent.Child("Glow").Picture(Art::Glow(Inks::YELLOW), 270).At(place).Untouchable();
+    const Node lamp = parent.Child("Hint").Picture(RoundButton("light-bulb", Inks::BLUE), SIZE).At(place);
+    const Ref<Toggle> toggle = lamp.Add<Toggle>();
+    toggle->mark = lamp.Child("Lit").Picture(RoundButton("light-bulb", Inks::ORANGE), SIZE).Get<Image>();
+    toggle->onValueChanged.Bind(game, method);
+    return {lamp, glow.Idle(Pulse(1.6f).Loop())};
+}
+
+Node DragGuide(const Node& parent, Vec2 from, Vec2 to, float delay) {
+    const Node guide = parent.Child("Guide").At(from);
+    guide.Child("Hand").Picture(PointingHand(), 170).Untouchable().Hidden();
+    const Motion drag = Show("Hand").Then(Slide(1.3f, {}, to - from).On("Hand")).Then(Hold(0.3f)).Then(Hide("Hand"));
+    return guide.StartState("show", Hold(delay).Then(drag).Then(Hold(0.5f)).Then(drag));
+}
+
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/kit/kit.h"
+
+/// What the screens of the jigsaw and of the sticker and object puzzles have in common, in canvas units.
+namespace Quorbel::Kit {
+
+constexpr float TRAY_WIDTH = 380;
+constexpr float TRAY_X = 760;
+
+/// A strip as high as the screen, for a tray's pieces to lie on.
+Node TrayPanel(const Node& node, Ink ink);
+/// Makes the node a scroll view over that strip, and returns its content, whose height is the game's to set.
+Node TrayContent(const Node& node, float spacing);
+
+struct HintControl {
+    Node toggle, glow;
+};
+/// A lamp that is lit while the toggle is on. The game fades the toggle's own, unlit picture.
+HintControl HintLamp(const Node& parent, Vec2 place, const Ref<Object>& game, const std::string& method);
+
+/// A hand that shows a drag twice, `delay` seconds after it is shown, and then stays away.
+Node DragGuide(const Node& parent, Vec2 from, Vec2 to, float delay);
+
+}
