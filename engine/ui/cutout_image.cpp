@@ -14,7 +14,9 @@ std::vector<int> Triangulate(const List<Vec2>& corners) {
     if (area < 0)
         std::ranges::reverse(left);
 
-    const auto turn = [&](int a, int b, int c) { return Vec2::Cross(corners[b] - corners[a], corners[c] - corners[a]); };
+    const auto turn = [&](int a, int b, int c) {
+        return Vec2::Cross(corners[b] - corners[a], corners[c] - corners[a]);
+    };
     // Cuts off corners that bulge and hold no other, until a whole round finds none.
     for (std::size_t at = 0, misses = 0; left.size() >= 3 && misses < left.size(); at = (at + 1) % left.size()) {
         const std::size_t middle = (at + 1) % left.size();
@@ -46,7 +48,8 @@ void CutoutImage::DrawGraphic(DrawList& out, Color tint) {
     const Rect uv = sprite ? sprite->UvRect() : Rect(0, 0, 1, 1);
     std::vector<Vertex> vertices;
     const auto add = [&](Vec2 point, Color color) {
-        const Vec2 share{Math::Clamp01((point.x - area.x) / area.width), Math::Clamp01((point.y - area.y) / area.height)};
+        const Vec2 share{Math::Clamp01((point.x - area.x) / area.width),
+                         Math::Clamp01((point.y - area.y) / area.height)};
         vertices.push_back({Vec3(point), uv.Min() + uv.Size() * share, color});
     };
     for (const Vec2 corner : outline)

@@ -254,10 +254,10 @@ Art Bath() {
 }
 
 List<JigsawBoard> JigsawBoards() {
-    const List<JigsawBoard> scenes = {{Birthday(), PINK},   {Painting(), ORANGE}, {School(), GOLD}, {Dinosaurs(), GREEN},
-                                      {Doctor(), MINT},     {Dance(), PURPLE},    {Cleaning(), SKY}, {Christmas(), RED},
-                                      {Music(), PURPLE},    {Friends(), GOLD},    {Race(), GREEN},  {Baking(), PINK},
-                                      {Beach(), ORANGE},    {Bath(), BLUE}};
+    const List<JigsawBoard> scenes = {{Birthday(), PINK}, {Painting(), ORANGE}, {School(), GOLD},  {Dinosaurs(), GREEN},
+                                      {Doctor(), MINT},   {Dance(), PURPLE},    {Cleaning(), SKY}, {Christmas(), RED},
+                                      {Music(), PURPLE},  {Friends(), GOLD},    {Race(), GREEN},   {Baking(), PINK},
+                                      {Beach(), ORANGE},  {Bath(), BLUE}};
     List<JigsawBoard> boards;
     for (const JigsawBoard& scene : scenes)
         boards.Add({scene.picture.Cropped({}, WIDTH, HEIGHT), scene.frame});

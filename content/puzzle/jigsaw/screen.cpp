@@ -118,8 +118,10 @@ void Screen(Pack& pack) {
     const HintControl hint = HintLamp(ui, {-858, 190}, manager, "HintBtn");
     manager->hintBtn = hint.toggle.Hidden();
     manager->glowObj = hint.glow.Hidden();
-    manager->replayBtn = ui.Child("Replay").IconButton(Icon::Replay).At(-250, -400).OnClick(manager, "ReplayBtn").Hidden();
-    manager->nextStageBtn = ui.Child("Next").IconButton(Icon::Right).At(30, -400).OnClick(manager, "NextStageBtn").Hidden();
+    manager->replayBtn =
+        ui.Child("Replay").IconButton(Icon::Replay).At(-250, -400).OnClick(manager, "ReplayBtn").Hidden();
+    manager->nextStageBtn =
+        ui.Child("Next").IconButton(Icon::Right).At(30, -400).OnClick(manager, "NextStageBtn").Hidden();
     manager->canvas = ui.Child("Held").Stretch();
     const Node guide = DragGuide(playing, {TRAY_X, 380}, {100, 100}, 0.8f);
     guide.Add<Canvas>()->overrideSorting = true;
@@ -131,14 +133,15 @@ RECIPE("lb_puzzle_color") {
     Screen(pack);
 
     const auto data = pack.Asset<ColorPuzzleData>("puzzle_colors_1");
-    for (const char* topic : {"reefkin_2", "dinosaur_3", "hospital_4", "christmas_7", "violin_8", "sea_9", "sportsday_10"})
+    for (const char* topic :
+         {"reefkin_2", "dinosaur_3", "hospital_4", "christmas_7", "violin_8", "sea_9", "sportsday_10"})
         pack.Put(Format("puzzle_{}", topic), data);
 
     for (const JigsawBoard& board : JigsawBoards()) {
         const char* name = PuzzleGameManager::m_lstTypeNames[data->m_BoardSprite.Count()];
         data->m_BoardSprite.Add(pack.UiSprite(board.picture, BOARD.x, name));
-        const Art frame = Art::Box(200, 200, board.frame, 44, Finish::Matte)
-                              .With(Art::Box(126, 126, Inks::CREAM, 10, Finish::Flat));
+        const Art frame =
+            Art::Box(200, 200, board.frame, 44, Finish::Matte).With(Art::Box(126, 126, Inks::CREAM, 10, Finish::Flat));
         data->m_BoardBGSprite.Add(pack.UiSprite(frame, 0, "frame", 60));
     }
     data->_BG_Sprite = pack.UiSprite(DottedBackdrop(Inks::SKY).Scaled(108));

@@ -56,13 +56,17 @@ Node GameCanvas(Pack& pack, const PartedFigure& figure) {
 
 Node EndingCanvas(Pack& pack, const PartedFigure& figure) {
     const Node ui = pack.Template("Ending").CameraCanvas(2);
-    const auto lively = [](const Node& node) {
-        node.Trigger().TouchOnly().Add<PuzzleObjEndingMotion>()->anim = node;
-    };
-    lively(ui.Child("Figure").Picture(Whole(figure)).At(BOARD_AT).StartState("idle", Breathe().Loop())
+    const auto lively = [](const Node& node) { node.Trigger().TouchOnly().Add<PuzzleObjEndingMotion>()->anim = node; };
+    lively(ui.Child("Figure")
+               .Picture(Whole(figure))
+               .At(BOARD_AT)
+               .StartState("idle", Breathe().Loop())
                .Reaction("anim", Hop(0.7f, 90) + Wobble(1.2f, 6)));
     for (const auto& [who, x] : {std::pair{Who::Girl, -700}, {Who::Boy, 700}})
-        lively(ui.Child("Friend").Character(who, 430).At(float(x), -220).Reacts({{"idle", Act::Idle}, {"anim", Act::Cheer}}));
+        lively(ui.Child("Friend")
+                   .Character(who, 430)
+                   .At(float(x), -220)
+                   .Reacts({{"idle", Act::Idle}, {"anim", Act::Cheer}}));
     ui.Child("Confetti").At(0, 200).Confetti(2);
     return ui.Untouchable();
 }

@@ -107,10 +107,16 @@ Node BoardCanvas(Pack& pack, const Board& board, int index) {
         const Art sticker = thing.art.Sized(STICKER_SIZE).Framed(STICKER_SIZE, STICKER_SIZE).Outlined(WHITE, 0.025f);
         // The shape is the sticker itself, tinted dark until it is found, on a white rim.
         const Node place = shapes.Child("Place").Picture(sticker.Silhouette(WHITE)).At(thing.x, thing.y);
-        place.Child(Format("Shape {}", i)).Picture(sticker).Tint({0x080c48, 0.78f}).Trigger().Layer(Layers::IGNORE_RAYCAST)
-            .Add<StickerTargetPuzzle>()->puzzleIdx = i;
+        place.Child(Format("Shape {}", i))
+            .Picture(sticker)
+            .Tint({0x080c48, 0.78f})
+            .Trigger()
+            .Layer(Layers::IGNORE_RAYCAST)
+            .Add<StickerTargetPuzzle>()
+            ->puzzleIdx = i;
 
-        const Node piece = tray.Child(Format("Sticker {}", i)).Picture(sticker).Scaled(TRAY_SCALE).Turned(i % 2 ? 6 : -6);
+        const Node piece =
+            tray.Child(Format("Sticker {}", i)).Picture(sticker).Scaled(TRAY_SCALE).Turned(i % 2 ? 6 : -6);
         piece.Trigger().Add<StickerPuzzle>()->puzzleIdx = i;
         height += piece.Get<UiRect>()->Height() + TRAY_SPACING;
     }
