@@ -91,7 +91,7 @@ Node Balloonist(Pack& pack, const Topic& topic) {
                             .Oval(0, 2.3f, 4, 5.4f, Inks::CREAM)
                             .Oval(0, 2.3f, 1.6f, 5.4f, Inks::GOLD);
     const Node group = pack.Template("Others");
-    const Node friendly = group.Child("balloon").At(4.3f, 2.75f).Idle(Bob(3) + Drift(7)).Child("friend");
+    const Node friendly = group.Child("balloon").At(-0.9f, 2.75f).Idle(Bob(3) + Drift(7)).Child("friend");
     friendly.Parent().Child("envelope").Picture(balloon, 3.6f).At(0, 0.3f).Order(3);
     friendly.Parent().Child("basket").Picture(Art::Box(1.3f, 0.65f, Inks::WOOD)).At(0, -1.25f).Order(5);
 
