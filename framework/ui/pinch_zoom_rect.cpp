@@ -9,14 +9,12 @@
 namespace Quorbel {
 namespace {
 
-using TouchInput = InteractiveCore::Utils::Input;
-
 /// The place and the scale that the picture settles at.
 constexpr Vec3 REST = Vec3::ONE;
 
 }
 
-void PinchZoomRect::OnCreate() {
+void PinchZoomBase::OnCreate() {
     rectTransform = UiRect::Of(this);
     GetInParents<CanvasScaler>()->scaling = CanvasScaling::ConstantPixels;
     rectTransform->SetPivot(Align::CENTER);
@@ -24,23 +22,24 @@ void PinchZoomRect::OnCreate() {
     rectTransform->SetSizeDelta(Vec2::ZERO);
 }
 
-void PinchZoomRect::OnFrame() {
+void PinchZoomBase::OnFrame() {
     if (!isActive)
         return;
-    if (TouchInput::touchCount() != 2) {
-        isZooming = false;
+    const List<Touch> touches = Touches();
+    if (touches.Count() != 2) {
+        Zooming() = false;
         return;
     }
     const auto onPicture = [this](const Touch& touch) {
         return rectTransform->ContainsScreenPoint(touch.position, Camera::Main());
     };
-    if (!TouchInput::touches().All(onPicture))
+    if (!touches.All(onPicture))
         return;
-    isZooming = true;
-    Pinch(TouchInput::GetTouch(0), TouchInput::GetTouch(1));
+    Zooming() = true;
+    Pinch(touches[0], touches[1]);
 }
 
-void PinchZoomRect::Pinch(const Touch& first, const Touch& second) {
+void PinchZoomBase::Pinch(const Touch& first, const Touch& second) {
     const Vec2 place = LocalPosition() + (first.delta + second.delta) / 2;
     SetLocalPosition(place);
 
@@ -55,26 +54,35 @@ void PinchZoomRect::Pinch(const Touch& first, const Touch& second) {
     SetLocalScale(Math::Clamp((growth * 2 + shownSize[axis]) / size[axis], minScale, maxScale));
 }
 
-void PinchZoomRect::OnLateFrame() {
+void PinchZoomBase::OnLateFrame() {
     if (!isActive)
         return;
     if (rectTransform->Pivot() != Align::CENTER)
         UIUtil::SetPivot(rectTransform, Align::CENTER);
-    if (!*isZooming)
+    if (!Zooming())
         Settle();
     targetRect->SetLocalPosition(LocalPosition());
     targetRect->SetLocalScale(LocalScale());
 }
 
-void PinchZoomRect::Settle() {
+void PinchZoomBase::Settle() {
     const Vec3 scale = LocalScale();
     const bool nearRest = Vec2::Distance(scale, REST) < autoScaleSensitivity &&
                           Vec2::Distance(LocalPosition(), REST) < rectTransform->Width() * autoPositionSensitivity;
-    if (scale.x == 1 || (scale.x > 1 && !nearRest))
+    if (scale.x == 1 || (scale.x > 1 && !nearRest)) {
+        // Only fingers on the picture can move it, so one that was pushed away comes back over the screen's middle.
+        const Vec2 place = LocalPosition(), limit = rectTransform->Size() * (scale.x / 2 - 0.25f);
+        if (const Vec2 inReach = Vec2::Min(Vec2::Max(place, -limit), limit); inReach != place)
+            SetLocalPosition(Vec2::Lerp(place, inReach, autoSpeed));
         return;
+    }
     const bool arrived = Math::Approximately(scale.x, 1);
     SetLocalPosition(arrived ? REST : Vec3::Lerp(LocalPosition(), REST, autoSpeed));
     SetLocalScale(arrived ? REST : Vec3::Lerp(scale, REST, autoSpeed));
+}
+
+List<Touch> PinchZoomRect::Touches() const {
+    return InteractiveCore::Utils::Input::touches();
 }
 
 }

@@ -8,18 +8,20 @@ namespace Quorbel {
 
 /// Lets two fingers pan and zoom its rectangle, which `targetRect` follows. A picture that is left zoomed out, or
 /// hardly zoomed in, glides back.
-class PinchZoomRect : public Component {
+class PinchZoomBase : public Component {
 public:
-    static inline PerRun<bool> isZooming;
-
     Ref<UiRect> targetRect;
     Ref<UiRect> rectTransform;
     bool isActive = false;
     float maxScale = 5;
     float minScale = 0.1f;
-    CONTENT_FIELDS(PinchZoomRect, targetRect, isActive, maxScale, minScale)
+    CONTENT_FIELDS(PinchZoomBase, targetRect, isActive, maxScale, minScale)
 
 protected:
+    virtual List<Touch> Touches() const = 0;
+    /// The class's flag: true while two fingers hold the picture.
+    virtual bool& Zooming() const = 0;
+
     void OnCreate() override;
     void OnFrame() override;
     void OnLateFrame() override;
@@ -31,6 +33,17 @@ private:
 
     void Pinch(const Touch& first, const Touch& second);
     void Settle();
+};
+
+/// The usual one, which reads the framework's touches.
+class PinchZoomRect : public PinchZoomBase {
+public:
+    static inline PerRun<bool> isZooming;
+    CONTENT_FIELDS(PinchZoomRect)
+
+protected:
+    List<Touch> Touches() const override;
+    bool& Zooming() const override { return isZooming; }
 };
 
 }

@@ -1,0 +1,163 @@
+#include "games/tracing/painting/kernels.h"
+
+#include "engine/core/log.h"
+#include "engine/packages/built_in.h"
+#include "games/tracing/painting/pixel_math.h"
+
+namespace Quorbel::Painter::Kernels {
+namespace {
+
+Vec2 SizeOf(const Bitmap& bitmap) {
+    return {bitmap.width, bitmap.height};
+}
+
+Vec2 PlaceIn(const Material& material, const char* property) {
+    const Vec4 place = material.GetVector(property);
+    return {place.x, place.y};
+}
+
+/// A picture spread over a canvas: tiled or stretched. Without a texture it is white.
+class Spread {
+public:
+    Spread(const Ref<Texture>& texture, Vec2 canvasSize, bool mayTile)
+        : m_pixels((texture && !texture->Pixels().Empty() ? texture : Texture::White())->Pixels()),
+          m_ratio(SizeOf(m_pixels) / canvasSize), m_sameSize(SizeOf(m_pixels) == canvasSize),
+          m_tiled(mayTile && texture && texture->wrap == TextureWrap::Repeat) {}
+
+    Pixel At(int x, int y) const {
+        if (m_sameSize)
+            return m_pixels.At(x, y);
+        if (m_tiled)
+            return m_pixels.At(x % m_pixels.width, y % m_pixels.height);
+        return Neighbours(m_pixels, Vec2(x + 0.5f, y + 0.5f) * m_ratio).Blend();
+    }
+
+private:
+    const Bitmap& m_pixels;
+    Vec2 m_ratio;
+    bool m_sameSize, m_tiled;
+};
+
+/// Calls `blend(pixel, x, y, brushSample, cover)` for each pixel of the canvas that the stamp's shape covers.
+void ForEachCovered(const Material& material, Texture& canvas, auto blend) {
+    const Ref<Texture> brush = material.GetTexture(BRUSH);
+    const float scale = material.GetFloat(BRUSH_SCALE), degrees = material.GetFloat(BRUSH_ROTATE);
+    if (!brush || brush->Pixels().Empty() || !(scale > 0))
+        return;
+    const Bitmap& shape = brush->Pixels();
+    const Vec2 shapeSize = SizeOf(shape);
+
+    // The stamp's middle and its size before it is turned, in pixels of the canvas.
+    const Vec4 tilingOffset = material.GetVector(TILING_OFFSET);
+    const Vec2 tiling{tilingOffset.x, tilingOffset.y}, offset{tilingOffset.z, tilingOffset.w};
+    const Vec2 size = canvas.Size() * scale / tiling;
+    const Vec2 middle = PlaceIn(material, PAINT_UV) * canvas.Size() - (offset + (tiling - Vec2::ONE) / 2) * size;
+
+    const Vec2 turn = Vec2::RIGHT.Rotated(degrees);
+    const Vec2 reach = size * ((std::abs(turn.x) + std::abs(turn.y)) / 2);
+    const PixelRect area = PixelsWithin(canvas.Pixels(), middle - reach, middle + reach);
+    if (area.Empty())
+        return;
+
+    // How far a pixel to the right, and a pixel up, lead on the shape.
+    const Vec2 across = Vec2(turn.x, -turn.y) * shapeSize / size.x, up = Vec2(turn.y, turn.x) * shapeSize / size.y;
+    Bitmap& pixels = canvas.EditPixels(area);
+    for (int y = area.y; y < area.Top(); ++y) {
+        Pixel* row = pixels.Row(y);
+        Vec2 place = shapeSize / 2 + across * (float(area.x) + 0.5f - middle.x) + up * (float(y) + 0.5f - middle.y);
+        for (int x = area.x; x < area.Right(); ++x, place += across) {
+            if (!(place.x >= 0 && place.y >= 0 && place.x < shapeSize.x && place.y < shapeSize.y))
+                continue;
+            const Neighbours sample(shape, place);
+            if (const int cover = sample.Alpha())
+                blend(row[x], x, y, sample, cover);
+        }
+    }
+}
+
+/// Paints the brush's own colours or the pattern, `controlShare` of the way towards the control colour.
+void StampPicture(const Material& material, Texture& canvas, Pixel control, int controlShare) {
+    const auto paint = [=](Pixel& pixel, Pixel picture, int cover) {
+        pixel = Over(pixel, controlShare ? Mix(picture, control, controlShare) : picture, cover);
+    };
+    if (material.GetFloat(USE_DRAW_TEX) != 0) {
+        const Spread pattern(material.GetTexture(DRAW_TEX), canvas.Size(), true);
+        return ForEachCovered(material, canvas, [&](Pixel& pixel, int x, int y, const Neighbours&, int cover) {
+            paint(pixel, pattern.At(x, y), cover);
+        });
+    }
+    ForEachCovered(material, canvas, [&](Pixel& pixel, int, int, const Neighbours& sample, int cover) {
+        const Pixel own = sample.Blend();
+        paint(pixel, {own.r, own.g, own.b, 255}, cover);
+    });
+}
+
+}
+
+Ref<Material> LoadMaterial(const char* resource) {
+    const Ref<Material> material = BuiltIn::Load<Material>(resource);
+    if (!material)
+        throw Error(Format("There is no built-in material \"{}\"", resource));
+    return material->Copy();
+}
+
+void Stamp(const Material& material, Texture& canvas) {
+    const Pixel control = Pixel::From(material.GetColor(CONTROL_COLOR));
+    const auto stamp = [&](auto blend) {
+        ForEachCovered(material, canvas,
+                       [=](Pixel& pixel, int, int, const Neighbours&, int cover) { blend(pixel, cover); });
+    };
+    if (material.IsKeywordEnabled(USE_BRUSH))
+        StampPicture(material, canvas, control, 0);
+    else if (material.IsKeywordEnabled(NEUTRAL))
+        StampPicture(material, canvas, control, 128);
+    else if (material.IsKeywordEnabled(ALPHA_ONLY))
+        stamp([=](Pixel& pixel, int cover) { pixel.a = Mix(pixel.a, control.a, cover); });
+    else if (material.IsKeywordEnabled(ERASE_BY_ALPHA))
+        stamp([=](Pixel& pixel, int cover) { pixel.a = std::uint8_t(std::max(pixel.a - Times(control.a, cover), 0)); });
+    else
+        stamp([=](Pixel& pixel, int cover) { pixel = Over(pixel, control, cover); });
+}
+
+Bitmap Grab(const Material& material) {
+    Bitmap grabbed = material.GetTexture(CLIP_TEX)->Pixels();
+    const Bitmap& target = material.GetTexture(TARGET_TEX)->Pixels();
+    const bool repeat = material.IsKeywordEnabled(WRAP_MODE_REPEAT), clip = material.IsKeywordEnabled(WRAP_MODE_CLIP);
+    const bool replaceAlpha = material.IsKeywordEnabled(ALPHA_REPLACE);
+    const Vec2 middle = PlaceIn(material, CLIP_UV);
+    const Vec2 across = Vec2::RIGHT.Rotated(material.GetFloat(ROTATE)) * material.GetFloat(CLIP_SCALE);
+    const Vec2 up{-across.y, across.x};
+
+    for (int y = 0; y < grabbed.height; ++y) {
+        for (int x = 0; x < grabbed.width; ++x) {
+            const Vec2 share = Vec2(x + 0.5f, y + 0.5f) / SizeOf(grabbed) - Vec2::ONE / 2;
+            const Vec2 uv = middle + across * share.x + up * share.y;
+            const Vec2 inside = repeat ? Vec2(Math::Repeat(uv.x, 1), Math::Repeat(uv.y, 1))
+                                       : Vec2(Math::Clamp01(uv.x), Math::Clamp01(uv.y));
+            Pixel& pixel = grabbed.At(x, y);
+            if (target.Empty() || !std::isfinite(uv.x + uv.y) || (clip && inside != uv)) {
+                pixel = {};
+                continue;
+            }
+            const Pixel found = Neighbours(target, inside * SizeOf(target)).Blend();
+            pixel = {found.r, found.g, found.b, replaceAlpha ? pixel.a : found.a};
+        }
+    }
+    return grabbed;
+}
+
+void Merge(const Material& material, Texture& canvas) {
+    const Ref<Texture> texture = material.GetTexture(DRAW_TEX);
+    if (!texture)
+        return;
+    const Spread top(texture, canvas.Size(), false);
+    Bitmap& pixels = canvas.EditPixels();
+    for (int y = 0; y < pixels.height; ++y) {
+        Pixel* row = pixels.Row(y);
+        for (int x = 0; x < pixels.width; ++x)
+            if (const Pixel pixel = top.At(x, y); pixel.a)
+                row[x] = Over(row[x], pixel, 255);
+    }
+}
+
+}

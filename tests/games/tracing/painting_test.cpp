@@ -1,0 +1,223 @@
+#include "games/tracing/painting/painting.h"
+
+#include "engine/core/frame.h"
+#include "engine/input/input.h"
+#include "engine/render/texture_store.h"
+#include "engine/ui/image.h"
+#include "games/tracing/painting/grab_area.h"
+#include "tests/support/paths.h"
+
+#include <gtest/gtest.h>
+
+namespace Quorbel::Painter {
+namespace {
+
+constexpr Pixel GREY{100, 100, 100, 255}, RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 255, 255};
+
+Ref<Texture> Plain(int width, int height, Pixel fill) {
+    return Texture::FromBitmap(Bitmap(width, height, fill));
+}
+
+/// A grey quad of one unit and 100 by 100 pixels before the main camera.
+class Painting : public testing::Test {
+protected:
+    Painting() {
+        const Ref<SceneObject> eye = SceneObject::Create("camera");
+        eye->tag = Camera::MAIN_TAG;
+        eye->SetPosition({0, 0, -10});
+        camera = eye->Add<Camera>();
+        renderer->mesh = Mesh::Quad();
+        renderer->materials = {Material::Create(picture)};
+        renderer->materials[0]->name = "Paper";
+        canvas->paintSet = {PaintSet()};
+    }
+
+    Ref<Texture> Shown() const { return renderer->materials[0]->MainTexture(); }
+    Pixel At(int x, int y) const { return Shown()->Pixels().At(x, y); }
+    /// Around all that differs from the unpainted picture.
+    PixelRect Painted() const {
+        PixelRect area;
+        for (int y = 0; y < picture->height; ++y)
+            for (int x = 0; x < picture->width; ++x)
+                if (At(x, y) != picture->Pixels().At(x, y))
+                    area = area.Union({x, y, 1, 1});
+        return area;
+    }
+
+    LogCapture log;
+    Engine engine{{.width = 800, .height = 600, .builtinPath = Testing::BuildDir() + "/builtin.zip"}};
+    Ref<Camera> camera;
+    Ref<Texture> picture = Plain(100, 100, GREY);
+    Ref<SceneObject> quad = SceneObject::Create("quad");
+    Ref<MeshRenderer> renderer = quad->Add<MeshRenderer>();
+    Ref<InkCanvas> canvas = quad->Add<InkCanvas>();
+    Brush brush{Plain(4, 4, GREEN), 0.2f, Color::RED};
+};
+
+TEST_F(Painting, EachBlendHasItsEffectWhateverCameBefore) {
+    const struct {
+        int blend;
+        float alpha;
+        Pixel expected;
+    } cases[] = {{6, 0.4f, {100, 100, 100, 153}},
+                 {0, 1, RED},
+                 {2, 1, BLUE},
+                 {1, 1, GREEN},
+                 {4, 1, {128, 0, 127, 255}},
+                 {3, 1, {128, 127, 0, 255}},
+                 {5, 0.4f, {100, 100, 100, 102}},
+                 {9, 1, RED},
+                 {0, 0.4f, {162, 60, 60, 255}}};
+    canvas->Initalize();
+    brush.SetPatternTexture(Plain(8, 8, BLUE));
+    for (const auto& [blend, alpha, expected] : cases) {
+        canvas->ResetPaint();
+        brush.SetColorBlending(ColorBlendType(blend));
+        brush.SetColor(Color::RED.WithAlpha(alpha));
+        canvas->PaintUVDirect(brush, {0.5f, 0.5f});
+        EXPECT_EQ(At(50, 50), expected) << blend;
+    }
+}
+
+TEST_F(Painting, AStampCoversAndUploadsOnlyItsOwnRectangle) {
+    const struct {
+        float scale, degrees;
+        bool keepRatio;
+        Vec2 uv;
+        PixelRect expected;
+    } cases[] = {{0.2f, 0, false, {0.25f, 0.5f}, {30, 40, 40, 20}},
+                 {0.2f, 0, true, {0.25f, 0.5f}, {40, 40, 20, 20}},
+                 {0.2f, 45, true, {0.25f, 0.5f}, {36, 36, 28, 28}},
+                 {0.2f, 0, false, {1, 0}, {180, 0, 20, 10}},
+                 {1.7f, 0, false, {0, 0}, {0, 0, 100, 50}},
+                 {-0.5f, 0, false, {0.5f, 0.5f}, {}},
+                 {0.2f, 0, false, {1e30f, -4.0f}, {}},
+                 {0.2f, 0, false, {NAN, 0.5f}, {}}};
+    picture->SetPixels(Bitmap(200, 100, GREY));
+    canvas->Initalize();
+    for (const auto& [scale, degrees, keepRatio, uv, expected] : cases) {
+        canvas->ResetPaint();
+        Shown()->Store()->unsent = {};
+        brush.brushScale = scale;
+        brush.rotateAngle = degrees;
+        brush.autoBrushRatio = keepRatio;
+        canvas->PaintUVDirect(brush, uv);
+        EXPECT_EQ(Painted(), expected) << scale << " " << degrees << " " << uv.x;
+        EXPECT_LE(Shown()->Store()->unsent.Area(), (expected.width + 2) * (expected.height + 2));
+    }
+}
+
+TEST_F(Painting, PatternsLieStillOnTheCanvas) {
+    canvas->Initalize();
+    brush = Brush(brush.BrushTexture(), 1, Color::WHITE, ColorBlendType::UsePattern);
+    brush.patternTexture = Plain(2, 1, RED);
+    brush.patternTexture->SetPixel(1, 0, Color::BLUE);
+    canvas->PaintUVDirect(brush, {0.5f, 0.5f});
+    EXPECT_TRUE(At(10, 0) == RED && At(11, 0) == RED && At(90, 0) == BLUE);
+    brush.patternTexture->wrap = TextureWrap::Repeat;
+    canvas->PaintUVDirect(brush, {0.51f, 0.5f});
+    EXPECT_TRUE(At(10, 0) == RED && At(11, 0) == BLUE && At(90, 0) == RED);
+}
+
+TEST_F(Painting, ErasingBringsThePictureBackForOneCallOnly) {
+    for (int y = 0; y < 100; ++y)
+        for (int x = 50; x < 100; ++x)
+            picture->SetPixel(x, y, Color::BLUE);
+    canvas->eraserDebug = true;
+    canvas->Initalize();
+    brush = Brush(Plain(20, 20, GREEN), 0.2f, Color::RED);
+    canvas->PaintUVDirect(brush, {0.5f, 0.5f});
+    brush.rotateAngle = 90;
+    canvas->EraseUVDirect(brush, {0.5f, 0.5f});
+    EXPECT_TRUE(Painted().Empty());
+    Engine::Step();
+    EXPECT_EQ(Scenes::FindComponent<RawImage>()->Area()->ScreenRect().Min(), Vec2(0, 500));
+
+    canvas->PaintUVDirect(brush, {0.2f, 0.2f});
+    EXPECT_FALSE(canvas->Erase(brush, Hit3D{}));
+    canvas->PaintUVDirect(brush, {0.8f, 0.8f});
+    EXPECT_TRUE(At(20, 20) == RED && At(80, 80) == RED);
+}
+
+TEST_F(Painting, SetUpHappensOnceAndListenersGetACopyOfTheBrush) {
+    int setUps = 0;
+    canvas->OnInitializedAfter.Add([&](auto) { ++setUps; });
+    canvas->OnPaintStart.Add([](auto, Brush& used) { used.SetColor(Color::BLUE); });
+    EXPECT_TRUE(canvas->PaintUVDirect(brush, {0.5f, 0.5f}));
+    EXPECT_EQ(Shown(), picture);
+
+    canvas->Initalize();
+    EXPECT_FALSE(canvas->PaintUVDirect({}, {0.5f, 0.5f}));
+    EXPECT_TRUE(log.Has("Do not set the brush."));
+    canvas->PaintUVDirect(brush, {0.2f, 0.2f}, [](const PaintSet&) { return false; });
+    canvas->PaintUVDirect(brush, {0.5f, 0.5f});
+    Engine::Step();
+    EXPECT_EQ(setUps, 1);
+    EXPECT_TRUE(At(50, 50) == BLUE && At(20, 20) == GREY && brush.Color() == Color::RED);
+    EXPECT_EQ(canvas->GetPaintMainTexture("Paper"), Shown());
+    EXPECT_EQ(canvas->GetMainTexture("Paper (Instance) (Instance)"), picture);
+
+    canvas->ResetPaint();
+    EXPECT_TRUE(setUps == 2 && Painted().Empty());
+}
+
+TEST_F(Painting, AWorldPointIsFoundInPerspectiveOrGivenUpAfterOneRetry) {
+    canvas->Initalize();
+    camera->orthographic = false;
+    quad->SetLocalScale(8);
+    quad->SetLocalEuler({0, 60, 0});
+    EXPECT_TRUE(canvas->Paint(brush, quad->ToWorld({0.2f, -0.3f, 0})));
+    EXPECT_EQ(Painted(), (PixelRect{60, 10, 20, 20}));
+
+    canvas->ResetPaint();
+    const Hit3D onBox{quad->Add<BoxCollider3D>(), quad->ToWorld({0.3f, -0.3f, -0.5f})};
+    EXPECT_TRUE(canvas->Paint(brush, onBox));
+    EXPECT_TRUE(log.Has("need set MeshCollider") && At(78, 22) == RED);
+
+    // On a mesh this large, the estimate of the nearest point lands far outside it every time.
+    renderer->mesh = Mesh::Quad({100, 100});
+    canvas->Initalize();
+    EXPECT_FALSE(canvas->Paint(brush, quad->ToWorld({40, -30, -20})));
+}
+
+TEST_F(Painting, TheMousePainterPaintsUnderThePointer) {
+    canvas->Initalize();
+    quad->Add<MeshCollider3D>()->mesh = renderer->mesh;
+    const Ref<MousePainter> painter = quad->Add<MousePainter>();
+    painter->brush = brush;
+    InputFeed::FingerDown(0, {412, 282});
+    for (const int method : {0, 1, 3}) {
+        canvas->ResetPaint();
+        painter->useMethodType = MousePainter::UseMethodType(method);
+        Engine::Step();
+        EXPECT_EQ(Painted(), (PixelRect{60, 10, 20, 20})) << method;
+    }
+    painter->erase = true;
+    Engine::Step();
+    EXPECT_TRUE(Painted().Empty());
+}
+
+TEST_F(Painting, AGrabBeyondTheEdgeFollowsTheWrapMode) {
+    picture->SetPixels(Bitmap(4, 1, RED));
+    picture->SetPixel(0, 0, Color::BLUE);
+    const Ref<RenderTexture> grabbed = RenderTexture::Create(4, 4);
+    const Pixel beyond[] = {RED, BLUE, {}};
+    for (int mode = 0; mode < 3; ++mode) {
+        GrabArea::Clip(Plain(4, 4, {}), 1, picture, {1, 0.5f}, 0, GrabArea::GrabTextureWrapMode(mode), grabbed, false);
+        EXPECT_EQ(grabbed->Pixels().At(1, 1), RED);
+        EXPECT_EQ(grabbed->Pixels().At(2, 1), beyond[mode]) << mode;
+    }
+}
+
+TEST_F(Painting, MergingAndAveragingCountEveryPixel) {
+    const Ref<RenderTexture> paint = RenderTexture::CopyOf(*Plain(5, 2, {255, 0, 0, 51}));
+    const Ref<Texture> lines = Plain(5, 2, {});
+    lines->SetPixel(4, 1, Color::BLUE);
+    TextureUtils::MergeTexture(paint, lines);
+    EXPECT_EQ(TexturePixelData::GetRenderTexturePixels(paint)[9], Color::BLUE);
+    EXPECT_FLOAT_EQ(TexturePixelData::GetAverageAlpha(paint), 0.28f);
+    EXPECT_EQ(TexturePixelData::GetAverageColor(paint), Color(0.9f, 0, 0.1f, 0.28f));
+}
+
+}
+}
