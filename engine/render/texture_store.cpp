@@ -15,6 +15,8 @@ uint64_t TextureStore::NewStamp() {
 }
 
 void TextureStore::MarkEdited(PixelRect area) {
+    if (unsent.Empty())
+        stampBeforeUnsent = stamp;
     stamp = NewStamp();
     edited = true;
     released = false;

@@ -15,7 +15,8 @@ struct TextureStore {
     bool inMemory = false;
     bool edited = false; ///< The stored picture no longer holds.
     bool released = false;
-    PixelRect unsent; ///< Edited since the last upload.
+    PixelRect unsent;               ///< Edited since the last upload.
+    uint64_t stampBeforeUnsent = 0; ///< Of the picture that differs from this one only within `unsent`.
     /// Set while a camera's picture is only on the device.
     std::function<Bitmap()> readBack;
 

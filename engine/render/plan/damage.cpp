@@ -36,6 +36,10 @@ void AddArea(std::vector<PixelRect>& areas, PixelRect added) {
 
 std::vector<PixelRect> DamageTracker::Advance(const Plan& plan) {
     const auto key = [](const Shown& shown) { return std::pair(shown.hash, shown.place); };
+    const auto find = [&](uint64_t hash, uint32_t fromPlace) {
+        const auto match = std::ranges::lower_bound(m_shown, std::pair(hash, fromPlace), {}, key);
+        return match != m_shown.end() && match->hash == hash ? &*match : nullptr;
+    };
 
     std::vector<PixelRect> areas;
     if (m_surface != plan.surface) {
@@ -44,8 +48,10 @@ std::vector<PixelRect> DamageTracker::Advance(const Plan& plan) {
         // A pixel is unchanged when the same pieces reach it in the same order, so a match never goes backwards.
         uint32_t nextPlace = 0;
         for (const Piece& piece : plan.pieces) {
-            const auto match = std::ranges::lower_bound(m_shown, std::pair(piece.hash, nextPlace), {}, key);
-            if (match == m_shown.end() || match->hash != piece.hash) {
+            Shown* match = find(piece.hash, nextPlace);
+            if (!match && !piece.painted.Empty() && (match = find(piece.hashBeforePaint, nextPlace)))
+                AddArea(areas, piece.painted);
+            if (!match) {
                 AddArea(areas, piece.bounds);
                 continue;
             }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace Quorbel::Drawing {
 namespace {
@@ -39,9 +40,12 @@ constexpr float ROUNDING = 1.0f / 16;
 
 struct Hasher {
     uint64_t value = 0;
+    bool beforePaint = false; ///< Takes textures as they were before their unsent edits.
 
     void Add(uint64_t word) { value = (std::rotl(value, 29) ^ word) * 0x9E3779B97F4A7C15; }
-    void Add(const Texture* texture) { Add(texture ? texture->Store()->stamp * 4 + Sampling(*texture) : uint64_t(0)); }
+    void Add(const Texture* texture) {
+        Add(texture ? StampOf(*texture->Store()) * 4 + Sampling(*texture) : uint64_t(0));
+    }
     void AddWords(std::span<const std::byte> bytes) {
         for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
             uint32_t word;
@@ -49,8 +53,36 @@ struct Hasher {
             Add(word);
         }
     }
+    uint64_t StampOf(const TextureStore& store) const {
+        return beforePaint && !store.unsent.Empty() ? store.stampBeforeUnsent : store.stamp;
+    }
     static uint64_t Sampling(const Texture& texture) { return uint64_t(texture.filter) * 2 + uint64_t(texture.wrap); }
 };
+
+uint64_t Hash(Hasher hasher, const Piece& piece, std::span<const PlanVertex> vertices,
+              std::span<const uint32_t> indices) {
+    const PieceState& state = piece.state;
+    const int facts[] = {piece.bounds.x,      piece.bounds.y,       piece.bounds.width,
+                         piece.bounds.height, piece.level,          std::bit_cast<int>(state.cutoff),
+                         int(state.mix),      int(state.depth),     state.invertAlphaMap,
+                         state.stencilTested, state.stencilWritten, state.stencilValue};
+    hasher.AddWords(std::as_bytes(std::span(facts)));
+    hasher.Add(piece.texture);
+    hasher.Add(piece.alphaMap);
+    hasher.AddWords(std::as_bytes(vertices));
+    hasher.AddWords(std::as_bytes(indices));
+    return hasher.value;
+}
+
+/// Where a triangle, extended as far as need be, shows a texture coordinate; nothing for one seen in perspective.
+std::optional<PlanVertex> PlaceOf(Vec2 uv, const PlanVertex& a, const PlanVertex& b, const PlanVertex& c) {
+    const Vec2 toB{b.u - a.u, b.v - a.v}, toC{c.u - a.u, c.v - a.v}, away{uv.x - a.u, uv.y - a.v};
+    const float area = Vec2::Cross(toB, toC);
+    const float s = Vec2::Cross(away, toC) / area, t = Vec2::Cross(toB, away) / area;
+    if (a.w != b.w || a.w != c.w || !std::isfinite(s + t))
+        return {};
+    return PlanVertex{a.x + (b.x - a.x) * s + (c.x - a.x) * t, a.y + (b.y - a.y) * s + (c.y - a.y) * t, 0, a.w};
+}
 
 }
 
@@ -106,18 +138,36 @@ int MeasureLevel(std::span<const PlanVertex> vertices, std::span<const uint32_t>
 }
 
 uint64_t HashPiece(const Piece& piece, std::span<const PlanVertex> vertices, std::span<const uint32_t> indices) {
-    const PieceState& state = piece.state;
-    const int facts[] = {piece.bounds.x,      piece.bounds.y,       piece.bounds.width,
-                         piece.bounds.height, piece.level,          std::bit_cast<int>(state.cutoff),
-                         int(state.mix),      int(state.depth),     state.invertAlphaMap,
-                         state.stencilTested, state.stencilWritten, state.stencilValue};
-    Hasher hasher;
-    hasher.AddWords(std::as_bytes(std::span(facts)));
-    hasher.Add(piece.texture);
-    hasher.Add(piece.alphaMap);
-    hasher.AddWords(std::as_bytes(vertices));
-    hasher.AddWords(std::as_bytes(indices));
-    return hasher.value;
+    return Hash({}, piece, vertices, indices);
+}
+
+void MeasurePaint(Piece& piece, std::span<const PlanVertex> vertices, std::span<const uint32_t> indices,
+                  PixelRect surface) {
+    if (indices.size() != 6 || piece.level != 0 || !piece.withinEdges)
+        return;
+    Extent extent;
+    for (const Texture* texture : {piece.texture, piece.alphaMap}) {
+        if (!texture || texture->Store()->unsent.Empty())
+            continue;
+        if (texture->wrap != TextureWrap::Clamp || texture->mipmaps || texture->Store()->readBack)
+            return;
+        // The filter reaches a pixel beyond the edit.
+        const PixelRect edit = texture->Store()->unsent;
+        const Vec2 low = Vec2(edit.x - 1, edit.y - 1) / texture->Size();
+        const Vec2 high = Vec2(edit.Right() + 1, edit.Top() + 1) / texture->Size();
+        for (size_t first : {0, 3}) {
+            for (const Vec2 uv : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+                const auto place =
+                    PlaceOf(uv, vertices[indices[first]], vertices[indices[first + 1]], vertices[indices[first + 2]]);
+                if (!place)
+                    return;
+                extent.Add(*place);
+            }
+        }
+    }
+    piece.painted = extent.Pixels(surface, 1).Intersection(piece.bounds);
+    if (!piece.painted.Empty())
+        piece.hashBeforePaint = Hash({.beforePaint = true}, piece, vertices, indices);
 }
 
 }

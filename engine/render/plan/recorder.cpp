@@ -145,6 +145,7 @@ void Recorder::Commit(Piece piece, bool opaqueColors) {
     if (opaqueColors && piece.state.mix == Mix::Over && !piece.alphaMap && NothingPending())
         piece.cover = MeasureRectangle(vertices, indices, surface).Intersection(clip);
     piece.hash = HashPiece(piece, vertices, indices);
+    MeasurePaint(piece, vertices, indices, surface);
     m_plan.pieces.push_back(piece);
 }
 

@@ -22,7 +22,9 @@ TEST_F(Redrawing, OnlyWhatChangedIsDrawnAndUploadedAgain) {
 
     canvas->SetPixel(20, 20, WHITE);
     canvas->SetPixel(22, 21, WHITE);
-    EXPECT_EQ(Display::Draw().uploadedPixels, 3 * 2);
+    const auto patch = Display::Draw();
+    EXPECT_EQ(patch.uploadedPixels, 3 * 2);
+    EXPECT_LE(patch.redrawnPixels, 12 * 12);
     EXPECT_TRUE(Shows({{{-4.95f, 0.05f}, WHITE}, {{-6, 0}, RED}, {{4.2f, 0}, BLUE}, {{6.2f, 0}, GREEN}}));
 
     Screen::Resize(120, 90);
@@ -47,11 +49,12 @@ TEST_F(Redrawing, PatchedPicturesMatchOnesDrawnAfresh) {
             const std::function<void()> changes[] = {
                 [&] { sprite->SetPosition({float(any(200)) / 9 - 10, float(any(100)) / 9 - 5}); },
                 [&] { sprite->Owner()->SetEuler({0, 0, any(3) * 40}); },
+                [&] { textures[2]->SetPixel(any(8), any(8), any(2) ? WHITE : CLEAR); },
                 [&] { sprite->sortingOrder = any(4); },
                 [&] { sprite->color.a = float(any(3)) / 2; },
                 [&] { sprite->SetActive(any(3) > 0); },
                 [&] { sprite->maskInteraction = MaskInteraction(any(3)); }};
-            changes[any(6)]();
+            changes[any(7)]();
         }
         const Bitmap patched = Display::Capture();
         Display::Invalidate();
