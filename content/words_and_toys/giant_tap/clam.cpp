@@ -68,8 +68,8 @@ Motion SparklesFlying(float seconds, float reach) {
     constexpr Vec2 GOALS[] = {{-1.3f, 3.5f}, {1.5f, 3.6f}, {-3, 2.1f}, {3.1f, 2.2f}};
     Motion all;
     for (int i = 0; i < 4; ++i) {
-        const Motion flight =
-            Slide(seconds, {}, GOALS[i] * reach).Eased(Ease::OutQuad) + Pop(0.3f) + Turn(seconds, 0, -GOALS[i].x * 7);
+        const Motion flight = Slide(seconds, GOALS[i] * 0.6f, GOALS[i] * reach).Eased(Ease::OutQuad) + Pop(0.3f) +
+                              Turn(seconds, 0, -GOALS[i].x * 7);
         all = all + Show(SPARKLE_SLOTS[i]) + (flight + FadeOut(0.35f).Delay(seconds - 0.35f)).On(SPARKLE_SLOTS[i]);
     }
     return all;
@@ -131,7 +131,7 @@ void AddClamLetters(Pack& pack, GiantTapData& data) {
     const Node effect = pack.Template("fx_bubble");
     data.fx_bubble = effect.Add<GiantTap_Fx_Controller>();
     AddSparkleSlots(effect, *data.fx_bubble);
-    effect.StartState("fly", SparklesFlying(1.1f, 1));
+    effect.StartState("fly", SparklesFlying(1.1f, 1.2f));
 }
 
 }

@@ -10,6 +10,8 @@ using Names = GiantTapSoundNames;
 
 /// The game makes its camera this much larger; below the two roots that are scaled so, units are the usual ones.
 constexpr float ZOOM = 100;
+/// For what the game plays through the mixer, 15 dB up.
+constexpr float MIXER_TRIM = -15;
 constexpr Vec2 CLAM_PLACE{0.5f, -2.2f}, SHARK_PLACE{-4.4f, -0.9f};
 constexpr Ink SHELLS[] = {0xb983f0, 0xff8f7a, 0x4fd0b8};
 
@@ -17,12 +19,26 @@ Node Shark(const Node& node) {
     return node.Character(Who::Shark, 3.1f).Order(10);
 }
 
+Art Octopus() {
+    constexpr Ink SKIN = 0xff8a6b;
+    constexpr const char* ARMS[] = {"M.8-.1Q1.6-.5 1.75 .3", "M.6-.3Q1.1-1.3 1.7-.8", "M.4-.4Q.5-1.7 1.1-1.45",
+                                    "M.15-.4Q.1-1.2 .3-1.7"};
+    Sketch half(4, 4);
+    for (const char* arm : ARMS)
+        half.Line(arm, SKIN.Darker(), 0.44f).Line(arm, SKIN, 0.34f);
+    return Sketch(4, 4)
+        .Put(half, 0, 0)
+        .Put(half.Done().FlippedX(), 0, 0)
+        .Put(Art::Oval(2.5f, 2.3f, SKIN), 0, 0.6f)
+        .Put(Face(), 0, 0.4f, 1.5f);
+}
+
 void Opening(const Node& scene) {
     Shark(scene.Child("shark")).At(0, -1.5f).Acts({{"swim", Act::Swim}});
     const Node school = scene.Child("school");
     for (const Vec2 place : {Vec2(-4, -0.4f), Vec2(-5.4f, -1.9f), Vec2(-3.9f, -3.3f)})
         school.Child("fish").Picture("tropical-fish", 1.3f).FlipX().At(place).Idle(Bob(1.2f), -place.y);
-    scene.Child("boat").Picture("sailboat", 3).At(4, 2.2f).Idle(Sway() + Bob());
+    scene.Child("boat").Picture(Art("sailboat").Cropped({0, 0.12f}, 1, 0.76f), 3).At(3.2f, 2).Idle(Sway() + Bob());
 
     const Motion arrive = Slide(1.6f, {-13, 0}, {0, 0}).Eased(Ease::OutQuad);
     const Motion dive = (SlideTo(1.2f, {7, -6}) + TurnTo(0.5f, -30)).Delay(1.4f);
@@ -34,7 +50,7 @@ void Opening(const Node& scene) {
 /// Where the friends meet at the clam: before play, for a hint, and at the end.
 void Running(const Node& stage) {
     Shark(stage.Child("shark")).At(SHARK_PLACE);
-    stage.Child("octopus").Picture("octopus", 3.2f).At(4.9f, 0.6f).Order(10).Idle(Bob(1.6f) + Sway(1.6f));
+    stage.Child("octopus").Picture(Octopus(), 3.5f).At(4.9f, 0.6f).Order(10).Idle(Bob(1.6f) + Sway(1.6f));
     stage.Child("hand").Picture(PointingHand(), 2.2f).At(CLAM_PLACE + Vec2(1.6f, 1.2f)).Turned(75).Order(12).Hidden();
     const Node holder = stage.Child("holder").At(CLAM_PLACE);
     holder.Child("glow").Picture(Art::Glow(Inks::CREAM), 4).Scaled(2.2f).At(0, 1.6f).Hidden();
@@ -180,12 +196,14 @@ void Gauges(const Node& canvas) {
 }
 
 void Sounds(Pack& pack, GiantTapData& data) {
-    SoundList effects = {{Names::OCTOPUS, Sound(Effect::Bubble).Then(Effect::Giggle)},
+    SoundList effects = {{Names::INTRO, Say("Let's dive for a letter!", Voice::Child)},
+                         {Names::TRANS, Effect::Splash},
+                         {Names::OCTOPUS, Sound(Effect::Bubble).Then(Effect::Giggle)},
                          {Names::TUTORIAL, Effect::Ding},
                          {Names::COUNTDOWN, Effect::Beep},
                          {Names::COUNTDOWN_OUT, "Go!"},
                          {Names::FEVER, Effect::PowerUp},
-                         {Names::FEVER_SIREN, Sound(Tune::Party).Lasting(5).Louder(15)},
+                         {Names::FEVER_SIREN, Sound(Tune::Party).Lasting(5).Louder(12)},
                          {Names::OPEN_CLAM, Effect::Magic},
                          {Names::WARNING, Effect::Tick},
                          {Names::SUCCESS_GVT, Say("We found it!", Voice::Child)},
@@ -197,18 +215,15 @@ void Sounds(Pack& pack, GiantTapData& data) {
     for (int letter = 0; letter < LETTER_COUNT; ++letter) {
         const std::string name = SpokenLetter(letter);
         // Taps come several to a second, and their voices add up.
-        effects.push_back({Names::GetTouchAlphabet(letter), Say(name + "!", Voice::Child).Louder(-4)});
+        effects.push_back({Names::GetTouchAlphabet(letter), Say(name + "!", Voice::Child).Louder(MIXER_TRIM - 4)});
         effects.push_back(
-            {Names::GetOpenAlphabet(letter), Format("{0}! {0} is for {1}!", name, WordsOfLetter(letter)[0].word)});
+            {Names::GetOpenAlphabet(letter),
+             Say(Format("{0}! {0} is for {1}!", name, WordsOfLetter(letter)[0].word)).Louder(MIXER_TRIM)});
     }
-    // From the first localized voice on, the effect group is 15 dB up. These two come before it.
-    effects = Louder(effects, -15);
-    effects.push_back({Names::INTRO, Say("Let's dive for a letter!", Voice::Child)});
-    effects.push_back({Names::TRANS, Effect::Splash});
     data.m_soundData = pack.Sounds({{Names::BGM, Sound(Tune::Sea).Louder(9)}}, effects);
     data.m_locSoundData = pack.Voices(Louder(
         {{Names::TUTORIAL_VOICE, "Tap the big clam to open it!"}, {Names::FEVER_VOICE, "Fever time! Tap faster!"}},
-        -15));
+        MIXER_TRIM));
 }
 
 RECIPE("lb_gianttap") {

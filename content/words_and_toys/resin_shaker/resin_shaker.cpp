@@ -11,6 +11,8 @@ using Names = ResinShakerSoundNames;
 constexpr const char* WORDS[] = {"apple", "ball",  "cat",  "dog",   "egg",  "fish",  "grapes", "hat",   "ice",
                                  "juice", "key",   "lion", "moon",  "nest", "owl",   "pig",    "queen", "rabbit",
                                  "sun",   "tiger", "van",  "whale", "yarn", "zebra", "fox",    "turtle"};
+/// For what the game plays through the mixer, 15 dB up.
+constexpr float MIXER_TRIM = -15;
 constexpr Ink LAMP_INK = 0xff8fbf, LIGHT_INK = 0xc9a0ff;
 
 Node Mat(const Node& screen) {
@@ -177,14 +179,15 @@ void Sounds(Pack& pack, ResinShakeData& data) {
                          {Names::SHAKE, Sound(Effect::Shake).Lasting(1)},
                          {Names::THROW, Effect::Fall},
                          {Names::POPUP, Effect::Fanfare},
-                         {Names::RELATED_PICTURE, Effect::Whoosh}};
+                         {Names::RELATED_PICTURE, Sound(Effect::Whoosh).Louder(MIXER_TRIM)}};
     for (int n = 1; n <= 7; ++n)
         effects.push_back({Names::DECO + std::to_string(n), ScaleNote(Instrument::Bell, 6 + n)});
     for (int letter = 0; letter < LETTER_COUNT; ++letter)
-        effects.push_back({Names::GetAlphabetSoundName(letter), Say(SpokenLetter(letter) + "!", Voice::Child)});
-    for (int word = 0; word < data.m_listWords.Count(); ++word)
         effects.push_back(
-            {Names::GetPictureSoundName(word), Format("{0}! You made the word {0}!", data.m_listWords[word])});
+            {Names::GetAlphabetSoundName(letter), Say(SpokenLetter(letter) + "!", Voice::Child).Louder(MIXER_TRIM)});
+    for (int word = 0; word < data.m_listWords.Count(); ++word)
+        effects.push_back({Names::GetPictureSoundName(word),
+                           Say(Format("{0}! You made the word {0}!", data.m_listWords[word])).Louder(MIXER_TRIM)});
 
     SoundList voices = {{Names::SHAKE_VOICE, "Shake, shake!"}};
     for (int type = 0; type < 6; ++type)
@@ -200,9 +203,9 @@ void Sounds(Pack& pack, ResinShakeData& data) {
         for (int n = 0; n < lines.Count(); ++n)
             voices.push_back({name + std::to_string(n + 1), lines[n]});
     }
-    // The first voice leaves the effect group 15 dB up, and the game plays its music at a quarter.
-    data.m_soundData = pack.Sounds({{Names::BGM, Sound(Tune::Stroll).Louder(9)}}, Louder(effects, -15));
-    data.m_locSoundData = pack.Voices(Louder(voices, -15));
+    // The game plays its music at a quarter.
+    data.m_soundData = pack.Sounds({{Names::BGM, Sound(Tune::Stroll).Louder(9)}}, effects);
+    data.m_locSoundData = pack.Voices(Louder(voices, MIXER_TRIM));
 }
 
 RECIPE("lb_resinshaker") {
