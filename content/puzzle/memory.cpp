@@ -54,21 +54,20 @@ void TopicData(Pack& pack, const Topic& topic) {
     data->m_cardPosRoot = slots;
     data->m_cardBoard = board;
 
-    SoundList voices = {{"opening", "Look at the cards. Can you find two that are the same?"}};
+    // The rotating set plays its opening through the mixer, 10 dB up.
+    const Sound opening = "Look at the cards. Can you find two that are the same?";
+    SoundList voices = {{"opening", opening.Louder(rotating ? -10 : 0)}};
     for (const CardFace& face : topic.faces) {
         data->m_lstCard.Add(CardTemplate(pack, face, topic.ink, rotating));
         if (!rotating)
             voices.push_back({face.name, face.spoken});
     }
-    SoundList effects = {{"tap", Effect::Flip}, {"right", Effect::Chime}, {"wrong", Effect::Boing}};
     if (rotating) {
         for (const std::string member : {"baby", "sister", "brother", "mom", "daddy"})
             voices.push_back({"card_" + member, "It's " + member + "!"});
-        // Its opening leaves the effect group 10 dB up.
-        voices = Louder(voices, -10);
-        effects = Louder(effects, -10);
     }
-    data->m_soundData = pack.Sounds({{"bgm", Tune::Puzzle}}, effects);
+    data->m_soundData = pack.Sounds({{"bgm", Tune::Puzzle}},
+                                    {{"tap", Effect::Flip}, {"right", Effect::Chime}, {"wrong", Effect::Boing}});
     data->m_locSoundData = pack.Voices(voices);
 }
 
