@@ -32,6 +32,7 @@ RECIPE(Pack::BUILT_IN) {
     RecordingMixer(pack);
 
     pack.KeyedClip("Sounds/button", Effect::Click);
+    pack.KeyedClip("_common/sounds/button", Effect::Click);
 }
 
 }

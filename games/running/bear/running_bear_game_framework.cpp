@@ -1,0 +1,34 @@
+#include "games/running/bear/running_bear_game_framework.h"
+
+namespace Quorbel::RunningBear {
+
+Task<> RunningBearGameFramework::SetAddressableBundle() {
+    m_dataContainer = co_await LoadGameData<RunGameDataContainer>(DataKey::ByIndex().Unlogged());
+    m_soundData = m_dataContainer->GetSoundData();
+    m_locSoundData = m_dataContainer->GetLocSoundData();
+}
+
+void RunningBearGameFramework::InitGame() {
+    _instance = Ref(this);
+    isGameEnd = false;
+    m_dataContainer->GetGameObj()->Copy(_gamePlayingPrefabParentObj);
+}
+
+Routine RunningBearGameFramework::OnGameIntro() {
+    co_await EndOfFrame();
+    SoundPlayer::Instance()->PlayBGM(m_soundData->GetBGMClip("bgm_running_bear"), 1);
+    co_await NextFrame();
+}
+
+Routine RunningBearGameFramework::OnGameLoop() {
+    do
+        co_await EndOfFrame();
+    while (!*isGameEnd);
+}
+
+Routine RunningBearGameFramework::OnGameEnding() {
+    co_await Seconds(1);
+    ShowEnding(true);
+}
+
+}
