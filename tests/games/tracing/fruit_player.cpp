@@ -1,0 +1,27 @@
+#include "tests/games/tracing/fruit_hands.h"
+
+namespace Quorbel::Testing {
+
+using namespace Cutting;
+
+PLAYER("lb_lettering_habit", Outcome::FreePlay) {
+    const auto game = play.The<GameTracingHabit>();
+    FinishFruit(play);
+    play.Shot("shelf");
+    for (int type = 0; type <= int(FruitType::pineapple); ++type) {
+        Pick(play, FruitType(type));
+        const std::string name = game->m_curTracingObj->Name(), voice = TracingObjectController::EndNameOf(name);
+        const int spoken = play.Heard(voice);
+        play.Wait(1.5f);
+        play.Shot(Format("fruit_{}_whole", type));
+        while (play.Heard(voice) == spoken) {
+            if (const auto knife = ReadyKnife(play))
+                CutLine(play, knife);
+            play.Wait(0.2f);
+        }
+        play.Shot(Format("fruit_{}_cut", type));
+        play.ExpectSoon([&] { return !game->m_curTracingObj; }, name + " leaves the board");
+    }
+}
+
+}
