@@ -65,6 +65,8 @@ void GachaEnglishCoin::SetArmed(bool armed) {
     m_animator->SetInteger("step", armed ? 0 : 1);
     order->sortingOrder = armed ? 10 : 5;
     collider->SetEnabled(armed);
+    // An earlier drop on the other coin, which now lies hidden on the slot, would count against the slot.
+    NearObjectTrans = {};
 }
 
 void GachaEnglishWord::TouchBeginCustom() {
