@@ -184,19 +184,20 @@ RECIPE("lb_arrow") {
                                                       .With(words[1].Picture(), {190, -190}, 270)));
     }
 
-    // The tutorial's voice turns the effects up by 15 dB, for all that follows it.
+    // The game plays all that is spoken 15 dB up.
     constexpr float DOWN = -15;
-    SoundList effects = {{Names::COUNTDOWN, Effect::Beep},
-                         {Names::COUNTDOWN_OUT, Effect::Whistle},
-                         {Names::SHOOT, Effect::Twang},
-                         {Names::CORRECT, Sound(Effect::Chime).Louder(-4)},
-                         {Names::WRONG, Sound(Effect::Boing).Louder(-4)},
-                         {Names::RESULT, Effect::Fanfare}};
+    SoundList effects;
     data->m_arrow_data = TargetPictures(pack, effects);
     effects = Louder(effects, DOWN);
     effects.insert(effects.end(), {{Names::OUT, Effect::Whoosh},
                                    {Names::TARGET, Effect::Pop},
-                                   {Names::EFFECT, Sound(Effect::Ding).Lasting(0.9f)}});
+                                   {Names::EFFECT, Effect::Ding},
+                                   {Names::COUNTDOWN, Effect::Beep},
+                                   {Names::COUNTDOWN_OUT, Effect::Whistle},
+                                   {Names::SHOOT, Effect::Twang},
+                                   {Names::CORRECT, Sound(Effect::Chime).Louder(-6)},
+                                   {Names::WRONG, Sound(Effect::Boing).Louder(-6)},
+                                   {Names::RESULT, Effect::Fanfare}});
     data->m_soundData = pack.Sounds({{Names::BGM, Tune::March}}, effects);
     data->m_locSoundData = pack.Voices(Louder({{Names::TUTORIAL_VOICE, "Tap the targets with this letter!"},
                                                {"arrow_wrong_tryagain", "Try again!"},
