@@ -35,6 +35,11 @@ void ParkGameBase::PlayEffect(const std::string& name) const {
     QBSoundManager::Instance()->PlaySound(SoundData->GetSFXClip(name), 1);
 }
 
+float ParkGameBase::EffectLength(const std::string& name) const {
+    const Ref<SoundClip> clip = SoundData->GetSFXClip(name);
+    return clip ? clip->Length() : 0;
+}
+
 void ParkGameBase::PlayVoice(const std::string& name) const {
     QBSoundManager::Instance()->PlaySound(LocSoundData->GetLocAudioClip(name), 1);
 }

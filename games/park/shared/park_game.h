@@ -28,6 +28,8 @@ public:
     void PlayJingle() const { PlayEffect(m_pattern.jingle); }
     void PlayEffect(const std::string& name) const;
     void PlayVoice(const std::string& name) const;
+    /// In seconds; 0 for a clip that is missing.
+    float EffectLength(const std::string& name) const;
 
 protected:
     explicit ParkGameBase(ParkPattern pattern) : m_pattern(pattern) {}

@@ -27,6 +27,13 @@ List<int> DrawDistinct(int count, int bound) {
     return drawn;
 }
 
+List<std::string> PartsOf(std::string_view joined) {
+    List<std::string> parts;
+    for (const std::string& part : SplitText(joined, '_'))
+        parts.Add(part);
+    return parts;
+}
+
 Color HtmlColor(std::string_view text) {
     return ParseHtmlColor(text).value_or(Color::WHITE);
 }

@@ -17,6 +17,9 @@ std::string FindConstant(std::string_view names, const List<const char*>& values
 /// `count` different numbers from 0 up to `bound`, each drawn again until it is new.
 List<int> DrawDistinct(int count, int bound);
 
+/// The names or colours that one text joins with "_".
+List<std::string> PartsOf(std::string_view joined);
+
 /// White for a text that is no colour.
 Color HtmlColor(std::string_view text);
 
