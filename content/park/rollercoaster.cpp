@@ -172,7 +172,7 @@ RECIPE("lb_shapes_colors_rollercoaster") {
         .Character(Figure(Who::Dog).Hat(Hats::Cap()), 2.5f)
         .Order(9)
         .Acts({{"idle", Act::Idle}, {Anims::ENDING, Act::Celebrate}});
-    ride.Child("balloon").At(5.7f, -3.5f).Picture(Scenery::Balloon(Inks::RED), 2.2f).Order(9).Idle(Sway());
+    ride.Child("bush").At(6, -3.7f).Picture(Scenery::Bush(), 2).Order(9);
     FarRide(ride, riders);
     Fair::Fireworks(ride);
     ride.State(Anims::ENDING, Show("glitter") + Hold());
