@@ -4,7 +4,7 @@
 #include "tests/support/ftp_server.h"
 #include "tests/support/web_server.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Quorbel {
 namespace {
@@ -15,7 +15,7 @@ struct Downloads : testing::Test {
     const std::string folder = testing::TempDir() + "quorbel_downloads_" + std::to_string(getpid());
     const std::string output = folder + "/new/video.bin";
     WebServer web;
-    FtpServer ftp{"child", "s3cret", {{"my song.bin", CONTENT}}};
+    FtpServer ftp{"child", "s3cret", {{"pub/songs/my song.bin", CONTENT}}};
     Engine engine;
     LogCapture log;
     std::string login;
@@ -78,7 +78,7 @@ struct Downloads : testing::Test {
 
 TEST_F(Downloads, ALoginIsSentOnlyWhenItIsWhole) {
     EXPECT_TRUE(Fetch(web.Url("/whole"), "child", ""));
-    EXPECT_EQ(Files::Read(output), CONTENT);
+    EXPECT_TRUE(Files::Read(output) == CONTENT);
     EXPECT_EQ(login, "");
     EXPECT_TRUE(Fetch(web.Url("/whole"), "child", "s3cret"));
     EXPECT_EQ(login, "Basic Y2hpbGQ6czNjcmV0");
@@ -99,18 +99,41 @@ TEST_F(Downloads, OneThatIsNotAwaitedReportsItsProgress) {
     int percent = -1;
     AssistUtil::Download(web.Url("/whole"), output, [&](int now) { percent = now; });
     StepUntil([&] { return percent == 100 && Files::IsFile(output); });
-    EXPECT_EQ(Files::Read(output), CONTENT);
+    EXPECT_TRUE(Files::Read(output) == CONTENT);
 }
 
-TEST_F(Downloads, FtpOffersTlsAndKeepsThePasswordOutOfTheLog) {
-    EXPECT_EQ(FetchByFtp(ftp.Url("pub"), "songs/my song.bin", "s3cret"), "226 Transfer complete");
-    EXPECT_EQ(Files::Read(folder + "/my song.bin"), CONTENT);
+TEST_F(Downloads, FtpFetchesIntoTheFolderAndKeepsThePasswordOutOfTheLog) {
+    EXPECT_EQ(FetchByFtp(ftp.Url("pub"), "songs/my song.bin", "s3cret"), "226 Transfer complete.");
+    EXPECT_TRUE(Files::Read(folder + "/my song.bin") == CONTENT);
+    // It asked for TLS, and went on without when this server had none.
     EXPECT_TRUE(ftp.Commands().front().starts_with("AUTH"));
 
     EXPECT_EQ(FetchByFtp(ftp.Url("pub").insert(6, "child:s3cret@"), "missing.bin", "s3cret"), "");
-    EXPECT_EQ(FetchByFtp(ftp.Url("pub"), "my song.bin", "not-s3cret"), "");
-    EXPECT_EQ(Files::Read(folder + "/my song.bin"), CONTENT);
+    EXPECT_EQ(FetchByFtp(ftp.Url("pub"), "songs/my song.bin", "not-s3cret"), "");
+    EXPECT_TRUE(Files::Read(folder + "/my song.bin") == CONTENT);
     EXPECT_TRUE(log.Has("missing.bin"));
+    EXPECT_FALSE(log.Has("s3cret"));
+}
+
+TEST_F(Downloads, FtpUsesTlsWhereTheServerOffersIt) {
+    const FtpServer secure("child", "s3cret", {{"pub/song.bin", CONTENT}}, true);
+
+    // A certificate that can't be trusted ends the download before the login is sent.
+    EXPECT_EQ(FetchByFtp(secure.Url("pub"), "song.bin", "s3cret"), "");
+    EXPECT_TRUE(secure.Commands().front().starts_with("AUTH"));
+    EXPECT_THAT(secure.Commands(), testing::Not(testing::Contains(testing::StartsWith("USER"))));
+    EXPECT_FALSE(Files::IsFile(folder + "/song.bin"));
+
+    // Trusted, it goes through; this server takes a login and sends data only under TLS.
+    const Transfer trusted = Net::Start({.url = secure.Url("pub/song.bin"),
+                                         .schemes = Schemes::Ftp,
+                                         .user = "child",
+                                         .password = "s3cret",
+                                         .useProxy = false,
+                                         .trustedCertificates = secure.Certificate()});
+    StepUntil([&] { return trusted.IsDone(); });
+    EXPECT_TRUE(trusted.Response().body == CONTENT) << trusted.Response().error;
+    EXPECT_THAT(secure.Commands(), testing::Contains("PROT P"));
     EXPECT_FALSE(log.Has("s3cret"));
 }
 

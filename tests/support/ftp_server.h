@@ -1,102 +1,107 @@
 #pragma once
 
-#include <arpa/inet.h>
+#include "tests/support/paths.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <map>
-#include <mutex>
+#include <spawn.h>
+#include <sstream>
+#include <stdexcept>
 #include <string>
-#include <thread>
+#include <sys/wait.h>
 #include <unistd.h>
-#include <utility>
 #include <vector>
+
+extern char** environ;
 
 namespace Quorbel {
 
-/// A passive-mode FTP server on a loopback port, serving `files` to one client at a time.
+/// A real FTP server, the system's, on a loopback port: it serves `files` (paths below the root, such as
+/// "pub/song.bin") to one login. With `requireTls` it takes no command but AUTH until TLS is up, sends data only
+/// encrypted, and shows a certificate of its own, which `Certificate()` names for a client to trust.
 class FtpServer {
 public:
-    FtpServer(std::string user, std::string password, std::map<std::string, std::string> files)
-        : m_user(std::move(user)), m_password(std::move(password)), m_files(std::move(files)), m_thread([this] {
-              for (int client; (client = accept(m_control.socket, nullptr, nullptr)) >= 0; close(client))
-                  Serve(client);
-          }) {}
+    FtpServer(std::string user, std::string password, const std::map<std::string, std::string>& files,
+              bool requireTls = false) {
+        for (const auto& [path, bytes] : files) {
+            std::filesystem::create_directories(std::filesystem::path(m_folder / ("root/" + path)).parent_path());
+            std::ofstream(m_folder / ("root/" + path), std::ios::binary) << bytes;
+        }
+        std::vector<std::string> arguments = {"/usr/bin/python3",
+                                              Testing::SourceDir() + "/tests/support/ftp_server.py",
+                                              "--root",
+                                              m_folder / "root",
+                                              "--user",
+                                              std::move(user),
+                                              "--password",
+                                              std::move(password),
+                                              "--log",
+                                              m_folder / "commands"};
+        if (requireTls)
+            arguments.insert(arguments.end(), {"--certificate", Certificate()});
+        Spawn(arguments);
+    }
 
     ~FtpServer() {
-        shutdown(m_control.socket, SHUT_RDWR);
-        m_thread.join();
+        // The server stops when its input closes, and so also when this process dies.
+        close(m_input);
+        if (m_output)
+            fclose(m_output);
+        if (m_pid > 0)
+            waitpid(m_pid, nullptr, 0);
     }
 
-    std::string Url(const std::string& name) const {
-        return "ftp://127.0.0.1:" + std::to_string(m_control.port) + "/" + name;
-    }
+    FtpServer(const FtpServer&) = delete;
+    FtpServer& operator=(const FtpServer&) = delete;
 
-    /// The command lines received so far.
+    std::string Url(const std::string& path) const { return "ftp://127.0.0.1:" + std::to_string(m_port) + "/" + path; }
+
+    /// The command lines received so far, each before it was answered; a password reads "PASS ***".
     std::vector<std::string> Commands() const {
-        const std::lock_guard lock(m_mutex);
-        return m_commands;
+        std::vector<std::string> lines;
+        std::ifstream log(m_folder / "commands");
+        for (std::string line; std::getline(log, line);)
+            lines.push_back(line);
+        return lines;
     }
+
+    std::string Certificate() const { return m_folder / "certificate.pem"; }
 
 private:
-    struct Listener {
-        int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        int port = 0;
-
-        Listener() {
-            sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-            socklen_t size = sizeof address;
-            if (bind(socket, reinterpret_cast<sockaddr*>(&address), size) == 0 && listen(socket, 4) == 0 &&
-                getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-                port = ntohs(address.sin_port);
-        }
-        ~Listener() { close(socket); }
-    };
-
-    static void Send(int socket, const std::string& bytes) { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-    void Serve(int client) {
-        m_login.clear();
-        Send(client, "220 Ready\r\n");
-        std::string line;
-        for (char c; recv(client, &c, 1, 0) == 1;) {
-            if (c == '\n')
-                Send(client, Answer(client, std::exchange(line, {})) + "\r\n");
-            else if (c != '\r')
-                line += c;
-        }
+    void Spawn(const std::vector<std::string>& arguments) {
+        int input[2], output[2];
+        if (pipe(input) != 0 || pipe(output) != 0)
+            throw std::runtime_error("no pipe for the FTP server");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclose(&actions, input[1]);
+        posix_spawn_file_actions_addclose(&actions, output[0]);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        const int failed = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        close(output[1]);
+        m_input = input[1];
+        m_output = fdopen(output[0], "r");
+        // Its first line is its port, once it listens.
+        if (failed != 0 || !m_output || fscanf(m_output, "%d", &m_port) != 1)
+            throw std::runtime_error("the FTP server did not start: is python3-pyftpdlib installed?");
     }
 
-    std::string Answer(int client, const std::string& line) {
-        const std::lock_guard lock(m_mutex);
-        m_commands.push_back(line);
-        const std::string verb = line.substr(0, 4), argument = line.size() > 5 ? line.substr(5) : "";
-        if (verb == "USER") {
-            m_login = argument;
-            return "331 Password please";
-        }
-        if (verb == "PASS")
-            return m_login == m_user && argument == m_password ? "230 Welcome" : "530 Login incorrect";
-        if (verb == "EPSV")
-            return "229 Passive (|||" + std::to_string(m_data.port) + "|)";
-        if (verb != "SIZE" && verb != "RETR")
-            return verb == "TYPE" || verb == "CWD " ? "200 Fine" : "502 Not here";
-        const auto file = m_files.find(argument);
-        if (file == m_files.end())
-            return "550 No such file";
-        if (verb == "SIZE")
-            return "213 " + std::to_string(file->second.size());
-        Send(client, "150 Sending\r\n");
-        const int data = accept(m_data.socket, nullptr, nullptr);
-        Send(data, file->second);
-        close(data);
-        return "226 Transfer complete";
-    }
-
-    const std::string m_user, m_password;
-    const std::map<std::string, std::string> m_files;
-    const Listener m_control, m_data;
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_commands;
-    std::string m_login;
-    std::thread m_thread;
+    Testing::TempDir m_folder;
+    pid_t m_pid = 0;
+    int m_input = -1;
+    FILE* m_output = nullptr;
+    int m_port = 0;
 };
 
 }
