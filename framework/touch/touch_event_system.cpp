@@ -11,11 +11,17 @@ namespace {
 
 using TouchInput = InteractiveCore::Utils::Input;
 
+/// A collider answers for its own object, or else for the body that it belongs to: a body's parts, each shown or hidden
+/// on its own, take its touches.
 template <class Reciever, class Hits>
 Ref<TouchRecieverBase> FirstReciever(const Hits& hits) {
-    for (const auto& hit : hits)
+    for (const auto& hit : hits) {
         if (const Ref<Reciever> reciever = hit.collider->Owner()->template Get<Reciever>())
             return reciever;
+        if (const auto body = hit.collider->AttachedBody())
+            if (const Ref<Reciever> reciever = body->Owner()->template Get<Reciever>())
+                return reciever;
+    }
     return {};
 }
 

@@ -31,6 +31,18 @@ TEST_F(TouchDispatch, AFingerStaysWithTheFirstReceiverUnderIt) {
     EXPECT_EQ(Heard(), "");
 }
 
+TEST_F(TouchDispatch, ABodysPartsTouchForItUnlessTheyListenThemselves) {
+    const Ref<SceneObject> cart = SceneObject::Create("cart");
+    cart->Add<Body2D>()->type = BodyType::Kinematic;
+    Listen(cart);
+    const Ref<SceneObject> wheel = Thing("wheel", {0, 3}), horn = Thing("horn", {3, 3});
+    wheel->SetParent(cart), horn->SetParent(cart), Listen(horn);
+    Tap(At(0, 3)), Tap(At(3, 3));
+    EXPECT_EQ(Heard(), "<cart><horn>");
+    wheel->SetActive(false), Tap(At(0, 3));
+    EXPECT_EQ(Heard(), "") << "a hidden part takes nothing";
+}
+
 TEST_F(TouchDispatch, SwitchingOffOrDestroyingEndsNothing) {
     Listen(Thing("behind", {0, 0, 1}));
     Down(At(0, 0)), a->isActive = false, Up(At(0, 0));
