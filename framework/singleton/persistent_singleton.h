@@ -13,8 +13,11 @@ public:
     static constexpr int FRAME_RATE = 60;
 
     static Ref<T> Instance() {
-        if (!s_instance)
-            Singletons::AddAsInstance(Singletons::CreateLasting(Singletons::FullName(TypeName<T>())), *s_instance);
+        if (!s_instance) {
+            const std::lock_guard lock(s_syncobj);
+            if (!s_instance)
+                Singletons::AddAsInstance(Singletons::CreateLasting(Singletons::FullName(TypeName<T>())), *s_instance);
+        }
         return *s_instance;
     }
 
@@ -22,6 +25,7 @@ protected:
     void OnCreate() override { Singletons::SetUnsyncedFrameRate(FRAME_RATE); }
 
 private:
+    static inline Singletons::Lock s_syncobj;
     static inline PerRun<Ref<T>> s_instance;
 };
 

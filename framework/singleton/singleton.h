@@ -15,6 +15,7 @@ public:
     static Ref<T> Instance() {
         if (appIsClosing)
             return {};
+        const std::lock_guard lock(_syncobj);
         if (!_instance)
             FindOrCreate();
         return *_instance;
@@ -43,6 +44,7 @@ private:
     }
 
     static inline PerRun<Ref<T>> _instance;
+    static inline Singletons::Lock _syncobj;
     static inline PerRun<bool> appIsClosing;
 };
 

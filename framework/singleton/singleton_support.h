@@ -2,8 +2,13 @@
 
 #include "engine/scene/component.h"
 
+#include <mutex>
+
 /// What the singleton bases share.
 namespace Quorbel::Singletons {
+
+/// Guards the making of one type's instance. The making may ask for the instance again, from the same thread.
+using Lock = std::recursive_mutex;
 
 /// As objects and logs write it: "Quorbel.Kapo.BubbleTap.SoundManager". A class directly in `Quorbel` has no prefix.
 std::string FullName(std::string_view typeName);

@@ -7,6 +7,7 @@ namespace Quorbel {
 namespace {
 
 PerRun<Ref<StaticCoroutine>> s_instance;
+Singletons::Lock s_syncObj;
 
 Routine RunNested(Routine routine) {
     co_await routine;
@@ -15,8 +16,11 @@ Routine RunNested(Routine routine) {
 }
 
 Ref<StaticCoroutine> StaticCoroutine::Instance() {
-    if (!s_instance)
-        s_instance = Singletons::CreateLasting("StaticCoroutine")->Add<StaticCoroutine>();
+    if (!s_instance) {
+        const std::lock_guard lock(s_syncObj);
+        if (!s_instance)
+            s_instance = Singletons::CreateLasting("StaticCoroutine")->Add<StaticCoroutine>();
+    }
     return *s_instance;
 }
 
