@@ -4,6 +4,8 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 
+#include <span>
+
 namespace Quorbel {
 
 void TouchFramework3D::OnStart() {
@@ -57,10 +59,14 @@ void TouchFramework3D::TouchBeginCustom() {
 std::optional<Vec3> TouchFramework3D::TryRaycastExcluding(const Ray& ray, const List<Ref<Collider3D>>& excluded) {
     const List<Hit3D> hits =
         Physics3D::RaycastAll(ray, Physics::ENDLESS, Physics::ALL_LAYERS, Physics3D::Triggers::Ignore);
-    for (int i = 0; i < hits.Count() && i < MAX_RAY_HITS; ++i)
-        if (!excluded.Contains(hits[i].collider))
-            return hits[i].point;
-    return std::nullopt;
+    const int count = std::min(hits.Count(), MAX_RAY_HITS);
+    std::copy_n(hits.begin(), count, _rayHits->begin());
+    const Hit3D* nearest = nullptr;
+    for (const Hit3D& hit : std::span(_rayHits->data(), count)) {
+        if (hit.collider && !excluded.Contains(hit.collider) && (!nearest || hit.distance < nearest->distance))
+            nearest = &hit;
+    }
+    return nearest ? std::optional(nearest->point) : std::nullopt;
 }
 
 std::optional<Vec3> TouchFramework3D::PointOnOwnPlane(const Ray& ray) const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/core/per_run.h"
 #include "engine/physics/collider_3d.h"
+#include "engine/physics/physics.h"
 #include "engine/routine/routine.h"
 #include "framework/touch/drag_to_target.h"
 #include "framework/touch/touch_reciever.h"
 
+#include <array>
 #include <optional>
 
 namespace Quorbel {
@@ -47,6 +50,9 @@ protected:
     void OnStart() override;
 
 private:
+    /// Where a pick-up looks for its point; only the first hits that the query gives are weighed.
+    static inline PerRun<std::array<Hit3D, MAX_RAY_HITS>> _rayHits;
+
     void HandleBegin();
     void HandleDrag(const Touch& touch);
     void HandleEnd();
