@@ -8,7 +8,7 @@ constexpr const char* NO_EFFECTS = "[Exception] SFX list is null or empty";
 }
 
 Ref<SoundClip> ClipLists::GetSFXClip(const std::string& clipName) {
-    return Lookup(m_lstSFX, clipName, NO_EFFECTS + (LogsNames() ? " :" + clipName : ""));
+    return Lookup(m_lstSFX, clipName, LogsNames() ? "[Exception] SFX list is null or empty :" + clipName : NO_EFFECTS);
 }
 
 Ref<SoundClip> ClipLists::GetBGMClip(const std::string& clipName) {

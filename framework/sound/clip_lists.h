@@ -15,7 +15,10 @@ Ref<T> FindByName(const List<Ref<T>>& list, const std::string& name, bool logsNa
         if (asset && asset->name == name)
             return asset;
     }
-    Log::Info("[Exception] Not find clip in list{}", logsName ? ":" + name : "");
+    if (logsName)
+        Log::Info("[Exception] Not find clip in list:{}", name);
+    else
+        Log::Info("[Exception] Not find clip in list");
     return {};
 }
 

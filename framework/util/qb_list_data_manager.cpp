@@ -11,7 +11,7 @@ std::string QBListDataManager::GetResourceCommonBasePath(const std::string& reso
 }
 
 std::string QBListDataManager::GetActivityResourceCommonBasePath(const std::string& resourceType) {
-    return GetResourcePath("_common/" + resourceType);
+    return "gamescenes/" + *activityName + "/_common/" + resourceType + "/";
 }
 
 std::string QBListDataManager::GetResourcePath(const std::string& resourceType) {

@@ -16,35 +16,35 @@ void GameDemo::InitGame() {
         return Log::Error("[Exception] text obj is null");
     _currentStateTxt = textObject->Get<Text>();
     if (_currentStateTxt)
-        Show("Init");
+        Show("Current State: Init");
 }
 
 Routine GameDemo::OnGameIntro() {
     co_await Seconds(PHASE_SECONDS);
-    Show("Intro");
+    Show("Current State: Intro");
     co_await Seconds(PHASE_SECONDS);
 }
 
 Routine GameDemo::OnGameLoop() {
-    Show("Loop");
+    Show("Current State: Loop");
     co_await Seconds(PHASE_SECONDS);
     while (!_isGameEnd)
         co_await NextFrame();
 }
 
 Routine GameDemo::OnGameOutro() {
-    Show("Outro");
+    Show("Current State: Outro");
     co_await Seconds(PHASE_SECONDS);
 }
 
 Routine GameDemo::OnGameEnding() {
-    Show("Ending");
+    Show("Current State: Ending");
     co_await Seconds(PHASE_SECONDS);
     ShowEnding(true);
 }
 
-void GameDemo::Show(const std::string& phase) {
-    _currentStateTxt->text = "Current State: " + phase;
+void GameDemo::Show(const std::string& state) {
+    _currentStateTxt->text = state;
 }
 
 }

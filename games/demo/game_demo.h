@@ -18,7 +18,7 @@ public:
     void GameEnd() { _isGameEnd = true; }
 
 private:
-    void Show(const std::string& phase);
+    void Show(const std::string& state);
 
     Ref<Text> _currentStateTxt;
     bool _isGameEnd = false;
