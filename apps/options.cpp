@@ -28,7 +28,7 @@ std::optional<int> Options::Parse(int argc, char** argv) {
         app.add_option(name, value, help)->type_name(type);
     };
     text("--content-url", contentUrl, "URL", "The content server; default: the built content");
-    text("--log-url", logUrl, "URL", "Where play records are posted; default: nowhere");
+    text("--log-url", logUrl, "URL", "The logging service, whose /app-logs takes the play records; default: none");
     text("--data-dir", dataDir, "DIR", "Cache and saved state; default: by XDG");
     text("--lang", language, "CODE", "The device's language; default: the locale's");
     const auto readSize = [this](const std::string& size) { ReadSize(size, width, height); };
@@ -37,8 +37,8 @@ std::optional<int> Options::Parse(int argc, char** argv) {
     app.add_flag("--headless", headless, "No window and no sound");
     app.add_flag("--verbose", verbose, "Show the whole log");
     text("--test-content-url", testContentUrl, "URL", "The test content server");
-    text("--test-log-url", testLogUrl, "URL", "Where the records of a TESTMODE launch are posted");
-    text("--playlist-url", playlistUrl, "URL", "The video playlist");
+    text("--test-log-url", testLogUrl, "URL", "The logging service of a TESTMODE launch");
+    text("--playlist-url", playlistUrl, "URL", "The playlist service, whose /playlist/v1/streaming/ gives the videos");
     text("--package-name", packageName, "NAME", "The host's package name, which tells the store edition");
     text("--google-app-id", googleAppId, "ID", "The records' app_id in the Google Play edition");
     text("--google-cms-id", googleCmsId, "ID", "The records' cms_id in the Google Play edition");

@@ -31,7 +31,7 @@ RunSettings DryRun(Choose choose) {
 std::vector<OfferedRequest> OfferedRequests() {
     std::vector<OfferedRequest> requests;
     for (const GameData& game : GameAvailableList::setupGameDataList()) {
-        OfferedRequest request{*game.GameType, *game.GameTopic, *game.GameResourceKey};
+        OfferedRequest request{*game.GameType(), *game.GameTopic(), *game.GameResourceKey()};
         request.settings = DryRun([&] { const GameChooser chooser(request.type, request.topic, request.key); });
         requests.push_back(std::move(request));
     }

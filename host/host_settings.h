@@ -3,6 +3,7 @@
 #include "engine/core/per_run.h"
 
 #include <string>
+#include <string_view>
 
 namespace Quorbel {
 
@@ -13,10 +14,10 @@ struct HostSettings {
 
     /// The production server's address is among the engine's settings.
     std::string testContentUrl;
-    /// Where play records are posted; they end in "/app-logs".
+    /// The logging service, such as "https://logs.example.com", whose path "/app-logs" takes the play records.
     std::string logUrl;
     std::string testLogUrl;
-    /// Ends in "/playlist/v1/streaming/".
+    /// The playlist service, whose path "/playlist/v1/streaming/" gives the list.
     std::string playlistUrl;
 
     /// The host application's own package name. One that contains "amazon" selects that store's identifiers.
@@ -25,6 +26,9 @@ struct HostSettings {
     std::string googleCmsId;
     std::string amazonAppId;
     std::string amazonCmsId;
+
+    /// The path on the service at `address`; nothing when there is no address.
+    static std::string Endpoint(std::string_view address, std::string_view path);
 };
 
 }

@@ -24,9 +24,9 @@ typedef struct quorbel quorbel;
 typedef struct quorbel_settings {
     const char* content_url; /* http, https or file; default: the content installed with the library */
     const char* test_content_url;
-    const char* log_url; /* where play records are posted */
+    const char* log_url; /* the logging service: play records are posted to its path /app-logs */
     const char* test_log_url;
-    const char* playlist_url;
+    const char* playlist_url; /* the playlist service: its path /playlist/v1/streaming/ gives the list */
 
     const char* package_name; /* the host's own; one that contains "amazon" selects that store's identifiers */
     const char* google_app_id;

@@ -99,6 +99,8 @@ struct ColorLabGame : TableFamily {
         {Topic::TOLLIVEX, "tollivex"},
     };
     ColorLabGame(Code type, Code topic, Code key) : TableFamily(COLORLAB_GAME_LABEL, TOPICS, type, topic, key) {}
+
+    std::optional<int>& gameResourceWay = LoadWay();
 };
 
 struct ResinShakerGame : TableFamily {

@@ -46,6 +46,8 @@ struct ExcavatorGame : TableFamily {
         TableFamily::SetupAdressableLabel();
     }
     void SetupAdressableLabel() override {} // the constructor has written the settings
+
+    std::optional<int>& resourceWay = LoadWay();
 };
 
 struct DrivingGame : TableFamily {
@@ -83,6 +85,8 @@ struct ColoringGame : TableFamily {
         {ANY_TOPIC, SAME_TOPIC, COLORING_LABEL},
     };
     ColoringGame(Code type, Code topic, Code key) : TableFamily(ColoringGame_LABEL, TOPICS, type, topic, key) {}
+
+    std::optional<int>& resourceWay = LoadWay();
 };
 
 struct MotorValeGame : TableFamily {

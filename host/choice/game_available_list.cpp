@@ -186,7 +186,7 @@ constexpr Offer OFFERS[] = {
 List<GameData> GameAvailableList::setupGameDataList() {
     List<GameData> games;
     for (const Offer& offer : OFFERS)
-        games.Add(GameData::Of(offer.type, offer.topic, offer.key));
+        games.Add(GameData(std::string(offer.type), std::string(offer.topic), std::string(offer.key)));
     return games;
 }
 
@@ -195,9 +195,9 @@ std::string GameAvailableList::MakeVantorInfo(const List<GameData>& games) {
     Json target = Json::Array();
     for (const GameData& game : wrapper.ToList()) {
         target.Add(Json::Object()
-                       .Set("gameType", game.GameType.value_or(""))
-                       .Set("gameTopic", game.GameTopic.value_or(""))
-                       .Set("gameResourceKey", game.GameResourceKey.value_or("")));
+                       .Set("gameType", game.GameType().value_or(""))
+                       .Set("gameTopic", game.GameTopic().value_or(""))
+                       .Set("gameResourceKey", game.GameResourceKey().value_or("")));
     }
     const VantorInfo info;
     return Json::Object().Set("target", target).Dump() +

@@ -51,6 +51,11 @@ protected:
     TableFamily(const StoredLabel& label, std::span<const TopicRule> rules, Code type, Code topic,
                 std::optional<Code> key, std::optional<int> loadWay = FROM_PACKAGES);
 
+    /// The field that a few families know by another name.
+    std::optional<int>& LoadWay() { return gameResourceLoadWay; }
+
+    int gameCode = 0; ///< Not used by the choice.
+
 private:
     void SetupGameTopic(std::span<const TopicRule> rules);
 

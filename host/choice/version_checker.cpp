@@ -7,9 +7,9 @@ namespace Quorbel {
 namespace {
 
 void LogGame(const GameData& game, const char* beforeType, const char* beforeTopic, const char* beforeKey) {
-    Log::Info("VersionChecker {} {}", beforeType, game.GameType.value_or(""));
-    Log::Info("VersionChecker {} {}", beforeTopic, game.GameTopic.value_or(""));
-    Log::Info("VersionChecker {} {}", beforeKey, game.GameResourceKey.value_or(""));
+    Log::Info("{}{}", beforeType, game.GameType().value_or(""));
+    Log::Info("{}{}", beforeTopic, game.GameTopic().value_or(""));
+    Log::Info("{}{}", beforeKey, game.GameResourceKey().value_or(""));
 }
 
 void LogList(const List<GameData>& games) {
@@ -17,7 +17,8 @@ void LogList(const List<GameData>& games) {
     int index = 0;
     for (const GameData& game : games) {
         Log::Info("VersionChecker List Index {}", index++);
-        LogGame(game, "containedGame GameType", "containedGame GameTopic", "containedGame GameResourceKey");
+        LogGame(game, "VersionChecker containedGame GameType ", "VersionChecker containedGame GameTopic ",
+                "VersionChecker containedGame GameResourceKey ");
     }
     Log::Info("VersionChecker Check List data end");
 }
@@ -30,23 +31,27 @@ bool VersionChecker::CheckGameVersion(std::string_view gameType, std::string_vie
         Log::Info("================ZentroError==============");
         return false;
     }
-    const GameData wanted = GameData::Of(Trimmed(gameType), Trimmed(gameTopic), Trimmed(gameDataGameResourceKey));
+    const GameData wanted = GameData(std::string(Trimmed(gameType)), std::string(Trimmed(gameTopic)),
+                                     std::string(Trimmed(gameDataGameResourceKey)));
 
     Log::Info("VersionChecker Selected Game information start");
-    LogGame(GameData::Of(gameType, gameTopic, gameDataGameResourceKey), "CheckGameVersion gameType",
-            "CheckGameVersion gameTopic", "CheckGameVersion gameTopic");
+    LogGame(GameData(std::string(gameType), std::string(gameTopic), std::string(gameDataGameResourceKey)),
+            "VersionChecker CheckGameVersion gameType ", "VersionChecker CheckGameVersion gameTopic ",
+            "VersionChecker CheckGameVersion gameTopic ");
     Log::Info("VersionChecker Selected Game information end");
     LogList(data.gameData);
 
     for (const GameData& game : data.gameData) {
-        if (game.GameType == wanted.GameType && game.GameTopic == wanted.GameTopic &&
-            game.GameResourceKey == wanted.GameResourceKey) {
-            LogGame(game, "We found contained a gameType", "We found contained a gameTopic",
-                    "We found contained a game resource key");
+        if (game.GameType() == wanted.GameType() && game.GameTopic() == wanted.GameTopic() &&
+            game.GameResourceKey() == wanted.GameResourceKey()) {
+            LogGame(game, "VersionChecker We found contained a gameType ",
+                    "VersionChecker We found contained a gameTopic ",
+                    "VersionChecker We found contained a game resource key ");
             return true;
         }
-        LogGame(game, "We could not find  current game type", "We could not find  current game topic",
-                "We could not find a game resource key");
+        LogGame(game, "VersionChecker We could not find  current game type ",
+                "VersionChecker We could not find  current game topic ",
+                "VersionChecker We could not find a game resource key ");
     }
     return false;
 }

@@ -20,24 +20,7 @@ using Keys = JsonConstant;
 struct RequestField {
     std::string_view key;
     std::variant<int GameData::*, bool GameData::*, MaybeText GameData::*> member;
-    std::string_view logName;
-};
-
-constexpr RequestField FIELDS[] = {
-    {Keys::JSON_GAMECODE, &GameData::GameCode, "JSON_GAMECODE"},
-    {Keys::JSON_GAMETYPE, &GameData::GameType, "GAMETYPE"},
-    {Keys::JSON_GAMETOPIC, &GameData::GameTopic, "gameTopic"},
-    {Keys::JSON_GAMERESOURCEKEY, &GameData::GameResourceKey, "gameResourceKey"},
-    {Keys::JSON_IMAGEINDEX, &GameData::ImageIndex, "imageIndex"},
-    {Keys::TESTMODE, &GameData::TurnOnTest, "turnOnTestMode"},
-    {Keys::JSON_LOGGER_INFO_UIACTION, &GameData::UIAction, "uiAction"},
-    {Keys::JSON_LOGGER_INFO_COUNTRY, &GameData::Country, "country"},
-    {Keys::JSON_LOGGER_INFO_APPVERSION, &GameData::AppVersion, "appversion"},
-    {Keys::JSON_LOGGER_INFO_SUBSCRIBED, &GameData::Subscribed, "subscribed"},
-    {Keys::JSON_LOGGER_INFO_SIGNIN, &GameData::SignIn, "signIn"},
-    {Keys::JSON_LOGGER_INFO_RAWID, &GameData::RawId, "rawId"},
-    {Keys::JSON_LOGGER_INFO_DEVICE, &GameData::Device, "device"},
-    {Keys::JSON_LOGGER_INFO_DEVICEID, &GameData::DeviceId, "deviceId"},
+    std::string_view logPrefix;
 };
 
 // Each conversion stores the value and gives it back as the log shows it, or gives nothing for a wrong type.
@@ -119,6 +102,24 @@ void GameDataMaker::Init(std::string_view result) {
 }
 
 void GameDataMaker::MakeGameInfo(const Json& jObject) {
+    // In the order in which the keys are compared.
+    static constexpr RequestField FIELDS[] = {
+        {Keys::JSON_GAMECODE, &GameData::gameCode, "MakeGameInfo JSON_GAMECODE "},
+        {Keys::JSON_GAMETYPE, &GameData::gameType, "MakeGameInfo GAMETYPE "},
+        {Keys::JSON_GAMETOPIC, &GameData::gameTopic, "MakeGameInfo gameTopic "},
+        {Keys::JSON_GAMERESOURCEKEY, &GameData::gameResourceKey, "MakeGameInfo gameResourceKey "},
+        {Keys::JSON_IMAGEINDEX, &GameData::imageIndex, "MakeGameInfo imageIndex "},
+        {Keys::TESTMODE, &GameData::turnOnTest, "MakeGameInfo turnOnTestMode "},
+        {Keys::JSON_LOGGER_INFO_UIACTION, &GameData::uiAction, "MakeGameInfo uiAction "},
+        {Keys::JSON_LOGGER_INFO_COUNTRY, &GameData::country, "MakeGameInfo country "},
+        {Keys::JSON_LOGGER_INFO_APPVERSION, &GameData::appVersion, "MakeGameInfo appversion "},
+        {Keys::JSON_LOGGER_INFO_SUBSCRIBED, &GameData::subscribed, "MakeGameInfo subscribed "},
+        {Keys::JSON_LOGGER_INFO_SIGNIN, &GameData::signin, "MakeGameInfo signIn "},
+        {Keys::JSON_LOGGER_INFO_RAWID, &GameData::rawId, "MakeGameInfo rawId "},
+        {Keys::JSON_LOGGER_INFO_DEVICE, &GameData::device, "MakeGameInfo device "},
+        {Keys::JSON_LOGGER_INFO_DEVICEID, &GameData::deviceId, "MakeGameInfo deviceId "},
+    };
+
     Log::Info("MakeGameInfo start {}", jObject.Dump());
     for (const Json::Member& property : jObject.Members()) {
         const auto field = std::ranges::find(FIELDS, Trimmed(property.key), &RequestField::key);
@@ -128,9 +129,9 @@ void GameDataMaker::MakeGameInfo(const Json& jObject) {
             std::visit([&](auto member) { return Convert(property.value, GameData.*member); }, field->member);
         if (!shown)
             throw Error(Format("The value of {} has the wrong type", field->key));
-        Log::Info("MakeGameInfo {} {}", field->logName, *shown);
+        Log::Info("{}{}", field->logPrefix, *shown);
         if (field->key == Keys::TESTMODE)
-            AddressableWrapper::isTest = GameData.TurnOnTest;
+            AddressableWrapper::isTest = GameData.turnOnTest;
     }
 }
 

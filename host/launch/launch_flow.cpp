@@ -26,11 +26,12 @@ void SDKManager::SetupForZentroLibrary(const std::string& jsonString) {
         return;
     const GameData& request = m_dataManager->GameData;
     if (m_loadingManager)
-        m_loadingManager->ApplyLoadingEffect(request.ImageIndex);
+        m_loadingManager->ApplyLoadingEffect(request.ImageIndex());
     InitLogger();
     if (!SetupForGame(request))
         return;
-    if (VersionChecker::CheckGameVersion(*request.GameType, *request.GameTopic, *gameData, *request.GameResourceKey))
+    if (VersionChecker::CheckGameVersion(*request.GameType(), *request.GameTopic(), *gameData,
+                                         *request.GameResourceKey()))
         SetupDownloader();
     else
         Implementation->GameDownloadError(Message::GAME_WRAPPER_NOGAME, ErrorCode::GAME_WRAPPER_NOGAME);
@@ -47,7 +48,8 @@ void SDKManager::CheckDownloadStatus(const std::string& jsonString) {
 
 bool SDKManager::CheckOverlapAction() {
     const bool called = std::exchange(*calledByNative, true);
-    Log::Info("SetupForZentroLibrary {} case {}", called ? "true" : "false", FlagText(called));
+    Log::Info("{}{}", called ? "SetupForZentroLibrary true case " : "SetupForZentroLibrary false case ",
+              FlagText(called));
     return called;
 }
 
@@ -68,7 +70,8 @@ bool SDKManager::SetupForGame(const GameData& request) {
         Implementation->GameDownloadError(Message::GAME_WRAPPER_NOGAME, ErrorCode::GAME_WRAPPER_NOGAME);
         return false;
     }
-    m_gameChooser = std::make_shared<GameChooser>(*request.GameType, *request.GameTopic, *request.GameResourceKey);
+    m_gameChooser =
+        std::make_shared<GameChooser>(*request.GameType(), *request.GameTopic(), *request.GameResourceKey());
     return true;
 }
 

@@ -18,9 +18,9 @@ namespace {
 /// `own` between the keys that every record begins and ends with.
 PlayRecord RecordOf(const GameData& request, const PlayRecord& own) {
     PlayRecord record = {
-        {"subscribed", std::to_string(request.Subscribed)},
-        {"signin", request.SignIn},
-        {"raw_id", request.RawId},
+        {"subscribed", std::to_string(request.Subscribed())},
+        {"signin", request.SignIn()},
+        {"raw_id", request.RawId()},
         {"raw_code", LoggerHelper::GetRawCode()},
         {"from", LoggerHelper::GetFromZentro()},
     };
@@ -37,16 +37,24 @@ PlayRecord RecordOf(const GameData& request, const PlayRecord& own) {
 void SDKManager::InitLogger() {
     const GameData& request = m_dataManager->GameData;
     const Ref<Logger> logger = Logger::Instance();
-    logger->SetupTestMode(request.TurnOnTest);
+    logger->SetupTestMode(request.TurnOnTest());
     logger->SetupURL(GetLogURL());
-    logger->Init(Implementation->GetAppID(), Implementation->GetCMSID(), request.AppVersion, request.Country,
-                 request.Device, request.DeviceId);
+    logger->Init(Implementation->GetAppID(), Implementation->GetCMSID(), request.AppVersion(), request.Country(),
+                 request.Device(), request.DeviceId());
     logger->SetCallback(SucceedLogEvent, OccuredErrorLogEvent);
     LoggerTimer::SetStartTime();
 }
 
+std::string SDKManager::LOG_URL() {
+    return HostSettings::Endpoint(HostSettings::Current->logUrl, LOG_PATH);
+}
+
+std::string SDKManager::LOG_URL_TEST() {
+    return HostSettings::Endpoint(HostSettings::Current->testLogUrl, LOG_PATH);
+}
+
 std::string SDKManager::GetLogURL() const {
-    return m_dataManager->GameData.TurnOnTest ? HostSettings::Current->testLogUrl : HostSettings::Current->logUrl;
+    return m_dataManager->GameData.TurnOnTest() ? LOG_URL_TEST() : LOG_URL();
 }
 
 void SDKManager::SucceedLogEvent(const std::string& result) {
@@ -60,7 +68,7 @@ void SDKManager::OccuredErrorLogEvent(const std::string& error) {
 bool SDKManager::SendActionLog(int logFlag) {
     if (!m_dataManager)
         return false;
-    if (!m_dataManager->GameData.AppVersion) {
+    if (!m_dataManager->GameData.AppVersion()) {
         Log::Info("Invalid Data");
         return false;
     }
@@ -82,7 +90,7 @@ bool SDKManager::SendActionLog(int logFlag) {
 void SDKManager::SendLog_PlayStartRaw() {
     const GameData& request = m_dataManager->GameData;
     const PlayRecord own = {
-        {"source_action", LoggerHelper::GetSourceFromUiAction(request.UIAction)},
+        {"source_action", LoggerHelper::GetSourceFromUiAction(request.UIAction())},
         {"download_time", Format("{}", Time::Now() - downloadStartTime)},
         {"download_state", "success"},
     };

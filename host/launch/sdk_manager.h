@@ -22,6 +22,11 @@ public:
     /// Absent in the developer launcher.
     static inline PerRun<Ref<SDKManager>> Instance;
 
+    static constexpr std::string_view LOG_PATH = "/app-logs";
+    /// The production and the test endpoints of the play records; the services' addresses are settings.
+    static std::string LOG_URL();
+    static std::string LOG_URL_TEST();
+
     Ref<VantorData> gameData;
     bool isAmazon = false;
     CONTENT_FIELDS(SDKManager, gameData)

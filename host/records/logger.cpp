@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/net/net.h"
 #include "engine/scene/scenes.h"
-#include "host/host_settings.h"
+#include "host/launch/sdk_manager.h"
 #include "host/records/logger_helper.h"
 
 namespace Quorbel {
@@ -33,7 +33,7 @@ void Logger::OnCreate() {
     if (instance && *instance != this)
         return Owner()->Destroy();
     instance = this;
-    URL = HostSettings::Current->logUrl;
+    URL = SDKManager::LOG_URL();
     Scenes::KeepAcrossLoads(this);
 }
 

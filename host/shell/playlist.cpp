@@ -45,8 +45,8 @@ Routine JsonDataParsor::LoadJson(std::string jsonText) {
     }
 }
 
-const std::string& JsonDownloader::REQUEST_URL() {
-    return HostSettings::Current->playlistUrl;
+std::string JsonDownloader::REQUEST_URL() {
+    return HostSettings::Endpoint(HostSettings::Current->playlistUrl, "/playlist/v1/streaming/");
 }
 
 Routine JsonDownloader::CorJsonDownload() {

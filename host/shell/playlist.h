@@ -38,7 +38,8 @@ class JsonDownloader : public Component {
 public:
     CONTENT_FIELDS(JsonDownloader)
 
-    static const std::string& REQUEST_URL();
+    /// The playlist service's address is a setting.
+    static std::string REQUEST_URL();
     Routine CorJsonDownload();
 };
 

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     } catch (const Error&) {
     }
     if (request && request->NamesAGame()) {
-        const GameChooser chooser(*request->GameType, *request->GameTopic, *request->GameResourceKey);
+        const GameChooser chooser(*request->GameType(), *request->GameTopic(), *request->GameResourceKey());
     }
     Detail::ResetPerRunValues();
     return 0;

@@ -18,17 +18,17 @@ TEST(LaunchRequest, ConvertsValuesAndTrimsOnlyNames) {
     const Engine engine;
     const GameData data = Parsed(R"({"GAMETYPE":"first"," GAMETYPE ":" PUZZLE","gametopic":"TOY","GAMERESOURCEKEY":12,
         "GAMECODE":" 7","IMAGEINDEX":3.0,"TESTMODE":"True","SIGNIN":true,"APP_VERSION":null,"OTHER":[{}]})");
-    EXPECT_EQ(data.GameType, " PUZZLE");
-    EXPECT_EQ(data.GameTopic, "base");
-    EXPECT_EQ(data.GameResourceKey, "12");
-    EXPECT_EQ(data.GameCode, 7);
-    EXPECT_EQ(data.ImageIndex, 3);
-    EXPECT_EQ(data.SignIn, "True");
-    EXPECT_EQ(data.AppVersion, std::nullopt);
-    EXPECT_TRUE(data.TurnOnTest && *AddressableWrapper::isTest);
+    EXPECT_EQ(data.GameType(), " PUZZLE");
+    EXPECT_EQ(data.GameTopic(), "base");
+    EXPECT_EQ(data.GameResourceKey(), "12");
+    EXPECT_EQ(data.GameCode(), 7);
+    EXPECT_EQ(data.ImageIndex(), 3);
+    EXPECT_EQ(data.SignIn(), "True");
+    EXPECT_EQ(data.AppVersion(), std::nullopt);
+    EXPECT_TRUE(data.TurnOnTest() && *AddressableWrapper::isTest);
 
     for (const char* nothing : {"{}", "x", "é"})
-        EXPECT_EQ(Parsed(nothing).GameType, "base");
+        EXPECT_EQ(Parsed(nothing).GameType(), "base");
 }
 
 TEST(LaunchRequest, RefusesWhatDoesNotConvert) {

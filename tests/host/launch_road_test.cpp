@@ -48,7 +48,7 @@ TEST_F(LaunchRoad, RecordsArriveInTheWireFormat) {
     settings.host.packageName = "com.example.amazon";
     settings.host.amazonAppId = "app";
     settings.host.amazonCmsId = "cms";
-    settings.host.testLogUrl = site.LogUrl("/test/app-logs");
+    settings.host.testLogUrl = site.LogUrl("/test/");
     settings.host.testContentUrl = TestSite::DEAD_URL; // a test launch still downloads from production
     TestRun run(settings);
     Device::Facts() = {.operatingSystem = "Linux 6.1 x86", .model = "Maker Tab 8", .standardUtcOffset = 3600};

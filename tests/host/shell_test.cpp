@@ -62,7 +62,7 @@ TEST(Playlist, EntriesAppearWithTheirBannersAndABadListKeepsThem) {
                              "application/json");
     });
     server.Start();
-    HostSettings::Current->playlistUrl = server.Url("/playlist/v1/streaming/");
+    HostSettings::Current->playlistUrl = server.Url("");
 
     const Ref<JsonDownloader> downloader = SceneObject::Create("playlist")->Add<JsonDownloader>();
     downloader->StartRoutine(downloader->CorJsonDownload());

@@ -108,8 +108,8 @@ std::string TestSite::ContentUrl() const {
     return m_servers->content.Url("");
 }
 
-std::string TestSite::LogUrl(const std::string& path) const {
-    return m_servers->log.Url(path);
+std::string TestSite::LogUrl(const std::string& prefix) const {
+    return m_servers->log.Url(prefix);
 }
 
 LibrarySettings TestSite::Settings() const {

@@ -41,7 +41,8 @@ public:
     std::atomic<int> packageRequests = 0;
 
     std::string ContentUrl() const;
-    std::string LogUrl(const std::string& path = "/app-logs") const;
+    /// The logging service's address, which posts go to "/app-logs" of.
+    std::string LogUrl(const std::string& prefix = "") const;
     /// The data folder lies inside it, and nothing else should.
     const std::string& Folder() const { return m_folder.Path(); }
     std::string DataFolder() const { return m_folder / "data"; }
