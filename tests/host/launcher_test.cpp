@@ -26,10 +26,17 @@ protected:
     TestRun run{site.Settings()};
 };
 
-TEST_F(Launcher, ListsEveryEntryOnceAndScrollsByWheel) {
+TEST_F(Launcher, ListsEveryEntryOnceWithAPictureAndANameAndScrollsByWheelAndDrag) {
     std::multiset<GameInfos> games;
-    for (const Ref<GameStartMgr>& button : Scenes::FindComponents<GameStartMgr>())
+    for (const Ref<GameStartMgr>& button : Scenes::FindComponents<GameStartMgr>()) {
         games.insert(button->m_game);
+        const Ref<SceneObject> card = button->Owner();
+        EXPECT_TRUE(card->Find("Picture").IsSet()) << card->name;
+        const Ref<SceneObject> title = card->Find("Title");
+        ASSERT_TRUE(title) << card->name;
+        const std::string& words = title->GetInChildren<Text>()->text;
+        EXPECT_TRUE(!words.empty() && words != card->name && words.find('_') == std::string::npos) << card->name;
+    }
     EXPECT_EQ(games.size(), 221u);
     EXPECT_EQ(std::set(games.begin(), games.end()).size(), 221u);
 
@@ -37,7 +44,18 @@ TEST_F(Launcher, ListsEveryEntryOnceAndScrollsByWheel) {
     InputFeed::MouseMove({640, 360});
     InputFeed::TurnWheel({0, -3});
     run.Wait(0.5f);
-    EXPECT_LT(GameList()->NormalizedPosition().y, 0.99f);
+    const float wheeled = GameList()->NormalizedPosition().y;
+    EXPECT_LT(wheeled, 0.99f);
+
+    InputFeed::FingerDown(1, {640, 200}); // upwards: screen positions count from the bottom
+    for (float y = 200; y <= 600; y += 40) {
+        InputFeed::FingerMove(1, {640, y});
+        run.Wait(1 / 60.f);
+    }
+    InputFeed::FingerUp(1, {640, 600});
+    run.Wait(1);
+    EXPECT_LT(GameList()->NormalizedPosition().y, wheeled - 0.01f);
+    EXPECT_EQ(Scenes::ActiveName(), "StartScene") << "a drag presses no card";
 }
 
 TEST_F(Launcher, AButtonOpensItsGameAndTheBackButtonReturnsToTheSamePlace) {
