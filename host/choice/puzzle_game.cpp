@@ -147,10 +147,11 @@ void PuzzleGame::SetUpDefaultKeyLabel() {
         if (topic == gameTopic)
             return UsePackage(COLOR_PUZZLE_LABEL, index);
 
-    if (const auto [found, board] = NormalPuzzleGameHelper::CheckNormalPuzzleTopic(gameTopic); found) {
+    if (NormalPuzzleGameHelper::CheckNormalPuzzleTopic(gameTopic).first) {
         UsePackage(COLOR_PUZZLE_LABEL, 7);
         gameTopic = "christmas";
-        gameResourceKey = std::to_string(board);
+        // No row holds "christmas", so the board is still the one that the first lookup found.
+        gameResourceKey = std::to_string(NormalPuzzleGameHelper::CheckNormalPuzzleTopic(gameTopic).second);
     }
 }
 
