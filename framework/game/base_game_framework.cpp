@@ -51,7 +51,7 @@ void BaseGameFramework::ShowEnding(bool isCompleted) {
 }
 
 void BaseGameFramework::OnDestroy() {
-    Log::Info("[BaseGameFramework] OnDestroy");
+    Log::Info("onDestroy");
     if (!gameDataHandle.IsValid())
         return;
     Log::Info("gameDataHandle is Valid");
