@@ -17,14 +17,34 @@ float BeyondRightEdge() {
     return Camera::Main()->ScreenToWorld({float(Screen::Width()), 0, 0}).x + 10;
 }
 
-Until SecondsOfPlay(float seconds) {
-    return Until([seconds]() mutable {
+Until SecondsOfPlay(float seconds, bool orJust) {
+    return Until([seconds, orJust, played = 0.0f]() mutable {
         if (!GameRunB::Instance()->IsPlaying())
             return false;
-        seconds -= Time::Delta();
-        return seconds < 0;
+        played += Time::Delta();
+        return orJust ? played >= seconds : played > seconds;
     });
 }
+
+// The close-range layer follows the road at the front, the distant one the controller at the back.
+const RunB_BgController::Layer RunB_BgController::LAYERS[9] = {
+    {"CorSpawnBgObj", &GameRunB::listBgObj, Holder::Objects, 0, 0, SPAWN_GAP, false, &RunB_BgController::bgCoroutine},
+    {"CorSpawnBgBack", &GameRunB::listBgBack, Holder::Objects, 0, 0, SPAWN_GAP, false,
+     &RunB_BgController::bgBackCoroutine},
+    {"CorSpawnBgCloud", &GameRunB::listBgCloud, Holder::Objects, 0, 0, 2, false, &RunB_BgController::bgCloudCoroutine},
+    {"CorSpawnBgCloudTop", &GameRunB::listBgCloudTop, Holder::Objects, 0, 0, SPAWN_GAP, false,
+     &RunB_BgController::bgCloudTopCoroutine},
+    {"CorSpawnBgFloorTop", &GameRunB::listBgFloor, Holder::FloorTop, 0, 0, 4.5f, false,
+     &RunB_BgController::bgFloorTopCoroutine},
+    {"CorSpawnBgFloorMid", &GameRunB::listBgFloor, Holder::FloorMid, 10.37f, 0, 6.87f, false,
+     &RunB_BgController::bgFloorMidCoroutine},
+    {"CorSpawnBgFloorBot", &GameRunB::listBgFloor, Holder::FloorBot, 6.43f, 0, 5.93f, false,
+     &RunB_BgController::bgFloorBotCoroutine},
+    {"CorSpawnBgCloserange", &GameRunB::listBgCloserange, Holder::AboveController, 4, -20, SPAWN_GAP, true,
+     &RunB_BgController::bgCloserangeCoroutine},
+    {"CorSpawnBgDistant", &GameRunB::listBgDistant, Holder::Controller, 0, 0, SPAWN_GAP, false,
+     &RunB_BgController::bgDistantCoroutine},
+};
 
 void RunB_BgController::SpawnStartObj() {
     const Ref<GameRunB> game = GameRunB::Instance();
@@ -41,35 +61,41 @@ void RunB_BgController::SpawnStartObj() {
 }
 
 void RunB_BgController::StartSpawn(bool isShape) {
-    const Ref<GameRunB> game = GameRunB::Instance();
-    List<Layer> layers = {
-        {game->listBgObj, Bg_obj_parent},
-        {game->listBgBack, Bg_obj_parent},
-        {game->listBgCloud, Bg_obj_parent, 2},
-        {game->listBgCloudTop, Bg_obj_parent},
-        {game->listBgFloor, Bg_floor_top_parent, 4.5f},
-        {game->listBgFloor, Bg_floor_mid_parent, 6.87f, 10.37f},
-        {game->listBgFloor, Bg_floor_bot_parent, 5.93f, 6.43f},
-    };
-    if (isShape) {
-        layers.Add({game->listBgCloserange, Parent(), SPAWN_GAP, 4, -20, true});
-        layers.Add({game->listBgDistant, Owner()});
-    }
-    for (const Layer& layer : layers)
-        m_layerRoutines.Add(StartRoutine(CorSpawnLayer(layer)));
+    for (const Layer& layer : std::span(LAYERS).first(isShape ? 9 : 7))
+        this->*layer.handle = StartRoutine(CorSpawnLayer(&layer));
 }
 
 void RunB_BgController::StopBgSpawn() {
-    for (const RoutineHandle& routine : m_layerRoutines)
-        StopRoutine(routine);
+    for (const Layer& layer : LAYERS)
+        StopRoutine(this->*layer.handle);
 }
 
-Routine RunB_BgController::CorSpawnLayer(Layer layer) {
+Ref<SceneObject> RunB_BgController::HolderOf(Holder holder) const {
+    switch (holder) {
+    case Holder::Objects:
+        return Bg_obj_parent;
+    case Holder::FloorTop:
+        return Bg_floor_top_parent;
+    case Holder::FloorMid:
+        return Bg_floor_mid_parent;
+    case Holder::FloorBot:
+        return Bg_floor_bot_parent;
+    case Holder::AboveController:
+        return Parent();
+    case Holder::Controller:
+        break;
+    }
+    return Owner();
+}
+
+Routine RunB_BgController::CorSpawnLayer(const Layer* layer) {
     while (!GameRunB::Instance()->IsGameEnd()) {
-        const Ref<SceneObject> original = Random::Pick(layer.pieces), piece = original->Copy(layer.parent);
-        piece->SetPosition({spawnPosX + layer.offsetX, original->Position().y, 0});
-        piece->SetLocalPosition(piece->LocalPosition().WithZ(layer.localZ));
-        co_await SecondsOfPlay(layer.gap + (layer.irregular ? Random::Float(1, 3) : 0));
+        const GameRunB& game = *GameRunB::Instance();
+        const Ref<SceneObject> original = Random::Pick(game.*layer->pieces);
+        const Ref<SceneObject> piece = original->Copy(HolderOf(layer->holder));
+        piece->SetPosition({spawnPosX + layer->offsetX, original->Position().y, 0});
+        piece->SetLocalPosition(piece->LocalPosition().WithZ(layer->localZ));
+        co_await SecondsOfPlay(layer->gap + (layer->irregular ? Random::Float(1, 3) : 0), true);
     }
 }
 

@@ -4,10 +4,13 @@
 
 namespace Quorbel::RunB {
 
+class GameRunB;
+
 /// The world x, 10 past the screen's right edge, at which things come onto the road.
 float BeyondRightEdge();
-/// Waits that long, not counting the frames in which the world stands still.
-Until SecondsOfPlay(float seconds);
+/// Waits until that many seconds have passed in frames in which the world moves, or until just as many have when
+/// `orJust` is set.
+Until SecondsOfPlay(float seconds, bool orJust = false);
 
 /// Keeps nine layers of scenery coming from the right.
 class RunB_BgController : public Component {
@@ -20,6 +23,7 @@ public:
 
     /// The pieces of the first screen.
     void SpawnStartObj();
+    /// The last two layers are the shape version's alone.
     void StartSpawn(bool isShape);
     void StopBgSpawn();
 
@@ -27,18 +31,23 @@ protected:
     void OnStart() override { spawnPosX = BeyondRightEdge(); }
 
 private:
+    enum class Holder { Objects, FloorTop, FloorMid, FloorBot, AboveController, Controller };
     struct Layer {
-        List<Ref<SceneObject>> pieces;
-        Ref<SceneObject> parent;
-        float gap = SPAWN_GAP;
-        float offsetX = 0;
-        float localZ = 0;
-        bool irregular = false; ///< Each gap is 1 to 3 s longer.
+        const char* routine; ///< The name of the layer's spawning routine.
+        List<Ref<SceneObject>> GameRunB::* pieces;
+        Holder holder;
+        float offsetX, localZ;
+        float gap;      ///< Seconds of play before the next piece.
+        bool irregular; ///< Each gap is longer by a fresh draw of 1 to 3 s.
+        RoutineHandle RunB_BgController::* handle;
     };
+    static const Layer LAYERS[9];
 
-    Routine CorSpawnLayer(Layer layer);
+    Ref<SceneObject> HolderOf(Holder holder) const;
+    Routine CorSpawnLayer(const Layer* layer);
 
-    List<RoutineHandle> m_layerRoutines;
+    RoutineHandle bgCoroutine, bgBackCoroutine, bgCloudCoroutine, bgCloudTopCoroutine, bgCloserangeCoroutine,
+        bgDistantCoroutine, bgFloorTopCoroutine, bgFloorMidCoroutine, bgFloorBotCoroutine;
     float spawnPosX = 0;
 };
 

@@ -108,5 +108,29 @@ TEST_F(CarRunner, EachColourIsAskedOnceAndTheGameEndsOnAnEmptyRoad) {
     EXPECT_TRUE(coats->Find("white")->IsActive());
 }
 
+TEST(CarRunnerScenery, EveryLayerKeepsComingAndOnlyTheShapeVersionHasTheNearAndFarOnes) {
+    for (const bool shapes : {true, false}) {
+        Play play(shapes ? "entry:RunningCarShape" : "entry:RunningCarColor");
+        const auto game = play.The<GameRunB>();
+        const Ref<SceneObject> world = play.The<RunB_BgController>()->Owner(), front = world->Parent();
+        const auto spawned = [](const Ref<SceneObject>& holder) {
+            return holder->Children().Where([](const auto& piece) { return piece->name == "scenery(Clone)"; });
+        };
+        while (!play.Find("GaugeBar")->Child(0)->IsActive())
+            SteerForWanted(play);
+        play.Wait(8);
+
+        for (const char* holder : {"Objects", "FloorTop", "FloorMid", "FloorBottom"})
+            EXPECT_FALSE(spawned(world->Find(holder)).Empty()) << holder;
+        const auto nearby = spawned(front);
+        EXPECT_EQ(nearby.Empty(), !shapes);
+        for (const auto& piece : nearby)
+            EXPECT_EQ(piece->LocalPosition().z, -20);
+        EXPECT_EQ(spawned(world).Empty(), !shapes) << "the distant layer";
+        EXPECT_FALSE(game->IsGameEnd());
+        EXPECT_THAT(play.Errors(), testing::IsEmpty());
+    }
+}
+
 }
 }
