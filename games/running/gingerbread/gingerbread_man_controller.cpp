@@ -118,6 +118,8 @@ Routine GingerbreadManController::CorSlide() {
 
 Routine GingerbreadManController::CorEscape() {
     isJump = true;
+    // The first point is where the leap begins, which is where he already is.
+    [[maybe_unused]] const Ref<SceneObject> takeOff = Scenes::Find("endpos1");
     const Ref<SceneObject> landing = Scenes::Find("endpos2"), bend = Scenes::Find("endpos3"),
                            horizon = Scenes::Find("endpos4");
     jumpVector = Upwards(1.6f);

@@ -35,11 +35,14 @@ void RunningManGame::InitGame() {
 }
 
 void RunningManGame::ChooseMap() {
+    // Untagged strips belong to both maps.
+    constexpr const char* PLAIN_MAP[] = {"GingermanPlayable", "GingermanGold"};
+    constexpr const char* GUIDED_MAP[] = {"GingermanGuidePlayable", "GingermanGuideGold"};
     const bool guided = Store::GetInt(PLAY_COUNT_KEY) <= GUIDED_PLAYS;
     playTime = guided ? 40 : 27;
-    const std::string otherMap = guided ? "Gingerman" : "GingermanGuide";
+    const auto& otherMap = guided ? PLAIN_MAP : GUIDED_MAP;
     for (const Ref<UiRect>& strip : m_runningData->GetRectGroup()) {
-        if (strip->Tag() != otherMap + "Playable" && strip->Tag() != otherMap + "Gold")
+        if (std::ranges::find(otherMap, strip->Tag()) == std::end(otherMap))
             AddStrip(strip);
     }
 }
