@@ -28,15 +28,14 @@ public:
     CHECKED_GETTER(GetRectGroup, m_rectGroup, "[Exception] Running rect group obj is null")
     CHECKED_GETTER(GetHurebleSet, m_hurebleSet, "[Exception] Running hureble set is null")
     CHECKED_GETTER(GetParticleList, m_lstParticles, "[Exception] Running particle objs is null")
-    Color GetFloorColor() const { return Logged("floor", m_floorColor); }
-    Color GetSkyColor() const { return Logged("sky", m_skyColor); }
+    Color GetFloorColor() const { return Logged("[Running game] run floor color is ", m_floorColor); }
+    Color GetSkyColor() const { return Logged("[Running game] run sky color is ", m_skyColor); }
     CHECKED_GETTER(GetSoundData, m_soundData, "[Exception] Running sound data is null")
     CHECKED_GETTER(GetLocSoundData, m_locSoundData, "[Exception] Running loc sound data is null")
 
 private:
-    static Color Logged(const char* what, Color color) {
-        Log::Info("[Running game] run {} color is RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", what, color.r, color.g,
-                  color.b, color.a);
+    static Color Logged(const char* saying, Color color) {
+        Log::Info("{}RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", saying, color.r, color.g, color.b, color.a);
         return color;
     }
 };
