@@ -11,7 +11,9 @@ Task<> RunningBearGameFramework::SetAddressableBundle() {
 void RunningBearGameFramework::InitGame() {
     _instance = Ref(this);
     isGameEnd = false;
-    m_dataContainer->GetGameObj()->Copy(_gamePlayingPrefabParentObj);
+    // The activity in the copy plays by itself; without a template there is nothing to play.
+    if (const Ref<SceneObject> activity = m_dataContainer->GetGameObj())
+        activity->Copy(_gamePlayingPrefabParentObj);
 }
 
 Routine RunningBearGameFramework::OnGameIntro() {
