@@ -141,6 +141,12 @@ TEST_F(LaunchRoad, RefusedRequestsAreAnsweredAndStillUnload) {
         {LaunchRequestFor("FEED", "DINO", "DEFAULT"),
          "300 There is no game resource",
          {"play_start_raw", "play_end_raw"}},
+        {LaunchRequestFor("DRIVE", "VEHICLE", "DEFAULT"),
+         "300 There is no game resource",
+         {"play_start_raw", "play_end_raw"}},
+        {LaunchRequestFor("RUN_OBS", "GVT", "DEFAULT"),
+         "300 There is no game resource",
+         {"play_start_raw", "play_end_raw"}},
     };
     for (const auto& [request, error, records] : cases) {
         EXPECT_EQ(Play(site.Settings(), request), Lines{error}) << request;
