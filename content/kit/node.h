@@ -142,6 +142,9 @@ public:
     Node OverlayCanvas(int order = 0) const;
     /// The same in the main camera's world, `distance` in front of it, sorted among the sprites.
     Node CameraCanvas(int order = 0, float distance = 10) const;
+    /// A canvas that lies in the world like a sprite, `width` by `height` of its units, 108 of them to a world unit
+    /// (as `ByHeight`). A camera that moves or zooms passes over it, and its buttons stay where they are.
+    Node WorldCanvas(float width, float height, int order = 0) const;
     /// Keeps a canvas 1080 high, so that it stays in step with sprites. A 4:3 screen then shows only 1440 across.
     Node ByHeight() const;
 

@@ -61,6 +61,12 @@ Node Node::CameraCanvas(int order, float distance) const {
     return *this;
 }
 
+Node Node::WorldCanvas(float width, float height, int order) const {
+    MakeCanvas(*this, CanvasMode::World, order);
+    m_object->SetLocalScale(GetPack().ViewHeight() / CANVAS_SIZE.y);
+    return Size(width, height);
+}
+
 Node Node::ByHeight() const {
     Get<CanvasScaler>()->scaling = CanvasScaling::Match;
     Get<CanvasScaler>()->match = 1;

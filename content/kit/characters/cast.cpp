@@ -15,11 +15,16 @@ struct Looks {
 constexpr Looks LOOKS[] = {{0xc98c56, 0x4fb3f0}, {0xfffaf5, 0xff8fb3}, {0xffb85c, 0x5ccfb0}, {0xf2d3a0, 0xf2635c},
                            {0xffc2cc, 0x8f8af0}, {0xffffff, 0x74cf5c}, {0xff8f45, 0x4f94f0}, {0xa9714b, 0xffcf45},
                            {0x86d65c, 0xff9a45}, {0x4f5f99, 0xf2635c}, {0x62cfae, 0xffd35c}, {0x7a4b2e, 0x45b8a0},
-                           {0x4a3340, 0xffa245}, {0xb5673a, 0xc79af5}, {0x7fa8c9, 0xf2f8ff}};
+                           {0x4a3340, 0xffa245}, {0xb5673a, 0xc79af5}, {0x7fa8c9, 0xf2f8ff}, {0xf4f4f8, 0x9a6b45},
+                           {0xe2e0ea, 0xb678d6}, {0xb8b3c6, 0xffcf45}};
 static_assert(std::size(LOOKS) == size_t(Who::Count));
 
-bool IsChild(Who who) {
-    return who == Who::Boy || who == Who::Girl || who == Who::Princess;
+bool IsPerson(Who who) {
+    return who == Who::Boy || who == Who::Girl || who == Who::Princess || who == Who::Grandpa || who == Who::Grandma;
+}
+
+bool IsOld(Who who) {
+    return who == Who::Grandpa || who == Who::Grandma;
 }
 
 /// A part's sheet, with a pen for shapes of that colour.
@@ -61,7 +66,12 @@ Art Ear(Who who, Ink fur) {
     case Who::Girl:
         return Plain(s.Oval(3.15f, 0.9f, 1.9f, 2.1f, fur)).Oval(2.65f, 1.45f, 0.75f, 0.9f, Inks::PINK);
     case Who::Boy:
+    case Who::Grandpa:
         return Part(SKIN).Dot(2.8f, -0.3f, 1.05f, SKIN);
+    case Who::Grandma:
+        return s.Dot(0, 2.95f, 2.3f, fur);
+    case Who::Mouse:
+        return Plain(s.Dot(2.35f, 2.1f, 2.7f, fur)).Dot(2.35f, 2.1f, 1.7f, ROSE);
     case Who::Princess:
         return s.Path("M0 2.5C4 2.6 3 -1 3.5-2.4Q3.2-3.3 1.6-2.8L0-2z", fur);
     default:
@@ -69,9 +79,33 @@ Art Ear(Who who, Ink fur) {
     }
 }
 
+/// Round glasses over the eyes, which are drawn on top.
+void Glasses(Sketch& s) {
+    s.Pen(0x7a5a4a, 0.17f)
+        .Oval(-1, 0.05f, 1.55f, 1.45f, {0xffffff, 0.3f})
+        .Oval(1, 0.05f, 1.55f, 1.45f, {0xffffff, 0.3f});
+    Plain(s).Line("M-.25 .2Q0 .4 .25 .2", 0x7a5a4a, 0.15f);
+}
+
 void Markings(Sketch& s, Who who, Ink fur) {
     auto nose = [&](Ink ink, float width) { s.Polygon({{-width, -0.3f}, {width, -0.3f}, {0, -0.85f}}, ink, 0.25f); };
     switch (who) {
+    case Who::Grandpa:
+        s.Oval(-2.6f, 0.55f, 1.15f, 1.9f, fur).Oval(2.6f, 0.55f, 1.15f, 1.9f, fur);
+        s.Line("M-1.55 1.15Q-1 1.45-.45 1.2M.45 1.2Q1 1.45 1.55 1.15", fur.Darker(0.25f), 0.26f);
+        s.Pen(fur.Darker(0.2f), 0.08f)
+            .Path("M0-.6Q-.8-.35-1.45-.95Q-.75-1.15 0-.85Q.75-1.15 1.45-.95Q.8-.35 0-.6z", fur);
+        Glasses(Plain(s));
+        break;
+    case Who::Grandma:
+        s.Path("M-2.95-.3C-3.4 3.7 3.4 3.7 2.95-.3Q1.2 .5 .3 1.7Q-1 .5-2.95-.3z", fur);
+        Glasses(s);
+        break;
+    case Who::Mouse:
+        s.Oval(0, -1.05f, 2.4f, 1.55f, PALE).Line("M0 2.1V1.5", fur.Darker(0.2f), 0.2f);
+        s.Put(Pair(Sketch(8, 8).Line("M1.1-.6L2.5-.35M1.1-1L2.45-1.2", 0x8a7a8a, 0.07f)), 0, 0);
+        s.Dot(0, -0.45f, 0.55f, 0xff8fa6);
+        break;
     case Who::Bear:
         s.Oval(0, -1.05f, 2.3f, 1.9f, fur.Lighter(0.7f)), nose(NOSE, 0.48f);
         break;
@@ -141,11 +175,11 @@ void Markings(Sketch& s, Who who, Ink fur) {
 
 Art Head(const Figure& figure, Ink fur) {
     Who who = figure.who;
-    Ink face = IsChild(who) ? SKIN : fur;
+    Ink face = IsPerson(who) ? SKIN : fur;
     Sketch s = Part(face);
     s.Put(Pair(Ear(who, fur)), 0, 0).Path("M-2.9-.3C-2.9 3.3 2.9 3.3 2.9-.3C2.9-3.1-2.9-3.1-2.9-.3z", face);
     Markings(Plain(s), who, fur);
-    if (IsChild(who))
+    if (IsPerson(who))
         s.Oval(0, -0.6f, 0.36f, 0.24f, 0xf5ad8c);
     Ink blush = who == Who::Frog || who == Who::Dino ? ROSE : Ink(0xff6f8a, 0.38f);
     s.Oval(-1.95f, -0.85f, 0.9f, 0.58f, blush).Oval(1.95f, -0.85f, 0.9f, 0.58f, blush);
@@ -163,11 +197,15 @@ Art Head(const Figure& figure, Ink fur) {
 
 Art Body(Who who, Ink fur, Ink clothes) {
     const char* trunk = "M-1.2-.4C-2.3-2.2-2.1-4.1 0-4.1C2.1-4.1 2.3-2.2 1.2-.4z";
-    if (who == Who::Girl || who == Who::Princess) {
+    if (who == Who::Girl || who == Who::Princess || who == Who::Grandma) {
         Sketch dress = Part(clothes);
-        dress.Path(who == Who::Girl ? "M-1.1-.4L-2.1-3.6Q0-4.3 2.1-3.6L1.1-.4z"
-                                    : "M-1.1-.4L-1.1-1.9Q-2.6-2.8-2.7-4.4Q0-5.1 2.7-4.4Q2.6-2.8 1.1-1.9L1.1-.4z",
+        dress.Path(who != Who::Princess ? "M-1.1-.4L-2.1-3.6Q0-4.3 2.1-3.6L1.1-.4z"
+                                        : "M-1.1-.4L-1.1-1.9Q-2.6-2.8-2.7-4.4Q0-5.1 2.7-4.4Q2.6-2.8 1.1-1.9L1.1-.4z",
                    clothes);
+        if (who == Who::Grandma)
+            return Plain(dress)
+                .Path("M-.8-1.2H.8L1.15-3.4Q0-3.7-1.15-3.4z", Inks::WHITE)
+                .Line("M-1-1.2H1", Inks::WHITE, 0.2f);
         Plain(dress).Line(who == Who::Girl
                               ? "M-1.8-3.3Q0-3.85 1.8-3.3"
                               : "M-2.35-3.8q.6-.7 1.17-.2q.6-.6 1.18-.1q.6-.5 1.18 .1q.6-.5 1.17 .2M-1-2H1",
@@ -180,7 +218,7 @@ Art Body(Who who, Ink fur, Ink clothes) {
         return s.Put(Pair(Part(clothes).Polygon({{0, -1.1f}, {0.9f, -0.65f}, {0.9f, -1.65f}}, clothes, 0.2f)), 0, 0)
             .Dot(0, -1.12f, 0.45f, clothes.Darker(0.15f));
     }
-    s.Path(trunk, who == Who::Boy ? DENIM : fur);
+    s.Path(trunk, who == Who::Boy ? DENIM : who == Who::Grandpa ? Ink(0x9cc2e8) : fur);
     s.Put(Part(clothes).Path("M-1.2-.4Q-1.95-1.7-1.9-3Q0-3.7 1.9-3Q1.95-1.7 1.2-.4z", clothes), 0, 0);
     return s.Put(Art::Star({0xffffff, 0.85f}, Finish::Flat), 0, -2.05f, 1.1f);
 }
@@ -194,6 +232,10 @@ std::optional<Art> Tail(Who who, Ink fur) {
             .Line("M0 0Q1.9-.5 1.8 .9Q1.7 1.8 2.3 1.8", fur, 0.48f);
     case Who::Dog:
         return s.Path("M0-.4Q1.7-.4 1.7 1.1Q1 .3 0 .4z", 0xa9714b);
+    case Who::Mouse:
+        return Part(ROSE)
+            .Line("M0 0Q2.2-.9 2.4 .8Q2.5 2.2 3.4 2", Ink(0xff8fa6).Darker(0.2f), 0.32f)
+            .Line("M0 0Q2.2-.9 2.4 .8Q2.5 2.2 3.4 2", 0xffb0bd, 0.2f);
     case Who::Fox:
         return Plain(s.Path("M0-.4C2.4-1 2.9 1 2.5 2.2C1.2 2 1 .8 0 .4z", fur))
             .Path("M2.46 2.14Q1.7 2 1.3 1.45L2 1.4L2.57 .85Q2.65 1.6 2.46 2.14z", PALE);
@@ -234,8 +276,8 @@ Cutout CutoutOf(const Figure& figure) {
     if (who == Who::Shark)
         return Shark(figure, fur);
 
-    Ink limbs = IsChild(who) ? SKIN : who == Who::Panda ? SOOT : fur;
-    Ink feet = IsChild(who) ? Ink(0xf2635c) : who == Who::Penguin ? Ink(0xffa62e) : limbs;
+    Ink limbs = IsPerson(who) ? SKIN : who == Who::Panda ? SOOT : fur;
+    Ink feet = IsOld(who) ? Ink(0x7a5238) : IsPerson(who) ? Ink(0xf2635c) : who == Who::Penguin ? Ink(0xffa62e) : limbs;
     Sketch arm = Part(limbs);
     arm.Box(0, -0.85f, 1, 2.5f, limbs, 0.5f);
     if (who != Who::Penguin && who != Who::Dino && who != Who::Frog)
@@ -246,8 +288,10 @@ Cutout CutoutOf(const Figure& figure) {
     cutout.leg = Part(limbs)
                      .Box(0, -0.5f, 1.1f, 1.9f, limbs, 0.5f)
                      .Put(Part(feet).Box(0.14f, -1.17f, 1.5f, 0.78f, feet, 0.39f), 0, 0);
-    if (who == Who::Boy)
-        cutout.leg = cutout.leg->With(Part(DENIM).Box(0, -0.2f, 1.45f, 1.3f, DENIM, 0.2f));
+    if (who == Who::Boy || who == Who::Grandpa) {
+        const Ink trousers = who == Who::Boy ? DENIM : Ink(0x6f6a80);
+        cutout.leg = cutout.leg->With(Part(trousers).Box(0, -0.2f, 1.45f, 1.3f, trousers, 0.2f));
+    }
     cutout.body = Body(who, fur, clothes);
     cutout.head = Head(figure, fur).Moved({0, 2.15f});
     cutout.tail = Tail(who, fur);

@@ -23,6 +23,9 @@ enum class Who {
     Girl,
     Princess,
     Shark,
+    Grandpa,
+    Grandma,
+    Mouse,
     Count
 };
 
