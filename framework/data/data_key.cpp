@@ -2,15 +2,25 @@
 
 #include "engine/core/log.h"
 #include "framework/game/run_game_setting.h"
+#include "framework/util/string_utils.h"
 
 namespace Quorbel {
 
+namespace {
+
+std::string Joined(const std::vector<std::string>& parts) {
+    return StringUtils::CombinStringSplitToken(u'_', parts);
+}
+
+}
+
 DataKey DataKey::ByIndex() {
-    return DataKey(Format("{}_{}", ByTopic().Text(), *RunGameSetting::GameIndex));
+    return DataKey(
+        Joined({*RunGameSetting::GameType, *RunGameSetting::GameTopic, std::to_string(*RunGameSetting::GameIndex)}));
 }
 
 DataKey DataKey::ByResKey() {
-    return DataKey(Format("{}_{}", ByTopic().Text(), *RunGameSetting::ResKey));
+    return DataKey(Joined({*RunGameSetting::GameType, *RunGameSetting::GameTopic, *RunGameSetting::ResKey}));
 }
 
 DataKey DataKey::ByTopic() {
@@ -18,7 +28,7 @@ DataKey DataKey::ByTopic() {
 }
 
 DataKey DataKey::ByType(const std::string& lastPart) {
-    return DataKey(Format("{}_{}", *RunGameSetting::GameType, lastPart));
+    return DataKey(Joined({*RunGameSetting::GameType, lastPart}));
 }
 
 DataKey DataKey::Prefixed(const std::string& prefix) {
