@@ -12,6 +12,7 @@ struct Board {
 
     const char* type;
     const char* keyPrefix;
+    const char* resumeKey; ///< Holds the step that the next launch opens.
     int stepsPerItem;
     int items;
 
@@ -20,17 +21,16 @@ struct Board {
 
     int LastStep() const { return items * stepsPerItem - 1; }
     std::string ItemKey(int item) const { return keyPrefix + std::to_string(item); }
-    /// Holds the step that the next launch opens.
-    std::string ResumeKey() const { return std::string(keyPrefix) + "Finish"; }
+    std::string ResumeKey() const { return resumeKey; }
     bool IsDone(int item) const { return Store::GetInt(ItemKey(item)) == 1; }
 };
 
 inline constexpr std::array<Board, 5> BOARDS = {{
-    {"alphabetupper", "AlphabetUpper", 2, 26},
-    {"alphabetlower", "AlphabetLower", 2, 26},
-    {"number", "Number", 2, 10},
-    {"paint", "Animal", 1, 10},
-    {"shape", "Shape", 2, 10},
+    {"alphabetupper", "AlphabetUpper", "AlphabetUpperFinish", 2, 26},
+    {"alphabetlower", "AlphabetLower", "AlphabetLowerFinish", 2, 26},
+    {"number", "Number", "NumberFinish", 2, 10},
+    {"paint", "Animal", "AnimalFinish", 1, 10},
+    {"shape", "Shape", "ShapeFinish", 2, 10},
 }};
 
 inline const Board* Board::At(int index) {

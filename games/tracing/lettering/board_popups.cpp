@@ -6,6 +6,10 @@
 namespace Quorbel::Lettering {
 namespace {
 
+// Written alpha first: "#FF000000" is opaque black, and "#FFFFFFFF" opaque white.
+constexpr Color VISITED_TINT = Color::Hex(0x000000);
+constexpr Color DONE_TINT = Color::Hex(0xffffff);
+
 void ToggleShown(const Ref<SceneObject>& object) {
     object->SetActive(!object->IsActiveSelf());
 }
@@ -22,7 +26,7 @@ void LetteringTracingBoardBtnManager::SetBoardBtn(Ref<Texture> texture) const {
 
 void LetteringTracingBoardBtnManager::GoToOtherTracingGame(int step) {
     if (*popupIndex == Board::UPPER && BOARDS[Board::UPPER].IsDone(step))
-        boardPopups[Board::UPPER]->Child(step / 2)->Child(0)->Get<Image>()->color = Color::BLACK;
+        boardPopups[Board::UPPER]->Child(step / 2)->Child(0)->Get<Image>()->color = VISITED_TINT;
     LetterManager::Find()->GoToTheTracing(step);
 }
 
@@ -35,9 +39,9 @@ void TracePopupManager::OnEnable() {
     for (int item = 0; board && item < Owner()->ChildCount(); ++item) {
         if (!board->IsDone(item))
             continue;
-        Child(item)->Child(0)->Get<Image>()->color = Color::WHITE;
+        Child(item)->Child(0)->Get<Image>()->color = DONE_TINT;
         // A button at rest has the colour of its own image.
-        Child(item)->Get<Image>()->color = Color::WHITE;
+        Child(item)->Get<Image>()->color = DONE_TINT;
     }
 }
 
