@@ -29,7 +29,7 @@ public:
     static constexpr const char* SFX_FX = "particle";
 };
 
-/// What two of white, red, yellow and blue make. A colour is named by its initial, in either case.
+/// What two of white, red, yellow and blue make, as "#RRGGBB". A colour is named by its initial, in either case.
 class ColorPreset {
 public:
     Map<std::string, std::string> m_dicRenderColor = {

@@ -122,15 +122,20 @@ void GameColorLaboratory::OnTouchFlask(const std::string& colorName, const Ref<A
 }
 
 void GameColorLaboratory::Mix() {
-    if (std::exchange(m_isMixed, true))
+    if (std::exchange(m_isMixing, true))
         return;
     PlayEffect(Names::SFX_COLOR_MIX);
     PlayAnimation(m_flaskAnimator, ANI_FLASK_SHAKE, 0);
     m_fxFlask->Get<SpriteRenderer>()->color = MixColor();
     PlayEffect(Names::SFX_FX);
     m_fxLight->SetActive(true);
-    for (const char* half : {FLASK_HALF, FLASK_FULL})
-        StartRoutine(CorColorTrans(SpriteNamed(half), MixColor()));
+    StartRoutine(CorColorTrans(SpriteNamed(FLASK_HALF), MixColor()));
+    StartRoutine(CorMixUpperHalf());
+}
+
+Routine GameColorLaboratory::CorMixUpperHalf() {
+    co_await CorColorTrans(SpriteNamed(FLASK_FULL), MixColor());
+    m_isMixed = true;
 }
 
 void GameColorLaboratory::PlayAnimation(const Ref<Animator>& animator, const std::string& state, float nor) {

@@ -45,7 +45,9 @@ private:
     static constexpr int NOT_TAKING_TAPS = 3;
 
     Color MixColor() const { return m_colorPreset.GetMixColor(m_firstColor, m_secondColor); }
+    /// Only the first tap on the flask counts. The mix is done once both halves have the new colour.
     void Mix();
+    Routine CorMixUpperHalf();
     void PlayEffect(const std::string& name) const;
 
     ColorPreset m_colorPreset;
@@ -60,7 +62,7 @@ private:
 
     int m_currentMixColorCount = 0;
     std::string m_firstColor, m_secondColor;
-    bool m_isMixed = false;
+    bool m_isMixing = false, m_isMixed = false;
 };
 
 }

@@ -43,6 +43,9 @@ TEST(ColorLab, TwoTubesAndOneShakeDyeTheHair) {
         EXPECT_EQ(play.Heard("tap"), 2);
         EXPECT_EQ(play.Heard("color_mix"), 1);
         EXPECT_EQ(play.Find(Lab::FLASK_HALF)->Get<SpriteRenderer>()->color, *ParseHtmlColor(color));
+        // The mix ends with the blend, a second after the shake, and the two seconds of the outro come after it.
+        play.Wait(1.3f);
+        EXPECT_FALSE(Scenes::Find(Lab::GAME_GROUP));
 
         EXPECT_EQ(play.Finish(), Outcome::Success);
         for (const auto& lock : play.Find(Lab::GAME_GROUP)->FindDeep("hair")->Children())
