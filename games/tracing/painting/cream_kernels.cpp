@@ -80,7 +80,7 @@ List<PixelRect> Dab(const Material& material, const MeshRenderer& renderer, Text
     const float radius = material.GetFloat(RADIUS), strength = material.GetFloat(STRENGTH);
     const float core = radius * Math::Clamp01(material.GetFloat(HARDNESS));
     const Pixel color = Pixel::From(material.GetColor(PAINTER_COLOR));
-    const Bitmap& before = material.MainTexture()->Pixels();
+    const Bitmap& before = material.GetTexture(MAIN_TEX)->Pixels();
 
     List<PixelRect> written;
     ForEachTriangle(renderer, target.Size(), [&](const Triangle& triangle) {

@@ -12,6 +12,9 @@ inline constexpr const char* HARDNESS = "_Hardness";
 inline constexpr const char* STRENGTH = "_Strength";
 inline constexpr const char* RADIUS = "_Radius";
 inline constexpr const char* PAINTER_COLOR = "_PainterColor";
+inline constexpr const char* MAIN_TEX = "_MainTex"; ///< The mask as it was before the dab.
+/// How a dab is laid on; the kernel always adds it over what was there, and nothing sets this.
+inline constexpr const char* BLEND_OP = "_BlendOp";
 
 /// With PREPARE_UV, makes `target` opaque wherever a triangle lies. Without, writes the main texture with a dab on it
 /// to the part of `target` that the dab reaches. Returns the areas written.

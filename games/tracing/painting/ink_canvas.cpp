@@ -8,6 +8,10 @@
 namespace Quorbel::Painter {
 namespace {
 
+// clang-format off
+constexpr const char* NO_MESH_WARNING = "Sometimes if the MeshFilter or SkinnedMeshRenderer does not exist in the component part does not work correctly.";
+// clang-format on
+
 std::string SharedName(std::string name) {
     constexpr std::string_view SUFFIX = " (Instance)";
     for (std::size_t at; (at = name.find(SUFFIX)) != std::string::npos;)
@@ -80,8 +84,7 @@ void InkCanvas::MeshDataCache() {
     if (const Ref<Mesh> mesh = Get<MeshRenderer>()->mesh)
         meshOperator.emplace(*mesh);
     else
-        Log::Warning("Sometimes if the MeshFilter or SkinnedMeshRenderer does not exist in the component part does not "
-                     "work correctly.");
+        Log::Warning(NO_MESH_WARNING);
 }
 
 void InkCanvas::SetRenderTexture() {

@@ -22,6 +22,7 @@ inline constexpr const char* BRUSH_SCALE = "_BrushScale";
 inline constexpr const char* BRUSH_ROTATE = "_BrushRotate";
 inline constexpr const char* CONTROL_COLOR = "_ControlColor";
 inline constexpr const char* TILING_OFFSET = "_TilingOffset";
+// The blend keywords, which share the prefix SMEARIVA_COLOR_BLEND; one is enabled at a time.
 inline constexpr const char* USE_CONTROL = "SMEARIVA_COLOR_BLEND_USE_CONTROL";
 inline constexpr const char* USE_BRUSH = "SMEARIVA_COLOR_BLEND_USE_BRUSH";
 inline constexpr const char* NEUTRAL = "SMEARIVA_COLOR_BLEND_NEUTRAL";

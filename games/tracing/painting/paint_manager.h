@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/singleton/singleton.h"
+#include "games/tracing/painting/command_buffer.h"
 #include "games/tracing/painting/paintable.h"
 
 #include <optional>
@@ -25,6 +26,13 @@ public:
                std::optional<Color> color = {});
     /// Resets the materials.
     void Clear();
+    /// The layer that `material` shows, as one picture: its cream wherever `mask` is painted. Without a mask, that of
+    /// the paintable's top layer.
+    Ref<Texture> GetTextureMerge(const Ref<Paintable>& paintable, const Ref<Material>& material,
+                                 const Ref<RenderTexture>& mask) const;
+
+    /// Where each call writes down its work, which it then does and forgets.
+    std::optional<CommandBuffer> command;
 
 protected:
     void OnCreate() override;
@@ -33,6 +41,7 @@ private:
     void MakeMaterials();
 
     Ref<Material> paintMaterial, extendMaterial; ///< Absent until it is created.
+    List<PixelRect> m_dabAreas;                  ///< What the last dab drew, for the copies after it.
 };
 
 }

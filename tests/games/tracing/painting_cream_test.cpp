@@ -84,5 +84,22 @@ TEST_F(Cream, LayersKeepTheirOwnPaintAndTheOneBelowCanBeResumed) {
     EXPECT_EQ(renderer->materials.Count(), 2);
 }
 
+TEST_F(Cream, EachCallIsRecordedDoneAndForgottenAndALayerCanBeTakenAsOnePicture) {
+    const Ref<PaintManager> painter = PaintManager::Instance();
+    ASSERT_TRUE(painter->command.has_value());
+    EXPECT_EQ(painter->command->name, "CommmandBuffer - " + painter->Owner()->name);
+    const Ref<Texture> cream = Texture::FromBitmap(Bitmap(4, 4, {0, 200, 0, 255}));
+    AddLayer(cream);
+    EXPECT_EQ(painter->command->Count(), 0);
+    Dab({0, 0});
+    EXPECT_EQ(painter->command->Count(), 0);
+
+    const Ref<Texture> picture = painter->GetTextureMerge(cake, cake->getPaintableMaterial(), {});
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->GetPixel(32, 32), Color::Bytes(0, 200, 0, 255));
+    EXPECT_EQ(picture->GetPixel(2, 2).a, 0);
+    EXPECT_EQ(painter->GetTextureMerge(cake, cake->getPaintableMaterial(), cake->getUVIslands())->GetPixel(2, 2).a, 1);
+}
+
 }
 }

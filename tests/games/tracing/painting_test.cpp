@@ -180,6 +180,24 @@ TEST_F(Painting, AWorldPointIsFoundInPerspectiveOrGivenUpAfterOneRetry) {
     EXPECT_FALSE(canvas->Paint(brush, quad->ToWorld({40, -30, -20})));
 }
 
+/// As a brushing game uses the kit: a cover on a property of its own, worn away until a share of its alpha is left.
+TEST_F(Painting, BrushingAwayACoverLowersItsAverageAlpha) {
+    renderer->materials[0]->SetTexture("_AlphaCheck", Plain(32, 32, {255, 255, 255, 255}));
+    canvas->paintSet = {PaintSet("_AlphaCheck")};
+    canvas->Initalize();
+    EXPECT_EQ(Shown(), picture);
+    const Ref<RenderTexture> cover = renderer->materials[0]->GetTexture("_AlphaCheck").As<RenderTexture>();
+    ASSERT_TRUE(cover);
+    const float start = TexturePixelData::GetAverageAlpha(cover);
+    EXPECT_FLOAT_EQ(start, 1);
+
+    const Brush bristles(Plain(8, 8, {255, 255, 255, 255}), 0.25f, Color::WHITE, ColorBlendType::EraseByAlpha);
+    int strokes = 0;
+    for (; TexturePixelData::GetAverageAlpha(cover) / start > 0.3f && strokes < 100; ++strokes)
+        canvas->PaintUVDirect(bristles, {0.125f + 0.25f * float(strokes % 4), 0.125f + 0.25f * float(strokes / 4 % 4)});
+    EXPECT_EQ(strokes, 12);
+}
+
 TEST_F(Painting, TheMousePainterPaintsUnderThePointer) {
     canvas->Initalize();
     quad->Add<MeshCollider3D>()->mesh = renderer->mesh;
