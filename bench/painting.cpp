@@ -1,6 +1,6 @@
 // What painting costs, by the size of the canvas and of the brush in pixels.
 
-#include "games/tracing/painting/painting.h"
+#include "games/tracing/painter/painter.h"
 
 #include "engine/core/frame.h"
 #include "tests/support/paths.h"

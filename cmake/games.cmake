@@ -5,7 +5,7 @@
 # With QUORBEL_GAMES=FAMILY/GAME only that game is built, with whatever is named "shared" in the family's folders.
 
 # The painting kit is a target of its own, since several families stand on it.
-quorbel_folder(painting SOURCES games/tracing/painting/*.cpp USES host)
+quorbel_folder(painter SOURCES games/tracing/painter/*.cpp USES host)
 
 file(GLOB all_families CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/games games/*)
 set(QUORBEL_FAMILIES "")
@@ -31,9 +31,9 @@ foreach(family IN LISTS all_families)
 
     set(uses host)
     if(family STREQUAL "tracing")
-        list(APPEND uses painting)
+        list(APPEND uses painter)
     endif()
-    quorbel_folder(${family} SOURCES ${rules} EXCEPT games/tracing/painting/ USES ${uses})
+    quorbel_folder(${family} SOURCES ${rules} EXCEPT games/tracing/painter/ USES ${uses})
     quorbel_folder(${family}_recipes SOURCES ${recipes} USES ${family} kit)
     list(TRANSFORM tests APPEND "_player.cpp" OUTPUT_VARIABLE ${family}_PLAYERS)
     list(TRANSFORM tests APPEND "_test.cpp" OUTPUT_VARIABLE ${family}_TESTS)

@@ -1,7 +1,7 @@
 #include "games/tracing/coloring_book/game_coloring.h"
 
 #include "games/tracing/coloring_book/texture_saver.h"
-#include "games/tracing/painting/texture_utils.h"
+#include "games/tracing/painter/texture_utils.h"
 
 namespace Quorbel::ColoringBook {
 

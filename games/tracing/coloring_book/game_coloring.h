@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/tracing/coloring_book/coloring_data.h"
-#include "games/tracing/painting/ink_canvas.h"
+#include "games/tracing/painter/ink_canvas.h"
 
 namespace Quorbel::ColoringBook {
 

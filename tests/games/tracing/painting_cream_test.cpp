@@ -1,5 +1,5 @@
 #include "engine/core/frame.h"
-#include "games/tracing/painting/paint_manager.h"
+#include "games/tracing/painter/paint_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "games/tracing/painting/painting.h"
+#include "games/tracing/painter/painter.h"
 
 #include "engine/core/frame.h"
 #include "engine/input/input.h"
 #include "engine/render/texture_store.h"
 #include "engine/ui/image.h"
-#include "games/tracing/painting/grab_area.h"
+#include "games/tracing/painter/grab_area.h"
 #include "tests/support/paths.h"
 
 #include <gtest/gtest.h>

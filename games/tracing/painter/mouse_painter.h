@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/tracing/painting/ink_canvas.h"
+#include "games/tracing/painter/ink_canvas.h"
 
 namespace Quorbel::Painter {
 

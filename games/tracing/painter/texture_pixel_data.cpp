@@ -1,4 +1,4 @@
-#include "games/tracing/painting/texture_pixel_data.h"
+#include "games/tracing/painter/texture_pixel_data.h"
 
 #include <bit>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "games/tracing/painting/paintable.h"
+#include "games/tracing/painter/paintable.h"
 
-#include "games/tracing/painting/paint_manager.h"
+#include "games/tracing/painter/paint_manager.h"
 
 namespace Quorbel::Painter {
 namespace {

@@ -1,8 +1,8 @@
-#include "games/tracing/painting/kernels.h"
+#include "games/tracing/painter/kernels.h"
 
 #include "engine/core/log.h"
 #include "engine/packages/built_in.h"
-#include "games/tracing/painting/pixel_math.h"
+#include "games/tracing/painter/pixel_math.h"
 
 namespace Quorbel::Painter::Kernels {
 namespace {

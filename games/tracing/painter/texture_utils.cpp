@@ -1,6 +1,6 @@
-#include "games/tracing/painting/texture_utils.h"
+#include "games/tracing/painter/texture_utils.h"
 
-#include "games/tracing/painting/kernels.h"
+#include "games/tracing/painter/kernels.h"
 
 namespace Quorbel::Painter {
 

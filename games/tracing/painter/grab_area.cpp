@@ -1,7 +1,7 @@
-#include "games/tracing/painting/grab_area.h"
+#include "games/tracing/painter/grab_area.h"
 
 #include "engine/core/per_run.h"
-#include "games/tracing/painting/kernels.h"
+#include "games/tracing/painter/kernels.h"
 
 namespace Quorbel::Painter {
 

@@ -1,8 +1,8 @@
-#include "games/tracing/painting/ink_canvas.h"
+#include "games/tracing/painter/ink_canvas.h"
 
 #include "engine/core/log.h"
-#include "games/tracing/painting/grab_area.h"
-#include "games/tracing/painting/kernels.h"
+#include "games/tracing/painter/grab_area.h"
+#include "games/tracing/painter/kernels.h"
 
 namespace Quorbel::Painter {
 namespace {

@@ -1,9 +1,9 @@
-#include "games/tracing/painting/ink_canvas.h"
+#include "games/tracing/painter/ink_canvas.h"
 
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "games/tracing/painting/kernels.h"
+#include "games/tracing/painter/kernels.h"
 
 namespace Quorbel::Painter {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/core/per_run.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "games/tracing/painting/brush.h"
-#include "games/tracing/painting/mesh_operator.h"
+#include "games/tracing/painter/brush.h"
+#include "games/tracing/painter/mesh_operator.h"
 
 namespace Quorbel::Painter {
 

@@ -1,6 +1,6 @@
-#include "games/tracing/painting/mesh_operator.h"
+#include "games/tracing/painter/mesh_operator.h"
 
-#include "games/tracing/painting/geometry.h"
+#include "games/tracing/painter/geometry.h"
 
 namespace Quorbel::Painter {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/singleton/singleton.h"
-#include "games/tracing/painting/command_buffer.h"
-#include "games/tracing/painting/paintable.h"
+#include "games/tracing/painter/command_buffer.h"
+#include "games/tracing/painter/paintable.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "games/tracing/painting/geometry.h"
+#include "games/tracing/painter/geometry.h"
 
 namespace Quorbel::Painter {
 namespace {

@@ -1,6 +1,6 @@
-#include "games/tracing/painting/cream_kernels.h"
+#include "games/tracing/painter/cream_kernels.h"
 
-#include "games/tracing/painting/pixel_math.h"
+#include "games/tracing/painter/pixel_math.h"
 
 namespace Quorbel::Painter::Kernels {
 namespace {

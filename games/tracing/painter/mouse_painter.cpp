@@ -1,4 +1,4 @@
-#include "games/tracing/painting/mouse_painter.h"
+#include "games/tracing/painter/mouse_painter.h"
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"

@@ -1,0 +1,9 @@
+#pragma once
+
+// Painting on the textures of a mesh; see docs/painting.md.
+
+#include "games/tracing/painter/ink_canvas.h"
+#include "games/tracing/painter/mouse_painter.h"
+#include "games/tracing/painter/paint_manager.h"
+#include "games/tracing/painter/texture_pixel_data.h"
+#include "games/tracing/painter/texture_utils.h"
