@@ -50,6 +50,29 @@ TEST_F(NodeUiTest, AnAnchoredButtonKeepsItsCornerAndCallsItsCopy) {
     }
 }
 
+TEST_F(NodeUiTest, AWorldCanvasStaysInTheWorldWhileTheCameraPansAndZooms) {
+    const Ref<Camera> camera = MainCamera();
+    const auto chooser = root.Add<Chooser>();
+    const Node stage = root.Child("stage").At(3, 1).WorldCanvas(1080, 1080);
+    stage.Child("go").At(108, 0).IconButton(Icon::Play, 108).OnClick(chooser, "Choose", 4);
+    const Ref<SceneObject> live = Open();
+    const Ref<SceneObject> button = live->Find("stage/go");
+    EXPECT_VEC2(Vec2(button->Position()), 4, 1);
+
+    for (const auto& [x, size] : {std::pair{0.0f, 5.0f}, std::pair{4.0f, 8.0f}}) {
+        camera->Owner()->SetPosition({x, 0, -10});
+        camera->orthographicSize = size;
+        Engine::Step();
+        EXPECT_VEC2(Vec2(button->Position()), 4, 1);
+        live->Get<Chooser>()->chosen = 0;
+        const Vec3 screen = camera->WorldToScreen(button->Position());
+        Tap(Vec2{screen.x, screen.y} - MIDDLE);
+        EXPECT_EQ(live->Get<Chooser>()->chosen, 4) << size;
+        Tap(Vec2{screen.x, screen.y} - MIDDLE + Vec2{0, 100});
+        EXPECT_EQ(live->Get<Chooser>()->chosen, 4);
+    }
+}
+
 TEST_F(NodeUiTest, ScrollListsGrowWithTheirItemsAndOpenAtTheStart) {
     const Node ui = root.Child("ui").OverlayCanvas();
     for (const Node& list : {ui.Child("column").ScrollColumn(300, 400), ui.Child("row").ScrollRow(400, 300),
