@@ -100,6 +100,15 @@ Art Floor() {
     return floor;
 }
 
+/// Pale, so that a yellow horse stands out against it.
+Art Column() {
+    Sketch column(1, 4);
+    column.Box(0, 0, 0.9f, 4, 0xf3e6ff, 0.2f);
+    for (int i = 0; i < 6; ++i)
+        column.Box(0, -1.65f + 0.66f * float(i), 0.9f, 0.12f, 0xc9a6ef);
+    return column;
+}
+
 void Ride(const Node& stage) {
     const Node ride = stage.Child("ride");
     const Node carousel = ride.Child("carousel");
@@ -127,7 +136,7 @@ void Ride(const Node& stage) {
     carousel.StartState("still", Hold()).State(Anims::ENDING, Show("lights") + Sway(2.2f, 2).Loop());
 
     ride.Child("roof").At(0, 3.1f).Picture(Roof()).Order(12).Idle(Bob(3, 0.03f));
-    ride.Child("column").At(0, 0.9f).Picture(Art::Box(0.9f, 4, GILT, 0.2f)).Order(1);
+    ride.Child("column").At(0, 0.9f).Picture(Column()).Order(1);
     ride.Child("floor").At(0, -1.55f).Picture(Floor()).Order(2);
 }
 
