@@ -21,7 +21,7 @@ constexpr Ink LEAVES_DARK = 0x2f8a45, LEAVES = 0x3f9e4a, LEAVES_LIGHT = 0x5cbf55
               BARK = 0x8a5a36;
 
 Art Crown() {
-    Sketch s(9.2f, 6.6f);
+    Sketch s(10.2f, 7.6f);
     const std::array<std::array<float, 4>, 6> clumps = {{{0.0f, -0.6f, 8.8f, 4.8f},
                                                          {-2.7f, 0.5f, 4.2f, 4.2f},
                                                          {2.7f, 0.5f, 4.2f, 4.2f},
@@ -104,7 +104,7 @@ void AddTree(const Node& scroll, ShakeTreeGameManager& manager) {
     const Node tree = scroll.Child("Tree").At(TREE_FOOT);
     tree.Child("trunk").Picture(Trunk(), 5.4f).At(0, 2.55f).Order(1);
     const Node crown = tree.Child("crown").At(0, CROWN_HEIGHT);
-    crown.Picture(Crown(), 8.8f).Order(2);
+    crown.Picture(Crown(), 9.4f).Order(2);
     crown.Child("leaves")
         .At(0, -1.8f)
         .Burst({"maple-leaf", "fallen-leaf", "leaf-fluttering-in-wind"}, 1.4f, 12)
@@ -137,7 +137,7 @@ void AddTree(const Node& scroll, ShakeTreeGameManager& manager) {
     for (const auto& [x, y, degrees] : {std::array{0.0f, 0.0f, 8.0f}, {-0.75f, -0.25f, -10.0f}})
         acorns.Child("acorn").At(x, y).Picture("chestnut", 0.9f).Order(3).Idle(Sway(1.8f, degrees));
     acorns.Child("leaves").Picture(LeafBunch(1.6f), 1.6f).At(-0.35f, 0.5f).Order(4);
-    Node fox = trace("fox trace", {-2.0f, 2.2f});
+    Node fox = trace("fox trace", {-2.0f, 1.9f});
     peeking(fox, HeadOf(Figure(Who::Fox)), 1.7f, 2.1f);
     Node apple = trace("worm trace", {-3.6f, -0.2f});
     apple.Child("apple").Picture("red-apple", 1.2f).Order(3).Idle(Sway(2.4f, 4));
@@ -261,7 +261,7 @@ void AddCharacters(const Node& stage, ShakeTreeGameManager& manager) {
 }
 
 void AddHints(const Node& stage, ShakeTreeGameManager& manager) {
-    const Node drag = stage.Child("tip").At(0, 0.8f).Plays("Drag the tree from side to side!");
+    const Node drag = stage.Child("tip").At(0, 1.6f).Plays("Drag the tree from side to side!");
     drag.Child("left")
         .Picture(IconArt(Icon::Left, Inks::WHITE).Shadowed(), 1.3f)
         .At(-3, 0)
