@@ -38,7 +38,8 @@ struct TestSite::Servers {
     explicit Servers(TestSite& site) : site(site) {
         content.Get("/catalog.json", [this](auto&, auto& response) { ServeCatalog(response); });
         content.Get("/" + entry.Path(), [this](auto&, auto& response) { ServePackage(response); });
-        log.Post(".*", [this](auto& request, auto& response) { TakeRecord(request, response); });
+        // Records posted anywhere else are lost.
+        log.Post("(/[^/]+)*/app-logs", [this](auto& request, auto& response) { TakeRecord(request, response); });
         content.Start();
         log.Start();
     }
