@@ -100,6 +100,19 @@ TEST(ShakeTree, OnlyABendDropsACharacterAndTheFirstFallOpensTheTapMode) {
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
 
+TEST(ShakeTree, ATouchThatNeverDragsKeepsTheLastBendsWay) {
+    Play play(GAME);
+    const auto manager = Started(play);
+    Bend(play, -3);
+    EXPECT_EQ(*ShakeTreeData::treeDragCount, 1);
+    // Down and up again in the next frame: an end with no drag between.
+    play.Press(play.Find("crown area"));
+    play.Release();
+    EXPECT_TRUE(manager->treeDragAnimator->IsInState("tree_bounce_left"));
+    EXPECT_EQ(manager->chStep, 1);
+    EXPECT_THAT(play.Errors(), testing::IsEmpty());
+}
+
 TEST(ShakeTree, ThreeDifferentCharactersFallAndTheEndingFollowsTheThird) {
     Play play(GAME, {.seed = 5});
     const auto manager = Started(play);
