@@ -50,6 +50,29 @@ TEST(ColoringBook, AStrokeIsStampedStepByStepUntilASecondFingerComes) {
     EXPECT_TRUE(*PinchZoomRect::isZooming && !*Fossara::Game::Coloring::PinchZoomRect::isZooming);
 }
 
+TEST(ColoringBook, TheBooksOwnPinchZoomReadsTheFingersAndKeepsAFlagOfItsOwn) {
+    using OwnZoom = Fossara::Game::Coloring::PinchZoomRect;
+    Play play(BOOK);
+    const ColoringPage page{play};
+    page.WaitForStart();
+    const auto shared = play.The<PinchZoomRect>();
+    shared->isActive = false;
+    const auto own = shared->Owner()->Add<OwnZoom>();
+    own->targetRect = shared->targetRect;
+    own->isActive = true;
+
+    play.Press(Aim::Share({0.45f, 0.6f}), 0);
+    play.Press(Aim::Share({0.55f, 0.6f}), 1);
+    play.MoveTo(Aim::Share({0.3f, 0.6f}), 0.3f, 0);
+    EXPECT_TRUE(*OwnZoom::isZooming && !*PinchZoomRect::isZooming);
+    play.MoveTo(Aim::Share({0.7f, 0.6f}), 0.3f, 1);
+    EXPECT_GT(page.Zoom(), 1.3f);
+    play.Release(1);
+    play.Wait(0.1f);
+    EXPECT_FALSE(*OwnZoom::isZooming);
+    play.Release(0);
+}
+
 TEST(ColoringBook, TheBrushKeepsItsSizeOnTheScreen) {
     Play play(BOOK);
     const ColoringPage page{play};
