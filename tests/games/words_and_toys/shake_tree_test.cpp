@@ -153,6 +153,29 @@ TEST(ShakeTree, ThreeDifferentCharactersFallAndTheEndingFollowsTheThird) {
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
 
+TEST(ShakeTree, ASecondLaunchStartsAfreshWhateverTheFirstLeft) {
+    Play play(GAME);
+    const auto first = Started(play);
+    ASSERT_EQ(play.Finish(), Outcome::Success);
+    // The shared flags outlive the scene; leave them as badly as can be.
+    ShakeTreeData::isShakeTree = false;
+    ShakeTreeData::treeDragCount = 5;
+    const auto adapter = ShakeTreeGameFramework::Instance();
+
+    Scenes::Load("Activity");
+    ASSERT_TRUE(play.WaitUntil([&] { return !first && !play.All<ShakeTreeGameManager>().Empty(); }));
+    EXPECT_NE(ShakeTreeGameFramework::Instance(), adapter);
+    EXPECT_FALSE(*ShakeTreeGameFramework::isGameEnd);
+    EXPECT_TRUE(*ShakeTreeData::isShakeTree);
+    EXPECT_EQ(*ShakeTreeData::treeDragCount, 0);
+
+    const auto manager = Started(play);
+    Bend(play, 3);
+    Bend(play, -3);
+    EXPECT_EQ(manager->chStep, 1);
+    EXPECT_THAT(play.Errors(), testing::IsEmpty());
+}
+
 struct Cue {
     std::string name;
     float after; ///< Of the fall's animation; 0 at its start.
