@@ -116,6 +116,18 @@ TEST_F(PullTheRadish, FootstepsAndTheHelpLineFollowTheirEventCounts) {
     EXPECT_EQ(play.Heard(Names::SFX_GRANDMA_SCENE), 1);
 }
 
+TEST_F(PullTheRadish, AStoryCutShortByASecondLaunchLeavesTheNewGameAlone) {
+    Tap(5);
+    ASSERT_EQ(game->processNum, 1);
+    ASSERT_TRUE(game->isPlayAni) << "grandma's story is still running";
+    Scenes::Load("Activity");
+    ASSERT_TRUE(play.WaitUntil([&] { return !game && !play.All<PullingRadishCtrl>().Empty(); }));
+    // Long enough for the old story to have gone on, had it outlived its game.
+    play.Wait(8);
+    EXPECT_EQ(play.The<PullingRadishCtrl>()->processNum, 0);
+    EXPECT_EQ(play.Finish(), Outcome::Success);
+}
+
 TEST(PullTheRadishVariants, EverySeedShowsOneRadishWithItsOwnTapArea) {
     std::set<int> variants;
     for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
