@@ -7,6 +7,16 @@ namespace {
 constexpr int GROUP_STARTS[] = {0, 10, 18, 26};
 constexpr int GROUP_COUNT = 3;
 constexpr float WARNING_SECONDS = 10;
+/// Minutes and seconds, each with at least two digits.
+constexpr const char* TIMER_FORMAT = "{0:00}:{1:00}";
+
+std::string TimerText(int minutes, int seconds) {
+    // "00" counts digits, which fmt writes as "02".
+    std::string pattern = TIMER_FORMAT;
+    for (std::size_t at; (at = pattern.find(":00}")) != std::string::npos;)
+        pattern.replace(at, 4, ":02}");
+    return fmt::format(fmt::runtime(pattern), minutes, seconds);
+}
 
 int GroupOf(int letter) {
     return letter < GROUP_STARTS[1] ? 0 : letter < GROUP_STARTS[2] ? 1 : 2;
@@ -225,7 +235,7 @@ Routine GameGiantTap::CorTimer() {
     while (remaining > 1) {
         remaining -= Time::Delta();
         const int seconds = static_cast<int>(remaining);
-        timerText->text = Format("{:02}:{:02}", seconds / 60, seconds % 60);
+        timerText->text = TimerText(seconds / 60, seconds % 60);
         co_await NextFrame();
         if (remaining <= WARNING_SECONDS && !std::exchange(warned, true)) {
             uiCanvas->Get<Animator>()->SetEnabled(true);

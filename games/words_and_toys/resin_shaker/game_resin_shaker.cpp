@@ -11,8 +11,11 @@ std::string ShakerName(int stepNum) {
     return Format("Shaker_Step{}", stepNum);
 }
 
+/// The holders of the four screens, by the number of the step that they show.
+constexpr const char* SCREENS[] = {"Step1", "Step2", "Step3", "Step4"};
+
 Ref<SceneObject> ScreenOf(int stepNum) {
-    return Scenes::Find(Format("Step{}", stepNum));
+    return Scenes::Find(SCREENS[stepNum - 1]);
 }
 
 /// Calls `step` once a frame with the share of the time that has passed, the last time with 1.
