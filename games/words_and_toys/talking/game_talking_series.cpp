@@ -276,6 +276,7 @@ Routine GameTalkingSeries::CorAniEndCheck(std::string state) {
     const auto isCurrent = [&] { return !m_playerAnimator->IsInTransition() && m_playerAnimator->IsInState(state); };
     for (float waited = 0; waited < LONGEST_STATE_ENTRY && !isCurrent(); waited += Time::Delta())
         co_await NextFrame();
+    co_await NextFrame();
     co_await Until([this] { return m_playerAnimator->NormalizedTime() >= 1; });
 
     if (state == ANI_STATE_IDLETODANCE) {
