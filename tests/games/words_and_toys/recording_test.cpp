@@ -43,6 +43,16 @@ private:
     };
 };
 
+/// A tone in the topmost band of any spectrum.
+Ref<SoundClip> ShrillClip(float seconds) {
+    constexpr int RATE = 48'000;
+    constexpr float HERTZ = 0.99f * Spectrum::HIGHEST;
+    std::vector<float> samples(std::lround(seconds * RATE));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.1f * std::sin(2 * std::numbers::pi * HERTZ * i / RATE);
+    return SoundClip::FromSamples("shrill", samples, RATE);
+}
+
 struct VoiceRecorder : testing::Test {
     Testing::TempDir folder;
     Engine engine{{.builtinPath = Testing::BuildDir() + "/builtin.zip"}};
@@ -188,6 +198,14 @@ TEST_F(VoiceRecorder, BarsFollowTheSpectrumAndStayWithinIt) {
     EXPECT_NEAR(bars[7]->Get<UiRect>()->Height(), 10, 1);
     Engine::StepSeconds(70);
     EXPECT_NEAR(bars[1]->Get<UiRect>()->Height(), 10, 1);
+
+    // Late in a long play every bar shows the last band.
+    Engine::StepSeconds(10);
+    AudioRecPlayer::Instance()->SetPlayInfo(AudioPlayInfo(ShrillClip(80)));
+    AudioRecPlayer::Instance()->PlayClip();
+    Engine::StepSeconds(70.5f);
+    for (const auto& bar : bars)
+        EXPECT_GT(bar->Get<UiRect>()->Height(), 60);
 
     for (const auto& [asked, given] : {std::pair{100, 128}, {90, 64}, {20, 64}, {10'000, 8192}}) {
         const auto inert = SceneObject::CreateInert("visualizer");
