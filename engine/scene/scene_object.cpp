@@ -91,8 +91,11 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     RequireAlive(*this);
     SceneObject* newParent = LivingOrNone(parent);
-    if (newParent == m_parent || m_dying)
+    if (m_dying)
         return;
+    // The same parent again still moves it to the end, as games that deal items round a ring of piles expect.
+    if (newParent == m_parent)
+        return SetAsLastSibling();
     if (newParent && (newParent->IsWithin(this) || newParent->m_inert != m_inert))
         throw Error(Format("\"{}\" can't become a child of \"{}\"", Path(), newParent->Path()));
 

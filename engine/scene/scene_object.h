@@ -53,7 +53,7 @@ public:
     // The tree.
 
     Ref<SceneObject> Parent() const { return m_parent; }
-    /// It becomes the last child; with no parent, the last at the top of the scene.
+    /// It becomes the last child, even of the parent it had; with no parent, the last at the top of the scene.
     void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
     Ref<SceneObject> Root() const;
     /// True for the object itself too.

@@ -125,6 +125,15 @@ TEST_F(Scene, ReparentingKeepsTheWorldPose) {
     EXPECT_EQ(child->ToWorld({1, 1}), corner);
     EXPECT_NEAR(child->Euler().z, 330, 1e-3);
     EXPECT_THROW(parent->SetParent(child), Error);
+
+    const auto sibling = SceneObject::Create("sibling", parent);
+    child->SetParent(parent);
+    EXPECT_EQ(child->SiblingIndex(), 1) << "the same parent again still makes it the last child";
+    EXPECT_EQ(child->ToWorld({1, 1}), corner);
+    sibling->SetParent(nullptr);
+    const auto top = SceneObject::Create("top");
+    sibling->SetParent(nullptr);
+    EXPECT_GT(sibling->SiblingIndex(), top->SiblingIndex());
 }
 
 TEST_F(Scene, SearchesSkipHiddenObjectsAndFollowTheHierarchy) {

@@ -104,8 +104,6 @@ void MerryGoRoundGame::MixPiles() {
             const Ref<SceneObject> item = Pile(j)->Child(0), to = Pile(order[j]);
             item->SetPosition(to->Position() - Vec3{0, step > 0 ? LOWER_ITEMS : 0, 0});
             item->SetParent(to);
-            // A pile may give its item to itself, which changes no parent.
-            item->SetAsLastSibling();
         }
     }
 }
