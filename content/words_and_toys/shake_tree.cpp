@@ -147,7 +147,7 @@ void AddTree(const Node& scroll, ShakeTreeGameManager& manager) {
     spider.Child("spider").Picture("spider", 0.95f).Order(3).Idle(Bob(2, 0.2f));
     Node monkey = trace("monkey trace", {0.7f, 0.6f});
     monkey.Child("tail").Picture(Tail(), 1.8f).At(-0.9f, -2.8f).Order(3).Idle(Sway(2, 10));
-    peeking(monkey, "monkey-face", 1.3f, 1.7f);
+    peeking(monkey, HeadOf(Figure(Who::Monkey)), 1.4f, 1.7f);
     for (const Node& node : {hedgehog, bee, acorns, fox, apple, spider, monkey})
         manager.willFallenChEvidance.Add(node);
 }
