@@ -33,6 +33,14 @@ public:
         co_await NextFrame();
         Note("too far");
     }
+    /// Writes to `heard`, which outlives it.
+    Routine Leaving(std::vector<std::string>* heard) {
+        co_await NextFrame();
+        Owner()->DestroyNow();
+        heard->push_back(Format("{} ran on", notes.size()));
+        co_await NextFrame();
+        heard->push_back("too far");
+    }
     Routine Throwing() {
         co_await NextFrame();
         throw Error("broken");
@@ -77,6 +85,21 @@ TEST_F(Routines, HidingStopsNestedRoutinesButDisablingDoesNot) {
     m_runner->SetActive(true);
     Engine::Step(10);
     EXPECT_THAT(m_runner->notes, ElementsAre("empty@1"));
+}
+
+TEST_F(Routines, DestroyingTheOwnerStopsThemAndNestedOnesButLetsTheRunningStepFinish) {
+    const auto nesting = SceneObject::Create("nesting")->Add<Runner>();
+    nesting->StartRoutine(nesting->Nesting());
+    Engine::Step(2);
+    nesting->Owner()->Destroy();
+    const Runner* kept = nesting.Get(); // Its memory stays while the scene does.
+    std::vector<std::string> heard;
+    m_runner->StartRoutine(m_runner->Leaving(&heard));
+    Engine::Step(10);
+    EXPECT_THAT(heard, ElementsAre("0 ran on"));
+    EXPECT_THAT(kept->notes, ElementsAre("empty@1"));
+    EXPECT_FALSE(nesting || m_runner);
+    EXPECT_THAT(m_log.Errors(), IsEmpty());
 }
 
 TEST_F(Routines, OneThatStopsItselfRunsToItsNextWait) {

@@ -92,12 +92,13 @@ TEST_F(Scene, AnErrorEndsOneCallOnly) {
     const auto object = SceneObject::Create("a");
     const auto probe = object->Add<Probe>();
     probe->CallAfter(0, [&] { probe->numbers[0] = 1; });
+    probe->CallAfter(0, [&] { probe->Count(Map<std::string, int>{{"one", 1}}["two"]); });
     probe->CallAfter(0, [&] { probe->Count(1); });
     EXPECT_TRUE(object->Send("Fail"));
     EXPECT_FALSE(object->Send("Unknown"));
     Engine::Step();
     EXPECT_EQ(probe->counted, 1);
-    EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("is empty"), HasSubstr("index 0")));
+    EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("is empty"), HasSubstr("index 0"), HasSubstr("two")));
 }
 
 TEST_F(Scene, BadFieldsAreRefusedByName) {
