@@ -1,5 +1,6 @@
 #include "engine/animation/animation.h"
 #include "engine/core/per_run.h"
+#include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
 #include "tests/support/ui_bench.h"
@@ -75,6 +76,60 @@ TEST_F(FrameOrder, EachServiceHasItsPlaceInTheFrame) {
     Engine::Step();
     EXPECT_EQ(*heard, "start, touched step contact frame delayed routine tween animation late end of frame, laid out "
                       "disable destroy");
+}
+
+/// Drops balls from the sky at random times, and each new finger throws the latest one up again.
+class Juggler : public Component {
+public:
+    Routine Dropping() {
+        while (true) {
+            co_await Seconds(Random::Float(0.1f, 0.6f));
+            const Ref<SceneObject> drop = SceneObject::Create("drop");
+            drop->SetPosition({Random::Float(-4, 4), 8});
+            drop->Add<CircleCollider2D>()->radius = Random::Float(0.2f, 0.8f);
+            drop->Add<Body2D>();
+            m_drops.Add(drop);
+        }
+    }
+
+private:
+    void OnFrame() override {
+        for (const Touch& touch : Input::Touches()) {
+            if (touch.phase == TouchPhase::Began && !m_drops.Empty())
+                Tween::Move(m_drops.Last(), {touch.position.x / 100 - 4, 6}, Random::Float(0.2f, 0.5f));
+        }
+    }
+
+    List<Ref<SceneObject>> m_drops;
+};
+
+/// Where everything is after a few seconds of falling, juggling and prodding fingers, all drawn from the seed.
+std::string PlayedWith(std::uint64_t seed) {
+    const Engine engine({.seed = seed});
+    const Ref<SceneObject> floor = SceneObject::Create("floor");
+    floor->SetPosition({0, -6});
+    floor->Add<BoxCollider2D>()->size = {30, 1};
+    const Ref<Juggler> juggler = floor->Add<Juggler>();
+    juggler->StartRoutine(juggler->Dropping());
+    RandomStream hands(seed);
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame % 9 == 0)
+            InputFeed::FingerDown(frame % 2, {hands.Float(0, 800), hands.Float(0, 600)});
+        if (frame % 9 == 4)
+            InputFeed::FingerUp(frame % 2, {hands.Float(0, 800), hands.Float(0, 600)});
+        Engine::Step();
+    }
+    std::string places;
+    for (const Ref<SceneObject>& object : Scenes::FindAllWhere([](const SceneObject&) { return true; }))
+        places += Format("{} {} {};", object->name, object->Position().x, object->Position().y);
+    return places;
+}
+
+TEST(Replay, ASeedAndItsTouchesGiveTheSameScene) {
+    const std::string first = PlayedWith(7);
+    EXPECT_GT(std::ranges::count(first, ';'), 6);
+    EXPECT_EQ(PlayedWith(7), first);
+    EXPECT_NE(PlayedWith(8), first);
 }
 
 }
