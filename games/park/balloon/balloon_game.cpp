@@ -60,7 +60,7 @@ void BalloonTouchSystem::OnStart() {
 void BalloonTouchSystem::TouchBeginCustom() {
     ReturnBackPos = Position();
     BalloonGame::Instance->PlayEffect(Names::TOUCH);
-    BalloonGame::Instance->PlayVoice(Names::Named(Format("{}_{}", _corrextString, Random::Int(0, 2))));
+    BalloonGame::Instance->PlayVoice(Names::Named(Format("{0}_{1}", _corrextString, Random::Int(0, 2))));
 }
 
 void BalloonTouchSystem::CheckCorrect(Ref<SceneObject> target) {

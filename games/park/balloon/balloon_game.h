@@ -27,7 +27,7 @@ public:
     static constexpr const char* big_1 = "big_balloon";
     static constexpr const char* small_0 = "small";
     static constexpr const char* small_1 = "small_balloon";
-    NAMED_CONSTANTS(big_0, big_1, small_0, small_1)
+    NAMED_CONSTANTS(BGM, ENDING_SOUND, TOUCH, RIGHT, CLEAR, WRONG, CLEAR_LOC, big_0, big_1, small_0, small_1)
 };
 
 /// The child fills the outlines that two characters hold with balloons of the right size.

@@ -74,7 +74,7 @@ void CookieTouchSystem::CheckCorrect(Ref<SceneObject> target) {
         return ResetPos();
     }
     game->PlayEffect(Names::RIGHT);
-    game->PlayEffect(Names::Named(Format("RIGHT_RANDOM_{}", Random::Int(0, Names::RIGHT_RANDOM_COUNT))));
+    game->PlayEffect(Names::Named(Format("RIGHT_RANDOM_{0}", Random::Int(0, Names::RIGHT_RANDOM_COUNT))));
     RestartAt(game->Particle, target->Position());
     AnimatorOf(target)->Play(Anims::EAT);
     ++game->CorrectCount;

@@ -29,7 +29,7 @@ public:
     static constexpr const char* RIGHT_RANDOM_2 = "cookie_2";
     static constexpr const char* WRONG = "boing1";
     static constexpr const char* ENDING_SOUND = "ending_game5";
-    NAMED_CONSTANTS(RIGHT_RANDOM_0, RIGHT_RANDOM_1, RIGHT_RANDOM_2)
+    NAMED_CONSTANTS(BGM, TOUCH, RIGHT, RIGHT_RANDOM_0, RIGHT_RANDOM_1, RIGHT_RANDOM_2, WRONG, ENDING_SOUND)
 
     static constexpr int RIGHT_RANDOM_COUNT = 3;
 };

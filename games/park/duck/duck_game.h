@@ -31,9 +31,10 @@ public:
     static constexpr const char* COLORSOUND_4 = "purple";
     static constexpr const char* COLORSOUND_5 = "red";
     static constexpr const char* COLORSOUND_6 = "yellow";
-    NAMED_CONSTANTS(COLORSOUND_0, COLORSOUND_1, COLORSOUND_2, COLORSOUND_3, COLORSOUND_4, COLORSOUND_5, COLORSOUND_6)
+    NAMED_CONSTANTS(BGM, TOUCH, RIGHT, SPLASH, WRONG, BALL, TOBREK, ENDING_SOUND, COLORSOUND_0, COLORSOUND_1,
+                    COLORSOUND_2, COLORSOUND_3, COLORSOUND_4, COLORSOUND_5, COLORSOUND_6)
 
-    static std::string OfColor(int index) { return Named(Format("COLORSOUND_{}", index)); }
+    static std::string OfColor(int index) { return Named(Format("COLORSOUND_{0}", index)); }
 };
 
 /// Ducks of two colours float by; the child puts four into the basket of each.

@@ -28,9 +28,10 @@ public:
     static constexpr const char* COLORSOUND_3 = "green";
     static constexpr const char* COLORSOUND_4 = "blue";
     static constexpr const char* COLORSOUND_5 = "purple";
-    NAMED_CONSTANTS(COLORSOUND_0, COLORSOUND_1, COLORSOUND_2, COLORSOUND_3, COLORSOUND_4, COLORSOUND_5)
+    NAMED_CONSTANTS(BGM, APPEAR_BEARS, RIGHT, FINISH, WRONG, TOUCH, ENDING_SOUND, COLORSOUND_0, COLORSOUND_1,
+                    COLORSOUND_2, COLORSOUND_3, COLORSOUND_4, COLORSOUND_5)
 
-    static std::string OfColor(int index) { return Named(Format("COLORSOUND_{}", index)); }
+    static std::string OfColor(int index) { return Named(Format("COLORSOUND_{0}", index)); }
 };
 
 /// On a gondola's seat: what its bear wears.

@@ -3,7 +3,7 @@
 #include "framework/framework.h"
 
 /// In a class of clip names: lets those constants be found by a name built at run time, as in
-/// `Names::Named(Format("COLORSOUND_{}", 3))`. An unknown name throws `Error`.
+/// `Names::Named(Format("COLORSOUND_{0}", 3))`. An unknown name throws `Error`.
 #define NAMED_CONSTANTS(...)                                                                                           \
     static std::string Named(std::string_view name) {                                                                  \
         return ::Quorbel::Park::FindConstant(#__VA_ARGS__, {__VA_ARGS__}, name);                                       \

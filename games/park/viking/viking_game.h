@@ -32,9 +32,10 @@ public:
     static constexpr const char* LOCSOUND_3 = "heart";
     static constexpr const char* LOCSOUND_4 = "square";
     static constexpr const char* LOCSOUND_5 = "star";
-    NAMED_CONSTANTS(LOCSOUND_0, LOCSOUND_1, LOCSOUND_2, LOCSOUND_3, LOCSOUND_4, LOCSOUND_5)
+    NAMED_CONSTANTS(BGM, RIGHT, TOUCH, LEFTCHARACTER, RIGHTCHARACTER, WRONG, ENDING, ENDING_SOUND, LOCSOUND_0,
+                    LOCSOUND_1, LOCSOUND_2, LOCSOUND_3, LOCSOUND_4, LOCSOUND_5)
 
-    static std::string OfShape(int index) { return Named(Format("LOCSOUND_{}", index)); }
+    static std::string OfShape(int index) { return Named(Format("LOCSOUND_{0}", index)); }
 };
 
 /// The child sorts six pieces into the two shape cases of a swinging ship.
