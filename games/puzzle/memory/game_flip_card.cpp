@@ -185,12 +185,16 @@ void GameFlipCard::SetWrongCardPair() {
 }
 
 void GameFlipCard::PlayNuvadinSound() const {
+    // Any other card is the baby's too.
+    // clang-format off
     static const Map<std::string, List<std::string>> CARDS_OF_VOICE = {
-        {"card_sister", {"card_A_2", "card_B_5", "card_C_4"}},
+        {"card_baby",    {"card_A_1", "card_B_1", "card_C_1"}},
+        {"card_sister",  {"card_A_2", "card_B_5", "card_C_4"}},
         {"card_brother", {"card_A_3", "card_B_4", "card_C_5"}},
-        {"card_mom", {"card_A_4", "card_B_2", "card_C_3"}},
-        {"card_daddy", {"card_A_5", "card_B_3", "card_C_2"}},
+        {"card_mom",     {"card_A_4", "card_B_2", "card_C_3"}},
+        {"card_daddy",   {"card_A_5", "card_B_3", "card_C_2"}},
     };
+    // clang-format on
     for (const auto& [voice, cards] : CARDS_OF_VOICE) {
         if (cards.Contains(m_firstTapCard->GetCardName()))
             return PlayVoice(voice);

@@ -44,5 +44,17 @@ TEST(Memory, TheRotatingSetMovesOnAtEachLaunchAndSurvivesABadSave) {
     EXPECT_EQ(dealt, "ABCAA");
 }
 
+TEST(Memory, EachFamilySaysEveryMemberOnce) {
+    const TempDir folder;
+    for (const char set : {'A', 'B', 'C'}) {
+        SCOPED_TRACE(set);
+        Play play("host:FLIPCARD/NUVADEL/DEFAULT", {.dataDir = folder.Path()});
+        ASSERT_EQ(play.All<CardInteractive>()[0]->GetCardName()[5], set);
+        ASSERT_EQ(play.Finish(), Outcome::Success);
+        for (const char* member : {"card_baby", "card_sister", "card_brother", "card_mom", "card_daddy"})
+            EXPECT_EQ(play.Heard(member), 1) << member;
+    }
+}
+
 }
 }
