@@ -53,6 +53,11 @@ TEST_F(Scene, CallbacksComeInOrderAndOnlyWhileActive) {
     EXPECT_THAT(Calls(), ElementsAre("a create", "a enable"));
     Engine::Step();
     EXPECT_THAT(Calls(), ElementsAre("a start", "a frame", "a late"));
+    CopyOf(probe, parent)->Owner()->Destroy();
+    EXPECT_THAT(Calls(), ElementsAre("a(Clone) create", "a(Clone) enable"));
+    Engine::Step();
+    EXPECT_THAT(Calls(), ElementsAre("a(Clone) start", "a frame", "a(Clone) frame", "a late", "a(Clone) late",
+                                     "a(Clone) disable", "a(Clone) destroy"));
 
     probe->SetEnabled(false);
     probe->SetEnabled(true);

@@ -133,6 +133,9 @@ TEST_F(PointersTest, ToggleAndSliderReportChanges) {
     EXPECT_FLOAT_EQ(slider->fill->Width(), 50);
     Move({300, 100});
     EXPECT_EQ(slider->Value(), 10);
+    slider->SetValue(-3);
+    EXPECT_EQ(slider->Value(), 0);
+    EXPECT_FLOAT_EQ(slider->fill->Width(), 0);
 }
 
 }

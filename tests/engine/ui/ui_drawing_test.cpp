@@ -64,6 +64,10 @@ TEST_F(UiDrawingTest, FillsShowTheirShare) {
         image->SetFillAmount(test.amount);
         EXPECT_EQ(Seen({{90, 90}, {90, -90}, {-90, -90}, {-90, 90}}), test.quarters);
     }
+    for (const float beyond : {-0.5f, 1.5f}) {
+        image->SetFillAmount(beyond);
+        EXPECT_EQ(image->FillAmount(), std::clamp(beyond, 0.0f, 1.0f));
+    }
 }
 
 TEST_F(UiDrawingTest, ASpriteKeepsItsShapeBordersOrOwnSizeWhenAsked) {
