@@ -285,7 +285,9 @@ Routine PullingRadishCtrl::PlayTipSound() {
     co_await NextFrame();
     while (voice && voice->IsPlaying())
         co_await NextFrame();
-    isClick = true;
+    // A tap may have ended the step meanwhile: the story's end starts the timer again, and the last story's never does.
+    if (!isPlayAni)
+        isClick = true;
 }
 
 void PullingRadishCtrl::State_Event(const SkeletonEntry&, const ClipEvent& event) {

@@ -102,6 +102,24 @@ TEST_F(PullTheRadish, IdlenessBringsTheHintBackUntilATapAndTheStoryKeepsItAway) 
     EXPECT_EQ(game->processNum, 1);
 }
 
+TEST_F(PullTheRadish, AHintStillSpeakingAtTheLastPullDoesNotComeBackOverTheEnding) {
+    for (int step = 0; step < 3; ++step) {
+        Tap(5);
+        ASSERT_TRUE(TapsOpen());
+    }
+    Tap(game->MouseClickNum - 1);
+    // The last pull comes while the hint is still speaking.
+    const int hints = play.Heard(Names::SFX_TURNIP_LETS_HELP_RADISH2);
+    ASSERT_TRUE(play.WaitUntil([&] { return play.Heard(Names::SFX_TURNIP_LETS_HELP_RADISH2) > hints; }, 10));
+    play.Wait(0.2f);
+    Tap(1, 0);
+    ASSERT_EQ(game->processNum, PullingRadishCtrl::PULLED_OUT);
+    ASSERT_TRUE(play.WaitUntil([&] { return play.Ended(); }, 20));
+    play.Wait(6);
+    EXPECT_EQ(play.Heard(Names::SFX_TURNIP_LETS_HELP_RADISH2), hints + 1);
+    EXPECT_FALSE(game->handTip->IsActive());
+}
+
 TEST_F(PullTheRadish, FootstepsAndTheHelpLineFollowTheirEventCounts) {
     // Each walk steps ten times: grandpa's first three are silent, and grandma's first is silent and her second speaks.
     EXPECT_EQ(game->p, 10);
