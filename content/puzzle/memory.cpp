@@ -72,14 +72,16 @@ void TopicData(Pack& pack, const Topic& topic) {
 }
 
 List<CardFace> Numbers() {
+    // Nine colours, so that no two numbers look alike.
+    using namespace Inks;
+    constexpr Ink INKS[] = {RED, ORANGE, YELLOW, GREEN, SKY, BLUE, PURPLE, PINK, BROWN};
     List<CardFace> faces;
     for (int number = 1; number <= 9; ++number) {
-        Art face =
-            Art::Blank(2, 2).With(Art::Letter(std::to_string(number), Inks::Rainbow(number).Darker()), {0, 0.45f}, 2);
+        const Ink ink = INKS[number - 1];
+        Art face = Art::Blank(2, 2).With(Art::Letter(std::to_string(number), ink.Darker()), {0, 0.45f}, 2);
         for (int dot = 0; dot < number; ++dot) {
             const int inRow = dot < 5 ? Math::Min(number, 5) : number - 5;
-            face = face.With(Art::Circle(Inks::Rainbow(number)),
-                             {(dot % 5 - (inRow - 1) / 2.0) * 0.38, dot < 5 ? -0.6 : -1.0}, 0.34f);
+            face = face.With(Art::Circle(ink), {(dot % 5 - (inRow - 1) / 2.0) * 0.38, dot < 5 ? -0.6 : -1.0}, 0.34f);
         }
         faces.Add({Format("number_{}", number), face, Format("{}!", number)});
     }
