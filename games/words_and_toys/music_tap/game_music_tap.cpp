@@ -1,4 +1,5 @@
 #include "games/words_and_toys/music_tap/game_music_tap.h"
+#include "host/launch/sdk_manager.h"
 
 namespace Quorbel::Dev {
 
@@ -34,8 +35,7 @@ Task<> GameMusicTap::SetAddressableBundle() {
 
 void GameMusicTap::InitGame() {
     // With nothing to finish, the play counts as finished from the start.
-    if (GameHost::Current)
-        GameHost::Current->OnGameOver();
+    SDKManager::MarkGameOver();
     m_lstParticleGroup.Clear();
     Get<TouchEventSystem>()->enableMultiTouch = true;
     m_musicTapData->GetBGGroup()->Copy(m_bgRoot);
