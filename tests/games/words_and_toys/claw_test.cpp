@@ -1,6 +1,7 @@
 #include "tests/games/words_and_toys/claw_hands.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace Quorbel::Testing {
 namespace {
@@ -78,6 +79,16 @@ TEST_F(Claw, EachTurnHasANewWordInExactlyOneCapsule) {
                   1)
             << word;
     }
+}
+
+TEST(ClawFirstWord, NoPlayBeginsWithApple) {
+    std::set<std::string> firsts;
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        Play play("entry:ClawMachine_English", {.seed = seed});
+        firsts.insert(play.The<ClawMachineGameManager>()->_correctString);
+    }
+    EXPECT_FALSE(firsts.contains("apple"));
+    EXPECT_GT(firsts.size(), 15u) << "each seed draws its own first word";
 }
 
 }
