@@ -32,6 +32,32 @@ TEST(Memory, AWrongPairTurnsBackAndAnEarlyTapIsIgnored) {
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
 
+TEST(Memory, EachRightPairStaysOpenWithItsConfettiAndSpeaksItsCard) {
+    Play play("entry:FlipCardHabit");
+    const auto cards = play.All<CardInteractive>();
+    ASSERT_TRUE(play.WaitUntil([&] { return play.CanTouch(cards[0]); }));
+    const Ref<SceneObject> confetti = play.Find("Right_particles");
+    for (const auto& card : cards) {
+        const std::string name = card->GetCardName();
+        const auto twin = cards.Find([&](const auto& other) { return other != card && other->GetCardName() == name; });
+        if (!card->IsEndShowAni())
+            continue;
+        play.Tap(card);
+        play.Tap(twin);
+        play.Wait(2.1f);
+        EXPECT_EQ(play.Heard(name), 1) << name;
+        for (const auto& opened : {card, twin}) {
+            EXPECT_TRUE(confetti->Child(opened->GetCardIndex())->IsActive()) << name;
+            EXPECT_FALSE(opened->IsEndShowAni()) << name;
+        }
+    }
+    EXPECT_EQ(play.Heard("right"), cards.Count() / 2);
+    const int taps = play.Heard("tap");
+    play.Tap(cards[0]);
+    play.Wait(0.5f);
+    EXPECT_EQ(play.Heard("tap"), taps) << "a matched card answers a tap";
+}
+
 TEST(Memory, TheRotatingSetMovesOnAtEachLaunchAndSurvivesABadSave) {
     const TempDir folder;
     std::string dealt;
