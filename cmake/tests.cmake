@@ -41,6 +41,10 @@ endforeach()
 quorbel_program(playthrough SOURCES tests/support/runner/*.cpp USES ${all_players})
 add_dependencies(playthrough content)
 
+# The runner's own tests, on the template game: its hands, and the program as ./check runs it.
+quorbel_tests(playthrough SOURCES tests/support/playthrough_test.cpp USES demo_players)
+add_dependencies(playthrough_tests playthrough)
+
 # quorbel_fuzzer(NAME folder...) makes fuzz_NAME of tests/fuzz/NAME.cpp. The target `fuzzers` builds them and no more.
 function(quorbel_fuzzer name)
     quorbel_program(fuzz_${name} SOURCES tests/fuzz/${name}.cpp USES ${ARGN})

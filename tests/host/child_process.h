@@ -44,6 +44,7 @@ public:
 
     bool Say(const std::string& line) const { return write(m_input, (line + "\n").data(), line.size() + 1) > 0; }
     void EndInput() { close(std::exchange(m_input, -1)); }
+    pid_t Id() const { return m_id; }
     void Signal(int signal) const {
         if (m_id > 0)
             kill(m_id, signal);

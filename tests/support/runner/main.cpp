@@ -81,9 +81,9 @@ int PlayAll(const std::vector<std::string>& names, const RunnerOptions& options,
         std::puts(line.Dump().c_str());
         ++(line["passed"].AsBool() ? passed : failed);
         if (!line["passed"].AsBool()) {
-            std::fprintf(stderr, "to repeat: %s --seed %ju --size %dx%d --lang %s --rough %g %s\n", program.c_str(),
+            std::fprintf(stderr, "to repeat: %s --seed %ju --size %dx%d --lang %s --rough %g%s %s\n", program.c_str(),
                          std::uintmax_t(options.seed), options.width, options.height, options.language.c_str(),
-                         options.roughSeconds, done.mapped().name.c_str());
+                         options.roughSeconds, options.draw ? " --draw" : "", done.mapped().name.c_str());
         }
     }
     if (!options.shotsDir.empty())

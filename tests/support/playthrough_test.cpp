@@ -1,0 +1,148 @@
+// The playthrough runner and its hands, on the template game.
+
+#include "engine/json/json.h"
+#include "tests/host/child_process.h"
+#include "tests/support/paths.h"
+#include "tests/support/play/play.h"
+#include "tests/support/test_content.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace Quorbel::Testing {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Hands, ATargetThatIsHiddenCoveredOrOffTheScreenFailsTheGesture) {
+    Play play("extra:demo");
+    const Ref<SceneObject> button = play.Find("BtnGameEnd");
+    const Ref<UiRect> rect = button->Get<UiRect>();
+    const Vec2 place = rect->AnchoredPosition();
+
+    const Ref<SceneObject> cover = button->Copy(button->Parent());
+    play.Frame();
+    EXPECT_FALSE(play.CanTouch(button));
+    EXPECT_THAT(ErrorOf([&] { play.Tap(button); }), AllOf(HasSubstr("can't touch"), HasSubstr("covered by")));
+    cover->Destroy();
+
+    button->SetActive(false);
+    play.Frame();
+    EXPECT_THAT(ErrorOf([&] { play.Tap(button); }), HasSubstr("hidden"));
+
+    button->SetActive(true);
+    rect->SetAnchoredPosition(place + Vec2(5000, 0));
+    play.Frame();
+    EXPECT_FALSE(play.CanTouch(button));
+    EXPECT_THAT(ErrorOf([&] { play.Tap(button); }), HasSubstr("off the screen"));
+    EXPECT_THAT(ErrorOf([&] { play.Tap(Aim::Share({1.5f, 0.5f})); }), HasSubstr("off the screen"));
+
+    // None of those touches reached the game; one that can does.
+    rect->SetAnchoredPosition(place);
+    play.Wait(8);
+    EXPECT_FALSE(play.Ended());
+    play.Tap(button);
+    EXPECT_TRUE(play.WaitUntil([&] { return play.Ended(); }, 20));
+}
+
+TEST(Hands, APlayWithNoEndInTenGameMinutesIsStuck) {
+    Play play("extra:demo");
+    play.Wait(9 * 60);
+    EXPECT_THROW(play.Wait(2 * 60), Stuck);
+    EXPECT_EQ(play.Frames(), Play::FRAME_LIMIT + 1);
+}
+
+/// The ids of the processes that `parent` has started.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string id = entry.path().filename();
+        if (!std::ranges::all_of(id, [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); }))
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), {});
+        // pid (name) state ppid ...
+        if (const size_t end = text.rfind(')'); end != text.npos) {
+            std::istringstream rest(text.substr(end + 2));
+            char state;
+            pid_t parentId = 0;
+            if (rest >> state >> parentId && parentId == parent)
+                children.push_back(std::stoi(id));
+        }
+    }
+    std::ranges::sort(children);
+    return children;
+}
+
+TEST(Runner, ACrashOrAnEndlessFrameFailsThatPlayAloneAndTellsHowToRepeatIt) {
+    const std::string runner = BuildDir() + "/playthrough";
+    ChildProcess run({"sh", "-c", "exec " + runner + " --draw --seed 7 extra:demo extra:demo extra:demo 2>&1"});
+
+    std::vector<pid_t> plays;
+    for (int waited = 0; plays.size() < 3 && waited < 30'000; waited += 10) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        plays = ChildrenOf(run.Id());
+    }
+    ASSERT_EQ(plays.size(), 3u);
+    kill(plays[0], SIGABRT);
+    kill(plays[1], SIGALRM); // as the runner's own alarm does when a frame does not end
+
+    std::vector<Json> results;
+    std::vector<std::string> repeats, lines;
+    for (std::string line; !(line = run.ReadLine()).empty();) {
+        lines.push_back(line);
+        if (line.starts_with("{"))
+            results.push_back(Json::Parse(line));
+        else if (line.starts_with("to repeat: "))
+            repeats.push_back(line);
+    }
+    EXPECT_EQ(run.Wait(), 1);
+    ASSERT_EQ(results.size(), 3u);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "1 passed, 2 failed");
+
+    std::vector<std::string> failures;
+    for (const Json& result : results) {
+        if (result["passed"].AsBool()) {
+            EXPECT_EQ(result["outcome"].AsText(), "success");
+            std::vector<std::string> fields;
+            for (const Json::Member& member : result.Members())
+                fields.push_back(member.key);
+            EXPECT_THAT(fields, ElementsAre("name", "passed", "outcome", "frames", "errors", "hash", "step_ms_mean",
+                                            "step_ms_max", "draw_ms_mean", "draw_calls_max"));
+            EXPECT_GT(result["frames"].AsInteger(), 0);
+        } else {
+            EXPECT_EQ(result["outcome"].AsText(), "error");
+            failures.push_back(result["errors"].Items().front().AsText());
+        }
+    }
+    std::ranges::sort(failures);
+    EXPECT_THAT(failures, ElementsAre("an endless frame", "crashed: Aborted"));
+    const std::string repeat =
+        "to repeat: " + runner + " --seed 7 --size 1280x720 --lang en --rough 0 --draw extra:demo";
+    EXPECT_THAT(repeats, ElementsAre(repeat, repeat));
+}
+
+TEST(Runner, ListsThePlaysAndRefusesAnUnknownOne) {
+    ChildProcess list({BuildDir() + "/playthrough", "--list"});
+    std::vector<std::string> names;
+    for (std::string line; !(line = list.ReadLine()).empty();)
+        names.push_back(line);
+    EXPECT_EQ(list.Wait(), 0);
+    EXPECT_THAT(names, testing::Contains("extra:demo"));
+
+    ChildProcess unknown({BuildDir() + "/playthrough", "extra:nothing"});
+    const Json line = Json::Parse(unknown.ReadLine());
+    EXPECT_THAT(line["errors"].Items().front().AsText(), HasSubstr("see --list"));
+    EXPECT_EQ(unknown.ReadLine(), "0 passed, 1 failed");
+    EXPECT_EQ(unknown.Wait(), 1);
+}
+
+}
+}
