@@ -225,13 +225,14 @@ void AddCharacters(const Node& stage, ShakeTreeGameManager& manager) {
                                .Then(Hold(0.45f)));
     characters.push_back(fox);
 
-    // The worm drops, and wriggles away.
+    // The apple drops with the worm in it, and the worm wriggles away.
     Node worm = AddCharacter(stage, manager, 4, "worm");
+    worm.Child("apple").Picture("red-apple", 1.4f).At(0.6f, -0.15f);
     worm.Child("body").Picture("worm", 1.7f);
     worm.StartState("fall", (FallFrom(from(4), 0.8f) + Spin(0.8f, 1))
                                 .Then(Squash(0.4f, 0.3f))
-                                .Then(Wobble(0.8f, 15))
-                                .Then(SlideTo(2.5f, {-8, 0}) + Squash(0.5f, 0.25f).Repeat(5))
+                                .Then(Wobble(0.8f, 15).On("body"))
+                                .Then((SlideTo(2.5f, {-8, 0}) + Squash(0.5f, 0.25f).Repeat(5)).On("body"))
                                 .Then(Hold(0.5f)));
     characters.push_back(worm);
 
