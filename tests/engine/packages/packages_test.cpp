@@ -101,7 +101,10 @@ TEST_F(PackageService, LoadsAreTypedSharedLateAndReleased) {
     }
     Engine::Step();
     EXPECT_TRUE(note);
+    Ref<Note> kept = note.Lock();
     handle.Release();
+    EXPECT_TRUE(note && kept) << "an asset stays while something refers to it";
+    kept = nullptr;
     EXPECT_FALSE(note);
 
     EXPECT_THAT(ErrorOf([] { Finish(Packages::Load<Note>("toy")); }),
