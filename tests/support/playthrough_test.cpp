@@ -90,7 +90,7 @@ TEST(Runner, ACrashOrAnEndlessFrameFailsThatPlayAloneAndTellsHowToRepeatIt) {
         plays = ChildrenOf(run.Id());
     }
     ASSERT_EQ(plays.size(), 3u);
-    kill(plays[0], SIGABRT);
+    kill(plays[0], SIGKILL); // ends it as a crash would, with no core file left
     kill(plays[1], SIGALRM); // as the runner's own alarm does when a frame does not end
 
     std::vector<Json> results;
@@ -123,7 +123,7 @@ TEST(Runner, ACrashOrAnEndlessFrameFailsThatPlayAloneAndTellsHowToRepeatIt) {
         }
     }
     std::ranges::sort(failures);
-    EXPECT_THAT(failures, ElementsAre("an endless frame", "crashed: Aborted"));
+    EXPECT_THAT(failures, ElementsAre("an endless frame", "crashed: Killed"));
     const std::string repeat =
         "to repeat: " + runner + " --seed 7 --size 1280x720 --lang en --rough 0 --draw extra:demo";
     EXPECT_THAT(repeats, ElementsAre(repeat, repeat));
