@@ -168,6 +168,9 @@ Value RecordOf(const char* field, Value value) {
 TEST_F(PackageFormat, AMalformedDocumentIsAnErrorThatNamesTheFault) {
     const std::string plan(TypeName<Plan>()), lamp(TypeName<Lamp>()), object(TypeName<SceneObject>());
     const Value none = Value::EmptyRecord(), reference = Make<Plan>();
+    Value binding = Value::EmptyList(), bindings = Value::EmptyList();
+    binding.Items() = {Make<Plan>(), "Glow", {}};
+    bindings.Add(binding);
     Value deep = none;
     std::vector<ObjectEntry> chain = {{object}};
     for (uint32_t level = 0; level < 200; level++) {
@@ -188,6 +191,7 @@ TEST_F(PackageFormat, AMalformedDocumentIsAnErrorThatNamesTheFault) {
         {"dangling reference", {{plan}}, {RecordOf("next", reference)}, {0, 1}},
         {"\"documents/0/4\" is missing", {{plan}}, {RecordOf("next", reference)}, {4, 0}},
         {"\"blobs/../lost\" is missing", {{plan}}, {RecordOf("picture", Blob(std::string_view("x")))}},
+        {"no content method \"Glow\"", {{object}, {lamp}}, {none, RecordOf("onTap", bindings)}, {0, 1}},
         {"Lamp", {{lamp}}, {none}},
         {"Plan", {{object}, {plan}}, {none, none}},
         {"no scene object", {{object}, {lamp}, {object, 1}}, {none, none, none}},
