@@ -128,6 +128,21 @@ TEST_F(PackageService, OfTwoPackagesWithAKeyTheOneLastDownloadedIsUsed) {
     }
 }
 
+TEST_F(PackageService, ALabelThatLeavesTheCatalogueTakesItsArchiveAlong) {
+    content.Publish("lb_b", {{"other", NoteNamed("other")}});
+    for (const char* label : {"lb_a", "lb_b"})
+        Finish(Packages::Download(label).Completion());
+    EXPECT_EQ(CachedFiles().size(), 2u);
+
+    Files::Write(content.PathOf(Catalog::FILE_NAME), Catalog{{first}}.Dump());
+    EXPECT_TRUE(Finish(Packages::CheckForUpdate()));
+    EXPECT_EQ(CachedFiles().size(), 2u) << "only the catalogue that is put in use counts";
+    Finish(Packages::UpdateCatalog());
+    EXPECT_THAT(CachedFiles(), ElementsAre(first.sha256 + ".zip"));
+    EXPECT_EQ(LoadNote(), "first");
+    EXPECT_THROW(Finish(Packages::Load<Note>("other")), UnknownKeyError);
+}
+
 TEST_F(PackageService, AFailedUpdateLeavesTheOldArchiveAndAGoodOneRemovesIt) {
     EXPECT_EQ(LoadNote(), "first");
     CatalogEntry second = content.Publish("lb_a", {{"note", NoteNamed("second")}});
