@@ -63,8 +63,12 @@ void TopicData(Pack& pack, const Topic& topic) {
             voices.push_back({face.name, face.spoken});
     }
     if (rotating) {
-        for (const std::string member : {"baby", "sister", "brother", "mom", "daddy"})
-            voices.push_back({"card_" + member, "It's " + member + "!"});
+        for (const auto& [member, line] : {std::pair{"baby", "It's the baby!"},
+                                           {"sister", "It's big sister!"},
+                                           {"brother", "It's big brother!"},
+                                           {"mom", "It's Mommy!"},
+                                           {"daddy", "It's Daddy!"}})
+            voices.push_back({Format("card_{}", member), line});
     }
     data->m_soundData = pack.Sounds({{"bgm", Tune::Puzzle}},
                                     {{"tap", Effect::Flip}, {"right", Effect::Chime}, {"wrong", Effect::Boing}});
