@@ -17,6 +17,17 @@ const T& LogIfMissing(const T& field, const char* complaint) {
     return field;
 }
 
+/// `field`, after logging `complaint` as an error when it is an absent handle. A list is never absent, so an empty one
+/// passes.
+template <class T>
+const T& LogIfAbsent(const T& field, const char* complaint) {
+    if constexpr (!requires { std::begin(field); }) {
+        if (!field)
+            Log::Error("{}", complaint);
+    }
+    return field;
+}
+
 }
 
 /// A data asset's getter that complains when content left its field unset, and returns the field all the same.
@@ -25,4 +36,10 @@ const T& LogIfMissing(const T& field, const char* complaint) {
 #define CHECKED_GETTER(Name, field, complaint)                                                                         \
     const decltype(field)& Name() const {                                                                              \
         return ::Quorbel::LogIfMissing(field, complaint);                                                              \
+    }
+
+/// The same, for a field that content may leave empty: it complains only of an absent handle.
+#define ABSENCE_CHECKED_GETTER(Name, field, complaint)                                                                 \
+    const decltype(field)& Name() const {                                                                              \
+        return ::Quorbel::LogIfAbsent(field, complaint);                                                               \
     }
