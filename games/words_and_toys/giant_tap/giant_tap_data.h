@@ -23,18 +23,18 @@ public:
     CHECKED_GETTER(GetSoundData, m_soundData, "[Exception] GiantTap game sound data is null")
     CHECKED_GETTER(GetLocSoundData, m_locSoundData, "[Exception] GiantTap game loc sound data is null")
     CHECKED_GETTER(GetPlayer, m_player, "[Exception] GiantTap player is null")
-    CHECKED_GETTER(GetGiantObj, listGiantObj, "[Exception] GiantTap game giant obj list is null or zero")
-    CHECKED_GETTER(GetAlphabet, listAlphabet, "[Exception] GiantTap game alphabet list is null or zero")
-    CHECKED_GETTER(GetAlphabetResult, listAlphabetResult,
-                   "[Exception] GiantTap game alphabet result list is null or zero")
-    CHECKED_GETTER(GetAlphabetParticle_b_white, listAlphabetParticle_b_white,
-                   "[Exception] GiantTap game alphabet b white particle list is null or zero")
-    CHECKED_GETTER(GetAlphabetParticle_s_white, listAlphabetParticle_s_white,
-                   "[Exception] GiantTap game alphabet s white particle list is null or zero")
-    CHECKED_GETTER(GetAlphabetParticle_s_lime, listAlphabetParticle_s_lime,
-                   "[Exception] GiantTap game alphabet s lime particle list is null or zero")
-    CHECKED_GETTER(GetAlphabetParticle_s_yellow, listAlphabetParticle_s_yellow,
-                   "[Exception] GiantTap game alphabet s yellow particle list is null or zero")
+    ABSENCE_CHECKED_GETTER(GetGiantObj, listGiantObj, "[Exception] GiantTap game giant obj list is null or zero")
+    ABSENCE_CHECKED_GETTER(GetAlphabet, listAlphabet, "[Exception] GiantTap game alphabet list is null or zero")
+    ABSENCE_CHECKED_GETTER(GetAlphabetResult, listAlphabetResult,
+                           "[Exception] GiantTap game alphabet result list is null or zero")
+    ABSENCE_CHECKED_GETTER(GetAlphabetParticle_b_white, listAlphabetParticle_b_white,
+                           "[Exception] GiantTap game alphabet b white particle list is null or zero")
+    ABSENCE_CHECKED_GETTER(GetAlphabetParticle_s_white, listAlphabetParticle_s_white,
+                           "[Exception] GiantTap game alphabet s white particle list is null or zero")
+    ABSENCE_CHECKED_GETTER(GetAlphabetParticle_s_lime, listAlphabetParticle_s_lime,
+                           "[Exception] GiantTap game alphabet s lime particle list is null or zero")
+    ABSENCE_CHECKED_GETTER(GetAlphabetParticle_s_yellow, listAlphabetParticle_s_yellow,
+                           "[Exception] GiantTap game alphabet s yellow particle list is null or zero")
     CHECKED_GETTER(GetFxBubble, fx_bubble, "[Exception] GiantTap game fx_bubble is null")
 };
 

@@ -19,8 +19,9 @@ public:
     CHECKED_GETTER(GetMusicTapName, m_musicTapName, "[Exception] musictap name is null or empty")
     CHECKED_GETTER(GetBGGroup, m_bgGroup, "[Exception] musictap bg group is null or empty")
     CHECKED_GETTER(GetTapGroup, m_tapGroup, "[Exception] musictap tap group is null or empty")
-    /// Unchecked: a topic may do without particles.
-    const List<Ref<SceneObject>>& GetTouchParticleGroupList() const { return m_lstTouchParticleGroup; }
+    /// A topic may do without particles.
+    ABSENCE_CHECKED_GETTER(GetTouchParticleGroupList, m_lstTouchParticleGroup,
+                           "[Exception] musictap particle group is null or empty")
     CHECKED_GETTER(GetSoundData, m_soundData, "[Exception] musictap sound data is null")
     CHECKED_GETTER(GetLocSoundData, m_locSoundData, "[Exception] musictap loc sound data is null")
 };

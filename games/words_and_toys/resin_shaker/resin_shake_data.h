@@ -23,24 +23,24 @@ public:
 
     CHECKED_GETTER(GetSoundData, m_soundData, "[Exception] ResinShaker game sound data is null")
     CHECKED_GETTER(GetLocSoundData, m_locSoundData, "[Exception] ResinShaker game loc sound data is null")
-    CHECKED_GETTER(GetWords, m_listWords, "[Exception] Words list is null or less than zero")
+    ABSENCE_CHECKED_GETTER(GetWords, m_listWords, "[Exception] Words list is null or less than zero")
     CHECKED_GETTER(GetImageObject, m_imageObject, "[Exception] ResinShaker image obejcts prefab is null")
-    CHECKED_GETTER(GetImageObjectSprites, m_listImageObjects,
-                   "[Exception] Image Object sprite list is null or less than zero")
-    CHECKED_GETTER(GetShakers, m_listShakers, "[Exception] Shaker list is null or less than zero")
-    CHECKED_GETTER(GetLetters, m_listLetters, "[Exception] Letters list is null or less than zero")
+    ABSENCE_CHECKED_GETTER(GetImageObjectSprites, m_listImageObjects,
+                           "[Exception] Image Object sprite list is null or less than zero")
+    ABSENCE_CHECKED_GETTER(GetShakers, m_listShakers, "[Exception] Shaker list is null or less than zero")
+    ABSENCE_CHECKED_GETTER(GetLetters, m_listLetters, "[Exception] Letters list is null or less than zero")
     CHECKED_GETTER(GetPartsAlphabet, m_parts_alphabet, "[Exception] ResinShaker alphabet parts prefab is null")
     CHECKED_GETTER(GetPartsDeco, m_parts_deco, "[Exception] ResinShaker deco parts prefab is null")
-    CHECKED_GETTER(GetAlphabetSprites_100, m_listSprite_alphabet_100,
-                   "[Exception] ResinShaker alphabet 100 sprite list is null or less than zero")
-    CHECKED_GETTER(GetAlphabetSprites_90, m_listSprite_alphabet_90,
-                   "[Exception] ResinShaker alphabet 90 sprite list is null or less than zero")
-    CHECKED_GETTER(GetAlphabetSprites_70, m_listSprite_alphabet_70,
-                   "[Exception] ResinShaker alphabet 70 sprite list is null or less than zero")
-    CHECKED_GETTER(GetDecoSprites_100, m_listSprite_deco_100,
-                   "[Exception] ResinShaker deco 100 sprite list is null or less than zero")
-    CHECKED_GETTER(GetDecoSprites_80, m_listSprite_deco_80,
-                   "[Exception] ResinShaker deco 80 sprite list is null or less than zero")
+    ABSENCE_CHECKED_GETTER(GetAlphabetSprites_100, m_listSprite_alphabet_100,
+                           "[Exception] ResinShaker alphabet 100 sprite list is null or less than zero")
+    ABSENCE_CHECKED_GETTER(GetAlphabetSprites_90, m_listSprite_alphabet_90,
+                           "[Exception] ResinShaker alphabet 90 sprite list is null or less than zero")
+    ABSENCE_CHECKED_GETTER(GetAlphabetSprites_70, m_listSprite_alphabet_70,
+                           "[Exception] ResinShaker alphabet 70 sprite list is null or less than zero")
+    ABSENCE_CHECKED_GETTER(GetDecoSprites_100, m_listSprite_deco_100,
+                           "[Exception] ResinShaker deco 100 sprite list is null or less than zero")
+    ABSENCE_CHECKED_GETTER(GetDecoSprites_80, m_listSprite_deco_80,
+                           "[Exception] ResinShaker deco 80 sprite list is null or less than zero")
     CHECKED_GETTER(GetFxDrop, m_fx_drop, "[Exception] ResinShaker fx drop is null")
 };
 

@@ -102,5 +102,17 @@ TEST(GiantClamLetters, EachLaunchDrawsFromTheNextGroupAndAnOddSaveIsLeftAlone) {
     EXPECT_EQ(play.Finish(), Outcome::Success);
 }
 
+TEST(GiantClamData, OnlyWhatIsAbsentIsNamedAndEmptyListsPass) {
+    LogCapture log;
+    const auto data = Make<GiantTapData>();
+    for (const auto* list : {&data->GetAlphabet(), &data->GetAlphabetResult(), &data->GetAlphabetParticle_b_white(),
+                             &data->GetAlphabetParticle_s_white(), &data->GetAlphabetParticle_s_lime(),
+                             &data->GetAlphabetParticle_s_yellow()})
+        EXPECT_TRUE(list->Empty());
+    EXPECT_TRUE(data->GetGiantObj().Empty());
+    EXPECT_FALSE(data->GetFxBubble());
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("[Exception] GiantTap game fx_bubble is null"));
+}
+
 }
 }

@@ -41,5 +41,13 @@ TEST(MusicTap, ANameThatTheParticleGroupsLackIsSkipped) {
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
 
+TEST(MusicTap, TheDataNamesWhatItLacksButLetsATopicDoWithoutParticles) {
+    LogCapture log;
+    const auto data = Make<MusicTapData>();
+    EXPECT_TRUE(data->GetTouchParticleGroupList().Empty());
+    EXPECT_FALSE(data->GetTapGroup());
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("[Exception] musictap tap group is null or empty"));
+}
+
 }
 }

@@ -145,5 +145,13 @@ TEST(ResinShaker, EveryShapeHoldsItsPartsThroughTheHardestShaking) {
     }
 }
 
+TEST(ResinShaker, TheDataNamesWhatIsAbsentAndLetsEmptyListsPass) {
+    LogCapture log;
+    const auto data = Make<ResinShakeData>();
+    EXPECT_TRUE(data->GetWords().Empty() && data->GetShakers().Empty() && data->GetAlphabetSprites_70().Empty());
+    EXPECT_FALSE(data->GetFxDrop());
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("[Exception] ResinShaker fx drop is null"));
+}
+
 }
 }
