@@ -86,6 +86,14 @@ std::shared_ptr<const ArchiveFetch> ContentStore::Fetch(const CatalogEntry& entr
     return fetch;
 }
 
+std::shared_ptr<const ArchiveFetch> ContentStore::FailedFetchOf(const CatalogEntry& entry) const {
+    auto found = m_fetchOfLabel.find(entry.label);
+    if (found == m_fetchOfLabel.end())
+        return nullptr;
+    const std::shared_ptr<ArchiveFetch>& fetch = found->second;
+    return fetch->done && !fetch->failure.empty() && fetch->entry.sha256 == entry.sha256 ? fetch : nullptr;
+}
+
 void ContentStore::Finish(ArchiveFetch& fetch) {
     fetch.done = true;
     try {

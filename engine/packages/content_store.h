@@ -36,6 +36,8 @@ public:
     Transfer FetchCatalog() const;
     /// Starts the archive's transfer, or joins the one under way.
     std::shared_ptr<const ArchiveFetch> Fetch(const CatalogEntry& entry);
+    /// The last transfer of that archive, when it has failed; none otherwise.
+    std::shared_ptr<const ArchiveFetch> FailedFetchOf(const CatalogEntry& entry) const;
 
     /// Makes the label the first choice for a key that several packages hold.
     void Prefer(const std::string& label);

@@ -52,8 +52,11 @@ Task<> FetchMissing(std::string labelOrKey, std::shared_ptr<DownloadState> state
         state->progress = std::clamp(static_cast<float>(receivedBytes / totalBytes), state->progress, 1.0f);
     }
     for (const auto& fetch : fetches) {
-        if (!fetch->failure.empty())
+        if (fetch->failure.empty())
+            continue;
+        if (!Store().Cache().Superseded(fetch->entry))
             throw Error(fetch->failure);
+        Log::Warning("[Packages] {}; the last good one is used", fetch->failure);
     }
 }
 
@@ -178,11 +181,14 @@ Task<Ref<Object>> Packages::LoadObject(std::string key) {
     co_await Initialize();
     CatalogEntry entry = Store().HolderOf(key);
     if (!Store().Cache().Has(entry)) {
-        std::shared_ptr<const ArchiveFetch> fetch = Store().Fetch(entry);
+        // With a last good copy at hand, one failure a run is enough: each load would wait for the server again.
+        const std::optional<CatalogEntry> older = Store().Cache().Superseded(entry);
+        std::shared_ptr<const ArchiveFetch> fetch = older ? Store().FailedFetchOf(entry) : nullptr;
+        if (!fetch)
+            fetch = Store().Fetch(entry);
         while (!fetch->done)
             co_await NextFrame();
         if (!fetch->failure.empty()) {
-            std::optional<CatalogEntry> older = Store().Cache().Superseded(entry);
             if (!older)
                 throw Error(fetch->failure);
             Log::Warning("[Packages] {}; the last good one is used", fetch->failure);

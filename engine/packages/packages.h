@@ -43,7 +43,8 @@ public:
     static Task<int64_t> DownloadSize(std::string labelOrKey);
     /// The same at once. Throws before initialisation has completed.
     static int64_t DownloadSizeNow(const std::string& labelOrKey);
-    /// Brings what is missing into the cache. It never throws: see `PackageDownload::Succeeded`.
+    /// Brings what is missing into the cache. It never throws: see `PackageDownload::Succeeded`. An archive that can't
+    /// be fetched while the one it supersedes is still cached is no failure: loads use the last good one.
     static PackageDownload Download(std::string labelOrKey);
 
     /// The asset, or for `SceneObject` the template, of that key, downloaded first if need be. Loads of one key give

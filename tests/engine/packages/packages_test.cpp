@@ -153,10 +153,20 @@ TEST_F(PackageService, AFailedUpdateLeavesTheOldArchiveAndAGoodOneRemovesIt) {
     altered[40] ^= 1;
     for (const std::string& bad : {altered, good.substr(0, 100), good + "more"}) {
         Files::Write(path, bad);
-        EXPECT_THAT(DownloadError(), HasSubstr("\"lb_a\""));
+        const int asked = requests;
+        EXPECT_EQ(DownloadError(), "no error") << "the last good content is there to play";
+        EXPECT_TRUE(log.Has("The package \"lb_a\" (" + second.Path() + ") can't be downloaded"));
         EXPECT_THAT(CachedFiles(), ElementsAre(first.sha256 + ".zip"));
         EXPECT_EQ(LoadNote(), "first");
+        EXPECT_EQ(requests, asked + 1) << "a load does not ask again for what failed";
     }
+
+    // With nothing to fall back on, the same fault fails the download.
+    Restart();
+    Finish(Packages::ClearCache("lb_a"));
+    Files::Write(path, altered);
+    EXPECT_THAT(DownloadError(), HasSubstr("\"lb_a\""));
+    EXPECT_THAT(CachedFiles(), IsEmpty());
 
     Files::Write(path, good);
     EXPECT_EQ(LoadNote(), "second");
