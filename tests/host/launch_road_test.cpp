@@ -106,6 +106,14 @@ TEST_F(LaunchRoad, ASecondRunIsFreshDownloadsNothingAndPlaysOffline) {
     EXPECT_EQ(Play(offline), Lines{"loaded True"});
 }
 
+TEST_F(LaunchRoad, AnUpdateThatCanNotBeHadLeavesTheLastGoodContentToPlay) {
+    EXPECT_EQ(Play(), Lines{"loaded True"});
+    site.fault = Fault::CatalogUpdated;
+    EXPECT_EQ(Play(), Lines{"loaded True"});
+    EXPECT_TRUE(log.Has("the last good one is used"));
+    EXPECT_EQ(site.packageRequests, 1);
+}
+
 TEST_F(LaunchRoad, PauseResumeReplayAndClose) {
     TestRun run(site.Settings());
     run.library.Pause(); // before there is anything to tell of

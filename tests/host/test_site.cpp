@@ -50,6 +50,8 @@ struct TestSite::Servers {
             response.status = 503;
         if (site.fault == Fault::CatalogEmpty)
             catalog.entries.clear();
+        if (site.fault == Fault::CatalogUpdated)
+            catalog.entries[0].sha256 = Sha256("a newer archive");
         if (site.fault == Fault::CatalogEscapes)
             catalog.entries = {{entry.label, "../../../../escaped", entry.size, entry.keys},
                                {"../../../out", entry.sha256, entry.size}};

@@ -26,6 +26,7 @@ public:
         CatalogStatus,
         CatalogEscapes, ///< Its names try to leave the cache.
         CatalogEmpty,
+        CatalogUpdated, ///< It lists a newer archive, which is nowhere to be had.
         PackageStatus,
         PackageCutShort,
         PackageAltered,
