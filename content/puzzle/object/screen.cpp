@@ -11,6 +11,8 @@ using namespace ObjectParts;
 constexpr float UNIT = 100; ///< Canvas units to one of a figure.
 constexpr Vec2 BOARD_AT{0, -90};
 constexpr float TITLE_Y = 430;
+/// How far from the middle a part waits beside the board; a wide one waits nearer, so that all of it shows.
+constexpr float HOME_X = 725, SHOWN_X = 960, HOME_MARGIN = 30;
 
 Art Whole(const PartedFigure& figure) {
     Art whole = Art::Blank(9, 7);
@@ -44,7 +46,10 @@ Node GameCanvas(Pack& pack, const PartedFigure& figure) {
         target.Trigger().Layer(Layers::IGNORE_RAYCAST).With<TargetPuzzle>();
 
         // The game shows the part's own image, its white rim, once it can be picked up.
-        const Vec2 home{part.home < 3 ? -725 : 725, 315 - 315 * (part.home % 3)};
+        // Turned a little, a part needs a tenth of its height more room sideways.
+        const Vec2 frame = art.Source().frame;
+        const float away = Math::Min(HOME_X, SHOWN_X - HOME_MARGIN - frame.x / 2 - frame.y / 10);
+        const Vec2 home{part.home < 3 ? -away : away, 315 - 315 * float(part.home % 3)};
         const Node piece = objects.Child("Part").Picture(art.Outlined(Inks::WHITE, 14 / art.Source().Longer()));
         piece.At(home).Turned(part.home % 2 ? 6 : -6).Trigger().Add<ObjectPuzzle>()->targetObj = target;
         piece.Child("Picture").Picture(art);
