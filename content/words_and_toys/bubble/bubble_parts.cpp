@@ -6,6 +6,7 @@ namespace {
 using namespace Kapo::BubbleTap;
 
 constexpr int BACKGROUND_WIDTH = 2160, BACKGROUND_HEIGHT = 900;
+constexpr float BUBBLE_WORD_DB = -5;
 
 Ref<Text> RunningCount(const Node& play) {
     const Node badge = play.Child("Hud").OverlayCanvas().Child("count").Anchor(Align::TOP_RIGHT).At(-140, -130);
@@ -111,8 +112,9 @@ Ref<BubbleData> MakeData(Pack& pack, const std::string& topic, const std::string
         effects.push_back({BubbleSoundNames::SFX_BUBBLE, Sound(Effect::Bubbles).Lasting(1)});
         effects.push_back({BubbleSoundNames::SFX_ENDING, Sound(Effect::Giggle).Then(Effect::Giggle)});
     }
+    // Bubbles popped close together speak at once: the words sit lower, so that two of them together still don't clip.
     for (const Filling& filling : fillings)
-        voices.push_back({filling.name, filling.spoken});
+        voices.push_back({filling.name, Sound(filling.spoken).Louder(BUBBLE_WORD_DB)});
     voices.push_back({BubbleSoundNames::SFX_OPENING, opening});
     data->m_soundList = pack.Sounds({{octopus ? BubbleSoundNames::BGM_RODE : BubbleSoundNames::BGM, tune}}, effects);
     data->m_locSoundData = pack.Voices(voices);
