@@ -51,9 +51,12 @@ void Window::Open(const std::string& title, int width, int height) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!m_shown)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!IsSet("SDL_VIDEODRIVER"))
+        // Only the kind of display that is named: a library of another kind would complain of its own on the console.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                    IsSet("WAYLAND_DISPLAY") ? (IsSet("DISPLAY") ? "x11,wayland" : "wayland") : "x11");
     m_videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!m_shown)
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (m_shown && (!m_videoStarted || FellBackOnNothing()))
         throw Error(NO_DISPLAY);
 

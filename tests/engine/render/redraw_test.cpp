@@ -132,8 +132,10 @@ TEST(Window, WithoutADisplayOpeningFailsInPlainWords) {
             setenv("DISPLAY", display, 1);
         std::_Exit(Guard([] { Display::OpenWindow("test"); }) || Display::IsOpen() ? 0 : 1);
     };
-    EXPECT_EXIT(open(nullptr), testing::ExitedWithCode(1), "There is no display");
-    EXPECT_EXIT(open(":4711"), testing::ExitedWithCode(1), "There is no display");
+    // That line alone, with nothing from the libraries beneath.
+    const char* plain = "^error: There is no display to open a window on.\n$";
+    EXPECT_EXIT(open(nullptr), testing::ExitedWithCode(1), plain);
+    EXPECT_EXIT(open(":4711"), testing::ExitedWithCode(1), plain);
 }
 
 }
