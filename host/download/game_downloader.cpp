@@ -51,7 +51,8 @@ Task<> GameDownloader::CheckCatalog(std::string key) {
     Log::Info("[Debug] check update catalog start");
     try {
         if (co_await Packages::CheckForUpdate()) {
-            Packages::ClearCache(key);
+            // The label's cached archive stays until the one that supersedes it has arrived whole, which then takes
+            // its place: an update that fails leaves the last good content to play.
             co_await Packages::UpdateCatalog();
             Log::Info("[Debug] end update catalog addresable");
         } else {

@@ -12,6 +12,8 @@
 namespace Quorbel {
 namespace {
 
+using Fault = TestSite::Fault;
+
 class Launcher : public testing::Test {
 protected:
     void SetUp() override {
@@ -82,6 +84,32 @@ TEST_F(Launcher, AButtonOpensItsGameAndTheBackButtonReturnsToTheSamePlace) {
     EXPECT_TRUE(run.Close());
     EXPECT_EQ(run.heard, Lines());
     EXPECT_EQ(site.TakeRecords(), Lines());
+}
+
+TEST_F(Launcher, AnUpdateFoundLaterInTheRunThatCanNotBeHadLeavesTheLastGoodContentToPlay) {
+    const auto openTheGame = [&] {
+        Scenes::Find(TestSite::ENTRY)->Get<Button>()->onClick();
+        run.Wait(1);
+        if (!Scenes::Find("BtnGameEnd"))
+            return false;
+        run.Tap("BtnBack");
+        run.Wait(0.2f);
+        return true;
+    };
+    ASSERT_TRUE(openTheGame());
+    EXPECT_EQ(site.packageRequests, 1);
+
+    // The server now lists a newer archive of the label, which can't be fetched.
+    site.fault = Fault::CatalogUpdated;
+    EXPECT_TRUE(openTheGame());
+    EXPECT_TRUE(log.Has("the last good one is used"));
+    EXPECT_FALSE(log.Has("FailedGameDownload"));
+
+    // The old archive was kept, so going back to it downloads nothing.
+    site.fault = Fault::None;
+    EXPECT_TRUE(openTheGame());
+    EXPECT_EQ(site.packageRequests, 1);
+    EXPECT_EQ(Scenes::ActiveName(), "StartScene");
 }
 
 TEST_F(Launcher, AGameWithoutContentLeavesTheListAsItWas) {
