@@ -55,6 +55,9 @@ Node Man(Pack& pack) {
         .Animation("hit", Acting(Act::Hit, 1.5f).On("man"));
 }
 
+/// How far grandma runs in after the man: far enough that all of her shows beside him on a wide screen.
+constexpr float CHASE = 10.9f;
+
 Node Grandma(Pack& pack) {
     const Node group = pack.Template("Others");
     const Figure figure = Figure(Who::Girl).Colored(0xdcdce6).Wearing(Inks::PURPLE).Hat(Hats::Cook()).Holding("spoon");
@@ -66,7 +69,7 @@ Node Grandma(Pack& pack) {
                             .Line("M-.2 .1H.2", Inks::BROWN, 0.14f);
     grandma.Find(Limb::EYES).Child("glasses").Picture(glasses);
     const Motion chase =
-        Keys(Property::X, {{0, 0}, {0.6f, 9.7f, Ease::OutCubic}, {1.5f, 9.7f}, {2.6f, 0, Ease::InQuad}});
+        Keys(Property::X, {{0, 0}, {0.6f, CHASE, Ease::OutCubic}, {1.5f, CHASE}, {2.6f, 0, Ease::InQuad}});
     grandma.Animation("animation", chase + Acting(Act::Run, 2.6f));
     return group;
 }
