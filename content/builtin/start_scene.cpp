@@ -101,7 +101,8 @@ RECIPE(Pack::BUILT_IN) {
     AddBanner(canvas);
     AddProgressOverlay(scene);
 
-    BackButton(pack.Keyed(UiManagerForTestBuild::CANVAS_PATH).OverlayCanvas(30000));
+    // On the layer of the ending screens too, so that a finished game can still be left.
+    BackButton(pack.Keyed(UiManagerForTestBuild::CANVAS_PATH).OverlayCanvas().Order(30000, "UI"));
 }
 
 RECIPE(Pack::BUILT_IN) {

@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
+#include "framework/game/base_game_framework.h"
 #include "host/launcher/game_start_mgr.h"
 #include "host/launcher/sample_test_helper.h"
 #include "host/launcher/test_ani_ui.h"
@@ -110,6 +111,16 @@ TEST_F(Launcher, AnUpdateFoundLaterInTheRunThatCanNotBeHadLeavesTheLastGoodConte
     EXPECT_TRUE(openTheGame());
     EXPECT_EQ(site.packageRequests, 1);
     EXPECT_EQ(Scenes::ActiveName(), "StartScene");
+}
+
+TEST_F(Launcher, TheBackButtonLeavesAFinishedGame) {
+    run.Tap(TestSite::ENTRY);
+    ASSERT_TRUE(run.Until([] { return Scenes::FindComponent<Dev::BaseGameFramework>().IsSet(); }));
+    Scenes::FindComponent<Dev::BaseGameFramework>()->ShowEnding(true);
+    run.Wait(1);
+    run.Tap("BtnBack");
+    run.Wait(0.2f);
+    EXPECT_EQ(Scenes::ActiveName(), "StartScene") << "the ending screen lies over the back button";
 }
 
 TEST_F(Launcher, AGameWithoutContentLeavesTheListAsItWas) {
