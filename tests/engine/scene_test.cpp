@@ -32,6 +32,9 @@ private:
     void OnLateFrame() override { Note("late"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
+    void OnQuit() override { Note("quit"); }
 };
 
 class Scene : public testing::Test {
@@ -67,6 +70,25 @@ TEST_F(Scene, CallbacksComeInOrderAndOnlyWhileActive) {
     EXPECT_THAT(Calls(), ElementsAre("a disable", "a enable", "a frame", "a late", "a disable", "a destroy"));
     EXPECT_FALSE(probe);
     EXPECT_THROW(probe->Name(), Error);
+}
+
+TEST_F(Scene, PauseFocusAndQuitReachActiveObjectsAndAPauseHoldsTheFrames) {
+    SceneObject::Create("a")->Add<Probe>();
+    SceneObject::Create("hidden")->Add<Probe>()->SetActive(false);
+    Engine::Step();
+    Calls();
+
+    Engine::SetPaused(true);
+    Engine::Step(3);
+    EXPECT_EQ(Time::FrameCount(), 1);
+    Engine::SetPaused(false);
+    Engine::SetFocus(false);
+    Engine::SetFocus(true);
+    Engine::RequestUnload();
+    Engine::Step();
+    EXPECT_THAT(Calls(), ElementsAre("a pause", "a resume", "a blur", "a focus", "a quit", "a disable", "a destroy",
+                                     "hidden destroy"));
+    EXPECT_TRUE(Engine::HasUnloaded());
 }
 
 TEST_F(Scene, ACopyRemapsInnerReferencesAndDropsListeners) {
