@@ -62,6 +62,7 @@ TEST_F(PointersTest, FingersActApartAndAreOverTheUiUntilTheyHaveLifted) {
     const auto left = AddButton(canvas, {-200, 0});
     AddButton(canvas, {200, 0});
     Down({0, 0}, 7), Down({-200, 0}, 8), Down({200, 0}, 9), Up({200, 0}, 9);
+    EXPECT_EQ(Input::Touches().Count(), 3) << "the buttons hide no finger from the game";
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(left->Look(), ControlLook::Pressed);
     EXPECT_FALSE(Pointers::IsFingerOverUi(0));
