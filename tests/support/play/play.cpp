@@ -99,7 +99,16 @@ void Play::Open(const PlaySetup& setup) {
         library.LaunchLabel(m_player->notes.launch);
     }
 
-    for (int frame = 0; frame < OPENING_FRAMES && library.Step(); ++frame) {
+    std::string scene = Scenes::ActiveName();
+    for (int frame = 0; frame < OPENING_FRAMES; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!library.Step())
+            break;
+        const double milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        // The opening counts from the frame that brought the last scene in; what came before is the download.
+        m_openingMilliseconds = scene == Scenes::ActiveName() ? m_openingMilliseconds + milliseconds : milliseconds;
+        scene = Scenes::ActiveName();
         const auto player = Scenes::FindComponent<GamePlayer>();
         // A launcher entry may open a scene of its own, with no game player in it.
         if (player ? player->HasBegun()

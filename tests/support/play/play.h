@@ -127,6 +127,8 @@ public:
     int Frames() const { return m_frames; }
     /// Real time that the last frame took.
     double StepMilliseconds() const { return m_stepMilliseconds; }
+    /// Real time from the frame that opened the game's scene to the game's first frame, its content on the disk.
+    double OpeningMilliseconds() const { return m_openingMilliseconds; }
 
 private:
     class Ears;
@@ -145,6 +147,7 @@ private:
     int m_frames = 0;
     int m_expectations = 0;
     double m_stepMilliseconds = 0;
+    double m_openingMilliseconds = 0;
 };
 
 }

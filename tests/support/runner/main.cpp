@@ -39,7 +39,9 @@ pid_t Begin(const Child& child, const RunnerOptions& options) {
     if (id > 0)
         return id;
     Heartbeat();
-    std::fputs(PlayOnce(child.name, options, Heartbeat).Dump().c_str(), child.report);
+    const Json line = options.launches > 0 ? LaunchRepeatedly(child.name, options, Heartbeat)
+                                           : PlayOnce(child.name, options, Heartbeat);
+    std::fputs(line.Dump().c_str(), child.report);
     std::exit(0);
 }
 
@@ -66,7 +68,7 @@ int PlayAll(const std::vector<std::string>& names, const RunnerOptions& options,
     std::map<pid_t, Child> running;
     int passed = 0, failed = 0;
     for (std::size_t next = 0; next < names.size() || !running.empty();) {
-        if (next < names.size() && running.size() < Cores()) {
+        if (next < names.size() && running.size() < (options.jobs > 0 ? std::size_t(options.jobs) : Cores())) {
             const Child child{names[next++], std::tmpfile()};
             if (!child.report)
                 throw Error("can't make a temporary file");
@@ -104,6 +106,8 @@ int Main(int argc, char** argv) {
     app.add_option("--lang", options.language, "The device's language");
     app.add_option("--rough", options.roughSeconds, "First, that many game seconds of a toddler");
     app.add_flag("--draw", options.draw, "Draw every frame, and report what that costs");
+    app.add_option("--jobs", options.jobs, "Plays at a time; the default is one a core");
+    app.add_option("--launches", options.launches, "Launch each game that often in one process, for its memory");
     app.add_option("--shots", options.shotsDir, "A folder for screenshots");
     app.add_option("--sounds", options.soundsDir, "A folder for each play's sound and its levels");
     app.add_flag("--verbose", options.verbose, "Show the log");

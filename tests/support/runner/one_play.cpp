@@ -6,6 +6,11 @@
 #include "tests/support/play/play.h"
 #include "tests/support/runner/shots.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace Quorbel::Testing {
 namespace {
 
@@ -56,6 +61,23 @@ const char* NameOf(Outcome outcome) {
     return outcome == Outcome::Success ? "success" : outcome == Outcome::Failure ? "failure" : "free_play";
 }
 
+/// What the process holds in memory now.
+double ResidentMiB() {
+    long pages = 0, resident = 0;
+    if (std::FILE* file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(file);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+/// The most that this process has held in memory.
+int PeakMiB() {
+    rusage usage{};
+    return getrusage(RUSAGE_SELF, &usage) == 0 ? int(usage.ru_maxrss / 1024) : 0;
+}
+
 }
 
 Json BrokenPlay(const std::string& name, const std::string& problem) {
@@ -72,6 +94,7 @@ Json BrokenPlay(const std::string& name, const std::string& problem) {
 
 Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*heartbeat)()) {
     Figures steps, draws, drawCalls;
+    int redrawnUnchanged = 0;
     Shots shots(options.shotsDir, name);
     PlayOptions setup{options.seed, options.width, options.height, options.language, {}, options.verbose};
     setup.onShot = [&](const std::string& moment) { shots.Take(moment); };
@@ -81,8 +104,13 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
             steps.Add(play.StepMilliseconds());
         if (options.draw) {
             const DrawStats stats = Display::Draw();
-            draws.Add(stats.milliseconds);
-            drawCalls.Add(stats.drawCalls);
+            if (stats.drawn) {
+                draws.Add(stats.milliseconds);
+                drawCalls.Add(stats.drawCalls);
+            }
+            // Nothing has moved since, so nothing may be drawn.
+            if (Display::Draw().drawn)
+                ++redrawnUnchanged;
         }
         if (!play.Ended())
             shots.Watch(play.Frames());
@@ -131,9 +159,45 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
         errors.Add(problems[i]);
     line.Set("passed", problems.empty()).Set("errors", errors);
     line.Set("step_ms_mean", Rounded(steps.Mean())).Set("step_ms_max", Rounded(steps.max));
-    if (options.draw)
-        line.Set("draw_ms_mean", Rounded(draws.Mean())).Set("draw_calls_max", int(drawCalls.max));
+    line.Set("open_ms", Rounded(play->OpeningMilliseconds())).Set("peak_mib", PeakMiB());
+    if (options.draw) {
+        line.Set("draw_ms_mean", Rounded(draws.Mean()))
+            .Set("draw_ms_max", Rounded(draws.max))
+            .Set("draw_calls_max", int(drawCalls.max))
+            .Set("frames_drawn", draws.count)
+            .Set("unchanged_redrawn", redrawnUnchanged);
+    }
     return line;
+}
+
+Json LaunchRepeatedly(const std::string& name, const RunnerOptions& options, void (*heartbeat)()) {
+    List<double> resident;
+    try {
+        for (int launch = 0; launch < options.launches; ++launch) {
+            PlayOptions setup{options.seed, options.width, options.height, options.language, {}, options.verbose};
+            setup.afterFrame = [&](Play&) {
+                heartbeat();
+                if (options.draw)
+                    Display::Draw();
+            };
+            Play play(name, setup);
+            play.Wait(0.5f);
+            play.Close();
+            resident.Add(ResidentMiB());
+        }
+    } catch (const Error& error) {
+        return BrokenPlay(name, Format("launch {}: {}", resident.Count() + 1, error.what()));
+    }
+    // The first launch fills the caches that every later one shares.
+    const double second = resident.Count() > 1 ? resident[1] : resident.Last();
+    return Json::Object()
+        .Set("name", name)
+        .Set("passed", true)
+        .Set("launches", options.launches)
+        .Set("mib_first", Rounded(resident[0]))
+        .Set("mib_second", Rounded(second))
+        .Set("mib_last", Rounded(resident.Last()))
+        .Set("mib_growth", Rounded(resident.Last() - second));
 }
 
 }

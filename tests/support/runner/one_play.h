@@ -7,6 +7,9 @@ namespace Quorbel::Testing {
 
 /// Plays one game in this process, and gives its line of the report. `heartbeat` is called after every frame.
 Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*heartbeat)());
+/// Launches the game `options.launches` times in this process, each time for half a second of play, drawn with
+/// `options.draw`, and tells how much memory the process holds after each one.
+Json LaunchRepeatedly(const std::string& name, const RunnerOptions& options, void (*heartbeat)());
 /// The line for a play that gave none.
 Json BrokenPlay(const std::string& name, const std::string& problem);
 

@@ -13,6 +13,8 @@ struct RunnerOptions {
     std::string language = "en";
     float roughSeconds = 0;
     bool draw = false;
+    int jobs = 0;
+    int launches = 0; ///< Above 0, each name is launched that often in one process and not played.
     bool verbose = false;
     std::string shotsDir;
     std::string soundsDir;
