@@ -38,6 +38,29 @@ private:
     bool m_sameSize, m_tiled;
 };
 
+/// The columns of a row from its first to its last with any alpha; none when first > last.
+struct Span {
+    int first, last;
+
+    Span Union(Span other) const { return {std::min(first, other.first), std::max(last, other.last)}; }
+    bool Empty() const { return first > last; }
+};
+
+std::vector<Span> OpaqueSpans(const Bitmap& shape) {
+    std::vector<Span> spans(std::size_t(shape.height), Span{shape.width, -1});
+    for (int y = 0; y < shape.height; ++y) {
+        const Pixel* row = shape.Row(y);
+        Span& span = spans[std::size_t(y)];
+        for (int x = 0; x < shape.width && span.Empty(); ++x)
+            if (row[x].a)
+                span = {x, x};
+        for (int x = shape.width - 1; x > span.first && span.last == span.first; --x)
+            if (row[x].a)
+                span.last = x;
+    }
+    return spans;
+}
+
 /// Calls `blend(pixel, x, y, brushSample, cover)` for each pixel of the canvas that the stamp's shape covers.
 void ForEachCovered(const Material& material, Texture& canvas, auto blend) {
     const Ref<Texture> brush = material.GetTexture(BRUSH);
@@ -62,9 +85,36 @@ void ForEachCovered(const Material& material, Texture& canvas, auto blend) {
     // How far a pixel to the right, and a pixel up, lead on the shape.
     const Vec2 across = Vec2(turn.x, -turn.y) * shapeSize / size.x, up = Vec2(turn.y, turn.x) * shapeSize / size.y;
     Bitmap& pixels = canvas.EditPixels(area);
+    // An unturned stamp reads the same two rows of its shape all along a row of the canvas, and what lies beside
+    // their opaque columns samples to nothing. The samples are those of the turned case, to the bit.
+    const std::vector<Span> spans = across.y == 0 ? OpaqueSpans(shape) : std::vector<Span>{};
     for (int y = area.y; y < area.Top(); ++y) {
         Pixel* row = pixels.Row(y);
         Vec2 place = shapeSize / 2 + across * (float(area.x) + 0.5f - middle.x) + up * (float(y) + 0.5f - middle.y);
+        if (!spans.empty()) {
+            if (!(place.y >= 0 && place.y < shapeSize.y))
+                continue;
+            const Neighbours::Rows rows(shape, place.y);
+            const Span reach = spans[std::size_t(rows.lowerIndex)].Union(spans[std::size_t(rows.upperIndex)]);
+            if (reach.Empty())
+                continue;
+            for (int x = area.x; x < area.Right(); ++x, place.x += across.x) {
+                if (!(place.x >= 0 && place.x < shapeSize.x))
+                    continue;
+                const Neighbours::Columns columns(shape, place.x);
+                if (columns.left > reach.last) {
+                    if (across.x > 0)
+                        break;
+                    continue;
+                }
+                if (columns.right < reach.first)
+                    continue;
+                const Neighbours sample(rows, columns);
+                if (const int cover = sample.Alpha())
+                    blend(row[x], x, y, sample, cover);
+            }
+            continue;
+        }
         for (int x = area.x; x < area.Right(); ++x, place += across) {
             if (!(place.x >= 0 && place.y >= 0 && place.x < shapeSize.x && place.y < shapeSize.y))
                 continue;

@@ -45,21 +45,43 @@ inline PixelRect PixelsWithin(const Bitmap& bitmap, Vec2 min, Vec2 max) {
 /// The four pixels around a place, for bilinear sampling. The place is in pixels, and may lie on the bitmap's edge.
 class Neighbours {
 public:
-    Neighbours(const Bitmap& bitmap, Vec2 place) {
-        // Half a pixel too high in place of half a pixel too low, which keeps it positive.
-        const int x = int(place.x * 256) + 128, y = int(place.y * 256) + 128;
-        m_across = x & 255;
-        m_up = y & 255;
-        m_left = std::max((x >> 8) - 1, 0);
-        m_right = std::min(x >> 8, bitmap.width - 1);
-        m_lower = bitmap.Row(std::max((y >> 8) - 1, 0));
-        m_upper = bitmap.Row(std::min(y >> 8, bitmap.height - 1));
-    }
+    /// The two rows around a height, which all places at that height share.
+    struct Rows {
+        Rows(const Bitmap& bitmap, float height) {
+            const int y = Fixed(height);
+            up = y & 255;
+            lowerIndex = std::max((y >> 8) - 1, 0);
+            upperIndex = std::min(y >> 8, bitmap.height - 1);
+            lower = bitmap.Row(lowerIndex);
+            upper = bitmap.Row(upperIndex);
+        }
+
+        const Pixel *lower, *upper;
+        int lowerIndex, upperIndex, up;
+    };
+
+    /// The two columns that a place across reads.
+    struct Columns {
+        Columns(const Bitmap& bitmap, float across) : at(Fixed(across)) {
+            left = std::max((at >> 8) - 1, 0);
+            right = std::min(at >> 8, bitmap.width - 1);
+        }
+
+        int at, left, right;
+    };
+
+    Neighbours(const Bitmap& bitmap, Vec2 place) : Neighbours(Rows(bitmap, place.y), Columns(bitmap, place.x)) {}
+    Neighbours(const Rows& rows, const Columns& columns)
+        : m_lower(rows.lower), m_upper(rows.upper), m_left(columns.left), m_right(columns.right),
+          m_across(columns.at & 255), m_up(rows.up) {}
 
     std::uint8_t Alpha() const { return Channel(&Pixel::a); }
     Pixel Blend() const { return {Channel(&Pixel::r), Channel(&Pixel::g), Channel(&Pixel::b), Alpha()}; }
 
 private:
+    /// In 256ths of a pixel, half a pixel too high in place of half a pixel too low, which keeps it positive.
+    static int Fixed(float place) { return int(place * 256) + 128; }
+
     std::uint8_t Channel(std::uint8_t Pixel::* channel) const {
         const int lower = m_lower[m_left].*channel * (256 - m_across) + m_lower[m_right].*channel * m_across;
         const int upper = m_upper[m_left].*channel * (256 - m_across) + m_upper[m_right].*channel * m_across;
