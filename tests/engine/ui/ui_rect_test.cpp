@@ -85,6 +85,15 @@ TEST_F(UiRectTest, ScalerFitsTheCanvasToTheScreen) {
         EXPECT_VEC2(canvas->Size(), test.size);
         EXPECT_VEC2(canvas->Get<UiRect>()->WorldCorners()[2], test.screen);
     }
+
+    // Pixels from the lower left of the screen become canvas units from the canvas's own lower left.
+    scaler->scaling = CanvasScaling::Expand;
+    Resize(1024, 768);
+    Screen::SetSafeArea({100, 40, 824, 728});
+    EXPECT_VEC2(canvas->SafeArea().Min(), -960 + 100 * 1.875f, -720 + 40 * 1.875f);
+    EXPECT_VEC2(canvas->SafeArea().Size(), 824 * 1.875f, 728 * 1.875f);
+    Resize(1024, 768);
+    EXPECT_VEC2(canvas->SafeArea().Size(), 1920, 1440);
 }
 
 TEST_F(UiRectTest, ACameraCanvasFillsTheViewAndConvertsScreenPoints) {
