@@ -93,7 +93,7 @@ RECIPE("lb_puzzle_cut") {
         layer(piece, "Line", PIECE);
         game->pieces.Add(piece);
     }
-    DragGuide(ui, {TRAY_X, 380}, {100, 100}, 1.5f);
+    BesideTray(DragGuide(ui, {TRAY_X, 380}, {100, 100}, 1.5f), {TRAY_X, 380});
 
     Cutting(pack);
     const auto farm = pack.Asset<PuzzleData>("puzzle_farm_1");

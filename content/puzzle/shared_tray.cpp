@@ -6,11 +6,15 @@ namespace {
 /// `overhang` is how far it reaches past the screen's top and bottom.
 Node FullHeight(const Node& node, float overhang) {
     const Ref<UiRect> rect = node;
-    rect->SetAnchors(Align::BOTTOM, Align::TOP);
+    rect->SetAnchors(Align::BOTTOM_RIGHT, Align::TOP_RIGHT);
     rect->SetSizeDelta({TRAY_WIDTH, 2 * overhang});
-    return node.At(TRAY_X, 0);
+    return node.At(TRAY_X - 960, 0);
 }
 
+}
+
+Node BesideTray(const Node& node, Vec2 place) {
+    return node.Anchor(Align::RIGHT).At(place - Vec2(960, 0));
 }
 
 Node TrayPanel(const Node& node, Ink ink) {

@@ -6,7 +6,12 @@
 namespace Quorbel::Kit {
 
 constexpr float TRAY_WIDTH = 380;
+/// Where the tray's middle lies on a 16:9 screen. On a wider one it keeps to the right edge, and the backdrop
+/// beyond it doesn't show.
 constexpr float TRAY_X = 760;
+
+/// Anchors the node to the screen's right edge, `place` being where it lies on a 16:9 screen.
+Node BesideTray(const Node& node, Vec2 place);
 
 /// A strip as high as the screen, for a tray's pieces to lie on.
 Node TrayPanel(const Node& node, Ink ink);

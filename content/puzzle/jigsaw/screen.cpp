@@ -52,7 +52,7 @@ void PieceSet(const Node& set, const Cutting& cutting) {
 }
 
 Node CountPanel(const Node& ui, const Ref<PuzzleGameManager>& manager) {
-    const Node panel = ui.Child("Choice").At(TRAY_X, 0);
+    const Node panel = BesideTray(ui.Child("Choice"), {TRAY_X, 0});
     const Node buttons = panel.Child("Counts");
     const List<Vec2> places = {{-92, 400}, {92, 400}, {-92, 215}, {92, 215}, {0, 30}};
     for (const Cutting& cutting : CUTTINGS) {
@@ -123,7 +123,7 @@ void Screen(Pack& pack) {
     manager->nextStageBtn =
         ui.Child("Next").IconButton(Icon::Right).At(30, -400).OnClick(manager, "NextStageBtn").Hidden();
     manager->canvas = ui.Child("Held").Stretch();
-    const Node guide = DragGuide(playing, {TRAY_X, 380}, {100, 100}, 0.8f);
+    const Node guide = BesideTray(DragGuide(playing, {TRAY_X, 380}, {100, 100}, 0.8f), {TRAY_X, 380});
     guide.Add<Canvas>()->overrideSorting = true;
     guide.Order(5);
     manager->touchBen = ui.Child("Shield").Stretch().TouchArea().Hidden();

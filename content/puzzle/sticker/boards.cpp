@@ -99,7 +99,7 @@ Node BoardCanvas(Pack& pack, const Board& board, int index) {
     const Node tray = TrayContent(ui.Child("Tray"), TRAY_SPACING);
     tray.Get<Layout>()->padding = {.top = TRAY_TOP};
     // Level with the scene on every screen, so that the guiding hand starts on the first sticker.
-    ui.Find("Tray").Anchor(Align::CENTER).Size(TRAY_WIDTH, 1080);
+    BesideTray(ui.Find("Tray"), {TRAY_X, 0}).Size(TRAY_WIDTH, 1080);
 
     float height = -TRAY_SPACING + 2 * TRAY_TOP;
     for (int i = 0; i < board.things.Count(); ++i) {
