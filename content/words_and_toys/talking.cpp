@@ -9,6 +9,9 @@ using namespace Talking;
 
 constexpr float HEIGHT = 6.2f; // Of the character.
 constexpr float SONG_SECONDS = 16;
+/// A prompt may come over what the character is saying, so every sound sits this much lower, the music too, so that
+/// the voices still stand as far above it and two of them together don't clip.
+constexpr float TALKING_DB = -3;
 constexpr Ink FOOD_INK = Inks::ORANGE, DANCE_INK = Inks::PURPLE;
 
 /// The order of the data's effects; each has its place "fxObj_<index>" in the scene.
@@ -110,7 +113,7 @@ Node CharacterTemplate(Pack& pack, const Topic& topic) {
         AddBeard(actor);
     if (!swims)
         root.Child("shadow").Picture(GroundShadow(), 3.6f).At(0, -HEIGHT / 2);
-    actor.Child("music").Loops(Sound(topic.music).Louder(-4));
+    actor.Child("music").Loops(Sound(topic.music).Louder(-4 + TALKING_DB));
     AddDiscoLights(actor.Child("lights").Hidden());
 
     actor.StartState("idle", Acting(swims ? Act::Swim : Act::Idle, swims ? 1.25f : 2.5f).Loop())
@@ -146,7 +149,7 @@ void AddSounds(Pack& pack, TalkingData& data, const Topic& topic) {
         effects.push_back({Numbered("eat", i), meal.With(say("Yummy " + topic.foods[i].word + "!"), 2.05f)});
     }
     data.m_soundData = pack.Sounds(
-        {}, effects,
+        {}, Louder(effects, TALKING_DB),
         {{"food", Effect::Pick}, {"music", Effect::Magic}, {"cha_touch", Effect::Squeak}, {"button", Effect::Click}});
 
     SoundList voices = {{"btn_eat", say("What shall I eat?")},
@@ -158,7 +161,7 @@ void AddSounds(Pack& pack, TalkingData& data, const Topic& topic) {
         voices.push_back({"touch_04", say("A present for you!")});
     for (int i = 0; i < SONGS.Count(); ++i)
         voices.push_back({Numbered("dance", i), Sound(SONGS[i].second).Lasting(SONG_SECONDS).Louder(5)});
-    data.m_locSoundData = pack.Voices(voices);
+    data.m_locSoundData = pack.Voices(Louder(voices, TALKING_DB));
 }
 
 void TopicData(Pack& pack, const Topic& topic) {
