@@ -80,7 +80,9 @@ void Piece(const Node& scene, const Hider& hider, int index) {
     figure.Child("Picture").Picture(hider.picture.Outlined(WHITE, 0.02f), PIECE).Order(order);
     const Node glow = figure.Child("Glow").Picture(lifted).Order(HELD).Hidden();
     glow.Child("Light").Picture(Art::Glow(YELLOW), 4).Order(HELD - 1);
-    figure.Child("Flying").Picture(lifted).Order(HELD).Hidden().Child("Voice").Plays(Say(hider.spoken)).Hidden();
+    // A name may come while the opening line still speaks: it sits lower, so that the two together don't clip.
+    const Sound name = Say(hider.spoken).Louder(-4);
+    figure.Child("Flying").Picture(lifted).Order(HELD).Hidden().Child("Voice").Plays(name).Hidden();
 
     const Motion lift = Hide("Picture") + Show("Flying"), land = ScaleTo(0.5f, PIECE / OUTLINE).On("Flying");
     const Motion onBoard = Slide(1.35f, toBoard, toBoard).On("Flying") + Pulse(0.45f).Repeat(2).On("Flying");
