@@ -21,73 +21,30 @@ void QBSharkBaseFramework::OnFrame() {
         return TouchClear();
 
     for (const Touch touch : Input::Touches()) {
-        if (touch.fingerId >= MAX_FINGERS)
-            continue;
-        if (touch.phase == TouchPhase::Began)
-            OnTouchBegin(touch);
-        else if (touch.phase == TouchPhase::Ended)
-            OnTouchEnd(touch);
-        else if (touch.phase != TouchPhase::Canceled)
-            OnTouchDrag(touch);
+        if (HasSlot(touch))
+            Dispatch(touch);
     }
 }
 
-void QBSharkBaseFramework::TouchClear() {
-    touchObjs.Clear();
-    hits.fill(hitDummy);
+Vec2 QBSharkBaseFramework::Follow(Vec2 screenPoint) {
+    const Vec2 point{Math::Clamp(screenPoint.x, screenBoundMin.x, screenBoundMax.x),
+                     Math::Clamp(screenPoint.y, screenBoundMin.y, screenBoundMax.y)};
+    return *curTouchPos = WorldPointOf(point) * 0.5f;
 }
 
-void QBSharkBaseFramework::Follow(const Touch& touch) {
-    const Vec2 point{Math::Clamp(touch.position.x, screenBoundMin.x, screenBoundMax.x),
-                     Math::Clamp(touch.position.y, screenBoundMin.y, screenBoundMax.y)};
-    curTouchPos = Vec2(Camera::Main()->ScreenToWorld(point)) * 0.5f;
-}
-
-Ref<QBBaseInteractive> QBSharkBaseFramework::HeldBy(const Touch& touch) const {
-    const Hit2D& hit = hits.at(touch.fingerId);
-    return hit ? hit.collider->Get<QBBaseInteractive>() : nullptr;
+Ref<TapInteractive> QBSharkBaseFramework::TouchableOn(const Ref<SceneObject>& object) const {
+    return object->Get<QBBaseInteractive>();
 }
 
 void QBSharkBaseFramework::OnTouchBegin(const Touch& touch) {
-    Follow(touch);
-    const Hit2D hit = Physics2D::RaycastAll(*curTouchPos).Find([](const Hit2D& candidate) {
-        return candidate && candidate.collider->Get<QBBaseInteractive>();
-    });
+    const Vec2 point = Follow(touch.position);
+    const Hit2D hit = Physics2D::RaycastAll(point).Find(
+        [this](const Hit2D& candidate) { return candidate && TouchableOn(candidate.collider->Owner()); });
     if (hit) {
         hits.at(touch.fingerId) = hit;
         touchObjs.Add(hit.collider->Owner());
     }
     TouchBeginAction(touch);
-}
-
-void QBSharkBaseFramework::TouchBeginAction(const Touch& touch) {
-    if (const auto held = HeldBy(touch))
-        held->TouchBegenEvent();
-}
-
-void QBSharkBaseFramework::OnTouchDrag(const Touch& touch) {
-    Follow(touch);
-    if (hits.at(touch.fingerId))
-        TouchDragAction(touch);
-}
-
-void QBSharkBaseFramework::TouchDragAction(const Touch& touch) {
-    if (const auto held = HeldBy(touch))
-        held->TouchMovedEvent();
-}
-
-void QBSharkBaseFramework::OnTouchEnd(const Touch& touch) {
-    const Hit2D hit = hits.at(touch.fingerId);
-    if (!hit)
-        return;
-    const Ref<SceneObject> object = hit.collider->Owner();
-    TouchEndAction(touch);
-    touchObjs.Remove(object);
-}
-
-void QBSharkBaseFramework::TouchEndAction(const Touch& touch) {
-    if (const auto held = HeldBy(touch))
-        held->TouchEndedEvent();
 }
 
 }

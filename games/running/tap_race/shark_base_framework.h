@@ -2,14 +2,12 @@
 
 #include "framework/framework.h"
 
-#include <array>
-
 namespace Quorbel::TapRace {
 
 /// Reads every finger, and passes its begin, drag and end to the `QBBaseInteractive` that it came down on.
-class QBSharkBaseFramework : public Component {
+class QBSharkBaseFramework : public FingerDispatcher {
 public:
-    static constexpr int MAX_FINGERS = 20;
+    static constexpr int MAX_FINGERS = FINGER_SLOTS;
 
     /// While set, touches are neither read nor cleared.
     static inline PerRun<bool> isTouchBen;
@@ -22,26 +20,16 @@ public:
     static inline PerRun<Vec2> curTouchPos;
     CONTENT_FIELDS(QBSharkBaseFramework)
 
-    virtual void OnTouchBegin(const Touch& touch);
-    virtual void TouchBeginAction(const Touch& touch);
-    virtual void OnTouchDrag(const Touch& touch);
-    virtual void TouchDragAction(const Touch& touch);
-    virtual void OnTouchEnd(const Touch& touch);
-    virtual void TouchEndAction(const Touch& touch);
-    void TouchClear();
+    /// Takes the first thing under the finger that has a `QBBaseInteractive`, whether or not another finger holds it.
+    void OnTouchBegin(const Touch& touch) override;
 
 protected:
     void OnCreate() override;
     void OnFrame() override;
+    Vec2 Follow(Vec2 screenPoint) override;
+    Ref<TapInteractive> TouchableOn(const Ref<SceneObject>& object) const override;
 
-    std::array<Hit2D, MAX_FINGERS> hits; ///< By finger.
-    Hit2D hitDummy;
-    List<Ref<SceneObject>> touchObjs;
     Vec3 screenBoundMin, screenBoundMax; ///< Pixels.
-
-private:
-    void Follow(const Touch& touch);
-    Ref<QBBaseInteractive> HeldBy(const Touch& touch) const;
 };
 
 /// A game with a life cycle of its own, which an adapter runs for the game player.
