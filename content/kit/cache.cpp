@@ -1,12 +1,13 @@
 #include "content/kit/cache.h"
 
+#include "engine/packages/backend/sha256.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
-#include <openssl/sha.h>
 #include <unistd.h>
 
 namespace Quorbel::Kit {
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 /// An entry starts with the hash of the bytes that follow.
-constexpr std::size_t HASH_LENGTH = 2 * SHA256_DIGEST_LENGTH;
+constexpr std::size_t HASH_LENGTH = 64;
 
 std::string_view AsText(const Bytes& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -43,7 +44,7 @@ std::optional<Bytes> ReadEntry(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     file.read(hash.data(), HASH_LENGTH);
     file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file || hash != HashOf(AsText(bytes)))
+    if (!file || hash != Sha256(AsText(bytes)))
         return std::nullopt;
     return bytes;
 }
@@ -56,7 +57,7 @@ void WriteEntry(const fs::path& path, const Bytes& bytes) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     std::ofstream file(draft, std::ios::binary);
-    file << HashOf(AsText(bytes)) << AsText(bytes);
+    file << Sha256(AsText(bytes)) << AsText(bytes);
     file.close();
     if (file)
         fs::rename(draft, path, error);
@@ -65,19 +66,8 @@ void WriteEntry(const fs::path& path, const Bytes& bytes) {
 
 }
 
-std::string HashOf(std::string_view bytes) {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
-    std::string text;
-    for (unsigned char byte : digest) {
-        text += "0123456789abcdef"[byte >> 4];
-        text += "0123456789abcdef"[byte & 15];
-    }
-    return text;
-}
-
 Bytes Cached(std::string_view kind, std::string_view key, const std::function<Bytes()>& make) {
-    const fs::path path = CacheDirectory() / kind / HashOf(key);
+    const fs::path path = CacheDirectory() / kind / Sha256(key);
     if (auto kept = ReadEntry(path))
         return std::move(*kept);
     Bytes made = make();

@@ -8,9 +8,6 @@
 
 namespace Quorbel::Kit {
 
-/// The SHA-256 of some bytes, as 64 hexadecimal digits.
-std::string HashOf(std::string_view bytes);
-
 /// The bytes that `make` gave for this key before, from the disk; failing that, calls `make` and keeps its result.
 ///
 /// `kind` is a plain folder name such as "sounds". `key` is any text, and must hold everything that the bytes depend

@@ -2,12 +2,12 @@
 
 #include "content/kit/art/markup.h"
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <numeric>
 
 namespace Quorbel::Kit {
@@ -77,12 +77,13 @@ Art Emoji(const std::string& name) {
     auto found = Set().entries.find(name);
     if (found == Set().entries.end())
         throw Error(fmt::format("No emoji is called \"{}\"; near it: {}", name, fmt::join(NearNames(name), ", ")));
-    auto entry = nlohmann::json::parse(found->second);
-    if (entry.contains("parent")) {
-        Art parent = Emoji(entry["parent"].get<std::string>());
-        return entry.value("hFlip", false) ? parent.FlippedX() : parent;
+    const Json entry = Json::Parse(found->second);
+    if (entry.Has("parent")) {
+        Art parent = Emoji(entry["parent"].AsText());
+        return entry.Has("hFlip") && entry["hFlip"].AsBool() ? parent.FlippedX() : parent;
     }
-    return Art::Svg(32, entry.value("height", 32.0f), entry["body"].get<std::string>()).Sized(1);
+    const float height = entry.Has("height") ? float(entry["height"].AsNumber()) : 32.0f;
+    return Art::Svg(32, height, entry["body"].AsText()).Sized(1);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "content/kit/cache.h"
 #include "content/kit/sound/levels.h"
 #include "engine/audio/sound_file.h"
+#include "engine/packages/backend/sha256.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,7 @@ std::vector<std::uint8_t> Encode(const Wave& wave) {
 const std::string& EncoderKey() {
     static const std::string KEY = [] {
         const std::vector<std::uint8_t> probe = Encode(Render(Effect::Tick));
-        return HashOf(std::string(probe.begin(), probe.end()));
+        return Sha256(std::string(probe.begin(), probe.end()));
     }();
     return KEY;
 }

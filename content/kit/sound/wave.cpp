@@ -1,6 +1,6 @@
 #include "content/kit/sound/wave.h"
 
-#include "content/kit/cache.h"
+#include "engine/packages/backend/sha256.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,7 +169,7 @@ float Wave::Loudness() const {
 }
 
 std::string Wave::Hash() const {
-    return HashOf({reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)});
+    return Sha256({reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)});
 }
 
 }
