@@ -108,8 +108,6 @@ public:
     void Expect(bool holds, const std::string& what);
     /// The same for something that may take a while.
     void ExpectSoon(const std::function<bool()>& condition, const std::string& what, float seconds = 10);
-    /// For the rare game that shows an ending of its own: the player has seen it.
-    void SawEnding(Outcome outcome) { m_outcome = outcome; }
     /// One more picture for `--shots`, of a moment that the usual five might miss.
     void Shot(const std::string& name);
 
