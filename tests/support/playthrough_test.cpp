@@ -115,8 +115,7 @@ TEST(Runner, ACrashOrAnEndlessFrameFailsThatPlayAloneAndTellsHowToRepeatIt) {
             for (const Json::Member& member : result.Members())
                 fields.push_back(member.key);
             EXPECT_THAT(fields, ElementsAre("name", "passed", "outcome", "frames", "errors", "hash", "step_ms_mean",
-                                            "step_ms_max", "open_ms", "peak_mib", "draw_ms_mean", "draw_ms_max",
-                                            "draw_calls_max", "frames_drawn", "unchanged_redrawn"));
+                                            "step_ms_max", "draw_ms_mean", "draw_calls_max"));
             EXPECT_GT(result["frames"].AsInteger(), 0);
         } else {
             EXPECT_EQ(result["outcome"].AsText(), "error");

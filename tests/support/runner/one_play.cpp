@@ -159,14 +159,14 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
         errors.Add(problems[i]);
     line.Set("passed", problems.empty()).Set("errors", errors);
     line.Set("step_ms_mean", Rounded(steps.Mean())).Set("step_ms_max", Rounded(steps.max));
-    line.Set("open_ms", Rounded(play->OpeningMilliseconds())).Set("peak_mib", PeakMiB());
-    if (options.draw) {
-        line.Set("draw_ms_mean", Rounded(draws.Mean()))
-            .Set("draw_ms_max", Rounded(draws.max))
-            .Set("draw_calls_max", int(drawCalls.max))
+    if (options.figures)
+        line.Set("open_ms", Rounded(play->OpeningMilliseconds())).Set("peak_mib", PeakMiB());
+    if (options.draw)
+        line.Set("draw_ms_mean", Rounded(draws.Mean())).Set("draw_calls_max", int(drawCalls.max));
+    if (options.draw && options.figures)
+        line.Set("draw_ms_max", Rounded(draws.max))
             .Set("frames_drawn", draws.count)
             .Set("unchanged_redrawn", redrawnUnchanged);
-    }
     return line;
 }
 

@@ -13,6 +13,7 @@ struct RunnerOptions {
     std::string language = "en";
     float roughSeconds = 0;
     bool draw = false;
+    bool figures = false; ///< Adds what the budgets measure to each line; the line is otherwise the same.
     int jobs = 0;
     int launches = 0; ///< Above 0, each name is launched that often in one process and not played.
     bool verbose = false;
