@@ -188,16 +188,24 @@ Json LaunchRepeatedly(const std::string& name, const RunnerOptions& options, voi
     } catch (const Error& error) {
         return BrokenPlay(name, Format("launch {}: {}", resident.Count() + 1, error.what()));
     }
-    // The first launch fills the caches that every later one shares.
-    const double second = resident.Count() > 1 ? resident[1] : resident.Last();
+    // The first launch fills the caches that every later one shares, and the allocator's holdings come and go; so the
+    // highest of the later half is set against the highest of the earlier.
+    const auto highest = [&](int from, int to) {
+        double most = resident[Math::Min(from, resident.Count() - 1)];
+        for (int launch = from; launch < to; ++launch)
+            most = std::max(most, resident[launch]);
+        return most;
+    };
+    const int half = Math::Max(1, resident.Count() / 2);
+    const double earlier = highest(1, half), later = highest(half, resident.Count());
     return Json::Object()
         .Set("name", name)
         .Set("passed", true)
         .Set("launches", options.launches)
         .Set("mib_first", Rounded(resident[0]))
-        .Set("mib_second", Rounded(second))
-        .Set("mib_last", Rounded(resident.Last()))
-        .Set("mib_growth", Rounded(resident.Last() - second));
+        .Set("mib_earlier", Rounded(earlier))
+        .Set("mib_later", Rounded(later))
+        .Set("mib_growth", Rounded(later - earlier));
 }
 
 }
