@@ -62,7 +62,7 @@ RECIPE("lb_puzzle_cut") {
     game->correctDistance = 13;
 
     const Node ui = root.Child("Canvas").CameraCanvas();
-    ui.Backdrop(DottedBackdrop(Inks::MINT));
+    ui.Backdrop(Theme::Farm);
     TrayPanel(ui.Child("Panel"), Inks::CREAM);
     const Node tray = ui.Child("Tray");
     TrayContent(tray, 0).Get<VerticalLayout>()->useChildScale = true;
