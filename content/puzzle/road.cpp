@@ -63,14 +63,18 @@ void Road(const Node& root, const Stage& stage) {
     };
 
     // The game hides a shadow by its tile's place in the tray, so those of the tray come first. It adds white to all.
+    // Each stands on a mat of its own, which goes with it: the tray is gone once the road is whole.
     const List<Vec2> slots = Row(FindingRoad::TRAY_SLOTS, {-2.4f, TRAY_Y}, {2.4f, TRAY_Y});
     for (const Vec2 slot : slots)
         put(fallen, "slot", slot);
-    for (const Vec2 slot : slots)
-        put(fallen, "tray_shadow", slot)
-            .Picture(Art::Box(2, 2, Inks::WHITE, 0.25f, Finish::Flat))
-            .Tint({0, 0.6f})
-            .Order(20);
+    const Art mat = Art::Box(2.3f, 2.3f, stage.tray, 0.35f).Outlined(Inks::WHITE, 0.025f);
+    for (const Vec2 slot : slots) {
+        const Node shadow = put(fallen, "tray_shadow", slot)
+                                .Picture(Art::Box(2, 2, Inks::WHITE, 0.25f, Finish::Flat))
+                                .Tint({0, 0.6f})
+                                .Order(20);
+        shadow.Child("mat").Picture(mat).Order(5);
+    }
 
     const Art hole = Sketch(TILE, TILE)
                          .Box(0, 0, TILE - 0.1f, TILE - 0.1f, Ink(0x1d2350, 0.9f), 0.2f)
@@ -129,7 +133,6 @@ Node Board(Pack& pack, const Stage& stage, void (*cast)(const Stage&, const Node
 
     const Node scenery = root.Child("Scenery");
     scenery.Backdrop(stage.theme);
-    scenery.Child("Tray").Picture(Art::Box(7.6f, 2.4f, stage.tray, 0.5f).Outlined(Inks::WHITE, 0.008f)).At(0, TRAY_Y);
     scenery.Child("Voice").Plays(Say(stage.opening));
     // The camera's colour shows for a frame between two boards, and the new one comes out of it.
     const Node veil = scenery.Child("Veil").Picture(Art::Box(1, 1, VEIL, 0, Finish::Flat)).Scaled(40).Order(400);
