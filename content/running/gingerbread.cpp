@@ -55,8 +55,9 @@ Node Man(Pack& pack) {
         .Animation("hit", Acting(Act::Hit, 1.5f).On("man"));
 }
 
-/// How far grandma runs in after the man: far enough that all of her shows beside him on a wide screen.
-constexpr float CHASE = 10.9f;
+/// How far grandma runs in after the man: far enough that all of her shows beside him, from a narrow screen to a wide
+/// one.
+constexpr float CHASE = 11.5f;
 
 Node Grandma(Pack& pack) {
     const Node group = pack.Template("Others");
