@@ -73,11 +73,24 @@ Node Assembled(const Node& node, Ink ink) {
     return node;
 }
 
+/// A velvet pillow with golden piping, a button and a tassel at each corner, for a part to wait on.
+Art Cushion() {
+    const std::string pillow = "M-128 118Q0 100 128 118Q112 0 128 -118Q0 -100 -128 -118Q-112 0 -128 118z";
+    Sketch cushion(320, 310);
+    for (const Vec2 corner : Around(4, {}, {181, 167}, 45)) {
+        const Vec2 tip = corner * 1.1f;
+        cushion.Line({corner * 0.8f, tip}, TRIM_EDGE, 10).Pen(TRIM_EDGE, 4).Dot(tip.x, tip.y, 28, TRIM);
+    }
+    cushion.Pen(0x5a4aa8, 5).Path(pillow, 0xa898ee, 0x7d6dd0).Pen(Inks::NONE, 0);
+    cushion.Oval(-20, 62, 150, 46, {0xffffff, 0.22f}).Oval(0, -8, 80, 56, {0x4a3c94, 0.18f});
+    return cushion.Line(pillow, TRIM, 9).Pen(TRIM_EDGE, 4).Dot(0, 0, 30, TRIM);
+}
+
 /// The outline of every part where it belongs, and a cushion on every tray place.
 Art BoardArt(Ink ink) {
     Art board = Art::Blank(1440, 1000);
     for (const Vec2 place : TrayPlaces())
-        board = board.With(Art::Circle(0x8f86d8, Finish::Matte), place, 295);
+        board = board.With(Cushion(), place, 285);
     for (const ArtPiece& part : Parts(ink))
         board = board.With(part.art.Silhouette(ink.Mixed(0x221f55, 0.8f)).Outlined(Inks::WHITE, 0.014f), part.at);
     return board;
