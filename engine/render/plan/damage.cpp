@@ -49,7 +49,8 @@ std::vector<PixelRect> DamageTracker::Advance(const Plan& plan) {
         uint32_t nextPlace = 0;
         for (const Piece& piece : plan.pieces) {
             Shown* match = find(piece.hash, nextPlace);
-            if (!match && !piece.painted.Empty() && (match = find(piece.hashBeforePaint, nextPlace)))
+            if (!match && piece.hashBeforePaint && (match = find(piece.hashBeforePaint, nextPlace)) &&
+                !piece.painted.Empty())
                 AddArea(areas, piece.painted);
             if (!match) {
                 AddArea(areas, piece.bounds);

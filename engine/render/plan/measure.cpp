@@ -146,9 +146,11 @@ void MeasurePaint(Piece& piece, std::span<const PlanVertex> vertices, std::span<
     if (indices.size() != 6 || piece.level != 0 || !piece.withinEdges)
         return;
     Extent extent;
+    bool edited = false;
     for (const Texture* texture : {piece.texture, piece.alphaMap}) {
         if (!texture || texture->Store()->unsent.Empty())
             continue;
+        edited = true;
         if (texture->wrap != TextureWrap::Clamp || texture->mipmaps || texture->Store()->readBack)
             return;
         // The filter reaches a pixel beyond the edit.
@@ -165,9 +167,11 @@ void MeasurePaint(Piece& piece, std::span<const PlanVertex> vertices, std::span<
             }
         }
     }
+    if (!edited)
+        return;
+    // Paint that the piece does not show leaves it as it was.
     piece.painted = extent.Pixels(surface, 1).Intersection(piece.bounds);
-    if (!piece.painted.Empty())
-        piece.hashBeforePaint = Hash({.beforePaint = true}, piece, vertices, indices);
+    piece.hashBeforePaint = Hash({.beforePaint = true}, piece, vertices, indices);
 }
 
 }

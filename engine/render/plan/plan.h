@@ -55,7 +55,8 @@ struct Piece {
     uint32_t firstVertex = 0, vertexCount = 0;
     uint32_t firstIndex = 0, indexCount = 0; ///< The indices count from `firstVertex`.
     uint64_t hash = 0;                       ///< The same for pieces that give the same pixels.
-    /// For a quad whose textures were painted on: its hash before that, and the pixels that the paint reaches.
+    /// For a quad whose textures were painted on: its hash before that (0 if unknown), and the pixels that the paint
+    /// reaches, which may be none.
     uint64_t hashBeforePaint = 0;
     PixelRect painted;
 };

@@ -144,8 +144,6 @@ void Recorder::Commit(Piece piece, bool opaqueColors) {
         piece.level = MeasureLevel(vertices, indices, surface, piece.texture->width, piece.texture->height);
     if (opaqueColors && piece.state.mix == Mix::Over && !piece.alphaMap && NothingPending())
         piece.cover = MeasureRectangle(vertices, indices, surface).Intersection(clip);
-    piece.hash = HashPiece(piece, vertices, indices);
-    MeasurePaint(piece, vertices, indices, surface);
     m_plan.pieces.push_back(piece);
 }
 
@@ -167,8 +165,18 @@ void Recorder::Fill(PixelRect area, PieceState state, Color color) {
         m_plan.vertices.push_back(Colored({clipX, clipY, 1, 1, 0.5f, 0.5f}, color, BlendMode::Alpha));
     }
     m_plan.indices.insert(m_plan.indices.end(), {0, 1, 2, 0, 2, 3});
-    piece.hash = HashPiece(piece, std::span(m_plan.vertices).last(4), {});
     m_plan.pieces.push_back(piece);
+}
+
+void Recorder::Finish() {
+    // Drawables may write into textures as they are planned, as text does into its glyph pages, so a piece is known by
+    // its textures as they will be drawn, not as they were when it was added.
+    for (Piece& piece : m_plan.pieces) {
+        const auto vertices = m_plan.VerticesOf(piece);
+        const auto indices = std::span(m_plan.indices).subspan(piece.firstIndex, piece.indexCount);
+        piece.hash = HashPiece(piece, vertices, indices);
+        MeasurePaint(piece, vertices, indices, m_plan.surface);
+    }
 }
 
 void Recorder::PushClip(Rect area) {

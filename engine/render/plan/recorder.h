@@ -23,6 +23,8 @@ public:
     void ClearDepth();
     /// Has the drawable add itself. An error in it is logged, and ends that drawable only.
     void Add(Drawable& drawable, std::span<SpriteMask* const> masksInScope);
+    /// Tells each piece from the pieces of other plans. Call it once everything has been added.
+    void Finish();
 
     Ref<Camera> CurrentCamera() const override;
     void SetTransform(const Mat4& localToWorld) override;

@@ -61,6 +61,7 @@ void Stage::PlanScreen(Plan& plan) const {
     recorder.ClearDepth();
     for (const Item& overlay : m_overlays)
         recorder.Add(*overlay.drawable, {});
+    recorder.Finish();
 }
 
 void Stage::PlanTarget(Plan& plan, const Texture& target, std::span<const Ref<Camera>> cameras) const {
@@ -68,6 +69,7 @@ void Stage::PlanTarget(Plan& plan, const Texture& target, std::span<const Ref<Ca
     Recorder recorder(plan, &target);
     for (const Ref<Camera>& camera : cameras)
         RecordCamera(recorder, camera, false);
+    recorder.Finish();
 }
 
 void Stage::RecordCamera(Recorder& recorder, const Ref<Camera>& camera, bool opaque) const {

@@ -33,6 +33,31 @@ TEST_F(Redrawing, OnlyWhatChangedIsDrawnAndUploadedAgain) {
     EXPECT_EQ(resized.At(110, 45), Pixel::From(GREEN));
 }
 
+TEST_F(Redrawing, APictureFilledInWhileBeingPlannedIsNotDrawnAgain) {
+    // Like a page of glyphs: each drawable writes its part of the shared texture as it is planned, where nothing shown
+    // before reaches.
+    auto page = Texture::Create(24, 8, CLEAR);
+    const auto part = [&](int index, Color color, float x) {
+        return [=, filled = false](DrawList& out) mutable {
+            if (!std::exchange(filled, true)) {
+                Bitmap& pixels = page->EditPixels({index * 8, 0, 8, 8});
+                for (int y = 0; y < 8; ++y)
+                    std::fill_n(pixels.Row(y) + index * 8, 8, Pixel::From(color));
+            }
+            out.Quad(page.Get(), {x, -1, 2, 2}, {index / 3.0f + 0.05f, 0, 0.23f, 1}, WHITE);
+        };
+    };
+    Sketch(part(0, RED, -6));
+    Sketch(part(1, GREEN, 4));
+    EXPECT_TRUE(Shows({{{-5, 0}, RED}, {{5, 0}, GREEN}}));
+    EXPECT_FALSE(Display::Draw().drawn);
+
+    Sketch(part(2, WHITE, -1));
+    EXPECT_EQ(Display::Draw().redrawnPixels, 20 * 20);
+    EXPECT_FALSE(Display::Draw().drawn);
+    EXPECT_TRUE(Shows({{{-5, 0}, RED}, {{5, 0}, GREEN}, {{0, 0}, WHITE}}));
+}
+
 TEST_F(Redrawing, PatchedPicturesMatchOnesDrawnAfresh) {
     std::minstd_rand draws(7);
     const auto any = [&](int count) { return int(draws() % unsigned(count)); };
