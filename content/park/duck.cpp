@@ -146,8 +146,14 @@ RECIPE("lb_shapes_colors_duck") {
     root.Child("camera").MainCamera(VIEW_HEIGHT / 2);
     root.Backdrop(Booth());
     Fair::Awning(root, 0x2bb5b0);
-    root.Child("keeper").Character(Figure(Who::Penguin).Hat(Hats::Cap()), 4).At(-12.3f, 3).Acts({{"wave", Act::Wave}});
-    root.Child("helper").Character(Who::Frog, 3.6f).At(12.3f, 2.8f).Acts({{"idle", Act::Idle}});
+    // On a canvas, which shrinks on a narrow screen so that they still stand beside the baskets there.
+    const Node beside = root.Child("beside").CameraCanvas(-1);
+    beside.Child("keeper")
+        .Character(Figure(Who::Penguin).Hat(Hats::Cap()), 240)
+        .At(-870, 188)
+        .Acts({{"wave", Act::Wave}})
+        .Untouchable();
+    beside.Child("helper").Character(Who::Frog, 216).At(870, 176).Acts({{"idle", Act::Idle}}).Untouchable();
 
     const auto game = root.Add<DuckGame>();
     for (const float x : {-4.9f, 4.9f}) {
