@@ -222,11 +222,30 @@ Ref<BtnTalkingModeChange> Menu(const Node& canvas, GameTalkingMode mode) {
     return menu;
 }
 
+/// The tutorial's card: a sunny meadow in a wooden frame, for every topic alike.
+Art TutorialCard() {
+    const Art meadow = BackdropArt(Theme::Meadow).Cropped({-1.5f, 0}, 14.6f, 9.7f, 0.5f);
+    return Sketch(15.4f, 10.5f)
+        .Box(0, 0, 15.4f, 10.5f, Inks::WOOD, 0.85f)
+        .Box(0, 0, 14.9f, 10, Inks::WOOD.Lighter(0.35f), 0.65f)
+        .Put(meadow, 0, 0);
+}
+
+/// Pictures that float about the rabbit on a page, in canvas units.
+void Floating(const Node& sheet, const List<Art>& pictures, const List<Vec2>& places, float size) {
+    for (int i = 0; i < places.Count(); ++i)
+        sheet.Child("around")
+            .Picture(pictures[i % pictures.Count()].Outlined(), size)
+            .At(places[i])
+            .Idle(Bob(1.2f) + Sway(1.6f, 10), 0.3f * float(i));
+}
+
 void AddTutorial(const Node& canvas) {
-    const Node popup = canvas.Child("TutorialPopup").Panel(1180, 800, Inks::CREAM).At(0, 40);
+    const Node popup = canvas.Child("TutorialPopup").Picture(TutorialCard(), 1180).At(0, 40);
     const auto tutorial = popup.Add<TutorialPopup>();
     const auto page = [&](const Motion& acting, const char* line, const std::optional<Art>& button) {
         const Node sheet = popup.Child("Page").Hidden().Plays(Sound(line));
+        sheet.Child("shadow").Picture(GroundShadow(), 300).At(button ? 190 : 0, -300);
         sheet.Child("rabbit").Character(Who::Rabbit, 500).At(button ? 190 : 0, -50).StartState("act", acting);
         if (button)
             sheet.Child("button").Picture(*button, 280).At(-280, 20).Idle(Pulse(1, 1.08f));
@@ -235,12 +254,17 @@ void AddTutorial(const Node& canvas) {
         tutorial->m_lstPage.Add(sheet.Untouchable());
         return sheet;
     };
-    page(Acting(Act::Laugh).Loop(), "Touch your friend to tickle them!", {});
-    page(Acting(Act::Eat).Loop(), "Press the apple to feed your friend.", FoodButton())
-        .Child("carrot")
-        .Picture("carrot", 150)
-        .At(260, -80);
-    page(Acting(Act::Dance), "Press the music button, and dance together!", DanceButton());
+    const Node tickle = page(Acting(Act::Laugh).Loop(), "Touch your friend to tickle them!", {});
+    Floating(tickle, {Art::Heart(Inks::RED), Art::Heart(Inks::PINK)},
+             {{-260, 130}, {250, 190}, {-200, -90}, {270, -40}}, 110);
+    const Node feed = page(Acting(Act::Eat).Loop(), "Press the apple to feed your friend.", FoodButton());
+    feed.Child("carrot").Picture(Art("carrot").Outlined(), 150).At(260, -80);
+    Floating(feed, {Art("red-apple"), Art("banana"), Art("strawberry")}, {{-420, 250}, {-120, 250}, {440, 90}}, 120);
+    const Node dance = page(Acting(Act::Dance), "Press the music button, and dance together!", DanceButton());
+    List<Art> notes;
+    for (int i = 0; i < 3; ++i)
+        notes.Add(IconArt(Icon::Music, Inks::Rainbow(2 * i + 1)));
+    Floating(dance, notes, {{-40, 220}, {420, 220}, {450, -120}, {-430, -220}}, 110);
 
     const Node next = popup.Child("BtnNext").IconButton(Icon::Right, 210).At(520, -350);
     tutorial->m_btnNext = next.Idle(Pulse(1.2f, 1.1f));

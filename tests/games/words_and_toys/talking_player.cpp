@@ -25,9 +25,9 @@ PLAYER("lb_talking", Outcome::FreePlay,
         play.ExpectSoon([&] { return play.Heard(name) > heard; }, name + " is heard");
     };
 
-    while (const auto popup = Scenes::FindComponent<Talking::TutorialPopup>()) {
+    for (int page = 1; const auto popup = Scenes::FindComponent<Talking::TutorialPopup>(); ++page) {
         play.Wait(1);
-        play.Shot("page");
+        play.Shot("page " + std::to_string(page));
         play.Tap(popup->m_btnNext);
         play.Wait(0.1f);
     }
