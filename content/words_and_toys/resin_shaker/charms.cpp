@@ -26,12 +26,13 @@ List<Vec2> CornersOf(int type) {
     case ShakerType::Rectangle:
         return {{0, 1.45f}, {-2.05f, 1.45f}, {-2.05f, -1.45f}, {2.05f, -1.45f}, {2.05f, 1.45f}};
     case ShakerType::Heart:
+        // Full lobes, so that a dozen parts have room in it as in the others.
         corners = {{0, 1.2f}};
         for (int i = 0; i <= 14; ++i) {
             const float angle = (40 + i * 13) * std::numbers::pi_v<float> / 180;
-            corners.Add({-1 + 1.12f * std::cos(angle), 0.6f + 1.12f * std::sin(angle)});
+            corners.Add({-1.04f + 1.24f * std::cos(angle), 0.5f + 1.24f * std::sin(angle)});
         }
-        corners.Add({0, -1.85f});
+        corners.Add({0, -2});
         for (int i = 15; i >= 1; --i)
             corners.Add({-corners[i].x, corners[i].y});
         return corners;
@@ -161,12 +162,13 @@ void AddCharms(Pack& pack, ResinShakeData& data) {
     for (int letter = 0; letter < LETTER_COUNT; ++letter) {
         const std::string name = SmallLetter(letter);
         const Ink ink = Inks::Rainbow(letter).Darker(0.12f);
+        // Each letter as large as its bead allows: an "e" as large as a "g", since no two stand on one line.
         const Art bead = Art::Circle(ink)
-                             .With(Art::Letter(name, Inks::WHITE, ink.Darker(0.4f)), {}, 0.85f)
+                             .With(Art::Letter(name, Inks::WHITE, ink.Darker(0.4f)).Trimmed(), {}, 0.64f)
                              .Outlined(Inks::WHITE, 0.03f);
         data.m_listSprite_alphabet_100.Add(pack.Sprite(bead, 2.1f, name));
         data.m_listSprite_alphabet_90.Add(pack.Sprite(bead, 2, name));
-        data.m_listSprite_alphabet_70.Add(pack.Sprite(bead, 1.3f, name));
+        data.m_listSprite_alphabet_70.Add(pack.Sprite(bead, 1.45f, name));
     }
     for (const char* name : {"strawberry", "gem-stone", "cherry-blossom", "butterfly", "ribbon", "four-leaf-clover",
                              "candy", "lady-beetle", "star", "red-heart", "spiral-shell", "cherries"}) {

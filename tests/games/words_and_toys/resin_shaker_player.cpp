@@ -10,7 +10,7 @@ PLAYER("lb_resinshaker", Outcome::Success) {
     const auto game = play.The<GameResinShaker>();
     // Its own stream, so that each seed tries another shape and another way to fill it.
     RandomStream whim(Engine::Settings().seed.value_or(0));
-    bool shown = false;
+    bool shown = false, shaken = false;
     while (!play.Ended()) {
         play.Wait(0.4f);
         if (game->IsChangingScreen())
@@ -25,6 +25,8 @@ PLAYER("lb_resinshaker", Outcome::Success) {
         } else if (game->_GameStep() == Step::BAKE) {
             play.Tap(Aim::World(play.Find("lamp")->Position()));
         } else if (game->_GameStep() == Step::SHAKE) {
+            if (!std::exchange(shaken, true))
+                play.Shot("shake");
             play.Swipe(Aim::World({-2.5f, 0, 0}), {0.5f, 0});
         } else if (!std::exchange(shown, true)) {
             // The word, with its picture dropped in above it.
