@@ -254,13 +254,15 @@ Art Bath() {
 }
 
 List<JigsawBoard> JigsawBoards() {
-    const List<JigsawBoard> scenes = {{Birthday(), PINK}, {Painting(), ORANGE}, {School(), GOLD},  {Dinosaurs(), GREEN},
-                                      {Doctor(), MINT},   {Dance(), PURPLE},    {Cleaning(), SKY}, {Christmas(), RED},
-                                      {Music(), PURPLE},  {Friends(), GOLD},    {Race(), GREEN},   {Baking(), PINK},
-                                      {Beach(), ORANGE},  {Bath(), BLUE}};
+    const List<JigsawBoard> scenes = {
+        {Birthday(), PINK, Theme::Party},     {Painting(), ORANGE, Theme::Meadow}, {School(), GOLD, Theme::Meadow},
+        {Dinosaurs(), GREEN, Theme::Jungle},  {Doctor(), MINT, Theme::Clinic},     {Dance(), PURPLE, Theme::Stage},
+        {Cleaning(), SKY, Theme::Room},       {Christmas(), RED, Theme::Snow},     {Music(), PURPLE, Theme::Palace},
+        {Friends(), GOLD, Theme::Underwater}, {Race(), GREEN, Theme::Park},        {Baking(), PINK, Theme::Kitchen},
+        {Beach(), ORANGE, Theme::Beach},      {Bath(), BLUE, Theme::Bathroom}};
     List<JigsawBoard> boards;
     for (const JigsawBoard& scene : scenes)
-        boards.Add({scene.picture.Cropped({}, WIDTH, HEIGHT), scene.frame});
+        boards.Add({scene.picture.Cropped({}, WIDTH, HEIGHT), scene.frame, scene.theme});
     return boards;
 }
 

@@ -7,6 +7,7 @@ namespace Quorbel::Kit {
 struct JigsawBoard {
     Art picture; ///< Four by three.
     Ink frame;
+    Theme theme; ///< Of the picture, and of the screen around it.
 };
 
 /// In the game's order of boards.

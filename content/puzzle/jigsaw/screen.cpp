@@ -11,6 +11,10 @@ namespace {
 using namespace Jigsaw;
 
 constexpr Vec2 BOARD{1200, 900}, BOARD_AT{-110, 0};
+/// As much of the canvas as any screen from 4:3 to 21:9 shows.
+constexpr Vec2 WIDEST{2520, 1440};
+/// How much larger the tray shows the pieces than the game's scale for them.
+constexpr float TRAY_ZOOM = 1.25f;
 
 struct Cutting {
     int columns, rows;
@@ -36,6 +40,18 @@ struct Cutting {
 
 constexpr Cutting CUTTINGS[] = {{2, 2}, {3, 2}, {3, 3}, {4, 4}, {6, 4}};
 
+Ref<Sprite> PlainSky(Pack& pack) {
+    return pack.UiSprite(Art::Box(16, 16, Inks::SKY, 0, Finish::Flat), 16, "sky");
+}
+
+/// The board's scene fills the widest and the highest screen, and holds the board's frame.
+Art Setting(const JigsawBoard& board) {
+    const Art scene = BackdropArt(board.theme);
+    const Art frame = Art::Box(BOARD.x + 90, BOARD.y + 90, board.frame, 44, Finish::Matte)
+                          .With(Art::Box(BOARD.x + 16, BOARD.y + 16, Inks::CREAM, 10, Finish::Flat));
+    return scene.Scaled(WIDEST.y / scene.Size().y).Cropped({}, WIDEST.x, WIDEST.y).With(frame, BOARD_AT);
+}
+
 void PieceSet(const Node& set, const Cutting& cutting) {
     // With most of its knobs, so that neighbours in the tray keep clear of each other.
     const Vec2 size = cutting.Cell() + Vec2::ONE * 1.5f * JigsawKnob(cutting.Cell());
@@ -51,15 +67,37 @@ void PieceSet(const Node& set, const Cutting& cutting) {
     }
 }
 
+/// A little picture, to show on each count's button in as many pieces.
+Art Thumbnail() {
+    return Sketch(40.0f / 3, 10)
+        .Put(BackdropArt(Theme::Meadow).Cropped({1, 0}, 40.0f / 3, 10), 0, 0)
+        .Put(Scenery::Sun(), 4, 2.8f, 3.4f)
+        .Put(Scenery::Rainbow(), -2.8f, 2.4f, 5.5f)
+        .Stand(Portrait(Who::Bear, Mood::Joyful), -0.6f, -4.6f, 6.6f)
+        .Stand(Scenery::Tree(), 4.4f, -3.4f, 4.6f)
+        .Stand(Scenery::Flower(Inks::PINK), -5, -4.6f, 2.2f);
+}
+
+/// The thumbnail in the count's pieces, drawn a little apart, over the count.
+Art CountFace(const Art& thumbnail, const Cutting& cutting) {
+    constexpr float WIDTH = 136, SPREAD = 1.12f, TILT = 5;
+    Art face = Art::Box(178, 178, Inks::WHITE, 30);
+    int index = 0;
+    for (const ArtPiece& piece : thumbnail.Sized(WIDTH).Jigsaw(cutting.columns, cutting.rows)) {
+        const float degrees = float(index++ % 3 - 1) * TILT;
+        face = face.With(piece.art.Outlined(Inks::WHITE, 0.02f), piece.at * SPREAD + Vec2(0, 22), 0, degrees);
+    }
+    const Art count = Art::Letter(std::to_string(cutting.Count()), Inks::WHITE, Inks::NAVY);
+    return face.With(Art::Box(76, 48, Inks::NAVY, 24, Finish::Flat), {0, -64}).With(count, {0, -64}, 40);
+}
+
 Node CountPanel(const Node& ui, const Ref<PuzzleGameManager>& manager) {
     const Node panel = BesideTray(ui.Child("Choice"), {TRAY_X, 0});
     const Node buttons = panel.Child("Counts");
-    const List<Vec2> places = {{-92, 400}, {92, 400}, {-92, 215}, {92, 215}, {0, 30}};
+    const List<Vec2> places = {{-92, 400}, {92, 400}, {-92, 210}, {92, 210}, {0, 20}};
+    const Art thumbnail = Thumbnail();
     for (const Cutting& cutting : CUTTINGS) {
-        const Art face = Art::Box(175, 175, Inks::WHITE, 30)
-                             .With(Art::Box(120, 90, Inks::SKY, 0, Finish::Flat), {0, 28})
-                             .With(cutting.Lines(Inks::NAVY, 22), {0, 28}, 120)
-                             .With(Art::Letter(std::to_string(cutting.Count()), Inks::NAVY), {0, -50}, 80);
+        const Art face = CountFace(thumbnail, cutting);
         const Node button = buttons.Child(Format("Count {}", cutting.Count())).Picture(face);
         button.At(places[buttons->ChildCount() - 1]).OnClick(manager, "GameSetting", cutting.Count());
         // The locked one is the chosen one.
@@ -76,11 +114,11 @@ void Screen(Pack& pack) {
     const auto manager = root.Child("Manager").Tag("puzzle_game").Add<PuzzleGameManager>();
     manager->go_Particle = pack.Template("Sparkles").Sparkles(1.6f).Order(10);
 
+    // Each board brings its own scene, framed, which covers the screen; the plain colour only shows till it comes.
     const Node ui = root.Child("Canvas").CameraCanvas();
-    manager->BG = ui.Backdrop(DottedBackdrop(Inks::SKY));
+    manager->BG = ui.Child("Backdrop").Picture(PlainSky(pack)).Stretch().Untouchable();
     manager->BG_Ending = ui.Backdrop(RayBackdrop(Inks::GOLD)).Named("Ending").Hidden();
-    manager->curBoardBgImage = ui.Child("Frame").Size(BOARD.x + 90, BOARD.y + 90).At(BOARD_AT).Wash(Inks::WHITE);
-    manager->curBoardBgImage->fit = SpriteFit::Sliced;
+    manager->curBoardBgImage = ui.Child("Setting").Picture(PlainSky(pack)).Size(WIDEST.x, WIDEST.y).Untouchable();
     const Node board = ui.Child("Board").Size(BOARD.x, BOARD.y).At(BOARD_AT).Wash(Inks::WHITE.Faded(0.28f));
     manager->boardBG = board;
     manager->hintImage = board.Child("Whole").Stretch().Wash(Inks::WHITE.Faded(0.85f)).Hidden();
@@ -102,9 +140,13 @@ void Screen(Pack& pack) {
     playing.Child("Voice").Plays("Drag the pieces onto the picture!");
 
     // The game puts the content's corner on the viewport's pivot, and its margins centre the pieces 135 from there.
+    // The viewport is enlarged from its top, and so is made shorter by as much.
     const Node tray = ui.Child("Tray");
     const Node content = TrayContent(tray, 0);
-    content.Parent().Pivot({0.5f - 135 / TRAY_WIDTH, 1}).Stretch();
+    const Ref<UiRect> viewport = content.Parent().Pivot({0.5f - 135 * TRAY_ZOOM / TRAY_WIDTH, 1});
+    viewport->SetAnchors({0, 1 - 1 / TRAY_ZOOM}, Align::TOP_RIGHT);
+    viewport->SetOffsets({}, {});
+    viewport->SetLocalScale(TRAY_ZOOM);
     content.Anchor(content.Parent().Get<UiRect>()->Pivot()).Pivot(Align::TOP_LEFT).Size(250, 0).At(0, 0);
     manager->puzzleParent = content;
     manager->scrollRect = tray;
@@ -140,11 +182,9 @@ RECIPE("lb_puzzle_color") {
     for (const JigsawBoard& board : JigsawBoards()) {
         const char* name = PuzzleGameManager::m_lstTypeNames[data->m_BoardSprite.Count()];
         data->m_BoardSprite.Add(pack.UiSprite(board.picture, BOARD.x, name));
-        const Art frame =
-            Art::Box(200, 200, board.frame, 44, Finish::Matte).With(Art::Box(126, 126, Inks::CREAM, 10, Finish::Flat));
-        data->m_BoardBGSprite.Add(pack.UiSprite(frame, 0, "frame", 60));
+        data->m_BoardBGSprite.Add(pack.UiSprite(Setting(board), WIDEST.x, Format("{}_setting", name)));
     }
-    data->_BG_Sprite = pack.UiSprite(DottedBackdrop(Inks::SKY).Scaled(108));
+    data->_BG_Sprite = PlainSky(pack);
     data->_BG_Ending_Sprite = pack.UiSprite(RayBackdrop(Inks::GOLD).Scaled(108));
     data->m_soundData = pack.Sounds({{"zigsawBGM", Tune::Puzzle}}, {{"pieces", Effect::Pop},
                                                                     {"go", Effect::Whoosh},
