@@ -136,7 +136,8 @@ void Screen(Pack& pack) {
     const Node playing = ui.Child("Playing").Stretch().Hidden();
     manager->scrollShadow = playing;
     TrayPanel(playing.Child("Shade"), Inks::WOOD.Lighter(0.45f));
-    playing.Child("Back").IconButton(Icon::Left, 165).At(-858, 400).OnClick(manager, "BackBtn");
+    // Below the corner, where a launcher may keep a button of its own.
+    playing.Child("Back").IconButton(Icon::Left, 165).At(-858, 310).OnClick(manager, "BackBtn");
     playing.Child("Voice").Plays("Drag the pieces onto the picture!");
 
     // The game puts the content's corner on the viewport's pivot, and its margins centre the pieces 135 from there.
@@ -157,7 +158,7 @@ void Screen(Pack& pack) {
     events->onEndDrag.Bind(manager, "EndDrag");
 
     manager->choice = CountPanel(ui, manager);
-    const HintControl hint = HintLamp(ui, {-858, 190}, manager, "HintBtn");
+    const HintControl hint = HintLamp(ui, {-858, 115}, manager, "HintBtn");
     manager->hintBtn = hint.toggle.Hidden();
     manager->glowObj = hint.glow.Hidden();
     manager->replayBtn =
