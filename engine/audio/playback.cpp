@@ -1,6 +1,7 @@
 #include "engine/audio/playback.h"
 
 #include "engine/audio/backend/speaker.h"
+#include "engine/audio/limiter.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/frame.h"
 #include "engine/core/time.h"
@@ -13,6 +14,7 @@ struct Outputs {
     /// The device is opened for the first sound, and only tried once.
     bool wantsSpeaker = !Engine::Settings().headless;
     std::unique_ptr<SoundOutput> speaker;
+    Limiter limiter;
     std::vector<std::weak_ptr<SoundOutput>> attached;
 };
 
@@ -27,6 +29,8 @@ void AdvanceSounds() {
 
     if (!playing.empty() && std::exchange(outputs->wantsSpeaker, false))
         outputs->speaker = OpenSpeaker();
+    // With no device to keep time with, a clip is read at once, and a recording comes out the same in every run.
+    outputs->limiter.Ride(playing, !outputs->speaker);
     if (outputs->speaker)
         outputs->speaker->Present(playing);
     for (const std::weak_ptr<SoundOutput>& output : outputs->attached)

@@ -16,12 +16,14 @@ struct Playback {
     Ref<SoundClip> clip;
     /// Seconds into the clip at the start of the frame.
     double time = 0;
-    /// Volume, mute and mixer together.
+    /// Volume, mute, mixer and limiter together.
     float gain = 1;
     float pitch = 1;
     bool loop = false;
     /// The mixer group's name; empty for none.
     std::string group;
+    /// The limiter's part of `gain`, the same for all in a frame: 1 when it turns nothing down.
+    float limited = 1;
 };
 
 /// Where sound goes. An output only follows the game, and nothing in the game depends on one.

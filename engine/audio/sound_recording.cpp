@@ -77,8 +77,14 @@ public:
     Meter whole;
     std::map<SoundKind, Meter> kinds;
     std::map<std::string, Meter> groups;
+    float leastLimited = 1;
+    int framesLimited = 0;
 
     void Present(std::span<const Playback> playing) override {
+        if (!playing.empty() && playing.front().limited < 1) {
+            leastLimited = std::min(leastLimited, playing.front().limited);
+            ++framesLimited;
+        }
         std::map<std::uint64_t, std::optional<Samples>> stillPlaying;
         for (const Playback& playback : playing) {
             const auto known = m_decoded.find(playback.id);
@@ -122,6 +128,10 @@ SoundLevel SoundRecording::GroupLevel(const std::string& group) const {
     return found == m_tape->groups.end() ? SoundLevel{} : found->second.Level();
 }
 
+float SoundRecording::LeastLimited() const {
+    return m_tape->leastLimited;
+}
+
 std::string SoundRecording::Report() const {
     const auto line = [](const std::string& name, SoundLevel level) {
         return Format("{}: peak {:.1f} dB, average {:.1f} dB, heard for {:.1f} s\n", name, level.peak, level.average,
@@ -131,7 +141,9 @@ std::string SoundRecording::Report() const {
                          line("effects", Level(SoundKind::Effect)) + line("music", Level(SoundKind::Music));
     for (const auto& [name, meter] : m_tape->groups)
         report += line(name.empty() ? "no group" : "group " + name, meter.Level());
-    return report;
+    return report + Format("limiter: down by up to {:.1f} dB, for {:.1f} s\n",
+                           20 * std::log10(1 / m_tape->leastLimited),
+                           static_cast<float>(m_tape->framesLimited) / Time::FRAMES_PER_SECOND);
 }
 
 bool SoundRecording::Save(const std::string& path) const {

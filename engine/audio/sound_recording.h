@@ -35,6 +35,8 @@ public:
     SoundLevel Level(SoundKind kind) const;
     /// Of the sources routed straight to a mixer group; "" for those routed to none.
     SoundLevel GroupLevel(const std::string& group) const;
+    /// The lowest factor that the mixer's limiter put on everything: 1 when it never had to turn the mix down.
+    float LeastLimited() const;
     /// All of the levels, a line each.
     std::string Report() const;
 

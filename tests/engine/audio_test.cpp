@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/audio/limiter.h"
 #include "engine/audio/sound_file.h"
 #include "engine/audio/sound_recording.h"
 #include "engine/core/frame.h"
@@ -139,6 +140,66 @@ TEST_F(Audio, ARecordingHearsVolumeMuteAndTheMixer) {
     EXPECT_NEAR(std::ranges::max(saved.values) / 32768.0, 0.398 + 0.05, 0.01);
 }
 
+/// The highest sample from `from` to `to` seconds.
+float PeakBetween(const Samples& samples, float from, float to) {
+    const auto at = [&](float seconds) { return samples.values.begin() + std::lround(seconds * samples.rate); };
+    return std::abs(*std::ranges::max_element(at(from), at(to), {}, [](std::int16_t v) { return std::abs(v); })) /
+           32768.0f;
+}
+
+Samples Saved(const SoundRecording& recording) {
+    const std::string path = TempPath(".wav");
+    EXPECT_TRUE(recording.Save(path));
+    const Samples saved = ReadWav(path);
+    Files::Remove(path);
+    return saved;
+}
+
+TEST_F(Audio, TheLimiterTurnsOverlappingVoicesDownAndThenBackUp) {
+    const SoundRecording recording;
+    source->Play(ToneClip("first", 2, 0.7f, SoundKind::Voice));
+    Engine::Step(30);
+    // Half a second is a whole number of the tone's periods, so the two add up to 1.4.
+    NewSource()->Play(ToneClip("second", 0.5f, 0.7f, SoundKind::Voice));
+    Engine::Step(90);
+
+    EXPECT_NEAR(recording.Level().peak, -1, 0.15);
+    EXPECT_NEAR(recording.LeastLimited(), Limiter::CEILING / 1.4f, 0.01);
+    const Samples saved = Saved(recording);
+    EXPECT_NEAR(PeakBetween(saved, 0, 0.5f), 0.7f, 0.005);
+    EXPECT_NEAR(PeakBetween(saved, 0.5f, 1), Limiter::CEILING, 0.02);
+    EXPECT_NEAR(PeakBetween(saved, 1.5f, 2), 0.7f, 0.005);
+}
+
+TEST_F(Audio, TheLimiterSeesALoudPartComing) {
+    constexpr int RATE = 8000;
+    std::vector<float> samples(RATE);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = (i < RATE / 2 ? 0.2f : 0.9f) * std::sin(2 * std::numbers::pi * 400 * i / RATE);
+    source->group = Make<MixerGroup>();
+    source->group->decibels = 6;
+    const SoundRecording recording;
+    source->Play(SoundClip::FromSamples("quiet, then too loud", samples, RATE));
+    Engine::Step(60);
+
+    const Samples saved = Saved(recording);
+    EXPECT_NEAR(PeakBetween(saved, 0, 0.4f), 0.4f, 0.01);
+    EXPECT_LT(PeakBetween(saved, 0.48f, 0.5f), 0.25f);
+    EXPECT_LE(PeakBetween(saved, 0.5f, 1), Limiter::CEILING + 0.01f);
+    EXPECT_GT(PeakBetween(saved, 0.5f, 1), Limiter::CEILING - 0.03f);
+}
+
+TEST_F(Audio, TheLimiterLeavesAMixUnderItsCeilingAlone) {
+    const SoundRecording recording;
+    source->Play(ToneClip("voice", 1, 0.6f, SoundKind::Voice));
+    const Ref<SoundSource> music = NewSource();
+    music->loop = true;
+    music->Play(ToneClip("music", 0.1f, 0.25f, SoundKind::Music));
+    Engine::Step(60);
+    EXPECT_EQ(recording.LeastLimited(), 1);
+    EXPECT_NEAR(recording.Level().peak, 20 * std::log10(0.85f), 0.05);
+}
+
 TEST(SoundFiles, DamagedOnesAreRefused) {
     const std::vector<float> samples(20000, 0.25f);
     const std::vector<std::uint8_t> whole = SoundFile::Encode(samples, 32000, SoundFile::Encoding::Vorbis);
@@ -154,10 +215,12 @@ TEST(SoundFiles, DamagedOnesAreRefused) {
 struct SoundDevice : testing::Test {
     SoundDevice() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 
-    /// Plays a tone of amplitude 0.1, 12 dB up, on the library's file device. Gives the highest sample of that file.
-    static float HeardPeak(bool headless, const char* driver) {
+    /// Plays a tone 12 dB up on the library's file device, whose own limiter is off. Gives the highest sample of that
+    /// file.
+    static float HeardPeak(bool headless, const char* driver, float amplitude = 0.1f) {
         const std::string settings = TempPath(".conf"), output = TempPath(".raw");
-        Files::Write(settings, "[general]\nchannels=mono\nsample-type=int16\n[wave]\nfile=" + output + "\n");
+        Files::Write(settings, "[general]\nchannels=mono\nsample-type=int16\noutput-limiter=false\n[wave]\nfile=" +
+                                   output + "\n");
         setenv("ALSOFT_CONF", settings.c_str(), 1);
         setenv("ALSOFT_DRIVERS", driver, 1);
         {
@@ -166,7 +229,7 @@ struct SoundDevice : testing::Test {
             source->group = Make<MixerGroup>();
             source->group->decibels = 12;
             source->loop = true;
-            source->Play(ToneClip("long enough for a thread", 10));
+            source->Play(ToneClip("long enough for a thread", 10, amplitude));
             for (int frame = 0; frame < 40 || (Files::SizeOf(output).value_or(1 << 20) < 40000); ++frame) {
                 Engine::Step();
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -183,6 +246,11 @@ struct SoundDevice : testing::Test {
 
 TEST_F(SoundDevice, GetsTheSoundAboveFullGain) {
     EXPECT_EXIT(std::exit(std::abs(HeardPeak(false, "wave") - 0.4f) > 0.03f), testing::ExitedWithCode(0), "^$");
+}
+
+TEST_F(SoundDevice, NeverGetsTheSoundAboveFullScale) {
+    EXPECT_EXIT(std::exit(std::abs(HeardPeak(false, "wave", 0.5f) - Limiter::CEILING) > 0.03f),
+                testing::ExitedWithCode(0), "^$");
 }
 
 TEST_F(SoundDevice, IsNotOpenedHeadless) {

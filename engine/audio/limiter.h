@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/audio/playback.h"
+
+#include <map>
+#include <memory>
+#include <span>
+
+namespace Quorbel {
+
+/// Keeps the sum of all that sounds from clipping. It turns everything down together, starting a few frames before a
+/// loud moment, and slowly back up after it; a mix that stays under `CEILING` is left exactly as it is. It adds up the
+/// clips' own samples to see how loud the mix will be.
+class Limiter {
+public:
+    static constexpr float CEILING = 0.891f; ///< -1 dB of full scale.
+    /// In frames: how early it begins to turn down for a peak that it sees coming.
+    static constexpr int LOOK_AHEAD = 4;
+    static constexpr float RELEASE_DECIBELS_PER_SECOND = 10;
+
+    Limiter();
+    ~Limiter();
+    Limiter(const Limiter&) = delete;
+
+    /// Scales the gains of one frame's sounds, and notes the factor in each. A long clip is read on a thread, and is
+    /// silent until then, as it is on the speaker; `waitForClips` has this wait for it instead.
+    void Ride(std::span<Playback> playing, bool waitForClips);
+    /// The factor of the last frame: 1 when nothing was turned down.
+    float Gain() const { return m_gain; }
+
+private:
+    class Reading;
+
+    float m_gain = 1;
+    std::map<const SoundClip*, std::unique_ptr<Reading>> m_readings;
+};
+
+}
