@@ -60,6 +60,35 @@ void Data(Pack& pack) {
     picture->m_lineTex = LinesOf(pack.Texture(Garden(false), PAGE_WIDTH, PAGE_HEIGHT));
 }
 
+/// A splash of paint, about 2 across.
+Art Splash(Ink ink, int seed) {
+    RandomStream chance(seed);
+    Sketch splash(2.6f, 2.6f);
+    splash.Dot(0, 0, 1.3f, ink).Dot(0.35f, -0.2f, 1, ink).Dot(-0.3f, 0.25f, 0.9f, ink);
+    for (int i = 0; i < 5; ++i) {
+        const Vec2 way = Vec2(0, 1).Rotated(float(i) * 72 + chance.Float(-25, 25));
+        const float far = chance.Float(0.85f, 1.15f);
+        splash.Dot(way.x * far, way.y * far, chance.Float(0.18f, 0.38f), ink);
+    }
+    return splash.Done();
+}
+
+/// A painter's table with paint spilt on it, which shows on every screen around the page and below it once the tray
+/// is folded away. What lies on it keeps to the corners, and is nothing that the tray offers.
+Art PaintersTable() {
+    Sketch table(24, 10);
+    table.Put(BackdropArt(Theme::Table), 0, 0);
+    const Ink splashes[] = {Inks::PINK, Inks::SKY, Inks::YELLOW, Inks::GREEN, Inks::ORANGE, Inks::PURPLE};
+    const Vec2 places[] = {{-10.6f, 4.1f}, {10.2f, 4.3f}, {-5.4f, -3.9f}, {8.8f, -1.9f}, {-1.2f, -4.4f}, {4.4f, -3.8f}};
+    for (int i = 0; i < 6; ++i)
+        table.Put(Splash(splashes[i].Faded(0.75f), i), places[i].x, places[i].y, 1.6f, 40.0f * float(i));
+    return table.Put(Art("artist-palette").Shadowed(), -9.6f, -3.6f, 2.8f, 15)
+        .Put(Art("paintbrush").Shadowed(), -7.6f, -4.1f, 2.2f, -50)
+        .Put(Art("scissors").Shadowed(), 9.7f, -3.7f, 2.2f, -20)
+        .Put(Art("straight-ruler").Shadowed(), 10.9f, 0.8f, 2.4f, 80)
+        .Done();
+}
+
 Ref<SoundCue> Cue(const Node& root, const std::string& name, const Sound& sound, bool loop = false) {
     return root.Child(name).Source(sound, loop).Add<SoundCue>();
 }
@@ -97,7 +126,7 @@ void Easel(const Node& root, GameColoring& game) {
 
 /// The row of things to choose from for each tool.
 void Tray(const Node& root, const Node& bar, GameColoring& game) {
-    bar.Child("Tray").Anchor(Align::BOTTOM).At(0, 30).Panel(1660, 200, Inks::WOOD);
+    bar.Child("Tray").Anchor(Align::BOTTOM).At(0, 30).Panel(1660, 200, Inks::WOOD.Darker(0.2f));
     const Node view = bar.Child("Items").Anchor(Align::BOTTOM).At(0, 145).Size(1660, 290);
     const Node viewport = view.Child("Viewport").Stretch().TouchArea().With<RectMask>();
     game.scrollRect = view.Add<ScrollView>();
@@ -161,7 +190,7 @@ void Tools(const Node& root, GameColoring& game) {
 
 RECIPE("lb_coloring_book") {
     const Node root = pack.Controller().Touches(true);
-    root.Backdrop(DottedBackdrop(Inks::MINT));
+    root.Backdrop(PaintersTable());
     root.Child("bgm").Loops(Tune::Stroll);
 
     const auto game = root.Add<GameColoring>();
