@@ -6,6 +6,6 @@ namespace Quorbel::Kit::Levels {
 inline constexpr float VOICE = -18;
 inline constexpr float EFFECT = -22;
 inline constexpr float RUNNING_EFFECT = -26;
-inline constexpr float MUSIC = -28;
+inline constexpr float MUSIC = -31;
 
 }
