@@ -123,6 +123,16 @@ Art WordPicture(const std::string& word) {
     return own.Contains(word) ? own[word] : WordNamed(word).Picture();
 }
 
+Art WheelWord(const std::string& word) {
+    constexpr float WIDEST = 5.7f, HIGH = 1.3f, GAP = 0.2f, LARGEST_TEXT = 1.15f;
+    const Art text = Art::Letter(word, Inks::NAVY);
+    const Art fitted = text.Scaled(std::min(LARGEST_TEXT, (WIDEST - HIGH - GAP) / text.Size().x));
+    const float width = HIGH + GAP + fitted.Size().x;
+    return Art::Blank(width, HIGH)
+        .With(WordPicture(word), {(HIGH - width) / 2, 0}, HIGH)
+        .With(fitted, {(width - fitted.Size().x) / 2, 0});
+}
+
 Art Splat(Ink ink) {
     Sketch splat(1, 1);
     splat.Dot(0, 0, 0.56f, ink);

@@ -22,6 +22,8 @@ Art Finger();
 Art ClawSign();
 /// Any word of the game's table.
 Art WordPicture(const std::string& word);
+/// The word as the wheel shows it: written, after a small picture of it for a child who can't read yet.
+Art WheelWord(const std::string& word);
 Art Splat(Ink ink);
 
 }

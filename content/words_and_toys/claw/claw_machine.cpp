@@ -26,7 +26,7 @@ void Data(Pack& pack) {
     for (const std::string& word : words) {
         data->m_defaultData.Add(pack.Sprite(WordPicture(word), PRIZE_SIZE, word));
         data->m_hintData.Add(pack.UiSprite(Art::Blank(1.1f, 1.1f).With(WordPicture(word)), 480, word));
-        data->m_txtData.Add(pack.Sprite(Art::Letter(word, Inks::NAVY).Scaled(1.25f), 0, word));
+        data->m_txtData.Add(pack.Sprite(WheelWord(word), 0, word));
         voices.push_back({word, word + "!"});
     }
     // These could pass for a word of the table, or are no toys.
@@ -43,22 +43,22 @@ void Data(Pack& pack) {
                          pack.Sprite("artist-palette", PRIZE_SIZE, "paint")};
 
     data->m_locSoundData = pack.Voices(voices);
-    data->m_soundData =
-        pack.Sounds({{"bgm", Tune::Fair}}, {{"move", Sound(Effect::Motor).Lasting(4).Louder(-8)},
-                                            {"choose", Effect::Click},
-                                            {"spin", Melody(Instrument::Xylophone, "C5 D5 E5 G5", 0.15f)},
-                                            {"word", Sound(Effect::Ding).Louder(-8)},
-                                            {"hint", Effect::Magic},
-                                            {"hintgone", Effect::Whoosh},
-                                            {"hintshadow", Effect::Pop},
-                                            {"exit", Effect::Fall},
-                                            {"ball", Effect::DrumRoll},
-                                            {"right", Effect::Chime},
-                                            {"wrong", Effect::Boing},
-                                            {"reset", Effect::Rise},
-                                            {"user", "Move the claw, then press the big button!"},
-                                            {"balloon", Sound(Effect::Pop).Then(Effect::Giggle)},
-                                            {"paint", Sound(Effect::Squish).Then(Effect::Giggle)}});
+    data->m_soundData = pack.Sounds({{"bgm", Sound(Tune::Fair).Louder(-2)}},
+                                    {{"move", Sound(Effect::Motor).Lasting(4).Louder(-8)},
+                                     {"choose", Effect::Click},
+                                     {"spin", Melody(Instrument::Xylophone, "C5 D5 E5 G5", 0.15f)},
+                                     {"word", Sound(Effect::Ding).Louder(-8)},
+                                     {"hint", Effect::Magic},
+                                     {"hintgone", Effect::Whoosh},
+                                     {"hintshadow", Effect::Pop},
+                                     {"exit", Effect::Fall},
+                                     {"ball", Effect::DrumRoll},
+                                     {"right", Effect::Chime},
+                                     {"wrong", Effect::Boing},
+                                     {"reset", Effect::Rise},
+                                     {"user", "Move the claw, then press the big button!"},
+                                     {"balloon", Sound(Effect::Pop).Then(Effect::Giggle)},
+                                     {"paint", Sound(Effect::Squish).Then(Effect::Giggle)}});
 }
 
 /// The words roll past behind a window, and the first stays.
