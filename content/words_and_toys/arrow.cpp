@@ -198,7 +198,7 @@ RECIPE("lb_arrow") {
                                    {Names::CORRECT, Sound(Effect::Chime).Louder(-6)},
                                    {Names::WRONG, Sound(Effect::Boing).Louder(-6)},
                                    {Names::RESULT, Effect::Fanfare}});
-    data->m_soundData = pack.Sounds({{Names::BGM, Tune::March}}, effects);
+    data->m_soundData = pack.Sounds({{Names::BGM, Sound(Tune::March).Louder(3)}}, effects);
     data->m_locSoundData = pack.Voices(Louder({{Names::TUTORIAL_VOICE, "Tap the targets with this letter!"},
                                                {"arrow_wrong_tryagain", "Try again!"},
                                                {"arrow_wrong_ohon", "Oh no!"},

@@ -285,7 +285,7 @@ RECIPE("lb_pulling") {
     auto data = pack.Asset<Pulling::PullingRadishData>("pulling_vegetable_1");
     data->m_pullingradishdataName = "pulling radish";
     data->m_soundData =
-        pack.Sounds({{Names::BGM, Tune::Stroll}},
+        pack.Sounds({{Names::BGM, Sound(Tune::Stroll).Louder(3)}},
                     {{Names::SFX_SCROLL_AND_SEE_READISH, Effect::Whoosh},
                      {Names::SFX_GRANDPA_WAKING, Sound(Effect::Step).Louder(-4)},
                      {Names::SFX_TRY_TO_PULL_CONTINUE, Sound(Effect::Rise).Louder(-5)},
