@@ -48,9 +48,10 @@ bool NeedsDepthOrStencil(const Pass& pass) {
 }
 
 GraphicsDevice::GraphicsDevice() {
-    GLuint layout, buffers[2];
-    glGenVertexArrays(1, &layout);
-    glBindVertexArray(layout);
+    GLuint buffers[2];
+    glGenVertexArrays(1, &m_copyLayout);
+    glGenVertexArrays(1, &m_layout);
+    glBindVertexArray(m_layout);
     glGenBuffers(2, buffers);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
@@ -125,11 +126,16 @@ void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const
 }
 
 void GraphicsDevice::CopyScreenToWindow() {
-    const int width = m_screenArea.width, height = m_screenArea.height;
-    m_screen->Bind();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m_screenArea.width, m_screenArea.height);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Apply({.mix = Mix::Replace});
+    m_programs.UseCopy();
+    glBindVertexArray(m_copyLayout);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_screenTexture);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(m_layout);
     glEnable(GL_SCISSOR_TEST);
 }
 

@@ -31,6 +31,8 @@ private:
     Programs m_programs;
     PixelRect m_screenArea;
     unsigned m_screenTexture = 0;
+    /// The pieces' vertices, and none, for the copy to the window.
+    unsigned m_layout = 0, m_copyLayout = 0;
     std::optional<Framebuffer> m_screen;
 };
 
