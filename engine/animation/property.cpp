@@ -117,6 +117,14 @@ bool Access(SceneObject& object, Property property, Use use) {
             image->SetFillAmount(amount);
         return true;
     }
+    case Property::AnchorX: {
+        const auto rect = object.Get<UiRect>();
+        if (!rect)
+            return false;
+        if (float anchor = rect->AnchorMin().x; changes(anchor))
+            rect->SetAnchors({anchor, rect->AnchorMin().y}, {anchor, rect->AnchorMax().y});
+        return true;
+    }
     case Property::Order: {
         const auto drawable = object.Get<Drawable>();
         if (!drawable)

@@ -28,6 +28,7 @@ enum class Property {
     Width,   ///< The size delta of a UI rectangle.
     Height,
     Fill,    ///< Of a UI image, 0 to 1.
+    AnchorX, ///< Both horizontal anchors of a UI rectangle, which keeps its anchored position.
     Order,   ///< The sorting order of a sprite.
     Visible, ///< 1 or 0: whether the object's sprite or UI graphic is enabled.
     Solid,   ///< 1 or 0: whether the object's colliders are enabled.

@@ -1,3 +1,4 @@
+#include "engine/animation/property.h"
 #include "tests/support/ui_bench.h"
 
 namespace Quorbel {
@@ -16,6 +17,19 @@ TEST_F(UiRectTest, AnchoredAndObjectPositionsFollowEachOtherAtOnce) {
     EXPECT_VEC2(rect->AnchoredPosition(), -100, -100);
     Resize(1000, 400);
     EXPECT_VEC2(rect->Position(), 900, 300);
+}
+
+TEST_F(UiRectTest, AnAnimatedAnchorCarriesTheRectangleAndKeepsItsOffset) {
+    const auto rect = Box(canvas, {}, {100, 50});
+    rect->SetAnchors({1, 0.2f}, {1, 0.8f});
+    rect->SetAnchoredPosition({-200, 10});
+    EXPECT_VEC2(rect->Position(), 600, 310);
+
+    WriteProperty(rect->OwnerObject(), Property::AnchorX, 0.5f);
+    EXPECT_EQ(ReadProperty(rect->OwnerObject(), Property::AnchorX), 0.5f);
+    EXPECT_VEC2(rect->AnchoredPosition(), -200, 10);
+    EXPECT_VEC2(rect->Position(), 200, 310);
+    EXPECT_VEC2(rect->AnchorMax(), 0.5f, 0.8f);
 }
 
 TEST_F(UiRectTest, SizeAndPivotReachHiddenDescendantsAtOnce) {
