@@ -93,7 +93,7 @@ RECIPE("lb_puzzle_cut") {
         layer(piece, "Line", PIECE);
         game->pieces.Add(piece);
     }
-    BesideTray(DragGuide(ui, {TRAY_X, 380}, {100, 100}, 1.5f), {TRAY_X, 380});
+    TrayDragGuide(ui, {TRAY_X, 380}, {100, 100}, 1.5f);
 
     Cutting(pack);
     const auto farm = pack.Asset<PuzzleData>("puzzle_farm_1");

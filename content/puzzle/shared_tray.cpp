@@ -11,6 +11,14 @@ Node FullHeight(const Node& node, float overhang) {
     return node.At(TRAY_X - 960, 0);
 }
 
+constexpr float DRAG_SECONDS = 1.3f;
+
+Node Guide(const Node& guide, const Motion& slide, float delay) {
+    guide.Child("Hand").Picture(PointingHand(), 170).Untouchable().Hidden();
+    const Motion drag = Show("Hand").Then(slide).Then(Hold(0.3f)).Then(Hide("Hand"));
+    return guide.StartState("show", Hold(delay).Then(drag).Then(Hold(0.5f)).Then(drag));
+}
+
 }
 
 Node BesideTray(const Node& node, Vec2 place) {
@@ -40,10 +48,16 @@ HintControl HintLamp(const Node& parent, Vec2 place, const Ref<Object>& game, co
 }
 
 Node DragGuide(const Node& parent, Vec2 from, Vec2 to, float delay) {
-    const Node guide = parent.Child("Guide").At(from);
-    guide.Child("Hand").Picture(PointingHand(), 170).Untouchable().Hidden();
-    const Motion drag = Show("Hand").Then(Slide(1.3f, {}, to - from).On("Hand")).Then(Hold(0.3f)).Then(Hide("Hand"));
-    return guide.StartState("show", Hold(delay).Then(drag).Then(Hold(0.5f)).Then(drag));
+    return Guide(parent.Child("Guide").At(from), Slide(DRAG_SECONDS, {}, to - from), delay);
+}
+
+Node TrayDragGuide(const Node& parent, Vec2 from, Vec2 to, float delay) {
+    // The guide leaves the right edge for the middle as it slides, so that it goes from the one to the other on any
+    // shape of screen.
+    const Node guide = BesideTray(parent.Child("Guide"), from);
+    const Vec2 start = guide.Get<UiRect>()->AnchoredPosition();
+    const Motion slide = Slide(DRAG_SECONDS, {}, to - start) + Keys(Property::AnchorX, {{0, 1}, {DRAG_SECONDS, 0.5f}});
+    return Guide(guide, slide, delay);
 }
 
 }

@@ -26,5 +26,8 @@ HintControl HintLamp(const Node& parent, Vec2 place, const Ref<Object>& game, co
 
 /// A hand that shows a drag twice, `delay` seconds after it is shown, and then stays away.
 Node DragGuide(const Node& parent, Vec2 from, Vec2 to, float delay);
+/// The same from `from` beside the tray, given as on a 16:9 screen, to `to` from the middle of the parent, which
+/// fills the screen.
+Node TrayDragGuide(const Node& parent, Vec2 from, Vec2 to, float delay);
 
 }

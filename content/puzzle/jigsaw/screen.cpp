@@ -166,7 +166,7 @@ void Screen(Pack& pack) {
     manager->nextStageBtn =
         ui.Child("Next").IconButton(Icon::Right).At(30, -400).OnClick(manager, "NextStageBtn").Hidden();
     manager->canvas = ui.Child("Held").Stretch();
-    const Node guide = BesideTray(DragGuide(playing, {TRAY_X, 380}, {100, 100}, 0.8f), {TRAY_X, 380});
+    const Node guide = TrayDragGuide(playing, {TRAY_X, 380}, {100, 100}, 0.8f);
     guide.Add<Canvas>()->overrideSorting = true;
     guide.Order(5);
     manager->touchBen = ui.Child("Shield").Stretch().TouchArea().Hidden();

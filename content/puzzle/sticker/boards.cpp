@@ -122,7 +122,7 @@ Node BoardCanvas(Pack& pack, const Board& board, int index) {
     }
     tray.Get<UiRect>()->SetHeight(height);
     if (index % BOARDS_A_TOPIC == 0)
-        DragGuide(ui, {TRAY_X, 390}, {board.things[0].x, board.things[0].y}, 1);
+        TrayDragGuide(ui, {TRAY_X, 390}, {board.things[0].x, board.things[0].y}, 1);
     return ui;
 }
 

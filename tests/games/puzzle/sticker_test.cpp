@@ -35,6 +35,32 @@ TEST(Sticker, OnlyLettingGoOnItsOwnShapePlacesIt) {
     EXPECT_NEAR(manager->puzzleParent->Height(), trayHeight - sticker->height - manager->spacing, 0.1f);
 }
 
+TEST(Sticker, TheGuideDragsFromTheFirstStickerToItsShapeOnAnyScreen) {
+    for (const auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2520, 1080}}) {
+        // Where the hand is first and last seen in its first drag.
+        std::optional<Vec2> start, end;
+        bool done = false;
+        const auto watch = [&](Play&) {
+            const auto guide = Scenes::Find("Guide");
+            if (done || !guide)
+                return;
+            const auto hand = guide->Child(0);
+            if (hand->IsActive())
+                (start ? end : start) = Vec2(hand->Position());
+            else
+                done = start.has_value();
+        };
+        Play play("entry:PIECE_PUZZLE_GAME_SEA", {.width = width, .height = height, .afterFrame = watch});
+        play.Wait(3);
+        const auto first = [](const auto& piece) { return piece->puzzleIdx == 0; };
+        const auto sticker = play.All<StickerPuzzle>().Find(first);
+        const auto shape = play.All<StickerTargetPuzzle>().Find(first);
+        ASSERT_TRUE(done && end);
+        EXPECT_LT(Vec2::Distance(*start, Vec2(sticker->Position())), 0.5f) << width;
+        EXPECT_LT(Vec2::Distance(*end, Vec2(shape->Position())), 0.2f) << width;
+    }
+}
+
 TEST(Sticker, ATopicPlaysItsThreeBoardsToItsMusic) {
     List<std::string> boards;
     Play play("entry:PIECE_PUZZLE_GAME_ANIMAL", {.afterFrame = [&](Play&) {
