@@ -15,8 +15,8 @@ namespace {
 constexpr float LONGEST_READ_AT_ONCE = 8;
 /// A clip that has not sounded for that long is read again when it next does.
 constexpr int FRAMES_KEPT = 10 * Time::FRAMES_PER_SECOND;
-/// The mix is added up at this rate, which is at least a clip's own, so that every sample counts.
-constexpr int RATE = 48000;
+/// The mix is added up at this rate. It passes over some of a clip's samples, but a peak is seldom a single one.
+constexpr int RATE = 24000;
 constexpr int PER_FRAME = RATE / Time::FRAMES_PER_SECOND;
 
 /// One channel at a byte a sample: enough for how loud the sum is, and a quarter of the decoded size of a stereo clip.
@@ -43,16 +43,22 @@ struct Wave {
 
     /// Adds the clip as it sounds from `seconds` in, one value for each of the mix's samples.
     void AddTo(std::span<float> mix, double seconds, float pitch, bool loop, float gain) const {
-        const auto count = static_cast<long long>(values.size());
-        const double step = static_cast<double>(pitch) * rate / RATE;
-        const double first = seconds * rate;
-        for (std::size_t i = 0; i < mix.size(); ++i) {
-            long long at = static_cast<long long>(first + static_cast<double>(i) * step);
-            if (at >= count && loop)
-                at %= count;
-            if (at >= count)
-                break;
-            mix[i] += gain * values[static_cast<std::size_t>(at)] / 128.0f;
+        // In 32.32 fixed point, since this is the limiter's whole work.
+        constexpr double ONE = 4294967296.0;
+        const auto count = static_cast<std::uint64_t>(values.size());
+        const auto step = static_cast<std::uint64_t>(static_cast<double>(pitch) * rate / RATE * ONE);
+        std::uint64_t at = static_cast<std::uint64_t>(seconds * rate * ONE);
+        const float scale = gain / 128;
+        for (float& sum : mix) {
+            std::uint64_t index = at >> 32;
+            if (index >= count) {
+                if (!loop)
+                    break;
+                at -= (index / count * count) << 32;
+                index = at >> 32;
+            }
+            sum += scale * values[index];
+            at += step;
         }
     }
 };

@@ -15,7 +15,7 @@ class Limiter {
 public:
     static constexpr float CEILING = 0.891f; ///< -1 dB of full scale.
     /// In frames: how early it begins to turn down for a peak that it sees coming.
-    static constexpr int LOOK_AHEAD = 4;
+    static constexpr int LOOK_AHEAD = 3;
     static constexpr float RELEASE_DECIBELS_PER_SECOND = 10;
 
     Limiter();
