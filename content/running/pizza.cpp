@@ -75,6 +75,76 @@ Art Pizzeria() {
     return s.Dot(0, 1.85f, 2.2f, Inks::RED).Dot(0, 1.85f, 1.95f, Inks::WHITE).Put("pizza", 0, 1.8f, 1.5f);
 }
 
+/// Where things along the street stand: on the pavement, behind the road.
+constexpr float PAVEMENT_Y = -2.1f;
+
+Art StreetLamp() {
+    return Sketch(1.4f, 4.4f)
+        .Box(0, -2.05f, 0.9f, 0.3f, 0x5d6785, 0.12f)
+        .Box(0, -0.3f, 0.22f, 3.6f, 0x6f7a99)
+        .Path("M-.55 1.55H.55L.35 2.15H-.35z", 0x5d6785)
+        .Dot(0, 1.45f, 0.6f, Inks::YELLOW.Lighter(0.3f))
+        .Box(0, 2.2f, 0.3f, 0.12f, 0x5d6785, 0.05f);
+}
+
+Art Bench() {
+    const Ink wood = Inks::WOOD.Darker(0.1f), legs = 0x6f7a99;
+    return Sketch(3, 1.6f)
+        .Box(-1.1f, -0.45f, 0.14f, 0.7f, legs)
+        .Box(1.1f, -0.45f, 0.14f, 0.7f, legs)
+        .Box(0, -0.05f, 2.9f, 0.22f, wood, 0.08f)
+        .Box(0, 0.4f, 2.9f, 0.2f, wood, 0.08f)
+        .Box(0, 0.7f, 2.9f, 0.2f, wood, 0.08f);
+}
+
+/// Between the obstacles the street has something to look at: lamps, benches, and neighbours who wave.
+void StreetLife(const Node& street) {
+    struct Thing {
+        int tile;
+        float x;
+        Art art;
+        float height;
+    };
+    const List<Thing> things = {
+        {0, 7, StreetLamp(), 4},
+        {0, 12, Art("potted-plant"), 1.3f},
+        {1, -11, Art("postbox"), 1.5f},
+        {1, 2, StreetLamp(), 4},
+        {1, 6, Bench(), 1.3f},
+        {2, -10, StreetLamp(), 4},
+        {2, 1, Art("bicycle"), 1.4f},
+        {2, 9, Art("sunflower"), 1.6f},
+        {3, -1, Art("fountain"), 2.2f},
+        {3, 7, StreetLamp(), 4},
+        {4, -11, Bench(), 1.3f},
+        {4, 3, StreetLamp(), 4},
+        {4, 10, Art("potted-plant"), 1.3f},
+        {5, -10, Art("bus-stop"), 2.4f},
+        {5, 4, StreetLamp(), 4},
+        {5, 11, Art("postbox"), 1.5f},
+    };
+    for (const Thing& thing : things) {
+        const Node place = street[thing.tile].Child("thing").At(thing.x, PAVEMENT_Y).Order(2);
+        Standing(place, "picture", thing.art, thing.height);
+    }
+    const List<std::tuple<int, float, Figure>> neighbours = {
+        {1, 6, Figure(Who::Grandpa)}, {2, 12.5f, Figure(Who::Dog).Wearing(Inks::BLUE)}, {4, -7, Figure(Who::Girl)}};
+    for (const auto& [tile, x, figure] : neighbours)
+        street[tile]
+            .Child("neighbour")
+            .Character(figure, 2.4f)
+            .At(x, PAVEMENT_Y + 1.15f)
+            .Order(3)
+            .Acts({{"wave", Act::Wave}});
+    for (const int tile : {1, 3, 5})
+        street[tile]
+            .Child("bird")
+            .Picture(Art("bird").FlippedX(), 0.9f)
+            .At(float(4 * tile - 12), 3.6f)
+            .Order(1)
+            .Idle(Bob(1.3f, 0.25f) + Drift(4, 1.5f), float(tile));
+}
+
 void Street(const Node& root, const Node& runner) {
     const Node street = root.Child("Street");
     EndlessScenery(root.Child("Scenery"), Land::Town, street);
@@ -85,6 +155,7 @@ void Street(const Node& root, const Node& runner) {
     PlainObstacle(tile(), "Obstacle_03", "package");
     PlainObstacle(tile(), "Obstacle_04", "construction").Hidden();
     Manhole(tile());
+    StreetLife(street);
 
     const Node store = street[0].Child("Store");
     store.Child("Pizzeria").Picture(Pizzeria()).At(-3.5f, 0.9f);
