@@ -95,6 +95,11 @@ Limiter::~Limiter() = default;
 
 void Limiter::Ride(std::span<Playback> playing, bool waitForClips) {
     std::erase_if(m_readings, [](const auto& entry) { return entry.second->IsOver(); });
+    if (playing.empty()) {
+        // Nothing is heard that could jump.
+        m_gain = 1;
+        return;
+    }
 
     // The mix of this frame and those ahead, as if nothing new started; each is judged with the frame after it, since
     // an output's frames need not begin where ours do.
