@@ -58,13 +58,27 @@ void SkyData(Pack& pack, const SkyTopic& topic) {
     const Node dressing = pack.Template("Dressing");
     const Node sky =
         dressing.Child("sky").Scaled(100).At(0, 100 * VIEW - (topic.typeName == Variant::ALPHABET ? 1685 : 0));
-    for (const Vec2 place : Row(9, {-18, -VIEW / 2}, {18, -VIEW / 2}))
-        sky.Child("cloud")
-            .Picture(Scenery::Cloud().Trimmed().Stretched(6.4f, 2.4f))
-            .At(place + Vec2{0, 1.25f})
+    // The treetops are lined with bushes in flower; the skies with clouds.
+    const bool leafy = topic.ground == Theme::Meadow;
+    for (int i = 0; const Vec2 place : Row(9, {-18, -VIEW / 2}, {18, -VIEW / 2})) {
+        const Art rim = leafy ? Scenery::Bush(i % 2 ? 0x62c257 : 0x4fb04a)
+                                    .Trimmed()
+                                    .Stretched(5.6f, 2.6f)
+                                    .With(Scenery::Flower(Inks::Rainbow(i)), {-1.2f, 0.1f}, 0.9f)
+                                    .With(Scenery::Flower(Inks::Rainbow(i + 3)), {1.4f, -0.3f}, 0.8f)
+                              : Scenery::Cloud().Trimmed().Stretched(6.4f, 2.4f);
+        sky.Child("rim")
+            .Picture(rim)
+            .At(place + Vec2{0, leafy ? 0.9f : 1.25f})
             .Order(-20)
-            .Idle(Bob(4), place.x + 18);
-    sky.Child("drifting").Falling(topic.drifting, {36, VIEW}, 1.2f).Order(-10, "Default");
+            .Idle(leafy ? Sway(4, 2) : Bob(4), place.x + 18);
+        ++i;
+    }
+    // A few leaves drift by, large enough to be seen for what they are; snow and sparkles may be many and small.
+    const Node drifting = sky.Child("drifting").Falling(topic.drifting, {36, VIEW}, leafy ? 2.6f : 1.2f);
+    if (leafy)
+        drifting.Get<ParticleEmitter>()->rate *= 0.3f;
+    drifting.Order(-10, "Default");
     data->m_bubbleSubBackgroundPrefabs = {dressing};
 }
 
@@ -82,6 +96,8 @@ Art WinterNight() {
 Art Treetops() {
     Sketch sky(24, 10);
     sky.Put(Art::Gradient(24, 10, 0x9fe0ff, 0xeafbd8), 0, 0).Put(Scenery::Sun(), -4.5f, 3.3f, 2.4f);
+    for (const Vec3 cloud : {Vec3(-9, 3.6f, 2.6f), Vec3(2.5f, 3.9f, 2), Vec3(8.5f, 2.6f, 2.8f)})
+        sky.Put(Scenery::Cloud(), cloud.x, cloud.y, cloud.z);
     for (int i = 0; i < 9; ++i)
         sky.Stand(Scenery::Tree(i % 2 ? 0x8fd877 : 0x6cc95c), -12.0f + 3 * i, -7.2f, 4.6f + 0.3f * std::abs(i - 4));
     return sky;
