@@ -59,14 +59,31 @@ Node FriendTemplate(Pack& pack, const ShapeFriend& who) {
         .Touchable();
 }
 
+/// A baking sheet with handles, lined with paper on which each cookie has left crumbs, which show once it is eaten.
 Art TrayArt() {
     constexpr float W = 13, H = 2.5f;
-    return Sketch(W + 0.2f, H + 0.2f)
-        .Box(0, -0.08f, W, H, 0x8f9bb5, 0.35f)
+    Sketch tray(W + 1.4f, H + 0.2f);
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * (W / 2 + 0.15f);
+        tray.Pen(0x8f9bb5, 0.08f).Box(x, 0, 1.2f, 1.3f, 0xc9d3e6, 0.5f).Pen(Inks::NONE, 0);
+        tray.Box(x + side * 0.2f, 0, 0.3f, 0.75f, 0x8f9bb5, 0.15f);
+    }
+    tray.Box(0, -0.08f, W, H, 0x8f9bb5, 0.35f)
         .Box(0, 0, W, H, 0xc9d3e6, 0.35f)
         .Box(0, 0, W - 0.4f, H - 0.4f, 0xb3bfd6, 0.22f)
         .Box(0, -0.05f, W - 0.8f, H - 0.75f, 0xfff6e3, 0.12f)
         .Line("M-6.1 .9H6.1", {0xffffff, 0.6f}, 0.06f);
+    constexpr Vec3 CRUMBS[] = {{-0.38f, 0.22f, 0.15f},  {0.3f, 0.3f, 0.1f},   {0.44f, -0.1f, 0.17f},
+                               {-0.12f, -0.32f, 0.12f}, {0.08f, 0.1f, 0.08f}, {-0.5f, -0.08f, 0.1f}};
+    float mirror = 1;
+    for (const Vec2 place : Row(Game::COOKIE_COUNT, {-5.2f, 0.05f}, {5.2f, 0.05f})) {
+        for (const Vec3 crumb : CRUMBS)
+            tray.Dot(place.x + mirror * crumb.x, place.y + crumb.y, crumb.z, DOUGH.Darker(0.1f));
+        tray.Box(place.x + mirror * 0.2f, place.y - 0.22f, 0.18f, 0.07f, Inks::PINK, 0.035f)
+            .Box(place.x - mirror * 0.25f, place.y + 0.32f, 0.18f, 0.07f, Inks::SKY, 0.035f);
+        mirror = -mirror;
+    }
+    return tray;
 }
 
 /// A round board over the stall, with a big cookie on it.
