@@ -266,7 +266,8 @@ void AddTutorial(const Node& canvas) {
         notes.Add(IconArt(Icon::Music, Inks::Rainbow(2 * i + 1)));
     Floating(dance, notes, {{-40, 220}, {420, 220}, {450, -120}, {-430, -220}}, 110);
 
-    const Node next = popup.Child("BtnNext").IconButton(Icon::Right, 210).At(520, -350);
+    // Clear of the menu button in the corner below it, on every shape of screen.
+    const Node next = popup.Child("BtnNext").IconButton(Icon::Right, 210).At(430, -295);
     tutorial->m_btnNext = next.Idle(Pulse(1.2f, 1.1f));
 }
 
