@@ -20,11 +20,18 @@ struct Topic {
     Ink ink;
     int pairs;
     List<CardFace> faces;
+    Art emblem; ///< On the back of every card, in the card's own colour, so that the backs belong to the topic.
 };
 
-Node CardTemplate(Pack& pack, const CardFace& face, Ink ink, bool rotating) {
+Node CardTemplate(Pack& pack, const CardFace& face, const Topic& topic, bool rotating) {
+    const Ink ink = topic.ink;
+    const Art emblem = topic.emblem.Silhouette(ink.Lighter()).Outlined(ink.Lighter(0.55f), 0.03f);
     const Art backArt =
-        Art::Box(CARD_SIZE.x, CARD_SIZE.y, ink).With(Art::Star(ink.Lighter()), {}, 1.4f).Outlined().Shadowed();
+        Art::Box(CARD_SIZE.x, CARD_SIZE.y, ink)
+            .With(Art::Box(CARD_SIZE.x - 0.3f, CARD_SIZE.y - 0.3f, ink.Darker(0.08f), 0.3f, Finish::Flat))
+            .With(emblem, {}, 1.5f)
+            .Outlined()
+            .Shadowed();
     const auto back = pack.Sprite(backArt, 0, "back");
     const auto front = pack.Sprite(Card(CARD_SIZE.x, CARD_SIZE.y).With(face.picture, {}, 1.9f), 0, face.name);
     const auto turn = [](const auto& from, const auto& to) { return Swap(from) + Flip(0.3f) + Swap(to).Delay(0.15f); };
@@ -58,7 +65,7 @@ void TopicData(Pack& pack, const Topic& topic) {
     const Sound opening = "Look at the cards. Can you find two that are the same?";
     SoundList voices = {{"opening", opening.Louder(rotating ? -10 : 0)}};
     for (const CardFace& face : topic.faces) {
-        data->m_lstCard.Add(CardTemplate(pack, face, topic.ink, rotating));
+        data->m_lstCard.Add(CardTemplate(pack, face, topic, rotating));
         if (!rotating)
             voices.push_back({face.name, face.spoken});
     }
@@ -73,6 +80,22 @@ void TopicData(Pack& pack, const Topic& topic) {
     data->m_soundData = pack.Sounds({{"bgm", Tune::Puzzle}},
                                     {{"tap", Effect::Flip}, {"right", Effect::Chime}, {"wrong", Effect::Boing}});
     data->m_locSoundData = pack.Voices(voices);
+}
+
+/// Five dots, as on a die.
+Art Dots() {
+    Sketch dots(2, 2);
+    for (const Vec2 dot : {Vec2(-0.6f, 0.6f), {0.6f, 0.6f}, {0, 0}, {-0.6f, -0.6f}, {0.6f, -0.6f}})
+        dots.Dot(dot.x, dot.y, 0.55f, Inks::WHITE);
+    return dots.Done();
+}
+
+/// Three bows, as in a rainbow.
+Art Bows() {
+    Sketch bows(2.2f, 1.3f);
+    for (const float size : {1.0f, 0.72f, 0.44f})
+        bows.Line(Format("M{} -.5Q0 {} {} -.5", -size, 2.3f * size - 0.5f, size), Inks::WHITE, 0.2f);
+    return bows.Done();
 }
 
 List<CardFace> Numbers() {
@@ -139,7 +162,8 @@ RECIPE("lb_flipcard") {
                       {"bath", "bathtub", "Take a bath!"},
                       {"potty", "toilet", "Go to the potty!"},
                       {"sleep", "bed", "Go to bed!"},
-                      {"greens", "broccoli", "Eat your greens!"}}});
+                      {"greens", "broccoli", "Eat your greens!"}},
+                     Art("bubbles")});
     TopicData(pack, {"toy",
                      Theme::Room,
                      Inks::ORANGE,
@@ -151,10 +175,11 @@ RECIPE("lb_flipcard") {
                       {"drum", "drum", "A drum!"},
                       {"robot", "robot", "A robot!"},
                       {"car", "automobile", "A car!"},
-                      {"yoyo", "yo-yo", "A yo-yo!"}}});
-    TopicData(pack, {"number", Theme::Sky, Inks::PURPLE, 4, Numbers()});
-    TopicData(pack, {"color", Theme::Party, Inks::PINK, 3, Colors()});
-    TopicData(pack, {"nuvadel", Theme::Meadow, Inks::RED, 5, Families()});
+                      {"yoyo", "yo-yo", "A yo-yo!"}},
+                     Art("teddy-bear")});
+    TopicData(pack, {"number", Theme::Sky, Inks::PURPLE, 4, Numbers(), Dots()});
+    TopicData(pack, {"color", Theme::Party, Inks::PINK, 3, Colors(), Bows()});
+    TopicData(pack, {"nuvadel", Theme::Meadow, Inks::RED, 5, Families(), Art::Heart(Inks::RED)});
 }
 
 }
