@@ -35,6 +35,7 @@ struct Play {
     std::string request;
     bool gameOpened = false;
     bool errorTold = false;
+    bool closeAsked = false;
     int nextAction = 0; ///< Not 0 when the child wants to play again.
 
     static Play& Of(void* context) { return *static_cast<Play*>(context); }
@@ -65,6 +66,7 @@ struct Play {
             .close_requested =
                 [](quorbel* library, void* play) {
                     Of(play).nextAction = 0;
+                    Of(play).closeAsked = true;
                     quorbel_close(library);
                 },
         };
@@ -82,7 +84,10 @@ int RunLaunchMode(const Options& options) {
     int action = 0;
     do {
         Play play{RequestFor(options, action)};
-        if (!RunLibrary(options, play.AsHost()) || (play.errorTold && !play.gameOpened))
+        if (!RunLibrary(options, play.AsHost()))
+            return 1;
+        // Also when the library ended by itself before the game opened, as it does when its window fails.
+        if (!play.gameOpened && (play.errorTold || (!play.closeAsked && !WasInterrupted())))
             return 1;
         action = play.nextAction;
     } while (action != 0 && !WasInterrupted());

@@ -23,7 +23,7 @@ bool RealTimeLoop::Turn() {
     if (Engine::HasUnloaded())
         return false;
     std::this_thread::sleep_for(RealSeconds(m_pacer.SecondsToNextFrame(Now())));
-    if (Display::HasWindow())
+    if (Display::HasWindow() && !Display::IsMakingWindow())
         TakeWindowEvents();
     if (onTurn)
         onTurn();
@@ -32,8 +32,19 @@ bool RealTimeLoop::Turn() {
     if (Engine::HasUnloaded())
         return false;
     if (Display::HasWindow() && !m_hidden)
-        Display::Draw();
+        DrawInWindow();
     return true;
+}
+
+void RealTimeLoop::DrawInWindow() {
+    try {
+        Display::Draw();
+    } catch (...) {
+        // The window could not be made after all, and nothing can be shown.
+        if (!Display::IsOpen())
+            Engine::RequestUnload();
+        throw;
+    }
 }
 
 void RealTimeLoop::Run() {

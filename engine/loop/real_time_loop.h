@@ -36,13 +36,14 @@ public:
     std::function<void(bool hidden)> onHidden;
 
     /// Waits until a frame is due, at most 1/60 s; takes the window's events; runs the frames that are due; draws.
-    /// False once the engine has unloaded.
+    /// False once the engine has unloaded. A window that can't be made after all throws, and unloads the engine.
     bool Turn();
     /// Turns until the engine has unloaded.
     void Run();
 
 private:
     void TakeWindowEvents();
+    void DrawInWindow();
 
     FramePacer m_pacer;
     std::shared_ptr<WindowEvents> m_events;

@@ -8,6 +8,9 @@
 #include "engine/render/sdl/window.h"
 
 #include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
 
 namespace Quorbel {
 namespace {
@@ -22,9 +25,16 @@ struct TargetHistory {
 
 struct OpenDisplay {
     OpenDisplay(const std::optional<std::string>& title, int width, int height) : window(title, width, height) {}
+    ~OpenDisplay() {
+        if (making.valid())
+            making.wait();
+    }
 
     Window window;
-    GraphicsDevice device;
+    /// While the window is made on a thread of its own.
+    std::future<void> making;
+    /// Made once the window is.
+    std::optional<GraphicsDevice> device;
     Plan plan;
     DamageTracker damage;
     std::map<const Texture*, TargetHistory> targets;
@@ -33,6 +43,28 @@ struct OpenDisplay {
 /// Not per run: a context is slow to make, and a host's window stays up between games. Never destroyed at exit, when
 /// the driver may be gone already.
 OpenDisplay* g_display = nullptr;
+
+/// Opens off screen when nothing is open, and waits for a window that is still being made.
+OpenDisplay& Ready() {
+    if (!g_display) {
+        auto display = std::make_unique<OpenDisplay>(std::nullopt, 1, 1);
+        display->window.Make();
+        g_display = display.release();
+    }
+    OpenDisplay& display = *g_display;
+    if (!display.device) {
+        try {
+            if (display.making.valid())
+                display.making.get();
+            display.window.UseHere();
+            display.device.emplace();
+        } catch (...) {
+            Display::Close();
+            throw;
+        }
+    }
+    return display;
+}
 
 void DrawTargets(OpenDisplay& display, const Stage& stage, DrawStats& stats) {
     const List<Ref<Camera>> cameras = Camera::All();
@@ -49,7 +81,7 @@ void DrawTargets(OpenDisplay& display, const Stage& stage, DrawStats& stats) {
         TargetHistory& history = histories[target] = std::move(display.targets[target]);
         stage.PlanTarget(display.plan, *target, sharing);
         if (!history.damage.Advance(display.plan).empty() || history.stamp != target->Store()->stamp)
-            display.device.DrawInto(*target, display.plan, stats);
+            display.device->DrawInto(*target, display.plan, stats);
         history.stamp = target->Store()->stamp;
     }
     display.targets = std::move(histories);
@@ -61,12 +93,14 @@ void Display::OpenWindow(const std::string& title) {
     if (HasWindow())
         return;
     Close();
-    g_display = new OpenDisplay(title, Screen::Width(), Screen::Height());
+    auto display = std::make_unique<OpenDisplay>(title, Screen::Width(), Screen::Height());
+    // The engine goes on meanwhile: the first drawing waits for the window.
+    display->making = std::async(std::launch::async, [&window = display->window] { window.Make(); });
+    g_display = display.release();
 }
 
 void Display::OpenOffscreen() {
-    if (!g_display)
-        g_display = new OpenDisplay(std::nullopt, 1, 1);
+    Ready();
 }
 
 void Display::Close() {
@@ -81,9 +115,13 @@ bool Display::HasWindow() {
     return g_display && g_display->window.IsShown();
 }
 
+bool Display::IsMakingWindow() {
+    return g_display && g_display->making.valid() &&
+           g_display->making.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 DrawStats Display::Draw() {
-    OpenOffscreen();
-    OpenDisplay& display = *g_display;
+    OpenDisplay& display = Ready();
     const auto start = std::chrono::steady_clock::now();
 
     DrawStats stats;
@@ -91,12 +129,12 @@ DrawStats Display::Draw() {
     DrawTargets(display, stage, stats);
     stage.PlanScreen(display.plan);
     if (const auto areas = display.damage.Advance(display.plan); !areas.empty() && !display.plan.surface.Empty()) {
-        display.device.DrawScreen(display.plan, areas, stats);
+        display.device->DrawScreen(display.plan, areas, stats);
         if (HasWindow()) {
-            display.device.CopyScreenToWindow();
+            display.device->CopyScreenToWindow();
             display.window.Present();
         } else {
-            display.device.Finish();
+            display.device->Finish();
         }
     }
     stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -105,7 +143,7 @@ DrawStats Display::Draw() {
 
 Bitmap Display::Capture() {
     Draw();
-    return g_display->device.ReadScreen();
+    return Ready().device->ReadScreen();
 }
 
 void Display::Invalidate() {
@@ -116,11 +154,11 @@ void Display::Invalidate() {
 void Camera::Render() {
     if (!targetTexture || targetTexture->width <= 0 || targetTexture->height <= 0)
         throw Error("A camera can render by itself only into a target texture");
-    Display::OpenOffscreen();
+    OpenDisplay& display = Ready();
     const Ref<Camera> self = this;
     DrawStats stats;
-    Stage().PlanTarget(g_display->plan, *targetTexture, {&self, 1});
-    g_display->device.DrawInto(*targetTexture, g_display->plan, stats);
+    Stage().PlanTarget(display.plan, *targetTexture, {&self, 1});
+    display.device->DrawInto(*targetTexture, display.plan, stats);
 }
 
 }

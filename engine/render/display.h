@@ -20,7 +20,8 @@ struct DrawStats {
 /// Until one is opened the engine is headless, and drawing costs nothing.
 class Display {
 public:
-    /// Opens a resizable window of the size of Screen. Throws Error, in plain words, without a display or OpenGL ES 3.
+    /// Opens a resizable window of the size of Screen. Throws Error, in plain words, without a display. The window is
+    /// made meanwhile, and the first drawing waits for it; that throws, and closes the display, without OpenGL ES 3.
     static void OpenWindow(const std::string& title);
     /// Needs no display. Does nothing when already open. Throws Error without OpenGL ES 3.
     static void OpenOffscreen();
@@ -28,6 +29,8 @@ public:
     static void Close();
     static bool IsOpen();
     static bool HasWindow();
+    /// While the window is still being made, its events can't be taken.
+    static bool IsMakingWindow();
 
     /// Draws the scene as it stands, and shows it when there is a window. Only what has changed since the last call is
     /// drawn again. Opens off screen when nothing is open.

@@ -25,9 +25,10 @@ bool FellBackOnNothing() {
 
 }
 
-Window::Window(const std::optional<std::string>& title, int width, int height) : m_shown(title.has_value()) {
+Window::Window(const std::optional<std::string>& title, int width, int height)
+    : m_shown(title.has_value()), m_title(title.value_or("")), m_width(width), m_height(height) {
     try {
-        Open(title.value_or(""), width, height);
+        Start();
     } catch (...) {
         Close();
         throw;
@@ -38,7 +39,7 @@ Window::~Window() {
     Close();
 }
 
-void Window::Open(const std::string& title, int width, int height) {
+void Window::Start() {
     if (m_shown && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("SDL_VIDEODRIVER"))
         throw Error(NO_DISPLAY);
 
@@ -59,7 +60,9 @@ void Window::Open(const std::string& title, int width, int height) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (m_shown && (!m_videoStarted || FellBackOnNothing()))
         throw Error(NO_DISPLAY);
+}
 
+void Window::Make() {
     if (m_videoStarted) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -67,14 +70,18 @@ void Window::Open(const std::string& title, int width, int height) {
         for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
             SDL_GL_SetAttribute(channel, 8);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-        m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        m_window = SDL_CreateWindow(m_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_width, m_height,
                                     SDL_WINDOW_OPENGL | (m_shown ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN));
     }
     if (m_window)
         m_context = SDL_GL_CreateContext(m_window);
     if (!m_context)
         throw Error(Format("This machine offers no OpenGL ES 3 to draw with ({}).", SDL_GetError()));
+    SDL_GL_MakeCurrent(m_window, nullptr);
+}
 
+void Window::UseHere() {
+    SDL_GL_MakeCurrent(m_window, m_context);
     if (m_shown) {
         SDL_SetWindowMinimumSize(m_window, LEAST_WIDTH, LEAST_HEIGHT);
         SDL_GL_SetSwapInterval(1);

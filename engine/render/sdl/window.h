@@ -7,24 +7,34 @@ struct SDL_Window;
 
 namespace Quorbel::Drawing {
 
-/// An OpenGL ES 3 context, current for as long as it lives, and the window that it belongs to.
+/// An OpenGL ES 3 context and the window that it belongs to. Making them loads the graphics driver, which is slow, so
+/// that is a step of its own, which may be taken on another thread while this one goes on with other work.
 class Window {
 public:
-    /// Without a title nothing is shown, and no display is needed. Throws Error, in plain words.
+    /// Starts the video on the calling thread. Without a title nothing is shown, and no display is needed. Throws
+    /// Error, in plain words.
     Window(const std::optional<std::string>& title, int width, int height);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
+
+    /// Makes the window and its context, and leaves the context current on no thread. On another thread, nothing of
+    /// SDL but pictures and fonts may be used meanwhile. Throws Error, in plain words.
+    void Make();
+    /// Makes the context current on the calling thread, which must be the one that started the video.
+    void UseHere();
 
     bool IsShown() const { return m_shown; }
     /// Brings the back buffer to the display.
     void Present();
 
 private:
-    void Open(const std::string& title, int width, int height);
+    void Start();
     void Close();
 
     bool m_shown;
+    std::string m_title;
+    int m_width, m_height;
     bool m_videoStarted = false;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
