@@ -129,6 +129,8 @@ Node Part(Pack& pack, const std::string& name, PartsType type) {
 Art CharmArt(int type) {
     const Ink ink = CHARM_INKS[type];
     const std::string path = PathOf(type);
+    // The heart's ring hangs between its lobes, which would hide it.
+    const bool heart = static_cast<ShakerType>(type) == ShakerType::Heart;
     Sketch glass(5, 5);
     glass.Path(path, ink.Lighter(0.86f), ink.Lighter(0.6f));
     RandomStream random(type);
@@ -136,7 +138,7 @@ Art CharmArt(int type) {
         glass.Dot(random.Float(-2.3f, 2.3f), random.Float(-2, 2), random.Float(0.04f, 0.1f),
                   i % 3 ? Inks::WHITE : ink.Lighter(0.3f));
     return Sketch(5, 5)
-        .Put(Art::Ring(0xd9a21b, 0.2f), 0, CornersOf(type).First().y + 0.3f, 0.55f)
+        .Put(Art::Ring(0xd9a21b, 0.2f), 0, CornersOf(type).First().y + (heart ? 0.45f : 0.3f), 0.55f)
         .Put(glass.Done().Clipped(path), 0, 0)
         .Line(path, ink.Darker(), RIM + 0.08f)
         .Line(path, ink, RIM)

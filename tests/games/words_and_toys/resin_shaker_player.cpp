@@ -10,12 +10,14 @@ PLAYER("lb_resinshaker", Outcome::Success) {
     const auto game = play.The<GameResinShaker>();
     // Its own stream, so that each seed tries another shape and another way to fill it.
     RandomStream whim(Engine::Settings().seed.value_or(0));
-    bool shown = false, shaken = false;
+    bool chosen = false, shown = false, shaken = false;
     while (!play.Ended()) {
         play.Wait(0.4f);
         if (game->IsChangingScreen())
             continue;
         if (game->_GameStep() == Step::SELECT) {
+            if (!std::exchange(chosen, true))
+                play.Shot("shapes");
             play.Tap(whim.Pick(play.All<Resin_ShakerSelector>()));
         } else if (game->_GameStep() == Step::PARTS) {
             const Vec2 middle = play.The<Resin_ShakerController>()->Position();
