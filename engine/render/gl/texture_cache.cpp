@@ -2,13 +2,19 @@
 
 #include <GLES3/gl3.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Quorbel::Drawing {
 namespace {
 
-constexpr int PAGE_WIDTH = 2048, PAGE_HEIGHT = 1024;
-constexpr size_t MAX_PAGES = 2;
+/// A page takes its whole memory when it is made, so there are several small ones rather than one large one.
+constexpr int PAGE_WIDTH = 1024, PAGE_HEIGHT = 1024;
+constexpr size_t MAX_PAGES = 4;
 constexpr int MAX_SHARED_PIXELS = 320 * 320;
-/// Beyond this many pixels in textures of their own (16 MiB), idle copies are dropped.
+/// Beyond this many pixels in textures of their own (16 MiB), idle copies are dropped, and a new one first drops those
+/// that the picture being drawn does not show.
 constexpr long KEPT_PIXELS = 4 << 20;
 constexpr int IDLE_DRAWINGS = 180;
 
@@ -54,13 +60,16 @@ TexturePlace TextureCache::Place(const Texture* texture, int level, bool shareab
 
 void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key) {
     TextureStore& store = *texture.Store();
+    const bool followsEdits = key.level == 0 && !key.shareable;
+    const bool resized = copy.width != texture.width || copy.height != texture.height;
+    if (!key.shareable && (!followsEdits || !copy.place.handle || resized))
+        MakeRoom(long(texture.width >> key.level) * (texture.height >> key.level), copy);
     // Pixels that nobody has asked for are decoded for the upload only.
     PixelView pixels = store.inMemory ? PixelView::Borrowing(texture.Pixels()) : DecodeStoredPicture(texture);
     for (int level = 0; level < key.level; ++level)
         pixels = PixelView::Owning(Halved(pixels));
 
     const PixelRect whole{0, 0, pixels.width, pixels.height};
-    const bool followsEdits = key.level == 0 && !key.shareable;
     if (followsEdits && copy.place.handle && copy.width == whole.width && copy.height == whole.height) {
         const bool opaque = m_transfer.Upload(copy.place.handle, 0, 0, pixels, store.unsent.Intersection(whole));
         copy.place.opaque = opaque && (copy.place.opaque || store.unsent.Contains(whole));
@@ -75,6 +84,8 @@ void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key) {
     if (followsEdits)
         store.unsent = {};
     copy.stamp = store.stamp;
+    if (!store.inMemory)
+        m_freedPixels += long(texture.width) * texture.height;
 }
 
 bool TextureCache::PutOnPage(Copy& copy, const PixelView& pixels) {
@@ -83,8 +94,14 @@ bool TextureCache::PutOnPage(Copy& copy, const PixelView& pixels) {
     if (framed.width > PAGE_WIDTH || framed.height > PAGE_HEIGHT / 2)
         return false;
     for (size_t index = 0; index < MAX_PAGES; ++index) {
-        if (index == m_pages.size())
+        if (index == m_pages.size()) {
+            // Pictures no longer shown may hold the room: then the pages are cleared before the next drawing, and until
+            // then the picture has a texture of its own.
+            m_pagesFull |= index > 0;
+            if (m_pagesFull && PagesAreWasted())
+                break;
             m_pages.push_back({m_transfer.CreateTexture(PAGE_WIDTH, PAGE_HEIGHT), {PAGE_WIDTH, PAGE_HEIGHT}});
+        }
         Page& page = m_pages[index];
         if (const auto room = page.shelves.Take(framed.width, framed.height)) {
             const int x = room->x + 1, y = room->y + 1;
@@ -127,6 +144,13 @@ void TextureCache::Tidy(const Plan& plan) {
     }
     DropUnneeded();
     ClearPagesIfWasted();
+    // The driver's copies are large, and the allocator keeps what they leave among smaller blocks: it is given back.
+    if (m_freedPixels > (1 << 20)) {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+        m_freedPixels = 0;
+    }
 }
 
 bool TextureCache::IsIdle(const Copy& copy) const {
@@ -153,26 +177,64 @@ void TextureCache::DropUnneeded() {
     }
 }
 
-void TextureCache::ClearPagesIfWasted() {
+void TextureCache::MakeRoom(long pixels, const Copy& refreshed) {
+    long ownPixels = pixels;
+    std::vector<std::map<Key, Copy>::iterator> spare;
+    for (auto entry = m_copies.begin(); entry != m_copies.end(); ++entry) {
+        const Copy& copy = entry->second;
+        if (copy.shared)
+            continue;
+        ownPixels += long(copy.width) * copy.height;
+        const auto store = copy.store.lock();
+        // What the plan being drawn uses was marked shown in this drawing.
+        if (&copy != &refreshed && store && !store->readBack && copy.lastShown != m_drawings)
+            spare.push_back(entry);
+    }
+    std::ranges::sort(spare, {}, [](const auto& entry) { return entry->second.lastShown; });
+    for (const auto& entry : spare) {
+        if (ownPixels <= KEPT_PIXELS)
+            break;
+        ownPixels -= long(entry->second.width) * entry->second.height;
+        Drop(entry->second);
+        m_copies.erase(entry);
+    }
+}
+
+bool TextureCache::PagesAreWasted() const {
     int needed = 0;
     for (const auto& [key, copy] : m_copies)
         if (copy.shared && !(m_pagesFull && IsIdle(copy)))
             needed += copy.width * copy.height;
     const int wasted = m_pixelsOnPages - needed;
-    if (wasted < needed || wasted < PAGE_WIDTH * PAGE_HEIGHT / 8)
+    return wasted >= needed && wasted >= PAGE_WIDTH * PAGE_HEIGHT / 8;
+}
+
+void TextureCache::ClearPagesIfWasted() {
+    if (m_pages.empty() || !PagesAreWasted())
         return;
 
-    std::erase_if(m_copies, [](const auto& entry) { return entry.second.shared; });
+    // What could have shared a page but found no room goes back on one too.
+    for (auto entry = m_copies.begin(); entry != m_copies.end();) {
+        if (!entry->first.shareable) {
+            ++entry;
+            continue;
+        }
+        Drop(entry->second);
+        entry = m_copies.erase(entry);
+    }
     for (size_t index = 1; index < m_pages.size(); ++index)
         glDeleteTextures(1, &m_pages[index].handle);
+    m_freedPixels += long(m_pages.size() - 1) * PAGE_WIDTH * PAGE_HEIGHT;
     m_pages = {{m_pages[0].handle, {PAGE_WIDTH, PAGE_HEIGHT}}};
     m_pixelsOnPages = 0;
     m_pagesFull = false;
 }
 
 void TextureCache::Drop(Copy& copy) {
-    if (copy.place.handle && !copy.shared)
+    if (copy.place.handle && !copy.shared) {
         glDeleteTextures(1, &copy.place.handle);
+        m_freedPixels += long(copy.width) * copy.height;
+    }
 }
 
 void TextureCache::ReadEverythingBack() {

@@ -49,6 +49,10 @@ private:
     void Drop(Copy& copy);
     bool IsIdle(const Copy& copy) const;
     void DropUnneeded();
+    /// Drops the copies that were shown longest ago, beside `refreshed`, until `pixels` more fit in what is kept.
+    void MakeRoom(long pixels, const Copy& refreshed);
+    /// Whether copies that are gone, or idle while room is short, take more of the pages than those in use.
+    bool PagesAreWasted() const;
     void ClearPagesIfWasted();
 
     PixelTransfer& m_transfer;
@@ -57,6 +61,7 @@ private:
     int m_pixelsOnPages = 0;
     bool m_pagesFull = false;
     int m_drawings = 0;
+    long m_freedPixels = 0; ///< Of textures and decoded pictures, since the allocator last gave memory back.
 };
 
 }

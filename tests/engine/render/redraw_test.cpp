@@ -134,6 +134,23 @@ TEST_F(Redrawing, PicturesStayRightWhenTheSharedPagesOverflowAndAreReused) {
     }
 }
 
+TEST_F(Redrawing, LargeTexturesThatAreNotShownMakeRoomForNewOnes) {
+    // Three of these are more than the device keeps.
+    constexpr int SIDE = 1500;
+    auto first = Show(Texture::Create(SIDE, SIDE, RED), {-5, 0});
+    auto second = Show(Texture::Create(SIDE, SIDE, GREEN), {5, 0});
+    EXPECT_TRUE(Shows({{{-5, 0}, RED}, {{5, 0}, GREEN}}));
+
+    first->Owner()->SetActive(false);
+    auto third = Show(Texture::Create(SIDE, SIDE, WHITE));
+    EXPECT_TRUE(Shows({{{0, 0}, WHITE}, {{5, 0}, GREEN}, {{-5, 0}, BLUE}}));
+
+    third->Owner()->SetActive(false);
+    first->Owner()->SetActive(true);
+    EXPECT_EQ(Display::Draw().uploadedPixels, SIDE * SIDE);
+    EXPECT_TRUE(Shows({{{-5, 0}, RED}, {{5, 0}, GREEN}, {{0, 0}, BLUE}}));
+}
+
 TEST(Png, KeepsPixelsAndRefusesBadFiles) {
     Bitmap pixels(3, 2, {1, 2, 3, 0});
     pixels.At(2, 0) = {200, 100, 50, 128};
