@@ -6,6 +6,7 @@
 #include "engine/render/plan/damage.h"
 #include "engine/render/plan/stage.h"
 #include "engine/render/sdl/window.h"
+#include "engine/render/texture_store.h"
 
 #include <chrono>
 #include <future>
@@ -35,7 +36,7 @@ struct OpenDisplay {
     std::future<void> making;
     /// Made once the window is.
     std::optional<GraphicsDevice> device;
-    Plan plan;
+    Plan plan, targetPlan;
     DamageTracker damage;
     std::map<const Texture*, TargetHistory> targets;
 };
@@ -66,6 +67,15 @@ OpenDisplay& Ready() {
     return display;
 }
 
+std::vector<const Texture*> TexturesOf(const Plan& plan) {
+    std::vector<const Texture*> textures;
+    for (const Piece& piece : plan.pieces)
+        for (const Texture* texture : {piece.texture, piece.alphaMap})
+            if (texture && std::ranges::find(textures, texture) == textures.end())
+                textures.push_back(texture);
+    return textures;
+}
+
 void DrawTargets(OpenDisplay& display, const Stage& stage, DrawStats& stats) {
     const List<Ref<Camera>> cameras = Camera::All();
     std::map<const Texture*, TargetHistory> histories;
@@ -79,9 +89,9 @@ void DrawTargets(OpenDisplay& display, const Stage& stage, DrawStats& stats) {
                 sharing.push_back(camera);
 
         TargetHistory& history = histories[target] = std::move(display.targets[target]);
-        stage.PlanTarget(display.plan, *target, sharing);
-        if (!history.damage.Advance(display.plan).empty() || history.stamp != target->Store()->stamp)
-            display.device->DrawInto(*target, display.plan, stats);
+        stage.PlanTarget(display.targetPlan, *target, sharing);
+        if (!history.damage.Advance(display.targetPlan).empty() || history.stamp != target->Store()->stamp)
+            display.device->DrawInto(*target, display.targetPlan, stats);
         history.stamp = target->Store()->stamp;
     }
     display.targets = std::move(histories);
@@ -121,13 +131,25 @@ bool Display::IsMakingWindow() {
 }
 
 DrawStats Display::Draw() {
-    OpenDisplay& display = Ready();
     const auto start = std::chrono::steady_clock::now();
+    const bool early = IsMakingWindow();
+    OpenDisplay& display = early ? *g_display : Ready();
+    struct Forget {
+        ~Forget() { ForgetDecodedAhead(); }
+    } const forget;
 
     DrawStats stats;
     const Stage stage;
+    if (early) {
+        // The window isn't made yet: the screen is planned, and its pictures decoded, meanwhile. The targets are
+        // drawn after; nothing of the first screen's plan depends on them.
+        stage.PlanScreen(display.plan);
+        DecodeAhead(TexturesOf(display.plan));
+        Ready();
+    }
     DrawTargets(display, stage, stats);
-    stage.PlanScreen(display.plan);
+    if (!early)
+        stage.PlanScreen(display.plan);
     if (const auto areas = display.damage.Advance(display.plan); !areas.empty() && !display.plan.surface.Empty()) {
         display.device->DrawScreen(display.plan, areas, stats);
         if (HasWindow()) {

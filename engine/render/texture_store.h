@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
 namespace Quorbel {
 
@@ -27,7 +28,13 @@ struct TextureStore {
 
 /// True while the texture shows its stored picture, which can be decoded again at any time.
 bool IsStoredPicture(const Texture& texture);
-/// The stored picture, decoded afresh. A damaged or missing one is transparent; damage is logged.
+/// The stored picture, decoded afresh or taken from DecodeAhead. A damaged or missing one is transparent; damage is
+/// logged.
 PixelView DecodeStoredPicture(const Texture& texture);
+/// Decodes the stored pictures of these textures now, while there is time, for their next DecodeStoredPicture, up to
+/// a limit of memory. On several threads, since each picture is decoded by itself.
+void DecodeAhead(std::span<const Texture* const> textures);
+/// Drops what DecodeAhead kept and nobody took.
+void ForgetDecodedAhead();
 
 }

@@ -151,6 +151,38 @@ TEST_F(Redrawing, LargeTexturesThatAreNotShownMakeRoomForNewOnes) {
     EXPECT_TRUE(Shows({{{-5, 0}, RED}, {{5, 0}, GREEN}, {{0, 0}, BLUE}}));
 }
 
+TEST_F(Redrawing, APictureDecodedAheadIsTakenOnce) {
+    auto texture = Stored(Halves(RED, GREEN));
+    const Texture* textures[] = {texture.Get()};
+    DecodeAhead(textures);
+    texture->png = Blob(texture->png.Text().substr(0, 40));
+    EXPECT_EQ(DecodeStoredPicture(*texture).ToBitmap(), Halves(RED, GREEN));
+    EXPECT_TRUE(log.Errors().empty());
+
+    DecodeStoredPicture(*texture);
+    EXPECT_TRUE(log.Has("is damaged"));
+    log.Clear();
+}
+
+// The first drawing is planned, and its pictures decoded, while the window is still being made.
+TEST_F(Redrawing, AWindowShowsFromItsFirstDrawingWhatIsDrawnOffScreen) {
+    const char* driver = getenv("SDL_VIDEODRIVER");
+    const std::string before = driver ? driver : "";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Display::Close();
+    Display::OpenWindow("test");
+    auto target = RenderTexture::Create(20, 20);
+    AddCamera()->targetTexture = target;
+    Show(target, {-5, 0}, 4);
+    Show(Stored(Halves(RED, GREEN)), {5, 0}, 4);
+    Square(WHITE, {0, 3});
+    EXPECT_TRUE(Shows({{{-5, 0}, BLUE}, {{4, 0}, RED}, {{6, 0}, GREEN}, {{0, 3}, WHITE}, {{0, -3}, BLUE}}));
+    EXPECT_TRUE(Display::HasWindow());
+
+    Display::Close();
+    driver ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+}
+
 TEST(Png, KeepsPixelsAndRefusesBadFiles) {
     Bitmap pixels(3, 2, {1, 2, 3, 0});
     pixels.At(2, 0) = {200, 100, 50, 128};
