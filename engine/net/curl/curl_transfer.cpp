@@ -1,8 +1,11 @@
 #include "engine/net/curl/curl_transfer.h"
 
+#include "engine/core/log.h"
+
 #include <curl/curl.h>
 
 #include <chrono>
+#include <dlfcn.h>
 #include <mutex>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,19 +19,84 @@ constexpr int POLL_MS = 10;
 constexpr long MAX_REDIRECTS = 8;
 constexpr int64_t MAX_HEADER_BYTES = 1 << 20;
 
-template <class T, auto FREE>
-using Owned = std::unique_ptr<T, decltype([](T* pointer) { FREE(pointer); })>;
+/// libcurl, with the libraries that it needs, takes longer to load than the rest of a program's start, and most runs
+/// fetch nothing: it is loaded with the first transfer, on the transfer's thread.
+struct Library {
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_global_cleanup) global_cleanup;
+    decltype(&curl_url) url;
+    decltype(&curl_url_cleanup) url_cleanup;
+    decltype(&curl_url_set) url_set;
+    decltype(&curl_url_get) url_get;
+    decltype(&curl_free) free;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_slist_append) slist_append;
+    decltype(&curl_slist_free_all) slist_free_all;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_poll) multi_poll;
+    decltype(&curl_multi_info_read) multi_info_read;
+};
+
+template <class Function>
+void Find(void* library, Function& function, const std::string& name) {
+    function = reinterpret_cast<Function>(dlsym(library, ("curl_" + name).c_str()));
+    if (!function)
+        throw Error(Format("libcurl has no {}", name));
+}
+
+const Library& Loaded() {
+    static const Library loaded = [] {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            throw Error(Format("libcurl could not be loaded: {}", dlerror()));
+        Library functions;
+        Find(library, functions.global_init, "global_init");
+        Find(library, functions.global_cleanup, "global_cleanup");
+        Find(library, functions.url, "url");
+        Find(library, functions.url_cleanup, "url_cleanup");
+        Find(library, functions.url_set, "url_set");
+        Find(library, functions.url_get, "url_get");
+        Find(library, functions.free, "free");
+        Find(library, functions.easy_init, "easy_init");
+        Find(library, functions.easy_cleanup, "easy_cleanup");
+        Find(library, functions.easy_setopt, "easy_setopt");
+        Find(library, functions.easy_getinfo, "easy_getinfo");
+        Find(library, functions.easy_strerror, "easy_strerror");
+        Find(library, functions.slist_append, "slist_append");
+        Find(library, functions.slist_free_all, "slist_free_all");
+        Find(library, functions.multi_init, "multi_init");
+        Find(library, functions.multi_cleanup, "multi_cleanup");
+        Find(library, functions.multi_add_handle, "multi_add_handle");
+        Find(library, functions.multi_remove_handle, "multi_remove_handle");
+        Find(library, functions.multi_perform, "multi_perform");
+        Find(library, functions.multi_poll, "multi_poll");
+        Find(library, functions.multi_info_read, "multi_info_read");
+        return functions;
+    }();
+    return loaded;
+}
+
+template <class T, auto Library::* FREE>
+using Owned = std::unique_ptr<T, decltype([](T* pointer) { (Loaded().*FREE)(pointer); })>;
 
 /// The library counts its users, and frees its global state with the last.
 class LibraryUse {
 public:
     LibraryUse() {
         const std::lock_guard lock(s_mutex);
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        Loaded().global_init(CURL_GLOBAL_DEFAULT);
     }
     ~LibraryUse() {
         const std::lock_guard lock(s_mutex);
-        curl_global_cleanup();
+        Loaded().global_cleanup();
     }
 
 private:
@@ -37,9 +105,9 @@ private:
 
 std::optional<std::string> PartOf(CURLU* url, CURLUPart part) {
     char* text = nullptr;
-    if (curl_url_get(url, part, &text, part == CURLUPART_PATH ? CURLU_URLDECODE : 0) != CURLUE_OK)
+    if (Loaded().url_get(url, part, &text, part == CURLUPART_PATH ? CURLU_URLDECODE : 0) != CURLUE_OK)
         return std::nullopt;
-    const Owned<char, curl_free> owned(text);
+    const Owned<char, &Library::free> owned(text);
     return text;
 }
 
@@ -97,33 +165,33 @@ public:
     }
 
     void Run() {
-        const Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
-        curl_multi_add_handle(multi.get(), m_easy.get());
+        const Owned<CURLM, &Library::multi_cleanup> multi(Loaded().multi_init());
+        Loaded().multi_add_handle(multi.get(), m_easy.get());
         int running = 1;
-        while (curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0 && MayGoOn())
-            curl_multi_poll(multi.get(), nullptr, 0, POLL_MS, nullptr);
+        while (Loaded().multi_perform(multi.get(), &running) == CURLM_OK && running > 0 && MayGoOn())
+            Loaded().multi_poll(multi.get(), nullptr, 0, POLL_MS, nullptr);
 
         int queued = 0;
-        const CURLMsg* end = curl_multi_info_read(multi.get(), &queued);
+        const CURLMsg* end = Loaded().multi_info_read(multi.get(), &queued);
         m_job.response.status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
         if (!m_job.cancelled)
             Judge(end ? end->data.result : CURLE_FAILED_INIT);
         Set(CURLOPT_HEADERFUNCTION, static_cast<curl_write_callback>(nullptr));
         Set(CURLOPT_HEADERDATA, static_cast<void*>(nullptr));
         HangUp();
-        curl_multi_remove_handle(multi.get(), m_easy.get());
+        Loaded().multi_remove_handle(multi.get(), m_easy.get());
     }
 
 private:
     template <class T>
     void Set(CURLoption option, T value) {
-        curl_easy_setopt(m_easy.get(), option, value);
+        Loaded().easy_setopt(m_easy.get(), option, value);
     }
 
     template <class T>
     T Info(CURLINFO info) const {
         T value{};
-        curl_easy_getinfo(m_easy.get(), info, &value);
+        Loaded().easy_getinfo(m_easy.get(), info, &value);
         return value;
     }
 
@@ -144,7 +212,9 @@ private:
         }
     }
 
-    void AddHeader(const std::string& line) { m_headers.reset(curl_slist_append(m_headers.release(), line.c_str())); }
+    void AddHeader(const std::string& line) {
+        m_headers.reset(Loaded().slist_append(m_headers.release(), line.c_str()));
+    }
 
     bool MayGoOn() {
         const int64_t moved = m_headerBytes + m_job.received + Info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
@@ -167,7 +237,7 @@ private:
         if (refused)
             m_job.Fail(NetResult::ProtocolError, response.statusLine);
         else if (code != CURLE_OK)
-            m_job.Fail(ResultOf(code), curl_easy_strerror(code));
+            m_job.Fail(ResultOf(code), Loaded().easy_strerror(code));
     }
 
     /// Left to itself the library ends an FTP session with a goodbye, and waits minutes for a stalled server's reply.
@@ -208,8 +278,8 @@ private:
     const bool m_isWeb;
     std::vector<curl_socket_t> m_sockets;
     const LibraryUse m_library;
-    Owned<curl_slist, curl_slist_free_all> m_headers;
-    const Owned<CURL, curl_easy_cleanup> m_easy{curl_easy_init()};
+    Owned<curl_slist, &Library::slist_free_all> m_headers;
+    const Owned<CURL, &Library::easy_cleanup> m_easy{Loaded().easy_init()};
     int64_t m_headerBytes = 0;
     int64_t m_moved = 0;
     bool m_connecting = true;
@@ -219,9 +289,9 @@ private:
 }
 
 std::optional<Address> ReadAddress(const std::string& url) {
-    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+    const Owned<CURLU, &Library::url_cleanup> parsed(Loaded().url());
     const bool isFile = url.starts_with("file:");
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), isFile ? CURLU_ALLOW_SPACE : 0) != CURLUE_OK)
+    if (Loaded().url_set(parsed.get(), CURLUPART_URL, url.c_str(), isFile ? CURLU_ALLOW_SPACE : 0) != CURLUE_OK)
         return std::nullopt;
     const std::string scheme = PartOf(parsed.get(), CURLUPART_SCHEME).value_or("");
     if (scheme == "http" || scheme == "https")
