@@ -45,21 +45,37 @@ bool NeedsDepthOrStencil(const Pass& pass) {
     return std::ranges::any_of(pass.batches, [](const Batch& batch) { return batch.state.NeedsDepthOrStencil(); });
 }
 
-}
-
-GraphicsDevice::GraphicsDevice() {
-    GLuint buffers[2];
-    glGenVertexArrays(1, &m_copyLayout);
-    glGenVertexArrays(1, &m_layout);
-    glBindVertexArray(m_layout);
-    glGenBuffers(2, buffers);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+/// The vertices of the bound array buffer are read as PlanVertex.
+void DescribeVertices() {
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(PlanVertex), Offset(offsetof(PlanVertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(PlanVertex), Offset(offsetof(PlanVertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PlanVertex), Offset(offsetof(PlanVertex, red)));
     for (GLuint attribute : {0u, 1u, 2u})
         glEnableVertexAttribArray(attribute);
+}
+
+}
+
+GraphicsDevice::GraphicsDevice() {
+    // The copy to the window is drawn as a picture that fills it, by the program of plain pictures, whose vertex stage
+    // the driver has then compiled already.
+    constexpr PlanVertex WHOLE[] = {{-1, -1, 0, 1, 0, 0, 255, 255, 255, 255},
+                                    {1, -1, 0, 1, 1, 0, 255, 255, 255, 255},
+                                    {-1, 1, 0, 1, 0, 1, 255, 255, 255, 255},
+                                    {1, 1, 0, 1, 1, 1, 255, 255, 255, 255}};
+    GLuint buffers[3];
+    glGenBuffers(3, buffers);
+    glGenVertexArrays(1, &m_copyLayout);
+    glBindVertexArray(m_copyLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[2]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof WHOLE, WHOLE, GL_STATIC_DRAW);
+    DescribeVertices();
+
+    glGenVertexArrays(1, &m_layout);
+    glBindVertexArray(m_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    DescribeVertices();
 
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
@@ -76,6 +92,9 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
         glDeleteTextures(1, &m_screenTexture);
         m_screenArea = plan.surface;
         m_screenTexture = m_transfer.CreateTexture(m_screenArea.width, m_screenArea.height);
+        // Each pixel of the window takes the one at its place.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         m_screen.emplace(m_screenTexture, m_screenArea.width, m_screenArea.height);
     }
     Draw(*m_screen, plan, areas, stats);
@@ -129,12 +148,13 @@ void GraphicsDevice::CopyScreenToWindow() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, m_screenArea.width, m_screenArea.height);
     glDisable(GL_SCISSOR_TEST);
-    Apply({.mix = Mix::Replace});
-    m_programs.UseCopy();
+    const Batch copy{.state = {.mix = Mix::Replace}, .texture = m_screenTexture, .tinted = false};
+    Apply(copy.state);
+    m_programs.Use(copy);
     glBindVertexArray(m_copyLayout);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_screenTexture);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(m_layout);
     glEnable(GL_SCISSOR_TEST);
 }

@@ -4,8 +4,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <span>
-
 namespace Quorbel::Drawing {
 namespace {
 
@@ -46,27 +44,14 @@ void main() {
 #endif
 })";
 
-// One triangle that covers the window, each of whose pixels takes the one at the same place of the picture. A software
-// driver compiles this far sooner than it would its own way of copying between framebuffers.
-constexpr const char* COPY_VERTEX_SHADER = R"(
-void main() {
-    gl_Position = vec4(float(gl_VertexID & 1) * 4.0 - 1.0, float(gl_VertexID >> 1) * 4.0 - 1.0, 0, 1);
-})";
-
-constexpr const char* COPY_FRAGMENT_SHADER = R"(
-precision highp float;
-uniform highp sampler2D picture;
-out vec4 result;
-void main() {
-    result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
-})";
-
-GLuint Compiled(std::span<const char* const> vertexLines, std::span<const char* const> fragmentLines) {
+GLuint Link(bool tint, bool alphaMap, bool cutoff) {
     const GLuint program = glCreateProgram();
     for (GLenum kind : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-        const auto lines = kind == GL_VERTEX_SHADER ? vertexLines : fragmentLines;
+        const char* lines[] = {"#version 300 es\n", tint ? "#define TINT\n" : "", alphaMap ? "#define ALPHA_MAP\n" : "",
+                               cutoff ? "#define CUTOFF\n" : "",
+                               kind == GL_VERTEX_SHADER ? VERTEX_SHADER : FRAGMENT_SHADER};
         const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, GLsizei(lines.size()), lines.data(), nullptr);
+        glShaderSource(shader, GLsizei(std::size(lines)), lines, nullptr);
         glCompileShader(shader);
         glAttachShader(program, shader);
         glDeleteShader(shader);
@@ -81,15 +66,6 @@ GLuint Compiled(std::span<const char* const> vertexLines, std::span<const char* 
         glDeleteProgram(program);
         throw Error(std::string("The graphics driver refused a shader: ") + reason);
     }
-    return program;
-}
-
-GLuint Link(bool tint, bool alphaMap, bool cutoff) {
-    const char* version = "#version 300 es\n";
-    const char* vertex[] = {version, VERTEX_SHADER};
-    const char* fragment[] = {version, tint ? "#define TINT\n" : "", alphaMap ? "#define ALPHA_MAP\n" : "",
-                              cutoff ? "#define CUTOFF\n" : "", FRAGMENT_SHADER};
-    const GLuint program = Compiled(vertex, fragment);
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "alphaMap"), 1);
     return program;
@@ -110,16 +86,6 @@ void Programs::Use(const Batch& batch) {
         glUniform1f(program.invertAlphaMap, batch.state.invertAlphaMap);
     if (cutoff)
         glUniform1f(program.cutoff, batch.state.cutoff);
-}
-
-void Programs::UseCopy() {
-    if (!m_copy) {
-        const char* version = "#version 300 es\n";
-        const char* vertex[] = {version, COPY_VERTEX_SHADER};
-        const char* fragment[] = {version, COPY_FRAGMENT_SHADER};
-        m_copy = Compiled(vertex, fragment);
-    }
-    glUseProgram(m_copy);
 }
 
 }

@@ -11,9 +11,6 @@ class Programs {
 public:
     /// Makes the program for the batch current: its texture is read from unit 0, its alpha map from unit 1.
     void Use(const Batch& batch);
-    /// Makes current the program that copies the picture on unit 0 to the framebuffer, pixel for pixel, when three
-    /// vertices are drawn.
-    void UseCopy();
 
 private:
     struct Program {
@@ -22,7 +19,6 @@ private:
     };
 
     std::array<Program, 8> m_programs;
-    unsigned m_copy = 0;
 };
 
 }
