@@ -1,5 +1,6 @@
 #include "engine/net/net.h"
 
+#include "engine/core/background.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -8,6 +9,7 @@
 #include "engine/net/job.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -48,8 +50,11 @@ public:
             return;
         m_job.cancelled = m_state.cancelAsked;
         if (!m_launched) {
+            const auto start = std::chrono::steady_clock::now();
             Launch();
             Wait();
+            Background::AddLockstepWait(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         const bool finished = m_job.finished;
         const int64_t before = std::exchange(m_state.received, m_job.received);

@@ -31,6 +31,12 @@ ContentStore& ContentStore::Current() {
     return *current;
 }
 
+bool ContentStore::IsFetching() {
+    return current.IsInUse() &&
+           (current->catalogsAwaited > 0 ||
+            std::ranges::any_of(current->m_fetchOfLabel, [](const auto& fetch) { return !fetch.second->done; }));
+}
+
 ContentStore::ContentStore()
     : m_temporaryFolder(Engine::Settings().dataDir.empty() ? MakeTemporaryFolder() : ""),
       m_cache(Files::Join(m_temporaryFolder + Engine::Settings().dataDir, "content")) {}

@@ -18,10 +18,14 @@ struct ArchiveFetch {
 class ContentStore {
 public:
     static ContentStore& Current();
+    /// Whether the catalogue or an archive is on its way; false when nothing has used the store.
+    static bool IsFetching();
     ContentStore();
     ~ContentStore();
 
     std::function<std::string()> addressSource;
+    /// Initialisations that wait for the catalogue.
+    int catalogsAwaited = 0;
     /// What the last check for an update found to be the server's catalogue.
     std::optional<Catalog> checked;
 

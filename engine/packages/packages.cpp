@@ -91,11 +91,16 @@ Task<> Packages::Initialize() {
 
     std::optional<Catalog> catalog;
     std::string failure;
+    ++Store().catalogsAwaited;
     try {
         catalog = co_await FetchCatalog();
     } catch (const Error& error) {
         failure = error.what();
+    } catch (...) {
+        --Store().catalogsAwaited;
+        throw;
     }
+    --Store().catalogsAwaited;
     if (IsInitialized())
         co_return;
     if (!catalog) {
@@ -109,6 +114,10 @@ Task<> Packages::Initialize() {
 
 bool Packages::IsInitialized() {
     return Store().CatalogInUse().has_value();
+}
+
+bool Packages::IsDownloading() {
+    return ContentStore::IsFetching();
 }
 
 Task<List<std::string>> Packages::Locate(std::string labelOrKey) {

@@ -46,6 +46,8 @@ public:
     /// Brings what is missing into the cache. It never throws: see `PackageDownload::Succeeded`. An archive that can't
     /// be fetched while the one it supersedes is still cached is no failure: loads use the last good one.
     static PackageDownload Download(std::string labelOrKey);
+    /// Whether the catalogue or some package is still on its way.
+    static bool IsDownloading();
 
     /// The asset, or for `SceneObject` the template, of that key, downloaded first if need be. Loads of one key give
     /// the same object for as long as anything refers to it. Of several packages with the key, the one most lately

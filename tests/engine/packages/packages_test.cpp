@@ -68,7 +68,11 @@ protected:
 };
 
 TEST_F(PackageService, DownloadsOnceAndThenPlaysOffline) {
-    EXPECT_THAT(Finish(Packages::Locate("note")), ElementsAre("lb_a"));
+    EXPECT_FALSE(Packages::IsDownloading());
+    const Task<List<std::string>> located = Packages::Locate("note");
+    EXPECT_TRUE(Packages::IsDownloading()) << "the catalogue is on its way";
+    EXPECT_THAT(Finish(located), ElementsAre("lb_a"));
+    EXPECT_FALSE(Packages::IsDownloading());
     EXPECT_THAT(Finish(Packages::Locate("lb_none")), ElementsAre());
     EXPECT_THAT(Finish(Packages::KeysOf("lb_a")), ElementsAre("note", "toy"));
     EXPECT_EQ(Finish(Packages::DownloadSize("lb_a")), first.size);
@@ -76,8 +80,11 @@ TEST_F(PackageService, DownloadsOnceAndThenPlaysOffline) {
     int completions = 0;
     PackageDownload download = Packages::Download("lb_a");
     download.OnCompleted([&](const PackageDownload& ended) { completions += ended.Succeeded(); });
+    Engine::Step();
+    EXPECT_TRUE(Packages::IsDownloading());
     EXPECT_EQ(LoadNote(), "first");
     Finish(download.Completion());
+    EXPECT_FALSE(Packages::IsDownloading());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(requests, 2) << "the load shares the download";
 
