@@ -1,6 +1,8 @@
 #include "tests/support/play/play.h"
 
 #include "engine/audio/playback.h"
+#include "engine/core/background.h"
+#include "engine/packages/packages.h"
 #include "framework/game/game_player.h"
 #include "host/library.h"
 #include "tests/support/paths.h"
@@ -11,6 +13,8 @@ namespace Quorbel::Testing {
 namespace {
 
 constexpr int OPENING_FRAMES = 60 * Time::FRAMES_PER_SECOND;
+/// The first frames of a game still belong to its loading.
+constexpr int SETTLING_FRAMES = 2;
 
 List<std::string> Split(std::string_view text, char separator) {
     List<std::string> parts{""};
@@ -112,8 +116,10 @@ void Play::Open(const PlaySetup& setup) {
         const auto player = Scenes::FindComponent<GamePlayer>();
         // A launcher entry may open a scene of its own, with no game player in it.
         if (player ? player->HasBegun()
-                   : !byHost && !Scenes::ActiveName().empty() && RunGameSetting::GameLabel->empty())
+                   : !byHost && !Scenes::ActiveName().empty() && RunGameSetting::GameLabel->empty()) {
+            m_settling = SETTLING_FRAMES;
             return;
+        }
     }
     const std::vector<std::string> errors = Errors();
     throw Error("the game did not open" + (errors.empty() ? "" : ": " + errors.front()));
@@ -140,9 +146,28 @@ const List<std::string>& Play::HostCalls() const {
 void Play::Frame() {
     if (++m_frames > FRAME_LIMIT)
         throw Stuck("no end in ten game minutes");
+    const std::string scene = Scenes::ActiveName();
+    const bool downloading = Packages::IsDownloading();
+    const double waited = Background::LockstepWaitMilliseconds();
     const auto start = std::chrono::steady_clock::now();
     Require(m_run->library->Step(), "the library has unloaded");
-    m_stepMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    m_waitMilliseconds = Background::LockstepWaitMilliseconds() - waited;
+    m_stepMilliseconds = milliseconds - m_waitMilliseconds;
+    // Another game chosen on a launcher's page, or the same one played again, opens as the first did.
+    const auto player = Scenes::FindComponent<GamePlayer>();
+    const bool opening =
+        downloading || Packages::IsDownloading() || scene != Scenes::ActiveName() || (player && !player->HasBegun());
+    // A later opening counts like the first, from the frame that brought its scene in.
+    if (scene != Scenes::ActiveName())
+        m_reopeningMilliseconds = milliseconds;
+    else if (player && !player->HasBegun())
+        m_reopeningMilliseconds += milliseconds;
+    if (player && player->HasBegun() && m_reopeningMilliseconds > 0)
+        m_openingMilliseconds = std::max(m_openingMilliseconds, std::exchange(m_reopeningMilliseconds, 0));
+    m_loading = opening || m_settling > 0;
+    m_settling = opening ? SETTLING_FRAMES : Math::Max(m_settling - 1, 0);
     LookForEnding();
     if (m_options.afterFrame)
         m_options.afterFrame(*this);

@@ -123,9 +123,15 @@ public:
     std::vector<std::string> Errors() const;
     const LogCapture& Logged() const;
     int Frames() const { return m_frames; }
-    /// Real time that the last frame took.
+    /// Whether the last frame belonged to opening a game: to its download, its scene coming in, its setting up, or
+    /// one of the first frames after that.
+    bool Loading() const { return m_loading; }
+    /// Real time that the last frame took, but for the time that it waited for work beside the game, which only
+    /// lockstep waits for.
     double StepMilliseconds() const { return m_stepMilliseconds; }
-    /// Real time from the frame that opened the game's scene to the game's first frame, its content on the disk.
+    double WaitMilliseconds() const { return m_waitMilliseconds; }
+    /// Real time from the frame that opened the game's scene to the game's first frame, its content on the disk; the
+    /// longest, when the play opens a game more than once.
     double OpeningMilliseconds() const { return m_openingMilliseconds; }
 
 private:
@@ -143,9 +149,13 @@ private:
     std::optional<Outcome> m_outcome;
     Map<int, Vec2> m_fingers; ///< Those that are down.
     int m_frames = 0;
+    int m_settling = 0; ///< Frames of the opening still to come.
+    bool m_loading = false;
     int m_expectations = 0;
     double m_stepMilliseconds = 0;
+    double m_waitMilliseconds = 0;
     double m_openingMilliseconds = 0;
+    double m_reopeningMilliseconds = 0; ///< Of an opening under way.
 };
 
 }

@@ -16,8 +16,6 @@ namespace {
 
 /// How long the ending is watched, for its picture and its errors.
 constexpr float ENDING_SECONDS = 2;
-/// The first frames of a game still belong to its loading.
-constexpr int SETTLING_FRAMES = 2;
 constexpr std::size_t MAX_ERRORS = 20;
 
 struct Figures {
@@ -93,15 +91,16 @@ Json BrokenPlay(const std::string& name, const std::string& problem) {
 }
 
 Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*heartbeat)()) {
-    Figures steps, draws, drawCalls;
+    Figures steps, waits, draws, drawCalls;
     int redrawnUnchanged = 0;
     Shots shots(options.shotsDir, name);
     PlayOptions setup{options.seed, options.width, options.height, options.language, {}, options.verbose};
     setup.onShot = [&](const std::string& moment) { shots.Take(moment); };
     setup.afterFrame = [&](Play& play) {
         heartbeat();
-        if (play.Frames() > SETTLING_FRAMES)
+        if (!play.Loading())
             steps.Add(play.StepMilliseconds());
+        waits.Add(play.WaitMilliseconds());
         if (options.draw) {
             const DrawStats stats = Display::Draw();
             if (stats.drawn) {
@@ -160,7 +159,9 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
     line.Set("passed", problems.empty()).Set("errors", errors);
     line.Set("step_ms_mean", Rounded(steps.Mean())).Set("step_ms_max", Rounded(steps.max));
     if (options.figures)
-        line.Set("open_ms", Rounded(play->OpeningMilliseconds())).Set("peak_mib", PeakMiB());
+        line.Set("open_ms", Rounded(play->OpeningMilliseconds()))
+            .Set("wait_ms_max", Rounded(waits.max))
+            .Set("peak_mib", PeakMiB());
     if (options.draw)
         line.Set("draw_ms_mean", Rounded(draws.Mean())).Set("draw_calls_max", int(drawCalls.max));
     if (options.draw && options.figures)
