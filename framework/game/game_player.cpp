@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "framework/game/ending_screen.h"
 #include "framework/game/game_host.h"
 #include "framework/game/run_game_setting.h"
 
@@ -101,6 +102,8 @@ Task<> GamePlayer::RunGame() {
         co_await m_gameFramework->SetAddressableBundle();
         Log::Info("[Debug] run game player cor");
         m_gameFramework->InitGame();
+        // While the game still loads, so that its ending does not stop it for a moment.
+        m_endings = EndingScreen::LoadAll();
     } catch (...) {
         ReportNoGame();
         throw;

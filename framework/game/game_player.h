@@ -34,6 +34,7 @@ private:
 
     Ref<SceneObject> m_gameRoot;
     Ref<BaseGameFramework> m_gameFramework;
+    List<Ref<Object>> m_endings;
     RoutineHandle m_gameCoroutine;
 };
 
