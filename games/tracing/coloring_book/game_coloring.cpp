@@ -24,15 +24,18 @@ void GameColoring::InitGame() {
     imageQuad->OwnMaterial()->SetTexture("_AlphaMap", m_commonData->GetAlphaMask());
     m_linedTexture = m_data->GetLinedTex();
     m_coloredTexture = m_data->GetColoredTex();
-    // Decoded now, or the first stroke would stutter.
-    if (m_coloredTexture)
-        m_coloredTexture->Pixels();
+    // Decoded now, or the first stroke would stutter, and the first picture taken.
+    for (const Ref<Texture>& texture : {m_coloredTexture, m_linedTexture})
+        if (texture)
+            texture->Pixels();
 }
 
 Routine GameColoring::OnGameIntro() {
     ShowPicture();
     m_inkCanvas = imageQuad->Get<InkCanvas>();
     m_inkCanvas->Initalize();
+    if (const Ref<Texture> painting = imageQuad->OwnMaterial()->MainTexture())
+        TextureSaver::MakeRoomFor(painting->width, painting->height);
     imageQuad->OwnMaterial()->SetTexture("_CoverTex", m_linedTexture);
     currentBrush = Brush(brushTexture, brushDefaultScale, Color::WHITE);
 

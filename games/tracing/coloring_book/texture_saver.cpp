@@ -1,11 +1,16 @@
 #include "games/tracing/coloring_book/texture_saver.h"
 
+#include "engine/core/background.h"
 #include "engine/core/log.h"
+#include "engine/core/per_run.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
+#include "engine/render/png.h"
 #include "engine/store/files.h"
 
+#include <algorithm>
 #include <ctime>
+#include <memory>
 
 namespace Quorbel::ColoringBook {
 namespace {
@@ -28,6 +33,30 @@ std::string FreePath(const std::string& stem) {
     return path;
 }
 
+/// The memory of pictures saved before, for the next one: fresh memory would cost the camera's frame more than the
+/// copy itself.
+PerRun<List<Bitmap>> spares;
+
+/// A copy of the pixels, in memory that has been used already where there is some of that size.
+Bitmap Snapshot(const Bitmap& pixels) {
+    const int index =
+        spares->FindIndex([&](const Bitmap& spare) { return spare.pixels.size() == pixels.pixels.size(); });
+    if (index < 0)
+        return pixels;
+    Bitmap copy = std::move((*spares)[index]);
+    spares->RemoveAt(index);
+    copy.width = pixels.width;
+    copy.height = pixels.height;
+    std::ranges::copy(pixels.pixels, copy.pixels.begin());
+    return copy;
+}
+
+}
+
+void TextureSaver::MakeRoomFor(int width, int height) {
+    const std::size_t size = std::size_t(width) * std::size_t(height);
+    if (!spares->Any([&](const Bitmap& spare) { return spare.pixels.size() == size; }))
+        spares->Add(Bitmap(width, height));
 }
 
 std::string TextureSaver::Album() {
@@ -36,11 +65,32 @@ std::string TextureSaver::Album() {
 
 Routine TextureSaver::SaveRenderTexture(Ref<RenderTexture> texture, std::string prefix, std::function<void()> onSaved) {
     const std::string album = Album(), name = prefix + LocalTimeText();
-    if (album.empty() || !Files::Write(FreePath(Files::Join(album, name)), texture->EncodePng().Text()))
+    struct Outcome {
+        Bitmap pixels;
+        bool done = false, saved = false;
+    };
+    const auto outcome = std::make_shared<Outcome>();
+    if (!album.empty()) {
+        outcome->pixels = Snapshot(texture->Pixels());
+        // The pictures are written one after another, so each finds the names of those before it taken.
+        Background::Run(
+            [outcome, stem = Files::Join(album, name)] {
+                try {
+                    outcome->saved = Files::Write(FreePath(stem), EncodePng(outcome->pixels).Text());
+                } catch (const std::exception&) {
+                }
+            },
+            [outcome] {
+                outcome->done = true;
+                spares->Add(std::move(outcome->pixels));
+            });
+        while (!outcome->done)
+            co_await NextFrame();
+    }
+    if (!outcome->saved)
         Log::Error("The picture {} could not be saved", name);
     else if (onSaved)
         onSaved();
-    co_return;
 }
 
 }

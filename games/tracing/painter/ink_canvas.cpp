@@ -93,6 +93,8 @@ void InkCanvas::SetRenderTexture() {
             Log::Warning("To take advantage of the main texture paint must set main texture to materials.");
             continue;
         }
+        // Kept decoded, so that clearing the canvas copies the picture and does not decode it again.
+        set.mainTexture->Pixels();
         set.paintMainTexture = RenderTexture::CopyOf(*set.mainTexture);
         set.material->SetTexture(set.mainTexturePropertyID, set.paintMainTexture);
     }

@@ -24,6 +24,9 @@ public:
           m_ratio(SizeOf(m_pixels) / canvasSize), m_sameSize(SizeOf(m_pixels) == canvasSize),
           m_tiled(mayTile && texture && texture->wrap == TextureWrap::Repeat) {}
 
+    /// The texture's own pixels when they meet the canvas's one to one.
+    const Bitmap* OneToOne() const { return m_sameSize ? &m_pixels : nullptr; }
+
     Pixel At(int x, int y) const {
         if (m_sameSize)
             return m_pixels.At(x, y);
@@ -37,6 +40,14 @@ private:
     Vec2 m_ratio;
     bool m_sameSize, m_tiled;
 };
+
+template <int RUN>
+bool ClearRun(const Pixel* pixels) {
+    std::uint8_t alpha = 0;
+    for (int i = 0; i < RUN; ++i)
+        alpha |= pixels[i].a;
+    return alpha == 0;
+}
 
 /// The columns of a row from its first to its last with any alpha; none when first > last.
 struct Span {
@@ -202,8 +213,23 @@ void Merge(const Material& material, Texture& canvas) {
         return;
     const Spread top(texture, canvas.Size(), false);
     Bitmap& pixels = canvas.EditPixels();
+    const Bitmap* oneToOne = top.OneToOne();
     for (int y = 0; y < pixels.height; ++y) {
         Pixel* row = pixels.Row(y);
+        if (oneToOne) {
+            // Line art is mostly clear, and this is the camera's frame: a row is read straight through.
+            const Pixel* over = oneToOne->Row(y);
+            for (int x = 0; x < pixels.width; ++x) {
+                constexpr int RUN = 8;
+                if (x + RUN <= pixels.width && ClearRun<RUN>(over + x)) {
+                    x += RUN - 1;
+                    continue;
+                }
+                if (over[x].a)
+                    row[x] = Over(row[x], over[x], 255);
+            }
+            continue;
+        }
         for (int x = 0; x < pixels.width; ++x)
             if (const Pixel pixel = top.At(x, y); pixel.a)
                 row[x] = Over(row[x], pixel, 255);

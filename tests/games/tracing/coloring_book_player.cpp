@@ -63,7 +63,8 @@ PLAYER("extra:coloring_book", Outcome::FreePlay, .launch = {"coloring", "lb_colo
 
     const std::size_t saved = Files::NamesIn(TextureSaver::Album()).size();
     play.Tap(game->captureButton);
-    play.Expect(Files::NamesIn(TextureSaver::Album()).size() == saved + 1, "the camera saves a picture");
+    play.ExpectSoon([&] { return Files::NamesIn(TextureSaver::Album()).size() == saved + 1; },
+                    "the camera saves a picture");
     play.Wait(0.5f);
     play.Tap(game->clearButton);
     play.Expect(page.PaintedPixels() == 0, "the bin clears the page");
