@@ -20,8 +20,8 @@ int main() {
                            .contentUrl = "file://" + Testing::BuildDir() + "/content",
                            .builtinPath = Testing::BuildDir() + "/builtin.zip"};
         Library library(settings);
-        library.OpenLauncher();
         Display::OpenWindow("Quorbel");
+        library.OpenLauncher();
         // A turn draws what its frame has made.
         for (int frame = 0; frame < 600; ++frame) {
             if (!library.Turn())

@@ -53,12 +53,20 @@ struct quorbel {
         : host(host), keepWindow(settings.keep_window), library(SettingsFrom(settings), Callbacks()) {
         if (host.close_requested)
             library.onCloseRequest = [this] { Tell(this->host.close_requested); };
-        if (settings.developer_launcher)
-            library.OpenLauncher();
-        else
-            library.OpenEntryScene();
+        // The window is made while the rest starts.
+        const bool opensWindow = !settings.headless && !Display::HasWindow();
         if (!settings.headless)
             Display::OpenWindow("Quorbel");
+        try {
+            if (settings.developer_launcher)
+                library.OpenLauncher();
+            else
+                library.OpenEntryScene();
+        } catch (...) {
+            if (opensWindow)
+                Display::Close();
+            throw;
+        }
     }
 
     void Tell(auto callback, auto... arguments) {
