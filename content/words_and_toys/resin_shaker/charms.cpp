@@ -12,8 +12,11 @@ using PartsType = Resin_PartsController::PartsType;
 
 constexpr Ink CHARM_INKS[] = {Inks::BLUE, Inks::GREEN, Inks::ORANGE, 0xff6fa8, Inks::GOLD, Inks::PURPLE};
 constexpr float RIM = 0.24f;
-/// The game gives a loose part a radius of 0.6, which at this scale lets a dozen move about in a charm.
-constexpr float PART_SCALE = 0.55f, PART_RADIUS = 0.6f;
+/// Of a rim that only let-go parts meet.
+constexpr int RIM_LAYER = 12;
+/// While it is put in, a part is as wide as its bead. The game gives a shaken part a radius of 0.6, which at this scale
+/// lets a dozen move about in a charm.
+constexpr float PART_SCALE = 0.55f, PART_RADIUS = 0.7f;
 
 /// Its first corner is where the ring hangs.
 List<Vec2> CornersOf(int type) {
@@ -95,6 +98,9 @@ Node Shaker(Pack& pack, int type) {
     shaker.Child("gleam").Picture(CharmGleam()).Order(4);
     shaker.EdgeTrigger(Closed(corners), RIM).Blocking(0.6f, 0).PolygonTrigger(DropArea(corners));
     shaker.Get<EdgeCollider2D>()->SetEnabled(false);
+    // The game lets the rim hold parts only when they are shaken; this one holds those let go on each other, which
+    // push each other apart, from the start. A held part, on another layer, passes it.
+    shaker.Child("inner rim").Layer(RIM_LAYER).EdgeTrigger(Closed(corners), RIM).Blocking(0.6f, 0);
 
     const auto controller = shaker.Add<Resin_ShakerController>();
     const Node places = shaker.Child("places");
@@ -109,12 +115,14 @@ Node Shaker(Pack& pack, int type) {
 
 Node Part(Pack& pack, const std::string& name, PartsType type) {
     const Node part = pack.Template(name).Scaled(PART_SCALE).Layer(LAYER_DECO).Tint(Inks::WHITE);
+    // Solid, so that parts let go in the charm push each other apart; the layers keep a held or waiting part from
+    // meeting any other part.
     part.Order(type == PartsType::Alphabet ? 7 : 6)
         .CircleTrigger(PART_RADIUS)
+        .Blocking(0.6f)
         .Trigger({2.2f, 2.2f})
         .TouchOnly()
         .Touchable();
-    part.Get<CircleCollider2D>()->bounciness = 0.6f;
     // They float in the resin.
     const Ref<Body2D> body = part.Body(0);
     body->linearDrag = 1.2f;
@@ -124,6 +132,21 @@ Node Part(Pack& pack, const std::string& name, PartsType type) {
     return part;
 }
 
+}
+
+Node PartsMeeting(const Node& root) {
+    const auto apart = [&](int first, int second) {
+        const Ref<LayersApart> rule = root.Add<LayersApart>();
+        rule->firstLayer = first;
+        rule->secondLayer = second;
+    };
+    const int deco = Layers::Named(LAYER_DECO), alphabet = Layers::Named(LAYER_ALPHABET);
+    apart(deco, alphabet);
+    apart(deco, deco);
+    apart(RIM_LAYER, deco);
+    // Nor does the rim touch the drop area around which it lies.
+    apart(RIM_LAYER, Layers::DEFAULT);
+    return root;
 }
 
 Art CharmArt(int type) {

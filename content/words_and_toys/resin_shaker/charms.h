@@ -12,6 +12,10 @@ inline constexpr const char* CHARM_NAMES[] = {"circle", "triangle", "rectangle",
 Art CharmArt(int type);
 Art CharmGleam();
 
+/// Sets which parts meet: those let go push each other apart and are held in by the charm's rim, while a held or
+/// waiting part meets none.
+Node PartsMeeting(const Node& root);
+
 /// The shakers, and the beads and decorations that go in them.
 void AddCharms(Pack& pack, ResinShaker::ResinShakeData& data);
 

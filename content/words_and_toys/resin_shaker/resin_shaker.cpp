@@ -209,7 +209,7 @@ void Sounds(Pack& pack, ResinShakeData& data) {
 }
 
 RECIPE("lb_resinshaker") {
-    const Node root = pack.Controller().Touches().KeepLayersApart(LAYER_DECO, LAYER_ALPHABET);
+    const Node root = PartsMeeting(pack.Controller().Touches());
     GameResinShaker& game = *root.Add<GameResinShaker>();
     root.Backdrop(Theme::Room);
     root.Child("rabbit").Character(Who::Rabbit, 3.2f).At(-7.75f, -2.6f).Order(-5).Acts({{"idle", Act::Idle}});

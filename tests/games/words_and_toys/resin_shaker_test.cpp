@@ -82,6 +82,28 @@ TEST(ResinShaker, APartLetGoOutsideOrTakenOutGoesHomeAndIsMissed) {
     EXPECT_EQ(shop.game->_GameStep(), Step::BAKE);
 }
 
+TEST(ResinShaker, PartsLetGoOnEachOtherInTheCharmMoveApartAndStayIn) {
+    const auto radius = [](const auto& part) { return part->Coll2D()->radius * part->Owner()->WorldScale().x; };
+    // The roomiest charm and the tightest, each full: so a little overlap is left.
+    for (const int shape : {0, 4}) {
+        Workshop shop(shape);
+        Play& play = shop.play;
+        for (int i = 0; i < shop.parts.Count(); ++i)
+            shop.PutIn(shop.parts[i], {0.1f + 0.02f * i, -0.3f});
+        play.Wait(0.5f);
+        for (int i = 0; i < shop.parts.Count(); ++i) {
+            const auto& part = shop.parts[i];
+            for (int j = 0; j < i; ++j)
+                EXPECT_GT(Vec2::Distance(part->Position(), shop.parts[j]->Position()),
+                          0.8f * (radius(part) + radius(shop.parts[j])))
+                    << shape << ": " << i << " " << j;
+        }
+        EXPECT_EQ(play.Heard("shaker_out"), 0) << shape;
+        play.Wait(0.9f);
+        EXPECT_EQ(shop.game->_GameStep(), Step::BAKE) << shape;
+    }
+}
+
 TEST(ResinShaker, AQuickOutAndInAtTheEndNeitherSkipsTheLampNorLeavesAPromptRunning) {
     Workshop shop;
     Play& play = shop.play;
