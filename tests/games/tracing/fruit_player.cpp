@@ -22,6 +22,11 @@ PLAYER("lb_lettering_habit", Outcome::FreePlay) {
         play.Shot(Format("fruit_{}_cut", type));
         play.ExpectSoon([&] { return !game->m_curTracingObj; }, name + " leaves the board");
     }
+    // The play goes on without an end: it stops when the shelf is falling again, not while the board is bare between
+    // two fruits.
+    const auto fruits = play.All<TracingHabitSelectionObj>();
+    play.ExpectSoon([&] { return fruits.CountIf([](const auto& fruit) { return fruit->Position().y < 2; }) >= 3; },
+                    "the shelf falls again");
 }
 
 }
