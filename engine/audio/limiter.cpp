@@ -11,8 +11,6 @@
 namespace Quorbel {
 namespace {
 
-/// As for the speaker: a longer clip would hold up the frame.
-constexpr float LONGEST_READ_AT_ONCE = 8;
 /// A clip that has not sounded for that long is read again when it next does.
 constexpr int FRAMES_KEPT = 10 * Time::FRAMES_PER_SECOND;
 /// The mix is added up at this rate. It passes over some of a clip's samples, but a peak is seldom a single one.
@@ -68,10 +66,7 @@ struct Wave {
 /// The samples of a clip, from its first play until it is gone or has long been silent.
 class Limiter::Reading {
 public:
-    explicit Reading(const Ref<SoundClip>& clip) : m_clip(clip) {
-        const auto policy = clip->Length() > LONGEST_READ_AT_ONCE ? std::launch::async : std::launch::deferred;
-        m_reading = std::async(policy, [file = clip->File()] { return Wave::Of(SoundFile::Decode(file.Bytes())); });
-    }
+    explicit Reading(const Ref<SoundClip>& clip) : m_clip(clip), m_reading(DecodeForOutput(*clip, Wave::Of)) {}
 
     bool IsOver() const { return !m_clip.Lock() || Time::FrameCount() - m_lastHeard > FRAMES_KEPT; }
 

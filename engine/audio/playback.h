@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_file.h"
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -34,6 +36,18 @@ public:
     /// Everything that sounds in this frame; what is no longer listed falls silent.
     virtual void Present(std::span<const Playback> playing) = 0;
 };
+
+/// A clip of up to this many seconds is decoded in the frame that first plays it; a longer one would hold up that
+/// frame.
+inline constexpr float LONGEST_DECODED_AT_ONCE = 8;
+
+/// Decodes a clip for an output, and hands the samples to `read`: when first asked for, or at once on a thread for a
+/// long clip, which the output leaves silent until then.
+template <class Read>
+auto DecodeForOutput(const SoundClip& clip, Read read) {
+    const auto policy = clip.Length() > LONGEST_DECODED_AT_ONCE ? std::launch::async : std::launch::deferred;
+    return std::async(policy, [file = clip.File(), read] { return read(SoundFile::Decode(file.Bytes())); });
+}
 
 /// Feeds an output once a frame, for as long as its owner keeps it and the engine runs.
 void AttachSoundOutput(std::weak_ptr<SoundOutput> output);

@@ -15,16 +15,11 @@
 namespace Quorbel {
 namespace {
 
-/// A longer clip would hold up the frame, so it is decoded on a thread and joins in when it is ready.
-constexpr float LONGEST_DECODED_AT_ONCE = 8;
-
 /// A clip's samples on the device, from its first play until the clip is gone.
 class Buffer {
 public:
-    explicit Buffer(const Ref<SoundClip>& clip) : m_clip(clip) {
-        const auto policy = clip->Length() > LONGEST_DECODED_AT_ONCE ? std::launch::async : std::launch::deferred;
-        m_decoding = std::async(policy, [file = clip->File()] { return SoundFile::Decode(file.Bytes()); });
-    }
+    explicit Buffer(const Ref<SoundClip>& clip)
+        : m_clip(clip), m_decoding(DecodeForOutput(*clip, [](std::optional<Samples> samples) { return samples; })) {}
     Buffer(const Buffer&) = delete;
     ~Buffer() { alDeleteBuffers(m_name ? 1 : 0, &m_name); }
 
