@@ -44,15 +44,6 @@ Art BackdropArt(Theme theme) {
     return Finished(painter);
 }
 
-Art DottedBackdrop(Ink ink) {
-    Painter p;
-    p.Fill(ink.Lighter(0.25f), ink);
-    for (int row = -4; row <= 4; ++row)
-        for (int column = -6; column <= 6; ++column)
-            p.Dot(float(2 * column + row % 2), 1.2f * float(row), 0.6f, {0xffffff, 0.22f});
-    return Finished(p);
-}
-
 Art RayBackdrop(Ink ink) {
     Painter p;
     p.Fill(ink, ink);

@@ -49,8 +49,7 @@ enum class Theme {
 
 /// In world units. For part of a scene: `BackdropArt(Theme::Farm).Cropped({0, 0}, 12, 8, 0.4f).With("cow", ...)`.
 Art BackdropArt(Theme theme);
-/// Plain backdrops of the same size in any colour: soft dots, and rays from the middle.
-Art DottedBackdrop(Ink ink);
+/// A plain backdrop of the same size in any colour: rays from the middle.
 Art RayBackdrop(Ink ink);
 
 /// The number in Theme's list; -5 for those without one.
