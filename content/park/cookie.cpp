@@ -32,6 +32,11 @@ Art CookieArt(const std::string& shape, std::optional<Ink> icing) {
     return cookie;
 }
 
+/// Where the cookies wait on the tray; each leaves its crumbs there.
+List<Vec2> CookiePlaces() {
+    return Row(Game::COOKIE_COUNT, {-5.2f, 0.05f}, {5.2f, 0.05f});
+}
+
 struct ShapeFriend {
     std::string shape;
     Ink ink;
@@ -76,7 +81,7 @@ Art TrayArt() {
     constexpr Vec3 CRUMBS[] = {{-0.38f, 0.22f, 0.15f},  {0.3f, 0.3f, 0.1f},   {0.44f, -0.1f, 0.17f},
                                {-0.12f, -0.32f, 0.12f}, {0.08f, 0.1f, 0.08f}, {-0.5f, -0.08f, 0.1f}};
     float mirror = 1;
-    for (const Vec2 place : Row(Game::COOKIE_COUNT, {-5.2f, 0.05f}, {5.2f, 0.05f})) {
+    for (const Vec2 place : CookiePlaces()) {
         for (const Vec3 crumb : CRUMBS)
             tray.Dot(place.x + mirror * crumb.x, place.y + crumb.y, crumb.z, DOUGH.Darker(0.1f));
         tray.Box(place.x + mirror * 0.2f, place.y - 0.22f, 0.18f, 0.07f, Inks::PINK, 0.035f)
@@ -125,7 +130,7 @@ void Places(const Node& stage, int set) {
 Node Tray(const Node& stage, const Ref<Sprite>& first) {
     const Node tray = stage.Child("tray").At(0, TRAY_Y).Picture(TrayArt()).Order(8).Hidden();
     int i = 0;
-    for (const Vec2 place : Row(Game::COOKIE_COUNT, {-5.2f, 0.05f}, {5.2f, 0.05f})) {
+    for (const Vec2 place : CookiePlaces()) {
         const Node cookie = tray.Child(Format("cookie {}", i++)).At(place).Picture(first).Order(20);
         const Node shadow =
             cookie.Child("shadow").Picture(GroundShadow(), COOKIE_SIZE * 0.95f).At(0.05f, -0.72f).Order(19);
