@@ -23,7 +23,8 @@ public:
     /// Opens a resizable window of the size of Screen. Throws Error, in plain words, without a display. The window is
     /// made meanwhile, and the first drawing waits for it; that throws, and closes the display, without OpenGL ES 3.
     static void OpenWindow(const std::string& title);
-    /// Needs no display. Does nothing when already open. Throws Error without OpenGL ES 3.
+    /// Needs no display. When already open, it only waits for a window that is still being made. Throws Error without
+    /// OpenGL ES 3.
     static void OpenOffscreen();
     /// Textures and scenes stay usable. The display outlives the engine's runs until this is called.
     static void Close();

@@ -10,7 +10,8 @@
 namespace Quorbel::Drawing {
 
 /// The device's copies of textures. Each is made when first drawn; small stored pictures share pages, so that they can
-/// share draw calls. Copies go when their texture has gone, or has not been shown for long and memory is short.
+/// share draw calls. Copies go when their texture has gone, or has not been shown for long and memory is short, or when
+/// a new one needs their room and the picture being drawn does not show them.
 class TextureCache {
 public:
     explicit TextureCache(PixelTransfer& transfer) : m_transfer(transfer) {}
