@@ -77,7 +77,9 @@ QUORBEL_API void quorbel_resume(quorbel* library);
 /* Asks for the orderly end, with the last play record. It works while paused too. Keep running frames. */
 QUORBEL_API void quorbel_close(quorbel* library);
 
-/* Waits for the next frame, at most 1/60 s, then runs and draws what is due. False once the library has unloaded. */
+/* Waits for the next frame, at most 1/60 s, then runs and draws what is due. False once the library has unloaded. The
+ * window is made during the first frames: where it turns out unable to draw, without OpenGL ES 3, the error is logged
+ * and the library unloads. */
 QUORBEL_API bool quorbel_run_frame(quorbel* library);
 /* Frees the run, whether or not it has unloaded. NULL is ignored. */
 QUORBEL_API void quorbel_stop(quorbel* library);

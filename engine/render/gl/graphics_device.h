@@ -31,7 +31,7 @@ private:
     Programs m_programs;
     PixelRect m_screenArea;
     unsigned m_screenTexture = 0;
-    /// The pieces' vertices, and none, for the copy to the window.
+    /// The pieces' vertices, and the four corners of the copy to the window.
     unsigned m_layout = 0, m_copyLayout = 0;
     std::optional<Framebuffer> m_screen;
 };
