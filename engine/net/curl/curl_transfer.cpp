@@ -1,12 +1,10 @@
 #include "engine/net/curl/curl_transfer.h"
 
 #include "engine/core/log.h"
-
-#include <curl/curl.h>
+#include "engine/net/curl/curl_library.h"
 
 #include <chrono>
-#include <dlfcn.h>
-#include <mutex>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,89 +17,8 @@ constexpr int POLL_MS = 10;
 constexpr long MAX_REDIRECTS = 8;
 constexpr int64_t MAX_HEADER_BYTES = 1 << 20;
 
-/// libcurl, with the libraries that it needs, takes longer to load than the rest of a program's start, and most runs
-/// fetch nothing: it is loaded with the first transfer, on the transfer's thread.
-struct Library {
-    decltype(&curl_global_init) global_init;
-    decltype(&curl_global_cleanup) global_cleanup;
-    decltype(&curl_url) url;
-    decltype(&curl_url_cleanup) url_cleanup;
-    decltype(&curl_url_set) url_set;
-    decltype(&curl_url_get) url_get;
-    decltype(&curl_free) free;
-    decltype(&curl_easy_init) easy_init;
-    decltype(&curl_easy_cleanup) easy_cleanup;
-    decltype(&curl_easy_setopt) easy_setopt;
-    decltype(&curl_easy_getinfo) easy_getinfo;
-    decltype(&curl_easy_strerror) easy_strerror;
-    decltype(&curl_slist_append) slist_append;
-    decltype(&curl_slist_free_all) slist_free_all;
-    decltype(&curl_multi_init) multi_init;
-    decltype(&curl_multi_cleanup) multi_cleanup;
-    decltype(&curl_multi_add_handle) multi_add_handle;
-    decltype(&curl_multi_remove_handle) multi_remove_handle;
-    decltype(&curl_multi_perform) multi_perform;
-    decltype(&curl_multi_poll) multi_poll;
-    decltype(&curl_multi_info_read) multi_info_read;
-};
-
-template <class Function>
-void Find(void* library, Function& function, const std::string& name) {
-    function = reinterpret_cast<Function>(dlsym(library, ("curl_" + name).c_str()));
-    if (!function)
-        throw Error(Format("libcurl has no {}", name));
-}
-
-const Library& Loaded() {
-    static const Library loaded = [] {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            throw Error(Format("libcurl could not be loaded: {}", dlerror()));
-        Library functions;
-        Find(library, functions.global_init, "global_init");
-        Find(library, functions.global_cleanup, "global_cleanup");
-        Find(library, functions.url, "url");
-        Find(library, functions.url_cleanup, "url_cleanup");
-        Find(library, functions.url_set, "url_set");
-        Find(library, functions.url_get, "url_get");
-        Find(library, functions.free, "free");
-        Find(library, functions.easy_init, "easy_init");
-        Find(library, functions.easy_cleanup, "easy_cleanup");
-        Find(library, functions.easy_setopt, "easy_setopt");
-        Find(library, functions.easy_getinfo, "easy_getinfo");
-        Find(library, functions.easy_strerror, "easy_strerror");
-        Find(library, functions.slist_append, "slist_append");
-        Find(library, functions.slist_free_all, "slist_free_all");
-        Find(library, functions.multi_init, "multi_init");
-        Find(library, functions.multi_cleanup, "multi_cleanup");
-        Find(library, functions.multi_add_handle, "multi_add_handle");
-        Find(library, functions.multi_remove_handle, "multi_remove_handle");
-        Find(library, functions.multi_perform, "multi_perform");
-        Find(library, functions.multi_poll, "multi_poll");
-        Find(library, functions.multi_info_read, "multi_info_read");
-        return functions;
-    }();
-    return loaded;
-}
-
 template <class T, auto Library::* FREE>
 using Owned = std::unique_ptr<T, decltype([](T* pointer) { (Loaded().*FREE)(pointer); })>;
-
-/// The library counts its users, and frees its global state with the last.
-class LibraryUse {
-public:
-    LibraryUse() {
-        const std::lock_guard lock(s_mutex);
-        Loaded().global_init(CURL_GLOBAL_DEFAULT);
-    }
-    ~LibraryUse() {
-        const std::lock_guard lock(s_mutex);
-        Loaded().global_cleanup();
-    }
-
-private:
-    static inline std::mutex s_mutex;
-};
 
 std::optional<std::string> PartOf(CURLU* url, CURLUPart part) {
     char* text = nullptr;
