@@ -25,13 +25,11 @@ public:
     /// Scales the gains of one frame's sounds, and notes the factor in each. A long clip is read on a thread, and is
     /// silent until then, as it is on the speaker; `waitForClips` has this wait for it instead.
     void Ride(std::span<Playback> playing, bool waitForClips);
-    /// The factor of the last frame: 1 when nothing was turned down.
-    float Gain() const { return m_gain; }
 
 private:
     class Reading;
 
-    float m_gain = 1;
+    float m_gain = 1; ///< The factor of the last frame.
     std::map<const SoundClip*, std::unique_ptr<Reading>> m_readings;
 };
 
