@@ -105,7 +105,7 @@ void Display::OpenWindow(const std::string& title) {
     Close();
     auto display = std::make_unique<OpenDisplay>(title, Screen::Width(), Screen::Height());
     // The engine goes on meanwhile: the first drawing waits for the window.
-    display->making = std::async(std::launch::async, [&window = display->window] { window.Make(); });
+    display->making = display->window.MakeAside();
     g_display = display.release();
 }
 

@@ -80,6 +80,16 @@ void Window::Make() {
     SDL_GL_MakeCurrent(m_window, nullptr);
 }
 
+std::future<void> Window::MakeAside() {
+    return std::async(std::launch::async, [this] {
+        // What SDL keeps for a thread that it did not start is freed only when asked.
+        struct Forget {
+            ~Forget() { SDL_TLSCleanup(); }
+        } const forget;
+        Make();
+    });
+}
+
 void Window::UseHere() {
     SDL_GL_MakeCurrent(m_window, m_context);
     if (m_shown) {

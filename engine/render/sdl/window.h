@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@ public:
     /// Makes the window and its context, and leaves the context current on no thread. On another thread, nothing of
     /// SDL but pictures and fonts may be used meanwhile. Throws Error, in plain words.
     void Make();
+    /// Make on a thread of its own.
+    std::future<void> MakeAside();
     /// Makes the context current on the calling thread, which must be the one that started the video.
     void UseHere();
 
