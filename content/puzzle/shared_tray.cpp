@@ -3,12 +3,12 @@
 namespace Quorbel::Kit {
 namespace {
 
-/// `overhang` is how far it reaches past the screen's top and bottom.
-Node FullHeight(const Node& node, float overhang) {
+/// `overhang` is how far it reaches past the screen's top and bottom, and `beyond` past the tray's right side.
+Node FullHeight(const Node& node, float overhang, float beyond = 0) {
     const Ref<UiRect> rect = node;
     rect->SetAnchors(Align::BOTTOM_RIGHT, Align::TOP_RIGHT);
-    rect->SetSizeDelta({TRAY_WIDTH, 2 * overhang});
-    return node.At(TRAY_X - 960, 0);
+    rect->SetSizeDelta({TRAY_WIDTH + beyond, 2 * overhang});
+    return node.At(TRAY_X - 960 + beyond / 2, 0);
 }
 
 constexpr float DRAG_SECONDS = 1.3f;
@@ -26,7 +26,13 @@ Node BesideTray(const Node& node, Vec2 place) {
 }
 
 Node TrayPanel(const Node& node, Ink ink) {
-    return FullHeight(node.Panel(TRAY_WIDTH, 1080, ink), 50).Untouchable();
+    return FullHeight(node.Panel(TRAY_WIDTH, 1080, ink), 50, TRAY_BEYOND).Untouchable();
+}
+
+Node TrayPanel(const Node& node, const Art& tile) {
+    FullHeight(node.Picture(tile), 50, tile.Size().x - TRAY_WIDTH).Untouchable();
+    node.Get<Image>()->fit = SpriteFit::Tiled;
+    return node;
 }
 
 Node TrayContent(const Node& node, float spacing) {

@@ -13,8 +13,13 @@ constexpr float TRAY_X = 760;
 /// Anchors the node to the screen's right edge, `place` being where it lies on a 16:9 screen.
 Node BesideTray(const Node& node, Vec2 place);
 
+/// How far a tray's strip reaches beyond its right side, to the screen's right edge.
+constexpr float TRAY_BEYOND = 960 - TRAY_X - TRAY_WIDTH / 2;
+
 /// A strip as high as the screen, for a tray's pieces to lie on.
 Node TrayPanel(const Node& node, Ink ink);
+/// The same made of `tile`, repeated from top to bottom: give it the width of the tray and `TRAY_BEYOND`.
+Node TrayPanel(const Node& node, const Art& tile);
 /// Makes the node a scroll view over that strip, and returns its content, whose height is the game's to set.
 Node TrayContent(const Node& node, float spacing);
 

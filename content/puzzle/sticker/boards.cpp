@@ -85,6 +85,38 @@ List<Board> Boards() {
     // clang-format on
 }
 
+struct Sheet {
+    Ink paper, cover;
+    Art motif;
+};
+
+/// The tray is a page of a sticker album in the topic's colours, with faint pictures of its topic on the paper.
+const Sheet SHEETS[] = {
+    {0xdcf1fb, BLUE, "spiral-shell"}, {0xe3f4d8, GREEN, "fallen-leaf"},  {0xfdf0d2, ORANGE, "paw-prints"},
+    {0xfde4ec, PINK, "blossom"},      {0xe6ecfb, RED, Art::Star(WHITE)}, {0xeee4fa, PURPLE, Art::Heart(WHITE)},
+};
+
+/// Two rings of the album's binding and the paper beside them, to repeat down the tray.
+Art SheetTile(const Sheet& sheet) {
+    constexpr float WIDTH = TRAY_WIDTH + TRAY_BEYOND, HEIGHT = 270, LEFT = -WIDTH / 2, SPINE = 40, EDGE = LEFT + SPINE;
+    const Art motif = sheet.motif.Silhouette(sheet.paper.Darker(0.07f));
+    Sketch tile(WIDTH, HEIGHT);
+    tile.Box(0, 0, WIDTH, HEIGHT, sheet.paper)
+        .Put(motif, LEFT + TRAY_WIDTH / 2 + 70, 20, 80, -18)
+        .Box(LEFT + SPINE / 2, 0, SPINE, HEIGHT, sheet.cover)
+        .Box(LEFT + 5, 0, 4, HEIGHT, sheet.cover.Lighter(0.3f))
+        .Box(EDGE + 3, 0, 6, HEIGHT, sheet.paper.Darker(0.12f));
+    // Each ring goes through a hole in the page and round the spine.
+    for (const float y : {HEIGHT / 4, -HEIGHT / 4}) {
+        tile.Dot(EDGE + 20, y, 18, sheet.paper.Darker(0.55f))
+            .Pen(0x7d8499, 9)
+            .Oval(EDGE - 8, y + 2, 56, 24, WHITE.Faded(0))
+            .Pen(WHITE, 0)
+            .Line(Format("M{} {} C{} {} {} {}", EDGE + 8, y + 12, EDGE - 8, y + 17, EDGE - 24, y + 15), 0xf2f4fa, 3);
+    }
+    return tile;
+}
+
 Node BoardCanvas(Pack& pack, const Board& board, int index) {
     const Node ui = pack.Template(Format("Board {}", index)).CameraCanvas();
     ui.Backdrop(board.backdrop);
@@ -95,7 +127,7 @@ Node BoardCanvas(Pack& pack, const Board& board, int index) {
     }
     ui.Child("Voice").Plays(board.spoken);
     ui.Child("Bear").Character(Who::Bear, 190).Anchor(Align::BOTTOM).At(-890, 105).Acts({{"wave", Act::Wave}});
-    TrayPanel(ui.Child("Panel"), WOOD.Lighter(0.45f));
+    TrayPanel(ui.Child("Panel"), SheetTile(SHEETS[index / BOARDS_A_TOPIC]));
     const Node tray = TrayContent(ui.Child("Tray"), TRAY_SPACING);
     tray.Get<Layout>()->padding = {.top = TRAY_TOP};
     // Level with the scene on every screen, so that the guiding hand starts on the first sticker.
