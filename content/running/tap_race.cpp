@@ -131,10 +131,14 @@ void AddSea(const Node& root, const Node& camera) {
     for (int square = 0; square < 25; ++square)
         line.Box(square % 2 ? 0.2f : -0.2f, -4.8f + 0.4f * float(square), 0.4f, 0.4f, Inks::NAVY);
     root.Child("finish line").At(FINISH_X, 0).Picture(line).Order(-11);
-    root.Child("start line")
-        .At(START_X + 2, 0)
-        .Picture(Art::Box(0.2f, 10, {0xffffff, 0.7f}, 0, Finish::Flat))
-        .Order(-11);
+    // The start is a rope of red and white floats from the sand up, like the lanes' ropes standing on end.
+    constexpr float START_HEIGHT = 9, START_FOOT = -4;
+    Sketch start(0.5f, START_HEIGHT);
+    start.Box(0, 0, 0.05f, START_HEIGHT, {0xffffff, 0.7f});
+    for (int float_ = 0; float_ < 15; ++float_)
+        start.Oval(0, START_HEIGHT / 2 - 0.3f - 0.6f * float(float_), 0.3f, 0.44f,
+                   float_ % 2 ? Inks::WHITE : Inks::RED);
+    root.Child("start line").At(START_X + 2, START_FOOT + START_HEIGHT / 2).Picture(start).Order(-11);
 }
 
 Node Activity(Pack& pack) {
