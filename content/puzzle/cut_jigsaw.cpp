@@ -63,7 +63,7 @@ RECIPE("lb_puzzle_cut") {
 
     const Node ui = root.Child("Canvas").CameraCanvas();
     ui.Backdrop(Theme::Farm);
-    TrayPanel(ui.Child("Panel"), Inks::CREAM);
+    TrayPanel(ui.Child("Panel"), WoodTile(Inks::CREAM));
     const Node tray = ui.Child("Tray");
     TrayContent(tray, 0).Get<VerticalLayout>()->useChildScale = true;
     tray.Find("Viewport/Content").Get<Layout>()->padding = {};

@@ -35,6 +35,28 @@ Node TrayPanel(const Node& node, const Art& tile) {
     return node;
 }
 
+Art WoodTile(Ink ink) {
+    constexpr float WIDTH = TRAY_WIDTH + TRAY_BEYOND, HEIGHT = 360, LEFT = -WIDTH / 2, RIM = 26;
+    constexpr float BOARD = (WIDTH - RIM) / 2;
+    const Ink grain = ink.Darker(0.08f), seam = ink.Darker(0.2f);
+    Sketch tile(WIDTH, HEIGHT);
+    tile.Box(0, 0, WIDTH, HEIGHT, ink);
+    for (int board = 0; board < 2; ++board) {
+        const float x = LEFT + RIM + BOARD * float(board);
+        // Each board's grain wanders a little, and its neighbour's is set off by half a tile.
+        for (const float across : {0.22f, 0.5f, 0.78f}) {
+            const float at = x + BOARD * across, bend = board ? -9.0f : 9.0f;
+            tile.Line(Format("M{} {} C{} {} {} {} {} {}", at, HEIGHT / 2, at + bend, HEIGHT / 6, at - bend, -HEIGHT / 6,
+                             at, -HEIGHT / 2),
+                      grain, 3);
+        }
+        tile.Oval(x + BOARD * (board ? 0.36f : 0.64f), board ? -70.0f : 90.0f, 20, 44, grain)
+            .Box(x + BOARD - 2, 0, 4, HEIGHT, seam);
+    }
+    return tile.Box(LEFT + RIM / 2, 0, RIM, HEIGHT, ink.Darker(0.25f))
+        .Box(LEFT + RIM - 4, 0, 6, HEIGHT, ink.Lighter(0.3f));
+}
+
 Node TrayContent(const Node& node, float spacing) {
     const Node content = node.ScrollColumn(TRAY_WIDTH, 1080, spacing);
     FullHeight(node, 0);

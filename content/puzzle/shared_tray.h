@@ -20,6 +20,8 @@ constexpr float TRAY_BEYOND = 960 - TRAY_X - TRAY_WIDTH / 2;
 Node TrayPanel(const Node& node, Ink ink);
 /// The same made of `tile`, repeated from top to bottom: give it the width of the tray and `TRAY_BEYOND`.
 Node TrayPanel(const Node& node, const Art& tile);
+/// A tile of boards of wood in that colour, with a rim on the side of the screen's middle.
+Art WoodTile(Ink ink);
 /// Makes the node a scroll view over that strip, and returns its content, whose height is the game's to set.
 Node TrayContent(const Node& node, float spacing);
 

@@ -132,10 +132,10 @@ void Screen(Pack& pack) {
     }
     manager->BgSelect = ui.Child("Bear").Character(Who::Bear, 270).At(-850, -350).Acts({{"wave", Act::Wave}});
 
-    TrayPanel(ui.Child("Panel"), Inks::CREAM);
+    TrayPanel(ui.Child("Panel"), WoodTile(Inks::CREAM));
     const Node playing = ui.Child("Playing").Stretch().Hidden();
     manager->scrollShadow = playing;
-    TrayPanel(playing.Child("Shade"), Inks::WOOD.Lighter(0.45f));
+    TrayPanel(playing.Child("Shade"), WoodTile(Inks::WOOD.Lighter(0.45f)));
     // Below the corner, where a launcher may keep a button of its own.
     playing.Child("Back").IconButton(Icon::Left, 165).At(-858, 310).OnClick(manager, "BackBtn");
     playing.Child("Voice").Plays("Drag the pieces onto the picture!");
