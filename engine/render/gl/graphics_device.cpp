@@ -111,8 +111,23 @@ void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats
     Draw(framebuffer, plan, {&area, 1}, stats);
 }
 
+void GraphicsDevice::LetGoOfDeletedTextures() {
+    // A software driver frees a deleted texture only at its next draw call. One that fills nothing does it before the
+    // next textures are made, so that the old and the new are not held at once.
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    if (!program)
+        return;
+    glScissor(0, 0, 0, 0);
+    glBindVertexArray(m_copyLayout);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(m_layout);
+}
+
 void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats) {
-    m_textures.Tidy(plan);
+    if (m_textures.Tidy(plan))
+        LetGoOfDeletedTextures();
+    m_textures.GiveMemoryBack();
     const Batches batches = MakeBatches(plan, areas, [this](const Texture* texture, int level, bool shareable) {
         return m_textures.Place(texture, level, shareable);
     });

@@ -25,6 +25,7 @@ public:
 
 private:
     void Draw(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats);
+    void LetGoOfDeletedTextures();
 
     PixelTransfer m_transfer;
     TextureCache m_textures{m_transfer};

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <tuple>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -61,9 +64,6 @@ TexturePlace TextureCache::Place(const Texture* texture, int level, bool shareab
 void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key) {
     TextureStore& store = *texture.Store();
     const bool followsEdits = key.level == 0 && !key.shareable;
-    const bool resized = copy.width != texture.width || copy.height != texture.height;
-    if (!key.shareable && (!followsEdits || !copy.place.handle || resized))
-        MakeRoom(long(texture.width >> key.level) * (texture.height >> key.level), copy);
     // Pixels that nobody has asked for are decoded for the upload only.
     PixelView pixels = store.inMemory ? PixelView::Borrowing(texture.Pixels()) : DecodeStoredPicture(texture);
     for (int level = 0; level < key.level; ++level)
@@ -103,7 +103,7 @@ bool TextureCache::PutOnPage(Copy& copy, const PixelView& pixels) {
             m_pages.push_back({m_transfer.CreateTexture(PAGE_WIDTH, PAGE_HEIGHT), {PAGE_WIDTH, PAGE_HEIGHT}});
         }
         Page& page = m_pages[index];
-        if (const auto room = page.shelves.Take(framed.width, framed.height)) {
+        if (const auto room = page.room.Take(framed.width, framed.height)) {
             const int x = room->x + 1, y = room->y + 1;
             copy.shared = true;
             copy.place = {page.handle,
@@ -130,21 +130,45 @@ void TextureCache::MarkDrawnInto(const Texture& texture, std::function<Bitmap()>
     store.readBack = std::move(readBack);
 }
 
-void TextureCache::Tidy(const Plan& plan) {
+bool TextureCache::Tidy(const Plan& plan) {
     ++m_drawings;
-    const auto markShown = [this](const Key& key) {
-        if (const auto found = m_copies.find(key); found != m_copies.end())
+    m_deletedAny = false;
+    // What this plan brings to the device in textures of their own.
+    std::vector<std::pair<Key, long>> arriving;
+    const auto markShown = [&](const Texture& texture, int level, bool shareable) {
+        const Key key = KeyOf(texture, level, shareable);
+        const auto found = m_copies.find(key);
+        if (found != m_copies.end())
             found->second.lastShown = m_drawings;
+        int width = texture.width, height = texture.height;
+        for (int halved = 0; halved < level; ++halved)
+            std::tie(width, height) = std::pair((width + 1) / 2, (height + 1) / 2);
+        const Copy* copy = found != m_copies.end() ? &found->second : nullptr;
+        const bool resized = copy && (copy->width != width || copy->height != height);
+        if (!key.shareable && (!copy || (copy->stamp != key.store->stamp && (level > 0 || resized))))
+            arriving.emplace_back(key, long(width) * height);
     };
     for (const Piece& piece : plan.pieces) {
         if (piece.texture)
-            markShown(KeyOf(*piece.texture, piece.level, piece.withinEdges && !piece.alphaMap));
+            markShown(*piece.texture, piece.level, piece.withinEdges && !piece.alphaMap);
         if (piece.alphaMap)
-            markShown(KeyOf(*piece.alphaMap, 0, false));
+            markShown(*piece.alphaMap, 0, false);
     }
     DropUnneeded();
     ClearPagesIfWasted();
-    // The driver's copies are large, and the allocator keeps what they leave among smaller blocks: it is given back.
+    std::ranges::sort(arriving);
+    const auto [end, last] = std::ranges::unique(arriving, {}, [](const auto& entry) { return entry.first; });
+    arriving.erase(end, last);
+    long pixels = 0;
+    for (const auto& entry : arriving)
+        pixels += entry.second;
+    if (pixels > 0)
+        MakeRoom(pixels);
+    return m_deletedAny;
+}
+
+void TextureCache::GiveMemoryBack() {
+    // The driver's copies are large, and the allocator keeps what they leave among smaller blocks unless asked.
     if (m_freedPixels > (1 << 20)) {
 #ifdef __GLIBC__
         malloc_trim(0);
@@ -177,7 +201,7 @@ void TextureCache::DropUnneeded() {
     }
 }
 
-void TextureCache::MakeRoom(long pixels, const Copy& refreshed) {
+void TextureCache::MakeRoom(long pixels) {
     long ownPixels = pixels;
     std::vector<std::map<Key, Copy>::iterator> spare;
     for (auto entry = m_copies.begin(); entry != m_copies.end(); ++entry) {
@@ -187,7 +211,7 @@ void TextureCache::MakeRoom(long pixels, const Copy& refreshed) {
         ownPixels += long(copy.width) * copy.height;
         const auto store = copy.store.lock();
         // What the plan being drawn uses was marked shown in this drawing.
-        if (&copy != &refreshed && store && !store->readBack && copy.lastShown != m_drawings)
+        if (store && !store->readBack && copy.lastShown != m_drawings)
             spare.push_back(entry);
     }
     std::ranges::sort(spare, {}, [](const auto& entry) { return entry->second.lastShown; });
@@ -225,6 +249,7 @@ void TextureCache::ClearPagesIfWasted() {
     for (size_t index = 1; index < m_pages.size(); ++index)
         glDeleteTextures(1, &m_pages[index].handle);
     m_freedPixels += long(m_pages.size() - 1) * PAGE_WIDTH * PAGE_HEIGHT;
+    m_deletedAny |= m_pages.size() > 1;
     m_pages = {{m_pages[0].handle, {PAGE_WIDTH, PAGE_HEIGHT}}};
     m_pixelsOnPages = 0;
     m_pagesFull = false;
@@ -234,6 +259,7 @@ void TextureCache::Drop(Copy& copy) {
     if (copy.place.handle && !copy.shared) {
         glDeleteTextures(1, &copy.place.handle);
         m_freedPixels += long(copy.width) * copy.height;
+        m_deletedAny = true;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/pixel_transfer.h"
-#include "engine/render/gl/shelves.h"
+#include "engine/render/gl/skyline.h"
 #include "engine/render/plan/batches.h"
 #include "engine/render/texture_store.h"
 
@@ -19,8 +19,11 @@ public:
     TexturePlace Place(const Texture* texture, int level, bool shareable);
     /// Call after drawing into the texture's unshared place: the device now has the only good copy.
     void MarkDrawnInto(const Texture& texture, std::function<Bitmap()> readBack);
-    /// Call before drawing a plan, never between placing and drawing.
-    void Tidy(const Plan& plan);
+    /// Call before drawing a plan, never between placing and drawing. Makes room for the plan's new textures, and tells
+    /// whether textures were deleted.
+    bool Tidy(const Plan& plan);
+    /// Gives what was freed back to the system, once it is much.
+    void GiveMemoryBack();
     /// Brings into memory what only the device holds, before it closes.
     void ReadEverythingBack();
 
@@ -41,7 +44,7 @@ private:
     };
     struct Page {
         unsigned handle;
-        Shelves shelves;
+        Skyline room;
     };
 
     static Key KeyOf(const Texture& texture, int level, bool shareable);
@@ -50,8 +53,9 @@ private:
     void Drop(Copy& copy);
     bool IsIdle(const Copy& copy) const;
     void DropUnneeded();
-    /// Drops the copies that were shown longest ago, beside `refreshed`, until `pixels` more fit in what is kept.
-    void MakeRoom(long pixels, const Copy& refreshed);
+    /// Drops copies that this drawing does not show, those shown longest ago first, until `pixels` more fit in what
+    /// is kept.
+    void MakeRoom(long pixels);
     /// Whether copies that are gone, or idle while room is short, take more of the pages than those in use.
     bool PagesAreWasted() const;
     void ClearPagesIfWasted();
@@ -62,7 +66,8 @@ private:
     int m_pixelsOnPages = 0;
     bool m_pagesFull = false;
     int m_drawings = 0;
-    long m_freedPixels = 0; ///< Of textures and decoded pictures, since the allocator last gave memory back.
+    long m_freedPixels = 0;    ///< Of textures and decoded pictures, since the allocator last gave memory back.
+    bool m_deletedAny = false; ///< Since the last tidying.
 };
 
 }

@@ -1,5 +1,6 @@
 #include "tests/engine/render/drawing_fixture.h"
 
+#include "engine/render/gl/skyline.h"
 #include "engine/render/texture_store.h"
 
 #include <random>
@@ -181,6 +182,28 @@ TEST_F(Redrawing, AWindowShowsFromItsFirstDrawingWhatIsDrawnOffScreen) {
 
     Display::Close();
     driver ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST(Skyline, HandsOutEachPixelOnceAndFillsMostOfThePage) {
+    std::minstd_rand draws(3);
+    Drawing::Skyline room(1024, 1024);
+    std::vector<PixelRect> taken;
+    int area = 0;
+    while (true) {
+        const int width = 8 + int(draws() % 320), height = 8 + int(draws() % 320);
+        const auto place = room.Take(width, height);
+        if (!place)
+            break;
+        EXPECT_EQ(place->width, width);
+        EXPECT_EQ(place->height, height);
+        EXPECT_TRUE((PixelRect{0, 0, 1024, 1024}.Contains(*place)));
+        for (const PixelRect& other : taken)
+            ASSERT_TRUE(other.Intersection(*place).Empty());
+        taken.push_back(*place);
+        area += place->Area();
+    }
+    EXPECT_GT(area, 1024 * 1024 * 6 / 10);
+    EXPECT_FALSE(room.Take(1025, 1));
 }
 
 TEST(Png, KeepsPixelsAndRefusesBadFiles) {
