@@ -12,5 +12,6 @@ RECIPE("lb_demo") {
     auto canvas = root.Child("Canvas").OverlayCanvas();
     auto sign = canvas.Child("Sign").Panel(1100, 170).Anchor(Align::TOP).At(0, -150);
     sign.Child("CurrentStateTxt").Label("", 84);
-    canvas.Child("BtnGameEnd").IconButton(Icon::Check, 320).At(330, -140);
+    canvas.Child("BtnGameEnd").IconButton(Icon::Check, 320).At(330, -140).Idle(Pulse(1.2f, 1.07f));
+    canvas.Child("Hand").Picture(PointingHand(), 170).At(420, -260).Untouchable().Idle(Bob(1.2f));
 }
