@@ -135,9 +135,8 @@ void AddSea(const Node& root, const Node& camera) {
     constexpr float START_HEIGHT = 9, START_FOOT = -4;
     Sketch start(0.5f, START_HEIGHT);
     start.Box(0, 0, 0.05f, START_HEIGHT, {0xffffff, 0.7f});
-    for (int float_ = 0; float_ < 15; ++float_)
-        start.Oval(0, START_HEIGHT / 2 - 0.3f - 0.6f * float(float_), 0.3f, 0.44f,
-                   float_ % 2 ? Inks::WHITE : Inks::RED);
+    for (int buoy = 0; buoy < 15; ++buoy)
+        start.Oval(0, START_HEIGHT / 2 - 0.3f - 0.6f * float(buoy), 0.3f, 0.44f, buoy % 2 ? Inks::WHITE : Inks::RED);
     root.Child("start line").At(START_X + 2, START_FOOT + START_HEIGHT / 2).Picture(start).Order(-11);
 }
 
