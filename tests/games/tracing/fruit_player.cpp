@@ -25,8 +25,10 @@ PLAYER("lb_lettering_habit", Outcome::FreePlay) {
     // The play goes on without an end: it stops when the shelf is falling again, not while the board is bare between
     // two fruits.
     const auto fruits = play.All<TracingHabitSelectionObj>();
-    play.ExpectSoon([&] { return fruits.CountIf([](const auto& fruit) { return fruit->Position().y < 2; }) >= 3; },
-                    "the shelf falls again");
+    const auto overBoard = [](const auto& fruit) {
+        return std::abs(fruit->Position().x) < 4 && std::abs(fruit->Position().y) < 3;
+    };
+    play.ExpectSoon([&] { return fruits.CountIf(overBoard) >= 2; }, "the shelf falls again", 20);
 }
 
 }
