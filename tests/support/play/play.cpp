@@ -8,6 +8,7 @@
 #include "tests/support/paths.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace Quorbel::Testing {
 namespace {
@@ -15,6 +16,13 @@ namespace {
 constexpr int OPENING_FRAMES = 60 * Time::FRAMES_PER_SECOND;
 /// The first frames of a game still belong to its loading.
 constexpr int SETTLING_FRAMES = 2;
+
+/// What this thread has spent of the processor.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
 
 List<std::string> Split(std::string_view text, char separator) {
     List<std::string> parts{""};
@@ -149,10 +157,12 @@ void Play::Frame() {
     const std::string scene = Scenes::ActiveName();
     const bool downloading = Packages::IsDownloading();
     const double waited = Background::LockstepWaitMilliseconds();
+    const double worked = ThreadMilliseconds();
     const auto start = std::chrono::steady_clock::now();
     Require(m_run->library->Step(), "the library has unloaded");
     const double milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    m_workMilliseconds = ThreadMilliseconds() - worked;
     m_waitMilliseconds = Background::LockstepWaitMilliseconds() - waited;
     m_stepMilliseconds = milliseconds - m_waitMilliseconds;
     // Another game chosen on a launcher's page, or the same one played again, opens as the first did.

@@ -130,6 +130,8 @@ public:
     /// lockstep waits for.
     double StepMilliseconds() const { return m_stepMilliseconds; }
     double WaitMilliseconds() const { return m_waitMilliseconds; }
+    /// What the frame cost the processor on this thread: less than its time where the machine ran something else.
+    double WorkMilliseconds() const { return m_workMilliseconds; }
     /// Real time from the frame that opened the game's scene to the game's first frame, its content on the disk; the
     /// longest, when the play opens a game more than once.
     double OpeningMilliseconds() const { return m_openingMilliseconds; }
@@ -154,6 +156,7 @@ private:
     int m_expectations = 0;
     double m_stepMilliseconds = 0;
     double m_waitMilliseconds = 0;
+    double m_workMilliseconds = 0;
     double m_openingMilliseconds = 0;
     double m_reopeningMilliseconds = 0; ///< Of an opening under way.
 };

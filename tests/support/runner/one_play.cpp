@@ -91,15 +91,17 @@ Json BrokenPlay(const std::string& name, const std::string& problem) {
 }
 
 Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*heartbeat)()) {
-    Figures steps, waits, draws, drawCalls;
+    Figures steps, works, waits, draws, drawCalls;
     int redrawnUnchanged = 0;
     Shots shots(options.shotsDir, name);
     PlayOptions setup{options.seed, options.width, options.height, options.language, {}, options.verbose};
     setup.onShot = [&](const std::string& moment) { shots.Take(moment); };
     setup.afterFrame = [&](Play& play) {
         heartbeat();
-        if (!play.Loading())
+        if (!play.Loading()) {
             steps.Add(play.StepMilliseconds());
+            works.Add(play.WorkMilliseconds());
+        }
         waits.Add(play.WaitMilliseconds());
         if (options.draw) {
             const DrawStats stats = Display::Draw();
@@ -160,6 +162,7 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
     line.Set("step_ms_mean", Rounded(steps.Mean())).Set("step_ms_max", Rounded(steps.max));
     if (options.figures)
         line.Set("open_ms", Rounded(play->OpeningMilliseconds()))
+            .Set("step_cpu_ms_max", Rounded(works.max))
             .Set("wait_ms_max", Rounded(waits.max))
             .Set("peak_mib", PeakMiB());
     if (options.draw)
