@@ -1,9 +1,11 @@
 #include "engine/audio/limiter.h"
 
 #include "engine/audio/sound_file.h"
+#include "engine/core/background.h"
 #include "engine/core/time.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <vector>
@@ -73,9 +75,18 @@ public:
     /// Null while it is being read.
     const Wave* Get(bool wait) {
         m_lastHeard = Time::FrameCount();
-        if (m_reading.valid() && (wait || m_reading.wait_for(std::chrono::seconds(0)) != std::future_status::timeout))
-            m_wave = m_reading.get();
-        return m_reading.valid() ? nullptr : &m_wave;
+        if (!m_reading.valid())
+            return &m_wave;
+        const std::future_status status = m_reading.wait_for(std::chrono::seconds(0));
+        if (!wait && status == std::future_status::timeout)
+            return nullptr;
+        const auto start = std::chrono::steady_clock::now();
+        m_wave = m_reading.get();
+        // A long clip is read on a thread, and only a run without a device to keep time with waits for it.
+        if (status == std::future_status::timeout)
+            Background::AddLockstepWait(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        return &m_wave;
     }
 
 private:

@@ -13,10 +13,11 @@ public:
     /// `work` must touch nothing that the game uses meanwhile: give it copies. It must not throw, nor log.
     static void Run(std::function<void()> work, std::function<void()> onDone = {});
 
-    /// In lockstep, the real time that frames have spent waiting for work beside the game, which a host that keeps
-    /// to the clock would not wait for: this work, and transfers. Milliseconds since the engine started.
+    /// The real time that frames have spent waiting for work beside the game, which a host that keeps to the clock
+    /// would not wait for: this work and transfers in lockstep, and long sounds read for a run without a device.
+    /// Milliseconds since the engine started.
     static double LockstepWaitMilliseconds();
-    /// For the transfers, which wait on their own threads.
+    /// For the others, which wait on threads of their own.
     static void AddLockstepWait(double milliseconds);
 };
 
