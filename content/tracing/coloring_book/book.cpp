@@ -124,9 +124,27 @@ void Easel(const Node& root, GameColoring& game) {
     game.touchArea->onTouchEnd.Bind(scribble, "Stop");
 }
 
+/// A wooden tray with a hollow for the tool's things, which looks like one when the eraser leaves it empty.
+Art TrayArt() {
+    constexpr float WIDTH = 1660, HEIGHT = 200;
+    const Ink wood = Inks::WOOD.Darker(0.2f), hollow = Inks::WOOD.Darker(0.32f);
+    Sketch tray(WIDTH, HEIGHT);
+    tray.Box(0, 0, WIDTH, HEIGHT, wood.Darker(0.15f), 44)
+        .Box(0, 6, WIDTH - 10, HEIGHT - 12, wood, 40)
+        .Box(0, -8, WIDTH - 90, HEIGHT - 70, hollow.Darker(0.12f), 30)
+        .Box(0, -14, WIDTH - 96, HEIGHT - 86, hollow, 26);
+    for (const float y : {-28.0f, 4.0f})
+        tray.Line(
+            Format("M{} {} C{} {} {} {} {} {}", -WIDTH / 2 + 90, y, -200.0f, y + 10, 200.0f, y - 10, WIDTH / 2 - 90, y),
+            hollow.Darker(0.08f), 4);
+    for (const float x : {-WIDTH / 2 + 24, WIDTH / 2 - 24})
+        tray.Dot(x, 20, 16, wood.Lighter(0.25f));
+    return tray;
+}
+
 /// The row of things to choose from for each tool.
 void Tray(const Node& root, const Node& bar, GameColoring& game) {
-    bar.Child("Tray").Anchor(Align::BOTTOM).At(0, 30).Panel(1660, 200, Inks::WOOD.Darker(0.2f));
+    bar.Child("Tray").Anchor(Align::BOTTOM).At(0, 30).Picture(TrayArt()).Size(1660, 200);
     const Node view = bar.Child("Items").Anchor(Align::BOTTOM).At(0, 145).Size(1660, 290);
     const Node viewport = view.Child("Viewport").Stretch().TouchArea().With<RectMask>();
     game.scrollRect = view.Add<ScrollView>();
