@@ -25,10 +25,6 @@ Node BesideTray(const Node& node, Vec2 place) {
     return node.Anchor(Align::RIGHT).At(place - Vec2(960, 0));
 }
 
-Node TrayPanel(const Node& node, Ink ink) {
-    return FullHeight(node.Panel(TRAY_WIDTH, 1080, ink), 50, TRAY_BEYOND).Untouchable();
-}
-
 Node TrayPanel(const Node& node, const Art& tile) {
     FullHeight(node.Picture(tile), 50, tile.Size().x - TRAY_WIDTH).Untouchable();
     node.Get<Image>()->fit = SpriteFit::Tiled;

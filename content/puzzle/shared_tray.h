@@ -16,9 +16,8 @@ Node BesideTray(const Node& node, Vec2 place);
 /// How far a tray's strip reaches beyond its right side, to the screen's right edge.
 constexpr float TRAY_BEYOND = 960 - TRAY_X - TRAY_WIDTH / 2;
 
-/// A strip as high as the screen, for a tray's pieces to lie on.
-Node TrayPanel(const Node& node, Ink ink);
-/// The same made of `tile`, repeated from top to bottom: give it the width of the tray and `TRAY_BEYOND`.
+/// A strip as high as the screen, for a tray's pieces to lie on, made of `tile` repeated from top to bottom: give it
+/// the width of the tray and `TRAY_BEYOND`.
 Node TrayPanel(const Node& node, const Art& tile);
 /// A tile of boards of wood in that colour, with a rim on the side of the screen's middle.
 Art WoodTile(Ink ink);
