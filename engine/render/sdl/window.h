@@ -22,7 +22,7 @@ public:
     /// Makes the window and its context, and leaves the context current on no thread. On another thread, nothing of
     /// SDL but pictures and fonts may be used meanwhile. Throws Error, in plain words.
     void Make();
-    /// Make on a thread of its own.
+    /// Does `Make` on a thread of its own, which gives back what SDL kept for it when it ends.
     std::future<void> MakeAside();
     /// Makes the context current on the calling thread, which must be the one that started the video.
     void UseHere();
