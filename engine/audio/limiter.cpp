@@ -1,13 +1,10 @@
 #include "engine/audio/limiter.h"
 
 #include "engine/audio/sound_file.h"
-#include "engine/core/background.h"
 #include "engine/core/time.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <future>
 #include <vector>
 
 namespace Quorbel {
@@ -24,21 +21,14 @@ struct Wave {
     int rate = 1;
     std::vector<std::int8_t> values;
 
-    static Wave Of(const std::optional<Samples>& samples) {
-        Wave wave;
-        if (!samples || samples->values.empty())
-            return wave;
-        wave.rate = samples->rate;
-        wave.values.reserve(samples->Frames());
-        for (std::size_t frame = 0; frame < samples->Frames(); ++frame) {
+    /// Adds interleaved samples of one or two channels.
+    void Append(std::span<const std::int16_t> samples, int channels) {
+        for (std::size_t frame = 0; frame + channels <= samples.size(); frame += channels) {
             // Of the two channels, the one further from the middle.
-            const std::int16_t* values = &samples->values[frame * samples->channels];
-            const int value = std::abs(values[0]) >= std::abs(values[samples->channels - 1])
-                                  ? values[0]
-                                  : values[samples->channels - 1];
-            wave.values.push_back(static_cast<std::int8_t>(std::clamp((value + 128) >> 8, -127, 127)));
+            const std::int16_t* values = &samples[frame];
+            const int value = std::abs(values[0]) >= std::abs(values[channels - 1]) ? values[0] : values[channels - 1];
+            this->values.push_back(static_cast<std::int8_t>(std::clamp((value + 128) >> 8, -127, 127)));
         }
-        return wave;
     }
 
     /// Adds the clip as it sounds from `seconds` in, one value for each of the mix's samples.
@@ -65,33 +55,32 @@ struct Wave {
 
 }
 
-/// The samples of a clip, from its first play until it is gone or has long been silent.
+/// The samples of a clip, from its first play until it is gone or has long been silent. They are read a block at a
+/// time, as far as the mix looks ahead, so that no frame reads much of a clip.
 class Limiter::Reading {
 public:
-    explicit Reading(const Ref<SoundClip>& clip) : m_clip(clip), m_reading(DecodeForOutput(*clip, Wave::Of)) {}
+    explicit Reading(const Ref<SoundClip>& clip) : m_clip(clip), m_file(clip->File()), m_reader(m_file.Bytes()) {
+        m_wave.rate = std::max(1, m_reader.Rate());
+    }
 
     bool IsOver() const { return !m_clip.Lock() || Time::FrameCount() - m_lastHeard > FRAMES_KEPT; }
 
-    /// Null while it is being read.
-    const Wave* Get(bool wait) {
+    /// What sounds of the clip for the `mix` from `seconds` in, read so far at least.
+    const Wave& Get(double seconds, float pitch, std::size_t mix) {
         m_lastHeard = Time::FrameCount();
-        if (!m_reading.valid())
-            return &m_wave;
-        const std::future_status status = m_reading.wait_for(std::chrono::seconds(0));
-        if (!wait && status == std::future_status::timeout)
-            return nullptr;
-        const auto start = std::chrono::steady_clock::now();
-        m_wave = m_reading.get();
-        // A long clip is read on a thread, and only a run without a device to keep time with waits for it.
-        if (status == std::future_status::timeout)
-            Background::AddLockstepWait(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        return &m_wave;
+        const double last = (seconds + static_cast<double>(mix) * pitch / RATE) * m_wave.rate + 2;
+        std::vector<std::int16_t> block;
+        while (static_cast<double>(m_wave.values.size()) < last && m_reader.Next(block)) {
+            m_wave.Append(block, m_reader.Channels());
+            block.clear();
+        }
+        return m_wave;
     }
 
 private:
     Weak<SoundClip> m_clip;
-    std::future<Wave> m_reading;
+    Blob m_file;
+    SoundFile::Reader m_reader;
     Wave m_wave;
     int m_lastHeard = 0;
 };
@@ -99,7 +88,7 @@ private:
 Limiter::Limiter() = default;
 Limiter::~Limiter() = default;
 
-void Limiter::Ride(std::span<Playback> playing, bool waitForClips) {
+void Limiter::Ride(std::span<Playback> playing) {
     std::erase_if(m_readings, [](const auto& entry) { return entry.second->IsOver(); });
     if (playing.empty()) {
         // Nothing is heard that could jump.
@@ -110,7 +99,6 @@ void Limiter::Ride(std::span<Playback> playing, bool waitForClips) {
     // The mix of this frame and those ahead, as if nothing new started; each is judged with the frame after it, since
     // an output's frames need not begin where ours do.
     std::vector<float> mix((LOOK_AHEAD + 2) * PER_FRAME);
-    std::vector<bool> unread(playing.size());
     for (std::size_t i = 0; i < playing.size(); ++i) {
         const Playback& playback = playing[i];
         if (playback.gain <= 0 || !playback.clip)
@@ -118,10 +106,9 @@ void Limiter::Ride(std::span<Playback> playing, bool waitForClips) {
         std::unique_ptr<Reading>& reading = m_readings[playback.clip.Get()];
         if (!reading)
             reading = std::make_unique<Reading>(playback.clip);
-        const Wave* wave = reading->Get(waitForClips);
-        unread[i] = !wave;
-        if (wave && !wave->values.empty())
-            wave->AddTo(mix, playback.time, playback.pitch, playback.loop, playback.gain);
+        const Wave& wave = reading->Get(playback.time, playback.pitch, mix.size());
+        if (!wave.values.empty())
+            wave.AddTo(mix, playback.time, playback.pitch, playback.loop, playback.gain);
     }
 
     static const float RELEASE = std::pow(10.0f, RELEASE_DECIBELS_PER_SECOND * Time::FRAME_SECONDS / 20);
@@ -136,7 +123,7 @@ void Limiter::Ride(std::span<Playback> playing, bool waitForClips) {
     }
     m_gain = gain;
     for (std::size_t i = 0; i < playing.size(); ++i) {
-        playing[i].gain *= unread[i] ? 0 : gain;
+        playing[i].gain *= gain;
         playing[i].limited = gain;
     }
 }

@@ -22,9 +22,8 @@ public:
     ~Limiter();
     Limiter(const Limiter&) = delete;
 
-    /// Scales the gains of one frame's sounds, and notes the factor in each. A long clip is read on a thread, and is
-    /// silent until then, as it is on the speaker; `waitForClips` has this wait for it instead.
-    void Ride(std::span<Playback> playing, bool waitForClips);
+    /// Scales the gains of one frame's sounds, and notes the factor in each.
+    void Ride(std::span<Playback> playing);
 
 private:
     class Reading;

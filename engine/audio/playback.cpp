@@ -29,8 +29,7 @@ void AdvanceSounds() {
 
     if (!playing.empty() && std::exchange(outputs->wantsSpeaker, false))
         outputs->speaker = OpenSpeaker();
-    // With no device to keep time with, a clip is read at once, and a recording comes out the same in every run.
-    outputs->limiter.Ride(playing, !outputs->speaker);
+    outputs->limiter.Ride(playing);
     if (outputs->speaker)
         outputs->speaker->Present(playing);
     for (const std::weak_ptr<SoundOutput>& output : outputs->attached)

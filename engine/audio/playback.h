@@ -37,16 +37,12 @@ public:
     virtual void Present(std::span<const Playback> playing) = 0;
 };
 
-/// A clip of up to this many seconds is decoded in the frame that first plays it; a longer one would hold up that
-/// frame.
-inline constexpr float LONGEST_DECODED_AT_ONCE = 8;
-
-/// Decodes a clip for an output, and hands the samples to `read`: when first asked for, or at once on a thread for a
-/// long clip, which the output leaves silent until then.
+/// Hands a clip's decoded samples to `read` for an output: when first asked for, which finds a short clip decoded
+/// already, or at once on a thread for a long clip, which the output leaves silent until then.
 template <class Read>
 auto DecodeForOutput(const SoundClip& clip, Read read) {
     const auto policy = clip.Length() > LONGEST_DECODED_AT_ONCE ? std::launch::async : std::launch::deferred;
-    return std::async(policy, [file = clip.File(), read] { return read(SoundFile::Decode(file.Bytes())); });
+    return std::async(policy, [samples = clip.Decoding(), read] { return read(samples); });
 }
 
 /// Feeds an output once a frame, for as long as its owner keeps it and the engine runs.

@@ -85,11 +85,12 @@ public:
             leastLimited = std::min(leastLimited, playing.front().limited);
             ++framesLimited;
         }
-        std::map<std::uint64_t, std::optional<Samples>> stillPlaying;
+        std::map<std::uint64_t, std::shared_ptr<ClipSamples>> stillPlaying;
         for (const Playback& playback : playing) {
             const auto known = m_decoded.find(playback.id);
-            const auto& samples = stillPlaying[playback.id] =
-                known != m_decoded.end() ? std::move(known->second) : SoundFile::Decode(playback.clip->File().Bytes());
+            const std::optional<Samples>& samples =
+                (stillPlaying[playback.id] = known != m_decoded.end() ? known->second : playback.clip->Decoding())
+                    ->Get();
             if (!samples)
                 continue;
             const Block block = Resample(*samples, playback);
@@ -108,7 +109,7 @@ public:
     }
 
 private:
-    std::map<std::uint64_t, std::optional<Samples>> m_decoded;
+    std::map<std::uint64_t, std::shared_ptr<ClipSamples>> m_decoded;
 };
 
 SoundRecording::SoundRecording() : m_tape(std::make_shared<Tape>()) {

@@ -53,7 +53,7 @@ const Samples& SamplesOf(const Ref<SoundClip>& clip) {
     if (const Ref<SoundTape> tape = clip.As<SoundTape>())
         return tape->Content();
     if (lastDecoded->clip.Lock() != clip)
-        lastDecoded = Decoded{clip, SoundFile::Decode(clip->File().Bytes()).value_or(Samples{})};
+        lastDecoded = Decoded{clip, clip->Decoding()->Get().value_or(Samples{})};
     return lastDecoded->samples;
 }
 

@@ -211,13 +211,31 @@ TEST(SoundFiles, DamagedOnesAreRefused) {
     EXPECT_THROW(SoundClip::FromFile("text", Blob("RIFF and then nonsense")), Error);
 }
 
+TEST(SoundClips, WhereADeviceMayHearThemShortOnesAreDecodedBesideTheGameOnceMade) {
+    const Engine engine({.headless = false});
+    const Ref<SoundClip> shortClip = ToneClip("short", LONGEST_DECODED_AT_ONCE);
+    const Ref<SoundClip> longClip = ToneClip("long", LONGEST_DECODED_AT_ONCE + 1);
+    // Its first play, like every output, finds these samples ready, with no frame run in between.
+    const std::shared_ptr<ClipSamples> samples = shortClip->Decoding();
+    EXPECT_EQ(samples, shortClip->Decoding());
+    for (int wait = 0; wait < 500 && !samples->IsDecoded(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(samples->IsDecoded());
+    EXPECT_EQ(samples->Get().value().values, SoundFile::Decode(shortClip->File().Bytes()).value().values);
+    EXPECT_NE(longClip->Decoding(), longClip->Decoding());
+    EXPECT_FALSE(longClip->Decoding()->IsDecoded());
+    samples->Forget();
+    EXPECT_FALSE(samples->IsDecoded());
+    EXPECT_TRUE(samples->Get());
+}
+
 /// The sound library reads its settings once in a process, so each of these runs in one of its own.
 struct SoundDevice : testing::Test {
     SoundDevice() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 
     /// Plays a tone 12 dB up on the library's file device, whose own limiter is off. Gives the highest sample of that
     /// file.
-    static float HeardPeak(bool headless, const char* driver, float amplitude = 0.1f) {
+    static float HeardPeak(bool headless, const char* driver, float amplitude = 0.1f, float seconds = 10) {
         const std::string settings = TempPath(".conf"), output = TempPath(".raw");
         Files::Write(settings, "[general]\nchannels=mono\nsample-type=int16\noutput-limiter=false\n[wave]\nfile=" +
                                    output + "\n");
@@ -229,7 +247,7 @@ struct SoundDevice : testing::Test {
             source->group = Make<MixerGroup>();
             source->group->decibels = 12;
             source->loop = true;
-            source->Play(ToneClip("long enough for a thread", 10, amplitude));
+            source->Play(ToneClip("tone", seconds, amplitude));
             for (int frame = 0; frame < 40 || (Files::SizeOf(output).value_or(1 << 20) < 40000); ++frame) {
                 Engine::Step();
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -245,7 +263,11 @@ struct SoundDevice : testing::Test {
 };
 
 TEST_F(SoundDevice, GetsTheSoundAboveFullGain) {
-    EXPECT_EXIT(std::exit(std::abs(HeardPeak(false, "wave") - 0.4f) > 0.03f), testing::ExitedWithCode(0), "^$");
+    // A long clip is read on a thread, a short one beside the game since it was made.
+    for (const float seconds : {10.0f, 2.0f})
+        EXPECT_EXIT(std::exit(std::abs(HeardPeak(false, "wave", 0.1f, seconds) - 0.4f) > 0.03f),
+                    testing::ExitedWithCode(0), "^$")
+            << seconds;
 }
 
 TEST_F(SoundDevice, NeverGetsTheSoundAboveFullScale) {

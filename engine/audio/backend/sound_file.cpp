@@ -111,24 +111,61 @@ std::optional<float> Length(std::span<const std::uint8_t> file) {
     return static_cast<float>(static_cast<double>(info.frames) / info.samplerate);
 }
 
-std::optional<Samples> Decode(std::span<const std::uint8_t> file) {
-    MemoryFile memory{file};
+struct Reader::Open {
+    MemoryFile memory;
     SF_INFO info{};
-    const Handle handle = OpenToRead(memory, info);
-    if (!handle)
-        return std::nullopt;
-    Samples samples{info.samplerate, info.channels};
-    const auto expected = static_cast<std::size_t>(info.frames * info.channels);
-    samples.values.reserve(expected);
+    Handle handle;
+    std::size_t valuesLeft = 0;
+};
+
+Reader::Reader(std::span<const std::uint8_t> file) : m_open(std::make_unique<Open>()) {
+    m_open->memory.bytes = file;
+    m_open->handle = OpenToRead(m_open->memory, m_open->info);
+    if (m_open->handle)
+        m_open->valuesLeft = static_cast<std::size_t>(m_open->info.frames * m_open->info.channels);
+}
+
+Reader::~Reader() = default;
+
+int Reader::Rate() const {
+    return m_open->handle ? m_open->info.samplerate : 0;
+}
+
+int Reader::Channels() const {
+    return m_open->handle ? m_open->info.channels : 1;
+}
+
+std::size_t Reader::Frames() const {
+    return m_open->handle ? static_cast<std::size_t>(m_open->info.frames) : 0;
+}
+
+bool Reader::Next(std::vector<std::int16_t>& values) {
+    if (!m_open->handle || m_open->valuesLeft == 0)
+        return false;
     // Read as floats: the library's own conversion wraps around where a lossy file overshoots.
     float block[BLOCK];
-    while (samples.values.size() < expected) {
-        const sf_count_t count = sf_read_float(handle.get(), block, BLOCK);
-        if (count <= 0)
-            return std::nullopt;
-        std::transform(block, block + count, std::back_inserter(samples.values), ToWhole);
+    const sf_count_t count = sf_read_float(m_open->handle.get(), block, BLOCK);
+    if (count <= 0) {
+        m_open->handle.reset();
+        return false;
     }
-    samples.values.resize(expected);
+    const auto kept = std::min(static_cast<std::size_t>(count), m_open->valuesLeft);
+    std::transform(block, block + kept, std::back_inserter(values), ToWhole);
+    m_open->valuesLeft -= kept;
+    m_read += kept / m_open->info.channels;
+    return true;
+}
+
+std::optional<Samples> Decode(std::span<const std::uint8_t> file) {
+    Reader reader(file);
+    if (reader.Frames() == 0)
+        return std::nullopt;
+    Samples samples{reader.Rate(), reader.Channels()};
+    samples.values.reserve(reader.Frames() * reader.Channels());
+    while (reader.Next(samples.values)) {
+    }
+    if (reader.FramesRead() < reader.Frames())
+        return std::nullopt;
     return samples;
 }
 

@@ -19,7 +19,10 @@ namespace {
 class Buffer {
 public:
     explicit Buffer(const Ref<SoundClip>& clip)
-        : m_clip(clip), m_decoding(DecodeForOutput(*clip, [](std::optional<Samples> samples) { return samples; })) {}
+        : m_clip(clip), m_decoding(DecodeForOutput(*clip, [](std::shared_ptr<ClipSamples> samples) {
+              samples->Get();
+              return samples;
+          })) {}
     Buffer(const Buffer&) = delete;
     ~Buffer() { alDeleteBuffers(m_name ? 1 : 0, &m_name); }
 
@@ -27,8 +30,11 @@ public:
 
     /// 0 while it is being decoded, and for a damaged clip.
     ALuint Name() {
-        if (m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)
-            Upload(m_decoding.get());
+        if (m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
+            const std::shared_ptr<ClipSamples> samples = m_decoding.get();
+            Upload(samples->Get());
+            samples->Forget();
+        }
         return m_name;
     }
 
@@ -44,7 +50,7 @@ private:
     }
 
     Weak<SoundClip> m_clip;
-    std::future<std::optional<Samples>> m_decoding;
+    std::future<std::shared_ptr<ClipSamples>> m_decoding;
     ALuint m_name = 0;
 };
 
