@@ -14,7 +14,7 @@ public:
     static void Run(std::function<void()> work, std::function<void()> onDone = {});
 
     /// The real time that frames have spent waiting for work beside the game, which a host that keeps to the clock
-    /// would not wait for: this work and transfers in lockstep, and long sounds read for a run without a device.
+    /// would not wait for: this work and transfers in lockstep.
     /// Milliseconds since the engine started.
     static double LockstepWaitMilliseconds();
     /// For the others, which wait on threads of their own.
