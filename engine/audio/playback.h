@@ -1,10 +1,8 @@
 #pragma once
 
 #include "engine/audio/sound_clip.h"
-#include "engine/audio/sound_file.h"
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -36,14 +34,6 @@ public:
     /// Everything that sounds in this frame; what is no longer listed falls silent.
     virtual void Present(std::span<const Playback> playing) = 0;
 };
-
-/// Hands a clip's decoded samples to `read` for an output: when first asked for, which finds a short clip decoded
-/// already, or at once on a thread for a long clip, which the output leaves silent until then.
-template <class Read>
-auto DecodeForOutput(const SoundClip& clip, Read read) {
-    const auto policy = clip.Length() > LONGEST_DECODED_AT_ONCE ? std::launch::async : std::launch::deferred;
-    return std::async(policy, [samples = clip.Decoding(), read] { return read(samples); });
-}
 
 /// Feeds an output once a frame, for as long as its owner keeps it and the engine runs.
 void AttachSoundOutput(std::weak_ptr<SoundOutput> output);

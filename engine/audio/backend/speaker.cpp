@@ -15,14 +15,20 @@
 namespace Quorbel {
 namespace {
 
+/// The clip's samples, when first asked for, which finds a short clip decoded already; or at once on a thread for a
+/// long clip, which stays silent until then.
+std::future<std::shared_ptr<ClipSamples>> Decoded(const SoundClip& clip) {
+    const auto policy = clip.Length() > LONGEST_DECODED_AT_ONCE ? std::launch::async : std::launch::deferred;
+    return std::async(policy, [samples = clip.Decoding()] {
+        samples->Get();
+        return samples;
+    });
+}
+
 /// A clip's samples on the device, from its first play until the clip is gone.
 class Buffer {
 public:
-    explicit Buffer(const Ref<SoundClip>& clip)
-        : m_clip(clip), m_decoding(DecodeForOutput(*clip, [](std::shared_ptr<ClipSamples> samples) {
-              samples->Get();
-              return samples;
-          })) {}
+    explicit Buffer(const Ref<SoundClip>& clip) : m_clip(clip), m_decoding(Decoded(*clip)) {}
     Buffer(const Buffer&) = delete;
     ~Buffer() { alDeleteBuffers(m_name ? 1 : 0, &m_name); }
 
