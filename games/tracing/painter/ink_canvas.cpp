@@ -5,12 +5,21 @@
 #include "engine/ui/image.h"
 #include "games/tracing/painter/kernels.h"
 
+#include <algorithm>
+
 namespace Quorbel::Painter {
 namespace {
 
 // clang-format off
 constexpr const char* NO_MESH_WARNING = "Sometimes if the MeshFilter or SkinnedMeshRenderer does not exist in the component part does not work correctly.";
 // clang-format on
+
+std::optional<Pixel> PlainColorOf(const Bitmap& picture) {
+    if (picture.Empty() ||
+        !std::ranges::all_of(picture.pixels, [&](Pixel pixel) { return pixel == picture.pixels[0]; }))
+        return std::nullopt;
+    return picture.pixels[0];
+}
 
 std::string SharedName(std::string name) {
     constexpr std::string_view SUFFIX = " (Instance)";
@@ -49,8 +58,20 @@ void InkCanvas::OnStart() {
 }
 
 void InkCanvas::ResetPaint() {
-    ReleaseRenderTexture();
-    SetRenderTexture();
+    // A new texture would cost a new copy on the device, beside the old one until that is dropped.
+    const bool inPlace = paintSet.All([](const PaintSet& set) {
+        return !set.mainTexture || (set.paintMainTexture && set.paintMainTexture->IsCreated() &&
+                                    set.paintMainTexture->width == set.mainTexture->width &&
+                                    set.paintMainTexture->height == set.mainTexture->height);
+    });
+    if (inPlace) {
+        for (const PaintSet& set : paintSet)
+            if (set.mainTexture)
+                Unpaint(set);
+    } else {
+        ReleaseRenderTexture();
+        SetRenderTexture();
+    }
     OnInitializedAfter(this);
 }
 
@@ -93,11 +114,21 @@ void InkCanvas::SetRenderTexture() {
             Log::Warning("To take advantage of the main texture paint must set main texture to materials.");
             continue;
         }
-        // Kept decoded, so that clearing the canvas copies the picture and does not decode it again.
-        set.mainTexture->Pixels();
         set.paintMainTexture = RenderTexture::CopyOf(*set.mainTexture);
+        set.plainColor = PlainColorOf(set.paintMainTexture->Pixels());
+        // Any other picture is kept decoded, so that clearing the canvas copies it and does not decode it again.
+        if (!set.plainColor)
+            set.mainTexture->Pixels();
         set.material->SetTexture(set.mainTexturePropertyID, set.paintMainTexture);
     }
+}
+
+void InkCanvas::Unpaint(const PaintSet& set) {
+    Bitmap& pixels = set.paintMainTexture->EditPixels();
+    if (set.plainColor)
+        std::ranges::fill(pixels.pixels, *set.plainColor);
+    else
+        std::ranges::copy(set.mainTexture->Pixels().pixels, pixels.pixels.begin());
 }
 
 void InkCanvas::ReleaseRenderTexture() {

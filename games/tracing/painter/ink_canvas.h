@@ -18,6 +18,8 @@ struct PaintSet {
     std::string mainTexturePropertyID;   ///< The property that was set up. A material knows its properties by name.
     Ref<Texture> mainTexture;            ///< What the property held then: the unpainted picture.
     Ref<RenderTexture> paintMainTexture; ///< What it holds now.
+    /// Of an unpainted picture of one colour, which is then kept as that colour rather than decoded.
+    std::optional<Pixel> plainColor;
 
     PaintSet(std::string mainTextureName = "_MainTex", Ref<Material> material = {})
         : mainTextureName(std::move(mainTextureName)), material(std::move(material)) {}
@@ -48,7 +50,8 @@ public:
     /// The second half: makes the textures to paint on. It acts once for each `OnAwake`, so the engine's own call
     /// neither sets up a canvas too early nor wipes one that a game has set up.
     void OnStart() override;
-    /// Back to the unpainted pictures, in new textures.
+    /// Back to the unpainted pictures, in the same textures while they have the pictures' sizes. A picture of one
+    /// colour is read once, at set-up, and then kept as that colour; any other is kept decoded and copied.
     void ResetPaint();
 
     // These are false without a brush, for a hit without a collider, and for a point that is not found on the mesh.
@@ -89,6 +92,7 @@ private:
     void SetTexture();
     void MeshDataCache();
     void SetRenderTexture();
+    static void Unpaint(const PaintSet& set);
     void ReleaseRenderTexture();
     int IndexOfSet(const std::string& materialName) const;
 

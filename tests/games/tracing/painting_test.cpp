@@ -161,6 +161,29 @@ TEST_F(Painting, SetUpHappensOnceAndListenersGetACopyOfTheBrush) {
     EXPECT_TRUE(setUps == 2 && Painted().Empty());
 }
 
+/// A stored picture of one colour is kept as that colour; any other stays decoded. Either comes back on a clear.
+TEST_F(Painting, AClearBringsThePictureBackIntoTheSameTexture) {
+    for (const bool plain : {true, false}) {
+        Bitmap pixels(100, 100, GREY);
+        if (!plain)
+            pixels.At(99, 99) = BLUE;
+        picture = Texture::FromPng(Texture::FromBitmap(pixels)->EncodePng());
+        renderer->materials[0]->SetMainTexture(picture);
+        canvas->Initalize();
+        EXPECT_EQ(picture->Store()->inMemory, !plain) << plain;
+        const Ref<Texture> painted = Shown();
+        canvas->PaintUVDirect(brush, {0.5f, 0.5f});
+        canvas->PaintUVDirect(brush, {0.99f, 0.99f});
+        canvas->ResetPaint();
+        EXPECT_TRUE(Shown() == painted && Painted().Empty()) << plain;
+
+        // A canvas of another size is replaced by a copy of the picture.
+        canvas->SetPaintMainTexture("Paper", RenderTexture::Create(10, 10));
+        canvas->ResetPaint();
+        EXPECT_TRUE(Shown()->width == 100 && Painted().Empty()) << plain;
+    }
+}
+
 TEST_F(Painting, AWorldPointIsFoundInPerspectiveOrGivenUpAfterOneRetry) {
     canvas->Initalize();
     camera->orthographic = false;
@@ -225,6 +248,32 @@ TEST_F(Painting, AGrabBeyondTheEdgeFollowsTheWrapMode) {
         EXPECT_EQ(grabbed->Pixels().At(1, 1), RED);
         EXPECT_EQ(grabbed->Pixels().At(2, 1), beyond[mode]) << mode;
     }
+}
+
+TEST_F(Painting, LinesOfOneColourMergeFromTheirAlphaAsTheirPictureWould) {
+    // Clear runs of eight and more, lone pixels among them, and a row's last few pixels.
+    Bitmap lines(21, 3, {20, 30, 40, 0});
+    for (const auto& [x, y, alpha] : {std::tuple{0, 0, 255}, {9, 0, 128}, {19, 0, 1}, {20, 2, 77}, {5, 1, 255}})
+        lines.At(x, y).a = std::uint8_t(alpha);
+    const std::optional<Coverage> coverage = Coverage::Of(lines);
+    ASSERT_TRUE(coverage);
+    EXPECT_EQ(coverage->Picture(), lines);
+    for (const auto& [width, height] : {std::pair{21, 3}, {30, 7}}) {
+        Bitmap painting(width, height);
+        for (std::size_t i = 0; i < painting.pixels.size(); ++i)
+            painting.pixels[i] = {std::uint8_t(i * 7), std::uint8_t(i * 13), 90, std::uint8_t(i * 29)};
+        const Ref<RenderTexture> fromAlpha = RenderTexture::CopyOf(*Texture::FromBitmap(painting));
+        const Ref<RenderTexture> fromPicture = RenderTexture::CopyOf(*fromAlpha);
+        TextureUtils::MergeTexture(fromAlpha, *coverage);
+        TextureUtils::MergeTexture(fromPicture, Texture::FromBitmap(lines));
+        EXPECT_EQ(fromAlpha->Pixels(), fromPicture->Pixels()) << width;
+        EXPECT_NE(fromAlpha->Pixels(), painting) << width;
+    }
+
+    // Another colour anywhere, even where nothing shows, is more than alpha.
+    lines.At(3, 2).b = 41;
+    EXPECT_FALSE(Coverage::Of(lines));
+    EXPECT_FALSE(Coverage::Of({}));
 }
 
 TEST_F(Painting, MergingAndAveragingCountEveryPixel) {
