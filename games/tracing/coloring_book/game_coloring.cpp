@@ -24,10 +24,15 @@ void GameColoring::InitGame() {
     imageQuad->OwnMaterial()->SetTexture("_AlphaMap", m_commonData->GetAlphaMask());
     m_linedTexture = m_data->GetLinedTex();
     m_coloredTexture = m_data->GetColoredTex();
-    // Decoded now, or the first stroke would stutter, and the first picture taken.
-    for (const Ref<Texture>& texture : {m_coloredTexture, m_linedTexture})
-        if (texture)
-            texture->Pixels();
+    // Decoded now, or the first stroke would stutter, and the first picture taken. Lines of one colour are kept as
+    // their alpha alone, since the camera only lays them over the painting.
+    if (m_coloredTexture)
+        m_coloredTexture->Pixels();
+    if (m_linedTexture) {
+        m_lineCoverage = Coverage::Of(RenderTexture::CopyOf(*m_linedTexture)->Pixels());
+        if (!m_lineCoverage)
+            m_linedTexture->Pixels();
+    }
 }
 
 Routine GameColoring::OnGameIntro() {
@@ -181,7 +186,10 @@ void GameColoring::PaintAt(Vec2 screenPoint) {
 
 void GameColoring::Capture() {
     const Ref<RenderTexture> painting = imageQuad->OwnMaterial()->MainTexture().As<RenderTexture>();
-    TextureUtils::MergeTexture(painting, m_linedTexture);
+    if (m_lineCoverage)
+        TextureUtils::MergeTexture(painting, *m_lineCoverage);
+    else
+        TextureUtils::MergeTexture(painting, m_linedTexture);
     StartRoutine(TextureSaver::SaveRenderTexture(painting, "Image-", [this] { Flash(); }));
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/tracing/coloring_book/coloring_data.h"
 #include "games/tracing/painter/ink_canvas.h"
+#include "games/tracing/painter/texture_utils.h"
 
 namespace Quorbel::ColoringBook {
 
@@ -59,6 +60,7 @@ private:
     Painter::Brush currentBrush;
     Ref<Painter::InkCanvas> m_inkCanvas;
     Ref<Texture> m_coloredTexture, m_linedTexture;
+    std::optional<Painter::Coverage> m_lineCoverage;
     List<Ref<Texture>> m_glitterTextures, m_patternTextures;
     List<List<Ref<Button>>> m_itemButtons; ///< By ToolType.
     bool m_isStarted = false;
