@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <bit>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -14,9 +15,43 @@ namespace {
 /// Large pictures go up in strips, so that no second copy of them is ever in memory.
 constexpr int STRIP_PIXELS = 64 * 1024;
 
-uint8_t Scaled(unsigned channel, unsigned alpha) {
-    const unsigned product = channel * alpha + 128;
-    return uint8_t((product + (product >> 8)) >> 8);
+/// channel × alpha / 255, rounded; the same channel where alpha is 255.
+uint32_t Scaled(uint32_t channel, uint32_t alpha) {
+    const uint32_t product = channel * alpha + 128;
+    return (product + (product >> 8)) >> 8;
+}
+
+/// Multiplies `count` pixels by their alpha, and turns them blue-first if asked. Gives the bits set in every alpha.
+/// Each pixel is read as one word, so that the compiler can convert several at once.
+template <bool BLUE_FIRST>
+uint32_t Convert(const Pixel* in, Pixel* out, int count) {
+    static_assert(std::endian::native == std::endian::little && sizeof(Pixel) == 4);
+    uint32_t common = 0xFF;
+    for (int index = 0; index < count; ++index) {
+        const auto word = std::bit_cast<uint32_t>(in[index]);
+        const uint32_t alpha = word >> 24;
+        common &= alpha;
+        const uint32_t red = Scaled(word & 0xFF, alpha), green = Scaled((word >> 8) & 0xFF, alpha),
+                       blue = Scaled((word >> 16) & 0xFF, alpha);
+        out[index] = std::bit_cast<Pixel>(alpha << 24 |
+                                          (BLUE_FIRST ? blue | green << 8 | red << 16 : red | green << 8 | blue << 16));
+    }
+    return common;
+}
+
+/// One row of `area`, whose columns outside the source repeat its edge pixels.
+template <bool BLUE_FIRST>
+uint32_t ConvertRow(const Pixel* in, int width, PixelRect area, Pixel* out) {
+    const int left = std::clamp(-area.x, 0, area.width);
+    const int inside = std::max(0, std::min(area.Right(), width) - std::max(area.x, 0));
+    uint32_t common = 0xFF;
+    for (int column = 0; column < left; ++column)
+        common &= Convert<BLUE_FIRST>(in, out++, 1);
+    common &= Convert<BLUE_FIRST>(in + std::max(area.x, 0), out, inside);
+    out += inside;
+    for (int column = left + inside; column < area.width; ++column)
+        common &= Convert<BLUE_FIRST>(in + width - 1, out++, 1);
+    return common;
 }
 
 bool CanDrawInto(GLuint texture) {
@@ -54,29 +89,24 @@ bool PixelTransfer::Upload(unsigned texture, int x, int y, const PixelView& sour
     if (area.Empty())
         return true;
     const bool blueFirst = m_format != GL_RGBA;
-    const int stripRows = std::clamp(STRIP_PIXELS / area.width, 1, area.height), lastColumn = source.width - 1;
+    const int stripRows = std::clamp(STRIP_PIXELS / area.width, 1, area.height);
     std::vector<Pixel> strip(size_t(stripRows) * size_t(area.width));
-    unsigned commonAlpha = 255;
+    uint32_t commonAlpha = 0xFF;
 
     glBindTexture(GL_TEXTURE_2D, texture);
     for (int first = area.y; first < area.Top(); first += stripRows) {
         const int rows = std::min(stripRows, area.Top() - first);
-        Pixel* out = strip.data();
         for (int row = first; row < first + rows; ++row) {
             const Pixel* in = source.Row(std::clamp(row, 0, source.height - 1));
-            for (int column = area.x; column < area.Right(); ++column) {
-                Pixel pixel = in[std::clamp(column, 0, lastColumn)];
-                commonAlpha &= pixel.a;
-                if (pixel.a != 255)
-                    pixel = {Scaled(pixel.r, pixel.a), Scaled(pixel.g, pixel.a), Scaled(pixel.b, pixel.a), pixel.a};
-                *out++ = blueFirst ? Pixel{pixel.b, pixel.g, pixel.r, pixel.a} : pixel;
-            }
+            Pixel* out = strip.data() + size_t(row - first) * size_t(area.width);
+            commonAlpha &= blueFirst ? ConvertRow<true>(in, source.width, area, out)
+                                     : ConvertRow<false>(in, source.width, area, out);
         }
         glTexSubImage2D(GL_TEXTURE_2D, 0, x + area.x, y + first, area.width, rows, m_format, GL_UNSIGNED_BYTE,
                         strip.data());
     }
     m_uploaded += area.Area();
-    return commonAlpha == 255;
+    return commonAlpha == 0xFF;
 }
 
 Bitmap PixelTransfer::Download(int width, int height) {
