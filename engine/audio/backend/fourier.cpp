@@ -1,20 +1,43 @@
 #include "engine/audio/backend/fourier.h"
 
+#include "engine/core/late_library.h"
+
 #include <kissfft/kiss_fftr.h>
 
 #include <cmath>
 
 namespace Quorbel {
+namespace {
+
+/// Loaded with the first spectrum that is read.
+struct KissFft {
+    decltype(&kiss_fftr_alloc) alloc;
+    decltype(&kiss_fftr) transform;
+};
+
+const KissFft& Loaded() {
+    static const KissFft loaded = [] {
+        const LateLibrary library("libkissfft-float.so.131");
+        KissFft functions;
+        library.Find(functions.alloc, "kiss_fftr_alloc");
+        library.Find(functions.transform, "kiss_fftr");
+        return functions;
+    }();
+    return loaded;
+}
+
+}
 
 std::vector<float> FourierMagnitudes(std::span<const float> samples) {
     std::vector<float> magnitudes(samples.size() / 2);
+    const KissFft& fft = Loaded();
     const kiss_fftr_cfg plan =
-        magnitudes.empty() ? nullptr : kiss_fftr_alloc(static_cast<int>(2 * magnitudes.size()), 0, nullptr, nullptr);
+        magnitudes.empty() ? nullptr : fft.alloc(static_cast<int>(2 * magnitudes.size()), 0, nullptr, nullptr);
     if (!plan)
         return magnitudes;
     std::vector<kiss_fft_cpx> terms(magnitudes.size() + 1);
-    kiss_fftr(plan, samples.data(), terms.data());
-    kiss_fftr_free(plan);
+    fft.transform(plan, samples.data(), terms.data());
+    kiss_fftr_free(plan); // A plain free: the plan came from malloc.
     for (std::size_t i = 0; i < magnitudes.size(); ++i)
         magnitudes[i] = std::hypot(terms[i].r, terms[i].i);
     return magnitudes;

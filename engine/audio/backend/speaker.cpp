@@ -2,6 +2,7 @@
 
 #include "engine/audio/backend/quiet_console.h"
 #include "engine/audio/sound_file.h"
+#include "engine/core/late_library.h"
 #include "engine/core/log.h"
 
 #include <AL/al.h>
@@ -14,6 +15,47 @@
 
 namespace Quorbel {
 namespace {
+
+/// The functions of OpenAL that the device uses, loaded when it is opened: a run that sounds nothing needs none.
+struct OpenAl {
+    decltype(&alBufferData) BufferData;
+    decltype(&alDeleteBuffers) DeleteBuffers;
+    decltype(&alDeleteSources) DeleteSources;
+    decltype(&alGenBuffers) GenBuffers;
+    decltype(&alGenSources) GenSources;
+    decltype(&alSourcePlay) SourcePlay;
+    decltype(&alSourcef) Sourcef;
+    decltype(&alSourcei) Sourcei;
+    decltype(&alcCloseDevice) CloseDevice;
+    decltype(&alcCreateContext) CreateContext;
+    decltype(&alcDestroyContext) DestroyContext;
+    decltype(&alcGetContextsDevice) GetContextsDevice;
+    decltype(&alcMakeContextCurrent) MakeContextCurrent;
+    decltype(&alcOpenDevice) OpenDevice;
+};
+
+const OpenAl& Al() {
+    static const OpenAl loaded = [] {
+        const LateLibrary library("libopenal.so.1");
+        OpenAl functions;
+        library.Find(functions.BufferData, "alBufferData");
+        library.Find(functions.DeleteBuffers, "alDeleteBuffers");
+        library.Find(functions.DeleteSources, "alDeleteSources");
+        library.Find(functions.GenBuffers, "alGenBuffers");
+        library.Find(functions.GenSources, "alGenSources");
+        library.Find(functions.SourcePlay, "alSourcePlay");
+        library.Find(functions.Sourcef, "alSourcef");
+        library.Find(functions.Sourcei, "alSourcei");
+        library.Find(functions.CloseDevice, "alcCloseDevice");
+        library.Find(functions.CreateContext, "alcCreateContext");
+        library.Find(functions.DestroyContext, "alcDestroyContext");
+        library.Find(functions.GetContextsDevice, "alcGetContextsDevice");
+        library.Find(functions.MakeContextCurrent, "alcMakeContextCurrent");
+        library.Find(functions.OpenDevice, "alcOpenDevice");
+        return functions;
+    }();
+    return loaded;
+}
 
 /// The clip's samples, when first asked for, which finds a short clip decoded already; or at once on a thread for a
 /// long clip, which stays silent until then.
@@ -30,7 +72,7 @@ class Buffer {
 public:
     explicit Buffer(const Ref<SoundClip>& clip) : m_clip(clip), m_decoding(Decoded(*clip)) {}
     Buffer(const Buffer&) = delete;
-    ~Buffer() { alDeleteBuffers(m_name ? 1 : 0, &m_name); }
+    ~Buffer() { Al().DeleteBuffers(m_name ? 1 : 0, &m_name); }
 
     Ref<SoundClip> Clip() const { return m_clip.Lock(); }
 
@@ -50,9 +92,9 @@ private:
             Log::Warning("The sound \"{}\" is damaged and stays silent", Clip()->name);
             return;
         }
-        alGenBuffers(1, &m_name);
-        alBufferData(m_name, samples->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples->values.data(),
-                     static_cast<ALsizei>(samples->values.size() * sizeof(std::int16_t)), samples->rate);
+        Al().GenBuffers(1, &m_name);
+        Al().BufferData(m_name, samples->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples->values.data(),
+                        static_cast<ALsizei>(samples->values.size() * sizeof(std::int16_t)), samples->rate);
     }
 
     Weak<SoundClip> m_clip;
@@ -64,24 +106,24 @@ private:
 class Channel {
 public:
     Channel(const Playback& playback, ALuint buffer) : m_clip(playback.clip) {
-        alGenSources(1, &m_name);
+        Al().GenSources(1, &m_name);
         if (!m_name)
             return;
-        alSourcei(m_name, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcef(m_name, AL_SEC_OFFSET, static_cast<float>(playback.time));
+        Al().Sourcei(m_name, AL_BUFFER, static_cast<ALint>(buffer));
+        Al().Sourcef(m_name, AL_SEC_OFFSET, static_cast<float>(playback.time));
         Follow(playback);
-        alSourcePlay(m_name);
+        Al().SourcePlay(m_name);
     }
     Channel(const Channel&) = delete;
-    ~Channel() { alDeleteSources(m_name ? 1 : 0, &m_name); }
+    ~Channel() { Al().DeleteSources(m_name ? 1 : 0, &m_name); }
 
     void Follow(const Playback& playback) {
         if (!m_name)
             return;
-        alSourcef(m_name, AL_MAX_GAIN, std::max(1.0f, playback.gain));
-        alSourcef(m_name, AL_GAIN, playback.gain);
-        alSourcef(m_name, AL_PITCH, playback.pitch);
-        alSourcei(m_name, AL_LOOPING, playback.loop);
+        Al().Sourcef(m_name, AL_MAX_GAIN, std::max(1.0f, playback.gain));
+        Al().Sourcef(m_name, AL_GAIN, playback.gain);
+        Al().Sourcef(m_name, AL_PITCH, playback.pitch);
+        Al().Sourcei(m_name, AL_LOOPING, playback.loop);
     }
 
 private:
@@ -92,15 +134,15 @@ private:
 
 class Speaker final : public SoundOutput {
 public:
-    explicit Speaker(ALCcontext* context) : m_context(context) { alcMakeContextCurrent(context); }
+    explicit Speaker(ALCcontext* context) : m_context(context) { Al().MakeContextCurrent(context); }
 
     ~Speaker() override {
         m_channels.clear();
         m_buffers.clear();
-        ALCdevice* device = alcGetContextsDevice(m_context);
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(m_context);
-        alcCloseDevice(device);
+        ALCdevice* device = Al().GetContextsDevice(m_context);
+        Al().MakeContextCurrent(nullptr);
+        Al().DestroyContext(m_context);
+        Al().CloseDevice(device);
     }
 
     void Present(std::span<const Playback> playing) override {
@@ -131,12 +173,18 @@ private:
 
 std::unique_ptr<SoundOutput> OpenSpeaker() {
     const QuietConsole quiet;
-    ALCdevice* device = alcOpenDevice(nullptr);
+    try {
+        Al();
+    } catch (const Error& error) {
+        Log::Warning(Format("There is no sound: {}", error.what()));
+        return nullptr;
+    }
+    ALCdevice* device = Al().OpenDevice(nullptr);
     if (!device)
         return nullptr;
-    if (ALCcontext* context = alcCreateContext(device, nullptr))
+    if (ALCcontext* context = Al().CreateContext(device, nullptr))
         return std::make_unique<Speaker>(context);
-    alcCloseDevice(device);
+    Al().CloseDevice(device);
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/store/sqlite/settings_file.h"
 
+#include "engine/core/late_library.h"
 #include "engine/core/log.h"
 #include "engine/store/files.h"
 
@@ -12,6 +13,50 @@ namespace Quorbel::SettingsFile {
 namespace {
 
 constexpr int BUSY_WAIT_MS = 250;
+
+/// The functions of SQLite that the file uses, loaded when settings are first read or written, which a launch that
+/// only shows the list of games does not do.
+struct Sqlite {
+    decltype(&sqlite3_bind_double) bind_double;
+    decltype(&sqlite3_bind_int) bind_int;
+    decltype(&sqlite3_bind_text64) bind_text64;
+    decltype(&sqlite3_busy_timeout) busy_timeout;
+    decltype(&sqlite3_close_v2) close_v2;
+    decltype(&sqlite3_column_bytes) column_bytes;
+    decltype(&sqlite3_column_double) column_double;
+    decltype(&sqlite3_column_int) column_int;
+    decltype(&sqlite3_column_text) column_text;
+    decltype(&sqlite3_column_type) column_type;
+    decltype(&sqlite3_errstr) errstr;
+    decltype(&sqlite3_finalize) finalize;
+    decltype(&sqlite3_open) open;
+    decltype(&sqlite3_prepare_v2) prepare_v2;
+    decltype(&sqlite3_step) step;
+};
+
+const Sqlite& Loaded() {
+    static const Sqlite loaded = [] {
+        const LateLibrary library("libsqlite3.so.0");
+        Sqlite functions;
+        library.Find(functions.bind_double, "sqlite3_bind_double");
+        library.Find(functions.bind_int, "sqlite3_bind_int");
+        library.Find(functions.bind_text64, "sqlite3_bind_text64");
+        library.Find(functions.busy_timeout, "sqlite3_busy_timeout");
+        library.Find(functions.close_v2, "sqlite3_close_v2");
+        library.Find(functions.column_bytes, "sqlite3_column_bytes");
+        library.Find(functions.column_double, "sqlite3_column_double");
+        library.Find(functions.column_int, "sqlite3_column_int");
+        library.Find(functions.column_text, "sqlite3_column_text");
+        library.Find(functions.column_type, "sqlite3_column_type");
+        library.Find(functions.errstr, "sqlite3_errstr");
+        library.Find(functions.finalize, "sqlite3_finalize");
+        library.Find(functions.open, "sqlite3_open");
+        library.Find(functions.prepare_v2, "sqlite3_prepare_v2");
+        library.Find(functions.step, "sqlite3_step");
+        return functions;
+    }();
+    return loaded;
+}
 
 struct Failure {
     int code;
@@ -29,37 +74,37 @@ class Statement {
 public:
     Statement(sqlite3* database, const char* sql) {
         sqlite3_stmt* prepared = nullptr;
-        Check(sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr));
+        Check(Loaded().prepare_v2(database, sql, -1, &prepared, nullptr));
         m_handle.reset(prepared);
     }
 
     bool Step() {
-        const int code = sqlite3_step(Handle());
+        const int code = Loaded().step(Handle());
         Check(code);
         return code == SQLITE_ROW;
     }
 
     Statement& Bind(int index, const StoredValue& value) {
         if (const auto* text = std::get_if<std::string>(&value))
-            Check(sqlite3_bind_text64(Handle(), index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+            Check(Loaded().bind_text64(Handle(), index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8));
         else if (const auto* integer = std::get_if<int>(&value))
-            Check(sqlite3_bind_int(Handle(), index, *integer));
+            Check(Loaded().bind_int(Handle(), index, *integer));
         else
-            Check(sqlite3_bind_double(Handle(), index, std::get<float>(value)));
+            Check(Loaded().bind_double(Handle(), index, std::get<float>(value)));
         return *this;
     }
 
     std::string Text(int column) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(Handle(), column));
-        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(Handle(), column))) : std::string();
+        const auto* text = reinterpret_cast<const char*>(Loaded().column_text(Handle(), column));
+        return text ? std::string(text, static_cast<size_t>(Loaded().column_bytes(Handle(), column))) : std::string();
     }
 
     StoredValue Value(int column) {
-        switch (sqlite3_column_type(Handle(), column)) {
+        switch (Loaded().column_type(Handle(), column)) {
         case SQLITE_INTEGER:
-            return sqlite3_column_int(Handle(), column);
+            return Loaded().column_int(Handle(), column);
         case SQLITE_FLOAT:
-            return static_cast<float>(sqlite3_column_double(Handle(), column));
+            return static_cast<float>(Loaded().column_double(Handle(), column));
         case SQLITE_NULL: // How the database keeps a float that is not a number.
             return NAN;
         default:
@@ -70,17 +115,17 @@ public:
 private:
     sqlite3_stmt* Handle() { return m_handle.get(); }
 
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_handle{nullptr, sqlite3_finalize};
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_handle{nullptr, Loaded().finalize};
 };
 
 class Database {
 public:
     explicit Database(const std::string& path) {
         sqlite3* opened = nullptr;
-        const int code = sqlite3_open(Files::Absolute(path).c_str(), &opened);
+        const int code = Loaded().open(Files::Absolute(path).c_str(), &opened);
         m_handle.reset(opened);
         Check(code);
-        sqlite3_busy_timeout(opened, BUSY_WAIT_MS);
+        Loaded().busy_timeout(opened, BUSY_WAIT_MS);
         // The journal alone keeps a save whole through a kill; waiting for the disk as well would stall the frame.
         Run("PRAGMA synchronous = OFF");
         Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
@@ -90,7 +135,7 @@ public:
     void Run(const char* sql) { Prepare(sql).Step(); }
 
 private:
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle{nullptr, sqlite3_close_v2};
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle{nullptr, Loaded().close_v2};
 };
 
 void SetAside(const std::string& path) {
@@ -107,7 +152,7 @@ void Report(const std::string& path, Failure failure) {
     if (failure.IsDamage())
         SetAside(path);
     else
-        Log::Warning(Format("The settings file {} can't be used: {}", path, sqlite3_errstr(failure.code)));
+        Log::Warning(Format("The settings file {} can't be used: {}", path, Loaded().errstr(failure.code)));
 }
 
 StoredValues ReadAll(const std::string& path) {

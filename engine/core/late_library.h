@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace Quorbel {
+
+/// A shared library loaded where it is first needed rather than with the program. Each library that a program loads
+/// as it starts delays that start, and slows every library loaded after it, the graphics driver's too; one that most
+/// launches never use, or use only later, waits. It stays loaded.
+class LateLibrary {
+public:
+    /// Loads the library of that file name, on any thread. Throws Error, in plain words, when it can't.
+    explicit LateLibrary(std::string file);
+
+    /// Sets `function` to the library's function `name`. Throws Error when it has none.
+    template <class Function>
+    void Find(Function& function, const std::string& name) const {
+        function = reinterpret_cast<Function>(Address(name));
+    }
+
+private:
+    void* Address(const std::string& name) const;
+
+    std::string m_file;
+    void* m_handle;
+};
+
+}
