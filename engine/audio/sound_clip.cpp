@@ -3,63 +3,14 @@
 #include "engine/audio/sound_file.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
-
-#include <condition_variable>
-#include <deque>
-#include <thread>
+#include "engine/core/worker_thread.h"
 
 namespace Quorbel {
 namespace {
 
-/// Decodes the clips that were loaded, one after another, on a thread of its own.
-class Decoder {
-public:
-    ~Decoder() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_one();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-    void Add(const std::shared_ptr<ClipSamples>& samples) {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_waiting.push_back(samples);
-            if (!m_thread.joinable())
-                m_thread = std::thread([this] { Work(); });
-        }
-        m_wake.notify_one();
-    }
-
-private:
-    void Work() {
-        std::unique_lock lock(m_mutex);
-        while (true) {
-            m_wake.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
-            if (m_stopping)
-                return;
-            // A clip that is gone before its turn is not decoded.
-            const std::shared_ptr<ClipSamples> next = m_waiting.front().lock();
-            m_waiting.pop_front();
-            lock.unlock();
-            if (next)
-                next->Prepare();
-            lock.lock();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::weak_ptr<ClipSamples>> m_waiting;
-    bool m_stopping = false;
-    std::thread m_thread;
-};
-
-Decoder& TheDecoder() {
-    static Decoder decoder;
+/// Decodes the clips that were loaded, one after another. Those not begun when the process ends are left.
+WorkerThread& TheDecoder() {
+    static WorkerThread decoder(WorkerThread::AtStop::Drop);
     return decoder;
 }
 
@@ -116,7 +67,11 @@ void SoundClip::OnFieldsLoaded() {
     if (Engine::Settings().headless || Length() > LONGEST_DECODED_AT_ONCE || m_file.Bytes().empty())
         return;
     m_samples = std::make_shared<ClipSamples>(m_file);
-    TheDecoder().Add(m_samples);
+    // A clip that is gone before its turn is not decoded.
+    TheDecoder().Add([samples = std::weak_ptr(m_samples)] {
+        if (const std::shared_ptr<ClipSamples> next = samples.lock())
+            next->Prepare();
+    });
 }
 
 }

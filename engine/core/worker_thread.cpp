@@ -1,0 +1,65 @@
+#include "engine/core/worker_thread.h"
+
+namespace Quorbel {
+
+std::uint64_t WorkerThread::Add(std::function<void()> job) {
+    std::uint64_t number = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_queue.push_back(std::move(job));
+        number = m_added++;
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { Work(); });
+    }
+    m_changed.notify_all();
+    return number;
+}
+
+bool WorkerThread::HasEnded(std::uint64_t job) const {
+    const std::lock_guard lock(m_mutex);
+    return job < m_ended;
+}
+
+void WorkerThread::Wait(std::uint64_t job) {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return job < m_ended; });
+}
+
+void WorkerThread::Stop() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    std::deque<std::function<void()>> dropped;
+    {
+        const std::lock_guard lock(m_mutex);
+        dropped.swap(m_queue);
+        m_ended = m_added;
+        m_stopping = false;
+    }
+    m_changed.notify_all();
+    // Their captures go here, on the thread that stops, and after the lock, in case they give more work.
+    dropped.clear();
+}
+
+void WorkerThread::Work() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
+        if (m_queue.empty() || (m_stopping && m_atStop == AtStop::Drop))
+            return;
+        std::function<void()> job = std::move(m_queue.front());
+        m_queue.pop_front();
+        lock.unlock();
+        job();
+        job = nullptr;
+        lock.lock();
+        ++m_ended;
+        m_changed.notify_all();
+    }
+}
+
+}

@@ -1,0 +1,86 @@
+#include "engine/core/worker_thread.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace Quorbel {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(WorkerThread, GoneWithAJobUnderWayItEndsThatJobAndFinishesOrDropsTheRest) {
+    const struct {
+        WorkerThread::AtStop atStop;
+        const char* done;
+    } cases[] = {
+        // The last one is given by the first job while the thread is stopping.
+        {WorkerThread::AtStop::Finish, "01234"},
+        {WorkerThread::AtStop::Drop, "0"},
+    };
+    for (const auto& test : cases) {
+        std::string done; // Only the thread's own until it is gone.
+        std::atomic<bool> begun = false;
+        std::optional<WorkerThread> worker(std::in_place, test.atStop);
+        WorkerThread& self = *worker;
+        worker->Add([&] {
+            begun = true;
+            std::this_thread::sleep_for(50ms);
+            self.Add([&] { done += "4"; });
+            done += "0";
+        });
+        for (const char* name : {"1", "2", "3"})
+            worker->Add([&done, name] { done += name; });
+        while (!begun)
+            std::this_thread::sleep_for(1ms);
+        worker.reset();
+        EXPECT_EQ(done, test.done) << int(test.atStop);
+    }
+}
+
+TEST(WorkerThread, TellsAndWaitsForTheEndOfEachJobAndStartsAgainAfterStopping) {
+    WorkerThread worker(WorkerThread::AtStop::Drop);
+    std::atomic<bool> release = false;
+    std::atomic<int> done = 0;
+    const auto slow = worker.Add([&] {
+        while (!release)
+            std::this_thread::sleep_for(1ms);
+        ++done;
+    });
+    const auto quick = worker.Add([&] { ++done; });
+    EXPECT_EQ(quick, slow + 1);
+    EXPECT_FALSE(worker.HasEnded(slow));
+    release = true;
+    worker.Wait(quick);
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(worker.HasEnded(slow));
+
+    // A dropped job reads as ended, so that nothing waits for it for ever.
+    release = false;
+    const auto begun = worker.Add([&] {
+        while (!release)
+            std::this_thread::sleep_for(1ms);
+    });
+    const auto dropped = worker.Add([&] { ++done; });
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(50ms);
+        release = true;
+    });
+    worker.Stop();
+    releaser.join();
+    EXPECT_TRUE(worker.HasEnded(begun));
+    EXPECT_TRUE(worker.HasEnded(dropped));
+    worker.Wait(dropped);
+    EXPECT_EQ(done, 2);
+
+    const auto again = worker.Add([&] { ++done; });
+    EXPECT_EQ(again, dropped + 1);
+    worker.Wait(again);
+    EXPECT_EQ(done, 3);
+}
+
+}
+}
