@@ -4,7 +4,9 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -54,6 +56,20 @@ uint32_t ConvertRow(const Pixel* in, int width, PixelRect area, Pixel* out) {
     return common;
 }
 
+/// One row of `area` as alpha alone, whose columns outside the source repeat its edge pixels.
+uint32_t CoverageRow(const Pixel* in, int width, PixelRect area, uint8_t* out) {
+    uint32_t common = 0xFF;
+    for (int column = 0; column < area.width; ++column) {
+        out[column] = in[std::clamp(area.x + column, 0, width - 1)].a;
+        common &= out[column];
+    }
+    return common;
+}
+
+bool Near(uint32_t channel, uint32_t alpha, uint32_t other) {
+    return std::abs(int(Scaled(channel, alpha)) - int(Scaled(other, alpha))) <= 1;
+}
+
 bool CanDrawInto(GLuint texture) {
     GLuint framebuffer;
     glGenFramebuffers(1, &framebuffer);
@@ -72,20 +88,28 @@ PixelTransfer::PixelTransfer() : m_format(GL_BGRA_EXT) {
     if (glGetError() != GL_NO_ERROR || !CanDrawInto(probe))
         m_format = GL_RGBA;
     glDeleteTextures(1, &probe);
+    // Rows of coverage are as long as they are wide.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
-unsigned PixelTransfer::CreateTexture(int width, int height) const {
+unsigned PixelTransfer::CreateTexture(int width, int height, bool coverage) const {
     GLuint texture;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(m_format), width, height, 0, m_format, GL_UNSIGNED_BYTE, nullptr);
+    if (coverage) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(m_format), width, height, 0, m_format, GL_UNSIGNED_BYTE, nullptr);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
 }
 
-bool PixelTransfer::Upload(unsigned texture, int x, int y, const PixelView& source, PixelRect area) {
+bool PixelTransfer::Upload(unsigned texture, int x, int y, const PixelView& source, PixelRect area, bool coverage) {
     if (area.Empty())
         return true;
     const bool blueFirst = m_format != GL_RGBA;
@@ -98,12 +122,17 @@ bool PixelTransfer::Upload(unsigned texture, int x, int y, const PixelView& sour
         const int rows = std::min(stripRows, area.Top() - first);
         for (int row = first; row < first + rows; ++row) {
             const Pixel* in = source.Row(std::clamp(row, 0, source.height - 1));
+            if (coverage) {
+                auto* alphas = reinterpret_cast<uint8_t*>(strip.data()) + size_t(row - first) * size_t(area.width);
+                commonAlpha &= CoverageRow(in, source.width, area, alphas);
+                continue;
+            }
             Pixel* out = strip.data() + size_t(row - first) * size_t(area.width);
             commonAlpha &= blueFirst ? ConvertRow<true>(in, source.width, area, out)
                                      : ConvertRow<false>(in, source.width, area, out);
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x + area.x, y + first, area.width, rows, m_format, GL_UNSIGNED_BYTE,
-                        strip.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x + area.x, y + first, area.width, rows, coverage ? GL_RED : m_format,
+                        GL_UNSIGNED_BYTE, strip.data());
     }
     m_uploaded += area.Area();
     return commonAlpha == 0xFF;
@@ -124,6 +153,23 @@ Bitmap PixelTransfer::Download(int width, int height) {
 
 int PixelTransfer::TakeUploadCount() {
     return std::exchange(m_uploaded, 0);
+}
+
+std::optional<Pixel> OneColour(const PixelView& pixels) {
+    // The most opaque pixel tells the colour best.
+    Pixel colour;
+    for (int y = 0; y < pixels.height && colour.a < 255; ++y)
+        for (const Pixel *pixel = pixels.Row(y), *end = pixel + pixels.width; pixel != end && colour.a < 255; ++pixel)
+            colour = pixel->a > colour.a ? *pixel : colour;
+    const auto near = [&](const Pixel& pixel) {
+        return pixel.a == 0 || (Near(pixel.r, pixel.a, colour.r) && Near(pixel.g, pixel.a, colour.g) &&
+                                Near(pixel.b, pixel.a, colour.b));
+    };
+    for (int y = 0; y < pixels.height; ++y)
+        if (!std::all_of(pixels.Row(y), pixels.Row(y) + pixels.width, near))
+            return std::nullopt;
+    colour.a = 255;
+    return colour;
 }
 
 Bitmap Halved(const PixelView& source) {

@@ -70,15 +70,21 @@ void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key) {
         pixels = PixelView::Owning(Halved(pixels));
 
     const PixelRect whole{0, 0, pixels.width, pixels.height};
-    if (followsEdits && copy.place.handle && copy.width == whole.width && copy.height == whole.height) {
+    if (followsEdits && copy.place.handle && !copy.coverage && copy.width == whole.width &&
+        copy.height == whole.height) {
         const bool opaque = m_transfer.Upload(copy.place.handle, 0, 0, pixels, store.unsent.Intersection(whole));
         copy.place.opaque = opaque && (copy.place.opaque || store.unsent.Contains(whole));
     } else {
         Drop(copy);
         copy = {texture.Store(), 0, {}, whole.width, whole.height};
         if (!key.shareable || !PutOnPage(copy, pixels)) {
-            copy.place.handle = m_transfer.CreateTexture(whole.width, whole.height);
-            copy.place.opaque = m_transfer.Upload(copy.place.handle, 0, 0, pixels, whole);
+            // A render texture may be drawn into, and an edited picture edited again, in any colour.
+            const bool unchanging = IsStoredPicture(texture) && !dynamic_cast<const RenderTexture*>(&texture);
+            const std::optional<Pixel> colour = unchanging ? OneColour(pixels) : std::nullopt;
+            copy.coverage = colour.has_value();
+            copy.place.handle = m_transfer.CreateTexture(whole.width, whole.height, copy.coverage);
+            copy.place.opaque = m_transfer.Upload(copy.place.handle, 0, 0, pixels, whole, copy.coverage);
+            copy.place.colour = colour.value_or(copy.place.colour);
         }
     }
     if (followsEdits)

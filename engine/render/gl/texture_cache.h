@@ -10,8 +10,9 @@
 namespace Quorbel::Drawing {
 
 /// The device's copies of textures. Each is made when first drawn; small stored pictures share pages, so that they can
-/// share draw calls. Copies go when their texture has gone, or has not been shown for long and memory is short, or when
-/// a new one needs their room and the picture being drawn does not show them.
+/// share draw calls, and a larger one of one colour keeps only its coverage. Copies go when their texture has gone, or
+/// has not been shown for long and memory is short, or when a new one needs their room and the picture being drawn does
+/// not show them.
 class TextureCache {
 public:
     explicit TextureCache(PixelTransfer& transfer) : m_transfer(transfer) {}
@@ -40,6 +41,7 @@ private:
         TexturePlace place;
         int width = 0, height = 0;
         bool shared = false;
+        bool coverage = false; ///< Of a picture of one colour, whose colour the place holds.
         int lastShown = 0;
     };
     struct Page {

@@ -33,6 +33,10 @@ struct Group {
     }
 };
 
+uint8_t Tinted(unsigned channel, unsigned by) {
+    return uint8_t((channel * by + 127) / 255);
+}
+
 bool IsWhite(const PlanVertex& vertex) {
     return (vertex.red & vertex.green & vertex.blue & vertex.alpha) == 255;
 }
@@ -62,7 +66,8 @@ void Join(std::vector<Group>& groups, const Plan& plan, const PlacedPiece& place
     Batch batch{piece.state, placed.texture.handle, placed.alphaMap};
     if (HidesAllBelow(placed) && piece.cover.Area() >= UNBLENDED_AREA)
         batch.state.mix = Mix::Replace;
-    batch.tinted = piece.bounds.Area() < UNTINTED_AREA || !std::ranges::all_of(plan.VerticesOf(piece), IsWhite);
+    batch.tinted = piece.bounds.Area() < UNTINTED_AREA || !std::ranges::all_of(plan.VerticesOf(piece), IsWhite) ||
+                   placed.texture.colour != Pixel{255, 255, 255, 255};
 
     for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
         if (group->Takes(batch)) {
@@ -79,9 +84,13 @@ void Join(std::vector<Group>& groups, const Plan& plan, const PlacedPiece& place
 void AddTriangles(Batches& out, const Plan& plan, const PlacedPiece& placed) {
     const Piece& piece = *placed.piece;
     const auto base = uint32_t(out.vertices.size());
+    const Pixel colour = placed.texture.colour;
     for (PlanVertex vertex : plan.VerticesOf(piece)) {
         vertex.u = placed.texture.u + vertex.u * placed.texture.width;
         vertex.v = placed.texture.v + vertex.v * placed.texture.height;
+        vertex.red = Tinted(vertex.red, colour.r);
+        vertex.green = Tinted(vertex.green, colour.g);
+        vertex.blue = Tinted(vertex.blue, colour.b);
         out.vertices.push_back(vertex);
     }
     for (uint32_t index : std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/bitmap.h"
 #include "engine/render/plan/plan.h"
 
 #include <functional>
@@ -12,6 +13,8 @@ struct TexturePlace {
     unsigned handle = 0;
     float u = 0, v = 0, width = 1, height = 1;
     bool opaque = false;
+    /// What the device's pixels are multiplied by: the colour of a picture of one colour kept as its coverage.
+    Pixel colour{255, 255, 255, 255};
 };
 
 /// Puts a texture on the device; none is plain white. It may share one only if `shareable`.

@@ -100,6 +100,44 @@ TEST_F(Sprites, LargeUntintedOnesTakeAFasterRoadToTheSamePixels) {
     }
 }
 
+TEST_F(Sprites, PicturesOfOneColourLookTheSameKeptAsTheirCoverage) {
+    // Only a stored picture of a texture of its own is kept so: the same pixels made in memory, on the right, are not.
+    const auto halves = [](const Bitmap& screen) {
+        int most = 0;
+        for (int y = 0; y < screen.height; ++y)
+            for (int x = 0; x < screen.width / 2; ++x)
+                most = std::max(most, Difference(screen.At(x, y), screen.At(x + screen.width / 2, y)));
+        return most;
+    };
+    for (const Color color : {WHITE, Color{0.3f, 0.6f, 0.9f}, Color::Bytes(74, 64, 95)}) {
+        Bitmap pixels(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                pixels.At(x, y) = Pixel::From(color.WithAlpha(float(std::max(0, (x * 5 + y * 3) % 300 - 44)) / 255));
+        for (const bool another : {false, true}) {
+            if (another)
+                pixels.At(20, 30) = Pixel::From(RED);
+            std::vector<Ref<SpriteRenderer>> shown;
+            for (const Ref<Texture>& texture : {Stored(pixels), Texture::FromBitmap(pixels)}) {
+                texture->wrap = TextureWrap::Repeat;
+                texture->mipmaps = true;
+                shown.push_back(Show(texture, {shown.empty() ? -5.0f : 5.0f, 0}, 8.3f));
+            }
+            for (const auto& [side, tint] :
+                 {std::pair{8.3f, WHITE}, {8.3f, Color{1, 0.5f, 0.8f, 0.7f}}, {2.7f, WHITE}}) {
+                for (const Ref<SpriteRenderer>& each : shown) {
+                    each->SetLocalScale({side / 8.3f, side / 8.3f, 1});
+                    each->color = tint;
+                }
+                EXPECT_LE(halves(Display::Capture()), color == WHITE ? 0 : 2)
+                    << color.r << ' ' << another << ' ' << side;
+            }
+            for (const Ref<SpriteRenderer>& each : shown)
+                each->SetActive(false);
+        }
+    }
+}
+
 using Masks = DrawingTest;
 
 TEST_F(Masks, SpriteMasksAddUpAndKeepToTheirRangeAndGroup) {
