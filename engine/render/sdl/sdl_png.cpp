@@ -1,5 +1,6 @@
 #include "engine/render/png.h"
 
+#include "engine/core/late_library.h"
 #include "engine/core/log.h"
 #include "engine/render/pixel_view.h"
 
@@ -8,7 +9,6 @@
 #include <climits>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <vector>
 
@@ -19,10 +19,28 @@ using Bytes = std::span<const uint8_t>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
-/// The codecs count their users without a lock, so they are started once and kept.
-void StartCodecs() {
-    static std::once_flag started;
-    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+/// The functions of SDL_image that pictures use, loaded with the first picture that is decoded or encoded: the program
+/// then starts sooner, and the graphics driver, loaded meanwhile, is not slowed by the libraries of the formats that
+/// are never read. The codecs count their users without a lock, so they are started once and kept.
+struct SdlImage {
+    decltype(&IMG_Init) Init;
+    decltype(&IMG_LoadPNG_RW) LoadPNG_RW;
+    decltype(&IMG_LoadJPG_RW) LoadJPG_RW;
+    decltype(&IMG_SavePNG_RW) SavePNG_RW;
+};
+
+const SdlImage& Codecs() {
+    static const SdlImage loaded = [] {
+        const LateLibrary library("libSDL2_image-2.0.so.0");
+        SdlImage functions;
+        library.Find(functions.Init, "IMG_Init");
+        library.Find(functions.LoadPNG_RW, "IMG_LoadPNG_RW");
+        library.Find(functions.LoadJPG_RW, "IMG_LoadJPG_RW");
+        library.Find(functions.SavePNG_RW, "IMG_SavePNG_RW");
+        functions.Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return functions;
+    }();
+    return loaded;
 }
 
 uint32_t BigEndian(Bytes bytes) {
@@ -80,9 +98,9 @@ std::optional<PixelView> PixelView::Decode(const Blob& blob) {
     const Bytes bytes = blob.Bytes();
     if (bytes.size() > INT_MAX || !ReadImageSize(blob))
         return std::nullopt;
-    StartCodecs();
+    const SdlImage& codecs = Codecs();
     const Stream stream(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_RWclose);
-    Surface surface(IsPng(bytes) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    Surface surface(IsPng(bytes) ? codecs.LoadPNG_RW(stream.get()) : codecs.LoadJPG_RW(stream.get()), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
@@ -99,7 +117,7 @@ std::optional<Bitmap> DecodeImage(const Blob& bytes) {
 Blob EncodePng(const Bitmap& bitmap) {
     if (bitmap.width <= 0 || bitmap.height <= 0)
         throw Error("An empty picture cannot be encoded");
-    StartCodecs();
+    const SdlImage& codecs = Codecs();
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 32, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     if (!surface)
@@ -111,7 +129,7 @@ Blob EncodePng(const Bitmap& bitmap) {
     SDL_RWops stream{};
     stream.write = Append;
     stream.hidden.unknown.data1 = &bytes;
-    if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0)
+    if (codecs.SavePNG_RW(surface.get(), &stream, 0) != 0)
         throw Error(Format("The picture could not be encoded: {}", SDL_GetError()));
     return Blob(std::move(bytes));
 }
