@@ -325,6 +325,9 @@ Routine GameResinShaker::OnGameOutro() {
     fx_shake->SetActive(false);
     for (const auto& part : listParts) {
         part->ShakeParts(0, 0);
+        // The decorations ride in the charm as it is thrown. Left to the physics, those that the bottom wall meets as
+        // the charm goes through it would be wedged between the wall and the rim, at a cost of milliseconds a frame.
+        part->Rigid2D()->SetEnabled(false);
         if (part->IsNamedAsLetter())
             part->SetActive(false);
     }

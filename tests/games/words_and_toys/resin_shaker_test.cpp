@@ -167,6 +167,30 @@ TEST(ResinShaker, EveryShapeHoldsItsPartsThroughTheHardestShaking) {
     }
 }
 
+TEST(ResinShaker, TheThrownCharmTakesItsDecorationsAlongInTheirPlaces) {
+    Workshop shop(3);
+    Play& play = shop.play;
+    for (const auto& part : shop.parts)
+        shop.PutIn(part);
+    shop.Bake();
+    play.Shake(5);
+    const auto loose = play.The<Resin_ShakerController>()->GetAllInChildren<Resin_PartsController>(Hidden::Include);
+    const auto lettersShown = [&] {
+        return loose.Any([](const auto& part) { return part->IsNamedAsLetter() && part->Owner()->IsActive(); });
+    };
+    // The letters go as the charm is thrown.
+    ASSERT_TRUE(play.WaitUntil([&] { return !lettersShown(); }, 3));
+    List<Vec3> places;
+    for (const auto& part : loose)
+        places.Add(part->LocalPosition());
+    // Down through the bottom wall and back.
+    ASSERT_TRUE(play.WaitUntil([&] { return play.Ended(); }, 8));
+    for (int i = 0; i < loose.Count(); ++i) {
+        EXPECT_NE(loose[i]->Owner()->IsActive(), loose[i]->IsNamedAsLetter()) << i;
+        EXPECT_LT(Vec3::Distance(loose[i]->LocalPosition(), places[i]), 0.01f) << i;
+    }
+}
+
 TEST(ResinShaker, TheDataNamesWhatIsAbsentAndLetsEmptyListsPass) {
     LogCapture log;
     const auto data = Make<ResinShakeData>();
