@@ -236,6 +236,31 @@ TEST_F(PhysicsScene, FastBodiesStayInsideAnEdgeThatIsShaken) {
     EXPECT_GT(highest, 0.3f);
 }
 
+TEST_F(PhysicsScene, AContinuousBodyMeetsAnyOtherHoweverFastEitherIs) {
+    // Each moves farther in a frame than the two are wide, so that only a sweep can find them meeting.
+    struct Case {
+        Vec2 leftVelocity, rightVelocity;
+        bool rightContinuous;
+    };
+    for (const Case& test : {Case{{120, 0}, {-120, 0}, true}, Case{{}, {-120, 0}, false}, Case{{120, 0}, {}, false}}) {
+        List<Ref<Body2D>> beads;
+        for (const float x : {-1.0f, 1.0f}) {
+            const auto bead = Put<CircleCollider2D>("bead", {x, 0}, false);
+            bead->radius = 0.1f;
+            beads.Add(bead->Owner()->Add<Body2D>())->gravityScale = 0;
+        }
+        beads[0]->continuous = true;
+        beads[1]->continuous = test.rightContinuous;
+        beads[0]->velocity = test.leftVelocity;
+        beads[1]->velocity = test.rightVelocity;
+        EXPECT_EQ(HeardAfter(10, beads[0]), "!+bead") << test.rightContinuous << test.leftVelocity.x;
+        EXPECT_LT(beads[0]->Position().x, beads[1]->Position().x) << test.rightContinuous << test.leftVelocity.x;
+        for (const auto& bead : beads)
+            bead->Owner()->Destroy();
+        Engine::Step();
+    }
+}
+
 TEST_F(PhysicsScene, RaysInSpaceFindShapesAndTextureCoordinates) {
     const auto quad = Put<MeshCollider3D>("quad", {0, 0, 8}, false);
     quad->mesh = Mesh::Quad({2, 1});

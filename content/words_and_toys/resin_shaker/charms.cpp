@@ -128,6 +128,8 @@ Node Part(Pack& pack, const std::string& name, PartsType type) {
     body->linearDrag = 1.2f;
     body->angularDrag = 2;
     body->freezeRotation = type == PartsType::Alphabet;
+    // Shaken hard, they would fly through each other.
+    body->continuous = true;
     part.Add<Resin_PartsController>()->_partsType = type;
     return part;
 }

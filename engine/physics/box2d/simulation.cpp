@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace Quorbel {
@@ -102,6 +103,47 @@ void SetMass(b2Body& body, float mass) {
     body.SetMassData(&data);
 }
 
+struct Size {
+    float half = 0;  ///< Half the thickness of its thinnest shape.
+    float reach = 0; ///< From its centre of mass to the farthest point of its shapes.
+};
+
+Size SizeOf(const b2Body& body) {
+    Size size{std::numeric_limits<float>::max(), 0};
+    const b2Vec2 centre = body.GetLocalCenter();
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        const b2Shape& shape = *fixture->GetShape();
+        std::vector<b2Vec2> corners;
+        float half = 0;
+        if (shape.GetType() == b2Shape::e_circle) {
+            corners = {static_cast<const b2CircleShape&>(shape).m_p};
+        } else if (shape.GetType() == b2Shape::e_edge) {
+            const auto& edge = static_cast<const b2EdgeShape&>(shape);
+            corners = {edge.m_vertex1, edge.m_vertex2};
+        } else if (shape.GetType() == b2Shape::e_polygon) {
+            const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+            corners.assign(polygon.m_vertices, polygon.m_vertices + polygon.m_count);
+            half = std::numeric_limits<float>::max();
+            for (int i = 0; i < polygon.m_count; ++i) {
+                float width = 0;
+                for (const b2Vec2 corner : corners)
+                    width = std::max(width, b2Dot(polygon.m_normals[i], polygon.m_vertices[i] - corner));
+                half = std::min(half, width / 2);
+            }
+        }
+        size.half = std::min(size.half, half + shape.m_radius);
+        for (const b2Vec2 corner : corners)
+            size.reach = std::max(size.reach, (corner - centre).Length() + shape.m_radius);
+    }
+    return size;
+}
+
+/// How far any point of the body may go in the step.
+float Travel(const b2Body& body, float reach, b2Vec2 gravity, float seconds) {
+    const float falling = body.GetGravityScale() * gravity.Length() * seconds;
+    return ((body.GetLinearVelocity().Length() + falling) + std::abs(body.GetAngularVelocity()) * reach) * seconds;
+}
+
 /// The library aborts on numbers that overflow in its sums, so a body with such a one takes no part.
 bool IsWithinReason(const Simulation::Body& body) {
     const auto within = [](auto... numbers) { return ((std::abs(numbers) <= MAX_MAGNITUDE) && ...); };
@@ -122,6 +164,7 @@ struct Simulation::World : b2ContactFilter {
         b2Body* body = nullptr;
         Body known; ///< The fixtures point at its shapes.
         bool listed = false;
+        Size size;
     };
 
     b2World world{{0, 0}};
@@ -134,7 +177,8 @@ struct Simulation::World : b2ContactFilter {
             world.DestroyBody(entry.body);
         entry.known = wanted;
         b2BodyDef definition;
-        // Dynamic bodies are always swept against the others; `continuous` adds sweeps against dynamic ones.
+        // Dynamic bodies are always swept against the others; `continuous` adds sweeps against dynamic ones, in the
+        // steps that need them (`SweepFast`).
         definition.type = wanted.traits.dynamic ? b2_dynamicBody : b2_kinematicBody;
         definition.position = In(wanted.motion.position);
         definition.angle = wanted.motion.angle;
@@ -142,12 +186,13 @@ struct Simulation::World : b2ContactFilter {
         definition.linearDamping = std::max(0.0f, wanted.traits.linearDrag);
         definition.angularDamping = std::max(0.0f, wanted.traits.angularDrag);
         definition.fixedRotation = wanted.traits.freezeRotation;
-        definition.bullet = wanted.traits.continuous;
         entry.body = world.CreateBody(&definition);
         for (const Shape& shape : entry.known.shapes)
             Attach(*entry.body, shape);
-        if (wanted.traits.dynamic)
+        if (wanted.traits.dynamic) {
             SetMass(*entry.body, wanted.traits.mass);
+            entry.size = SizeOf(*entry.body);
+        }
     }
 
     /// True when the description differs from what the last step left.
@@ -171,6 +216,22 @@ struct Simulation::World : b2ContactFilter {
             body.SetAngularVelocity(motion.spin);
         }
         return rebuilt || moved || pushed;
+    }
+
+    /// Nothing passes through a body, nor comes out of it on the wrong side, in a step in which no body goes a quarter
+    /// of the thickness of its thinnest shape, even if a push speeds one up on the way. So a continuous body is swept
+    /// against the dynamic ones only in the other steps: sweeping one that rests pressed on others costs the most.
+    void SweepFast(float seconds) {
+        const b2Vec2 gravity = world.GetGravity();
+        float fastest = 0;
+        for (const auto& [id, entry] : kept) {
+            if (entry.known.traits.dynamic)
+                fastest = std::max(fastest, Travel(*entry.body, entry.size.reach, gravity, seconds));
+        }
+        for (const auto& [id, entry] : kept) {
+            if (entry.known.traits.continuous)
+                entry.body->SetBullet(fastest > entry.size.half / 2);
+        }
     }
 
     bool ForgetUnlisted() {
@@ -219,6 +280,7 @@ std::vector<Simulation::Press> Simulation::Step(std::vector<Body>& bodies, Vec2 
             entry.body->SetAwake(true);
     }
 
+    m_world->SweepFast(seconds);
     world.Step(seconds, VELOCITY_PASSES, POSITION_PASSES);
 
     for (Body* body : takingPart) {

@@ -11,7 +11,8 @@ using Step = GameResinShaker::GameStep;
 
 /// A play that has arrived at the second screen.
 struct Workshop {
-    explicit Workshop(int shape = 0) : play("host:RESINSHAKER/ALPHABET/DEFAULT", {.seed = 1u + shape}) {
+    explicit Workshop(int shape = 0, std::function<void(Play&)> afterFrame = {})
+        : play("host:RESINSHAKER/ALPHABET/DEFAULT", {.seed = 1u + shape, .afterFrame = std::move(afterFrame)}) {
         play.Wait(0.1f);
         play.Tap(play.All<Resin_ShakerSelector>()[shape]);
         Reach(Step::PARTS);
@@ -145,24 +146,59 @@ TEST(ResinShaker, ShakesCountOnceASecondAndThenTheWordIsShown) {
     EXPECT_EQ(play.Heard("shaker_word pop up"), 1);
 }
 
+/// Whether two parts that went from `a` to `b` and from `c` to `d` in a frame went through each other: changed sides,
+/// by way of a place where they overlapped by more than half, without overlapping so much before or after.
+bool WentThrough(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float touching) {
+    const Vec2 before = a - c, after = b - d, change = after - before;
+    const float share =
+        Math::Clamp(-Vec2::Dot(before, change) / std::max(Vec2::Dot(change, change), 1e-9f), 0.0f, 1.0f);
+    return Vec2::Dot(before, after) < 0 && (before + change * share).Length() < touching / 2 &&
+           before.Length() > 0.9f * touching && after.Length() > 0.9f * touching;
+}
+
 TEST(ResinShaker, EveryShapeHoldsItsPartsThroughTheHardestShaking) {
     for (int shape = 0; shape < 6; ++shape) {
-        Workshop shop(shape);
+        std::optional<Outline> inside; ///< In the charm's frame, which the parts are in.
+        List<Ref<Resin_PartsController>> loose;
+        List<Vec2> last;
+        int frames = 0, out = 0, through = 0;
+        // Looked at after every frame of the shaking.
+        Workshop shop(shape, [&](Play&) {
+            if (!inside)
+                return;
+            ++frames;
+            for (int i = 0; i < loose.Count(); ++i) {
+                const Vec2 now = loose[i]->Position();
+                out += !inside->Contains(loose[i]->LocalPosition());
+                for (int j = 0; j < i; ++j) {
+                    const float touching = loose[i]->Coll2D()->radius * loose[i]->Owner()->WorldScale().x +
+                                           loose[j]->Coll2D()->radius * loose[j]->Owner()->WorldScale().x;
+                    through += WentThrough(last[i], now, last[j], loose[j]->Position(), touching);
+                }
+            }
+            last.Clear();
+            for (const auto& part : loose)
+                last.Add(part->Position());
+        });
         // Each as far out as the charm takes it.
         for (int i = 0; i < shop.parts.Count(); ++i) {
             for (float reach = 3; !shop.parts[i]->onShaker; reach -= 0.1f)
                 shop.PutIn(shop.parts[i], Vec2(std::cos(i * 0.9f), std::sin(i * 0.9f)) * reach);
         }
         shop.Bake();
-        shop.play.Shake(3.5f);
 
         const auto shaker = shop.play.The<Resin_ShakerController>();
-        const auto inside = shaker->Owner()->Add<PolygonCollider2D>();
-        inside->points = shaker->Get<EdgeCollider2D>()->points;
-        const auto loose = shaker->GetAllInChildren<Resin_PartsController>();
-        EXPECT_EQ(loose.CountIf([&](const auto& part) { return inside->Contains(part->Position()); }),
-                  shop.parts.Count())
-            << shape;
+        loose = shaker->GetAllInChildren<Resin_PartsController>();
+        for (const auto& part : loose)
+            last.Add(part->Position());
+        const List<Vec2>& rim = shaker->Get<EdgeCollider2D>()->points;
+        inside = Outline{{rim.begin(), rim.end()}, true};
+        shop.play.Shake(3.5f);
+
+        EXPECT_EQ(loose.Count(), shop.parts.Count()) << shape;
+        EXPECT_GT(frames, 200) << shape;
+        EXPECT_EQ(out, 0) << shape;
+        EXPECT_EQ(through, 0) << shape;
         EXPECT_TRUE(loose.Any([](const auto& part) { return part->Rigid2D()->velocity.Length() > 1; })) << shape;
     }
 }
