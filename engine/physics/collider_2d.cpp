@@ -3,6 +3,7 @@
 #include "engine/physics/body_2d.h"
 #include "engine/physics/collider_world.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,10 @@ const Outline& Collider2D::WorldOutline() const {
 }
 
 Ref<Body2D> Collider2D::AttachedBody() const {
-    return GetInParents<Body2D>();
+    // Asked for each contact in each step, so looked up again only once the scene has changed.
+    if (const std::uint64_t version = Scenes::Version(); std::exchange(m_bodyVersion, version) != version)
+        m_body = GetInParents<Body2D>();
+    return m_body.Lock();
 }
 
 void Collider2D::OnEnable() {

@@ -40,6 +40,8 @@ private:
     Ref<SceneObject> BodyObject() const override;
 
     mutable Outline m_local, m_world;
+    mutable Weak<Body2D> m_body;
+    mutable std::uint64_t m_bodyVersion = ~std::uint64_t(0); ///< Of the scene, when `m_body` was looked up.
 };
 
 class BoxCollider2D : public Collider2D {

@@ -3,6 +3,7 @@
 #include "engine/physics/body_3d.h"
 #include "engine/physics/collider_world.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,10 @@ const Solid& Collider3D::WorldSolid() const {
 }
 
 Ref<Body3D> Collider3D::AttachedBody() const {
-    return GetInParents<Body3D>();
+    // Asked for each contact in each step, so looked up again only once the scene has changed.
+    if (const std::uint64_t version = Scenes::Version(); std::exchange(m_bodyVersion, version) != version)
+        m_body = GetInParents<Body3D>();
+    return m_body.Lock();
 }
 
 void Collider3D::OnEnable() {

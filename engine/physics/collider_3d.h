@@ -34,6 +34,8 @@ private:
     Ref<SceneObject> BodyObject() const override;
 
     mutable Solid m_world;
+    mutable Weak<Body3D> m_body;
+    mutable std::uint64_t m_bodyVersion = ~std::uint64_t(0); ///< Of the scene, when `m_body` was looked up.
 };
 
 class BoxCollider3D : public Collider3D {
