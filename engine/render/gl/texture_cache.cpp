@@ -12,9 +12,12 @@
 namespace Quorbel::Drawing {
 namespace {
 
-/// A page takes its whole memory when it is made, so there are several small ones rather than one large one.
-constexpr int PAGE_WIDTH = 1024, PAGE_HEIGHT = 1024;
-constexpr size_t MAX_PAGES = 4;
+/// A page takes its whole memory when it is made, so there are several small ones rather than one large one. Most
+/// screens fill the first; the others are half as high, so that the last one made is seldom mostly empty.
+constexpr int PAGE_WIDTH = 1024, FIRST_PAGE_HEIGHT = 1024, PAGE_HEIGHT = 512;
+constexpr size_t MAX_PAGES = 7;
+/// With its frame.
+constexpr int MAX_SHARED_HEIGHT = 512;
 constexpr int MAX_SHARED_PIXELS = 320 * 320;
 /// Beyond this many pixels in textures of their own (16 MiB), idle copies are dropped, and a new one first drops those
 /// that the picture being drawn does not show.
@@ -97,7 +100,7 @@ void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key) {
 bool TextureCache::PutOnPage(Copy& copy, const PixelView& pixels) {
     // A frame of repeated edge pixels keeps neighbours out of the filter's reach.
     const PixelRect framed{-1, -1, pixels.width + 2, pixels.height + 2};
-    if (framed.width > PAGE_WIDTH || framed.height > PAGE_HEIGHT / 2)
+    if (framed.width > PAGE_WIDTH || framed.height > MAX_SHARED_HEIGHT)
         return false;
     for (size_t index = 0; index < MAX_PAGES; ++index) {
         if (index == m_pages.size()) {
@@ -106,7 +109,8 @@ bool TextureCache::PutOnPage(Copy& copy, const PixelView& pixels) {
             m_pagesFull |= index > 0;
             if (m_pagesFull && PagesAreWasted())
                 break;
-            m_pages.push_back({m_transfer.CreateTexture(PAGE_WIDTH, PAGE_HEIGHT), {PAGE_WIDTH, PAGE_HEIGHT}});
+            const int height = index == 0 ? FIRST_PAGE_HEIGHT : PAGE_HEIGHT;
+            m_pages.push_back({m_transfer.CreateTexture(PAGE_WIDTH, height), height, {PAGE_WIDTH, height}});
         }
         Page& page = m_pages[index];
         if (const auto room = page.room.Take(framed.width, framed.height)) {
@@ -114,9 +118,9 @@ bool TextureCache::PutOnPage(Copy& copy, const PixelView& pixels) {
             copy.shared = true;
             copy.place = {page.handle,
                           float(x) / PAGE_WIDTH,
-                          float(y) / PAGE_HEIGHT,
+                          float(y) / float(page.height),
                           float(pixels.width) / PAGE_WIDTH,
-                          float(pixels.height) / PAGE_HEIGHT,
+                          float(pixels.height) / float(page.height),
                           m_transfer.Upload(page.handle, x, y, pixels, framed)};
             m_pixelsOnPages += copy.width * copy.height;
             return true;
@@ -236,7 +240,7 @@ bool TextureCache::PagesAreWasted() const {
         if (copy.shared && !(m_pagesFull && IsIdle(copy)))
             needed += copy.width * copy.height;
     const int wasted = m_pixelsOnPages - needed;
-    return wasted >= needed && wasted >= PAGE_WIDTH * PAGE_HEIGHT / 8;
+    return wasted >= needed && wasted >= PAGE_WIDTH * FIRST_PAGE_HEIGHT / 8;
 }
 
 void TextureCache::ClearPagesIfWasted() {
@@ -252,11 +256,12 @@ void TextureCache::ClearPagesIfWasted() {
         Drop(entry->second);
         entry = m_copies.erase(entry);
     }
-    for (size_t index = 1; index < m_pages.size(); ++index)
+    for (size_t index = 1; index < m_pages.size(); ++index) {
         glDeleteTextures(1, &m_pages[index].handle);
-    m_freedPixels += long(m_pages.size() - 1) * PAGE_WIDTH * PAGE_HEIGHT;
+        m_freedPixels += long(PAGE_WIDTH) * m_pages[index].height;
+    }
     m_deletedAny |= m_pages.size() > 1;
-    m_pages = {{m_pages[0].handle, {PAGE_WIDTH, PAGE_HEIGHT}}};
+    m_pages = {{m_pages[0].handle, FIRST_PAGE_HEIGHT, {PAGE_WIDTH, FIRST_PAGE_HEIGHT}}};
     m_pixelsOnPages = 0;
     m_pagesFull = false;
 }

@@ -46,6 +46,7 @@ private:
     };
     struct Page {
         unsigned handle;
+        int height;
         Skyline room;
     };
 
