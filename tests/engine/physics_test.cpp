@@ -237,24 +237,31 @@ TEST_F(PhysicsScene, FastBodiesStayInsideAnEdgeThatIsShaken) {
 }
 
 TEST_F(PhysicsScene, AContinuousBodyMeetsAnyOtherHoweverFastEitherIs) {
-    // Each moves farther in a frame than the two are wide, so that only a sweep can find them meeting.
+    // Each moves farther in a frame than the two are wide, so that only a sweep can find them meeting. In the last, the
+    // right one starts still, pulled towards the other by a gravity scale below zero, and would pass it in one frame.
     struct Case {
         Vec2 leftVelocity, rightVelocity;
         bool rightContinuous;
+        float rightGravityScale = 0;
     };
-    for (const Case& test : {Case{{120, 0}, {-120, 0}, true}, Case{{}, {-120, 0}, false}, Case{{120, 0}, {}, false}}) {
+    Physics2D::Gravity() = {9.81f, 0};
+    for (const Case& test : {Case{{120, 0}, {-120, 0}, true}, Case{{}, {-120, 0}, false}, Case{{120, 0}, {}, false},
+                             Case{{}, {}, false, -330}}) {
         List<Ref<Body2D>> beads;
         for (const float x : {-1.0f, 1.0f}) {
             const auto bead = Put<CircleCollider2D>("bead", {x, 0}, false);
             bead->radius = 0.1f;
             beads.Add(bead->Owner()->Add<Body2D>())->gravityScale = 0;
         }
+        beads[1]->gravityScale = test.rightGravityScale;
         beads[0]->continuous = true;
         beads[1]->continuous = test.rightContinuous;
         beads[0]->velocity = test.leftVelocity;
         beads[1]->velocity = test.rightVelocity;
-        EXPECT_EQ(HeardAfter(10, beads[0]), "!+bead") << test.rightContinuous << test.leftVelocity.x;
-        EXPECT_LT(beads[0]->Position().x, beads[1]->Position().x) << test.rightContinuous << test.leftVelocity.x;
+        EXPECT_EQ(HeardAfter(10, beads[0]), "!+bead")
+            << test.rightContinuous << test.leftVelocity.x << test.rightGravityScale;
+        EXPECT_LT(beads[0]->Position().x, beads[1]->Position().x)
+            << test.rightContinuous << test.leftVelocity.x << test.rightGravityScale;
         for (const auto& bead : beads)
             bead->Owner()->Destroy();
         Engine::Step();

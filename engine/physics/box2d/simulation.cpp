@@ -140,7 +140,8 @@ Size SizeOf(const b2Body& body) {
 
 /// How far any point of the body may go in the step.
 float Travel(const b2Body& body, float reach, b2Vec2 gravity, float seconds) {
-    const float falling = body.GetGravityScale() * gravity.Length() * seconds;
+    // A gravity scale below zero pulls it the other way, as fast.
+    const float falling = std::abs(body.GetGravityScale()) * gravity.Length() * seconds;
     return ((body.GetLinearVelocity().Length() + falling) + std::abs(body.GetAngularVelocity()) * reach) * seconds;
 }
 
