@@ -13,6 +13,44 @@ endfunction()
 quorbel_packages(quorbel_backends fmt sdl2 SDL2_image SDL2_ttf glesv2 openal sndfile bullet libcurl libzip libcrypto sqlite3)
 target_link_libraries(quorbel_backends INTERFACE box2d kissfft-float)
 
+# Gives `source`, as QUORBEL_LATE_LIBRARY, the file name under which the program loads the library `name` where it is
+# first used: the SONAME of the very file that the headers and the link are taken from, so that a new version of the
+# library is followed at the next configure instead of failing to load only when the program runs.
+function(quorbel_late_library source name)
+    get_target_property(libraries quorbel_backends INTERFACE_LINK_LIBRARIES)
+    set(file "")
+    foreach(library IN LISTS libraries)
+        get_filename_component(library_name "${library}" NAME)
+        if(library STREQUAL name)
+            # Linked by its name alone: the file that the linker's search finds.
+            find_library(QUORBEL_LIBRARY_${name} ${name} NO_CACHE)
+            set(file "${QUORBEL_LIBRARY_${name}}")
+        elseif(IS_ABSOLUTE "${library}" AND library_name MATCHES "^lib(.*)\\.so$" AND CMAKE_MATCH_1 STREQUAL name)
+            set(file "${library}")
+        endif()
+    endforeach()
+    if(NOT file)
+        message(FATAL_ERROR "The library ${name}, loaded where first used by ${source}, is not among those linked")
+    endif()
+    set(headers "")
+    if(CMAKE_OBJDUMP)
+        execute_process(COMMAND ${CMAKE_OBJDUMP} -p "${file}" OUTPUT_VARIABLE headers ERROR_VARIABLE errors)
+    endif()
+    if(NOT headers MATCHES "SONAME[ \t]+([^ \t\r\n]+)")
+        message(FATAL_ERROR "The SONAME of the library ${name} could not be read from ${file} (${CMAKE_OBJDUMP} -p): "
+                            "${errors}")
+    endif()
+    set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS QUORBEL_LATE_LIBRARY="${CMAKE_MATCH_1}")
+    # A new version of the library configures again.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+endfunction()
+
+quorbel_late_library(engine/audio/backend/fourier.cpp kissfft-float)
+quorbel_late_library(engine/audio/backend/speaker.cpp openal)
+quorbel_late_library(engine/net/curl/curl_library.cpp curl)
+quorbel_late_library(engine/render/sdl/sdl_png.cpp SDL2_image)
+quorbel_late_library(engine/store/sqlite/settings_file.cpp sqlite3)
+
 # For making content only.
 quorbel_packages(quorbel_kit_backends librsvg-2.0 cairo)
 target_link_libraries(quorbel_kit_backends INTERFACE espeak-ng)

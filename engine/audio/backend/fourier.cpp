@@ -17,7 +17,7 @@ struct KissFft {
 
 const KissFft& Loaded() {
     static const KissFft loaded = [] {
-        const LateLibrary library("libkissfft-float.so.131");
+        const LateLibrary library(QUORBEL_LATE_LIBRARY); // its file name, as the build found it
         KissFft functions;
         library.Find(functions.alloc, "kiss_fftr_alloc");
         library.Find(functions.transform, "kiss_fftr");

@@ -36,7 +36,7 @@ struct OpenAl {
 
 const OpenAl& Al() {
     static const OpenAl loaded = [] {
-        const LateLibrary library("libopenal.so.1");
+        const LateLibrary library(QUORBEL_LATE_LIBRARY); // its file name, as the build found it
         OpenAl functions;
         library.Find(functions.BufferData, "alBufferData");
         library.Find(functions.DeleteBuffers, "alDeleteBuffers");

@@ -6,7 +6,7 @@ namespace Quorbel::Curl {
 
 const Library& Loaded() {
     static const Library loaded = [] {
-        const LateLibrary library("libcurl.so.4");
+        const LateLibrary library(QUORBEL_LATE_LIBRARY); // its file name, as the build found it
         const auto find = [&library](auto& function, const std::string& name) {
             library.Find(function, "curl_" + name);
         };

@@ -31,7 +31,7 @@ struct SdlImage {
 
 const SdlImage& Codecs() {
     static const SdlImage loaded = [] {
-        const LateLibrary library("libSDL2_image-2.0.so.0");
+        const LateLibrary library(QUORBEL_LATE_LIBRARY); // its file name, as the build found it
         SdlImage functions;
         library.Find(functions.Init, "IMG_Init");
         library.Find(functions.LoadPNG_RW, "IMG_LoadPNG_RW");

@@ -36,7 +36,7 @@ struct Sqlite {
 
 const Sqlite& Loaded() {
     static const Sqlite loaded = [] {
-        const LateLibrary library("libsqlite3.so.0");
+        const LateLibrary library(QUORBEL_LATE_LIBRARY); // its file name, as the build found it
         Sqlite functions;
         library.Find(functions.bind_double, "sqlite3_bind_double");
         library.Find(functions.bind_int, "sqlite3_bind_int");
