@@ -4,6 +4,7 @@
 #include "content/kit/pack.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui.h"
+#include "framework/props/camera_props.h"
 
 #include <algorithm>
 
@@ -82,8 +83,12 @@ Node Node::Backdrop(Theme theme) const {
 
 Node Node::Backdrop(const Art& art) const {
     Node backdrop = Child("Backdrop");
-    if (!OnCanvas())
-        return backdrop.Picture(art.Scaled(GetPack().ViewHeight() / art.Size().y)).Order(-1000, "Background");
+    if (!OnCanvas()) {
+        // A screen wider than 24:10 sees the picture go on at both sides, in place of a strip of the camera's colour.
+        return backdrop.Picture(art.Scaled(GetPack().ViewHeight() / art.Size().y))
+            .Order(-1000, "Background")
+            .With<BackdropBeyondSides>();
+    }
 
     backdrop.Picture(art.Scaled(SCREEN_HEIGHT / art.Size().y));
     backdrop.Get<Quorbel::Image>()->raycastTarget = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "framework/util/html_color.h"
 
@@ -11,6 +12,22 @@ void CameraController::OnFrame() {
     constexpr float AXIS_A_NOTCH = 0.1f;
     const float size = mainCamera->orthographicSize - Input::Wheel().y * AXIS_A_NOTCH * zoomSpeed;
     mainCamera->orthographicSize = Math::Clamp(size, minOrthographicSize, maxOrthographicSize);
+}
+
+void BackdropBeyondSides::Fit() {
+    const Ref<SpriteRenderer> renderer = Get<SpriteRenderer>();
+    const Ref<Camera> camera = Camera::Main();
+    if (!renderer || !renderer->sprite || !camera || std::abs(renderer->sprite->pivot.x - 0.5f) > 1e-3f)
+        return;
+    // The view's sides at the picture's depth, in the picture's own units.
+    const float depth = camera->WorldToViewport(Position()).z;
+    const float left = Owner()->ToLocal(camera->ViewportToWorld({0, 0.5f, depth})).x;
+    const float right = Owner()->ToLocal(camera->ViewportToWorld({1, 0.5f, depth})).x;
+    const Vec2 size = renderer->sprite->Size();
+    const bool beyond = std::min(left, right) < -size.x / 2 || std::max(left, right) > size.x / 2;
+    // Three pictures side by side, the middle one where the one picture lies.
+    renderer->fit = beyond ? SpriteFit::Tiled : SpriteFit::Stretched;
+    renderer->size = beyond ? Vec2{3 * size.x, size.y} : Vec2{1, 1};
 }
 
 void UICameraColorDetector::DecteCameraColor() {

@@ -19,6 +19,21 @@ protected:
     void OnFrame() override;
 };
 
+/// Lets the picture of the sprite renderer on its object, a backdrop, go on sideways wherever the main camera sees past
+/// its sides, as a backdrop drawn to repeat without a seam does; elsewhere it is drawn once, as it stands, which keeps
+/// it one opaque picture. A picture held off its middle across is left as it is.
+class BackdropBeyondSides : public Component {
+public:
+    CONTENT_FIELDS(BackdropBeyondSides)
+
+protected:
+    void OnStart() override { Fit(); }
+    void OnLateFrame() override { Fit(); }
+
+private:
+    void Fit();
+};
+
 /// Colours the background of the camera on its object by the name, such as "FFCC00", of the object tagged
 /// "BGColorCode".
 class UICameraColorDetector : public Component {

@@ -1,4 +1,6 @@
 #include "content/kit/kit.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/support/ui_bench.h"
 
 namespace Quorbel::Kit {
@@ -48,6 +50,28 @@ TEST_F(NodeUiTest, AnAnchoredButtonKeepsItsCornerAndCallsItsCopy) {
         EXPECT_EQ(live->Get<Chooser>()->chosen, 7);
         live->DestroyNow();
     }
+}
+
+TEST_F(NodeUiTest, AWorldBackdropGoesOnAtBothSidesOfAScreenWiderThanItself) {
+    MainCamera()->orthographicSize = 5;
+    root.Backdrop(Sketch(24, 10).Box(-6, 0, 12, 10, Inks::RED).Box(6, 0, 12, 10, Inks::GREEN));
+    Resize(600, 200);
+    const Ref<SceneObject> live = Open();
+    const Bitmap screen = Display::Capture();
+    // 3:1 shows x from -15 to 15: the picture where it stands, and beyond its edges the other side of it.
+    const auto at = [&](float x) { return Ink(screen.At(int((x + 15) * 20), 100).ToColor()).rgb; };
+    for (const auto& [x, ink] : {std::pair{-14.8f, Inks::GREEN},
+                                 {-11.5f, Inks::RED},
+                                 {-0.5f, Inks::RED},
+                                 {0.5f, Inks::GREEN},
+                                 {11.5f, Inks::GREEN},
+                                 {14.8f, Inks::RED}})
+        EXPECT_EQ(at(x), ink.rgb) << x;
+
+    // Where the screen shows no more than the picture, it is one picture again, which can cover all behind it.
+    Resize(480, 270);
+    Engine::Step();
+    EXPECT_EQ(live->Find("Backdrop")->Get<SpriteRenderer>()->fit, SpriteFit::Stretched);
 }
 
 TEST_F(NodeUiTest, AWorldCanvasStaysInTheWorldWhileTheCameraPansAndZooms) {
