@@ -15,8 +15,8 @@ constexpr float STICKER_SIZE = 330, TRAY_SCALE = 0.64f;
 constexpr float TRAY_SPACING = -130, TRAY_TOP = -30;
 // Heights in a scene: in the air, and on the ground at the back and in front.
 constexpr float HIGH = 300, MID = -70, LOW = -340;
-// The clothes hang on two washing lines.
-constexpr float UPPER = 290, LOWER = -110;
+// The clothes hang on two washing lines, which reach that far past the screen's left edge.
+constexpr float UPPER = 290, LOWER = -110, LINE_BEYOND = 390;
 constexpr int CLOTHES_TOPIC = 5;
 
 struct Thing {
@@ -120,10 +120,15 @@ Art SheetTile(const Sheet& sheet) {
 Node BoardCanvas(Pack& pack, const Board& board, int index) {
     const Node ui = pack.Template(Format("Board {}", index)).CameraCanvas();
     ui.Backdrop(board.backdrop);
-    const Node shapes = ui.Child("Shapes");
+    const Node shapes = ui.Child("Shapes").Stretch();
     if (index / BOARDS_A_TOPIC == CLOTHES_TOPIC) {
-        for (const float y : {UPPER, LOWER})
-            shapes.Child("Line").Size(2700, 8).At(0, y + 130).Wash(BROWN);
+        // Each line runs from beyond the screen's left edge to the tray's page on any screen, and no part of it lies
+        // under the tray, where it could show over the stickers.
+        for (const float y : {UPPER, LOWER}) {
+            const Ref<UiRect> line = shapes.Child("Line").Wash(BROWN);
+            line->SetAnchors({0, 0.5f}, {1, 0.5f});
+            line->SetOffsets({-LINE_BEYOND, y + 126}, {-(TRAY_WIDTH + TRAY_BEYOND), y + 134});
+        }
     }
     ui.Child("Voice").Plays(board.spoken);
     ui.Child("Bear").Character(Who::Bear, 190).Anchor(Align::BOTTOM).At(-890, 105).Acts({{"wave", Act::Wave}});

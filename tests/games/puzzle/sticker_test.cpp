@@ -61,6 +61,29 @@ TEST(Sticker, TheGuideDragsFromTheFirstStickerToItsShapeOnAnyScreen) {
     }
 }
 
+TEST(Sticker, TheWashingLinesRunFromTheLeftEdgeToTheTrayOnEveryBoardAndScreen) {
+    for (const auto [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}, {3000, 1000}}) {
+        // In every frame of the three boards, nothing of a line lies under the tray's page.
+        int frames = 0, faults = 0;
+        const auto watch = [&](Play&) {
+            const auto page = Scenes::Find("Panel");
+            const auto lines = Scenes::FindAllWhere([](const SceneObject& object) { return object.name == "Line"; });
+            if (!page || lines.Count() != 2)
+                return;
+            ++frames;
+            const Rect tray = page->Get<UiRect>()->ScreenRect();
+            for (const auto& line : lines) {
+                const Rect seen = line->Get<UiRect>()->ScreenRect();
+                faults += seen.x > 0 || std::abs(seen.x + seen.width - tray.x) > 1;
+            }
+        };
+        Play play("entry:PIECE_PUZZLE_GAME_CLOTHES", {.width = width, .height = height, .afterFrame = watch});
+        EXPECT_EQ(play.Finish(), Outcome::Success);
+        EXPECT_GT(frames, 600);
+        EXPECT_EQ(faults, 0) << width;
+    }
+}
+
 TEST(Sticker, ATopicPlaysItsThreeBoardsToItsMusic) {
     List<std::string> boards;
     Play play("entry:PIECE_PUZZLE_GAME_ANIMAL", {.afterFrame = [&](Play&) {
