@@ -181,7 +181,8 @@ void Boards(const Node& root, const Ref<PizzaRunningController>& run) {
     run->curScore = Score(scores, "pizza", {0, 42}, 88, Inks::NAVY);
     run->maxScore = Score(scores, "trophy", {0, -58}, 60, Inks::BROWN);
 
-    const Node hearts = ui.Child("Hearts").Anchor(Align::TOP_LEFT).At(260, -110);
+    // Clear of the house button that a launcher puts in the same corner.
+    const Node hearts = ui.Child("Hearts").Anchor(Align::TOP_LEFT).At(360, -110);
     run->LifeObjs = hearts;
     run->heartOn = pack.UiSprite(Art::Heart(Inks::RED).Outlined(), 125, "heart_on");
     run->heartOff = pack.UiSprite(Art::Heart(Inks::GREY).Outlined().Faded(0.6f), 125, "heart_off");
