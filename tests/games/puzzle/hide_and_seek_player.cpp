@@ -6,13 +6,23 @@ namespace {
 
 using namespace HideNSeek;
 
+/// Reaches for the piece as soon as the board shows its outline and the piece sits at home, as a child who has been
+/// waiting does; and a child would not try twice.
 void Seek(Play& play) {
+    const auto game = play.The<GameHideNSeekPuzzle>();
     const auto board = play.The<HideNSeekBoard>();
+    const auto waiting = [&] {
+        if (!game->IsBoardLive())
+            return Ref<HideNSeekPuzzle>();
+        return game->puzzleObjs.Find(
+            [&](const auto& piece) { return piece->boardIdx == board->boardIdx && !piece->touchBen; });
+    };
     while (!play.Ended()) {
-        play.Wait(0.6f);
-        if (const auto piece = play.FirstTouchable<HideNSeekPuzzle>(
-                [&](const auto& candidate) { return candidate->boardIdx == board->boardIdx; }))
-            play.Drag(piece, board);
+        if (!play.WaitUntil([&] { return play.Ended() || waiting(); }) || play.Ended())
+            continue;
+        const int finds = game->correctCnt;
+        play.Drag(waiting(), board);
+        play.Expect(game->correctCnt > finds, "the piece that the board shows is found at the first drag");
     }
 }
 

@@ -40,6 +40,18 @@ TEST_F(HideAndSeek, BrushingTheBoardIsAFindAndThreeDistinctFindsEndTheGame) {
     EXPECT_EQ(std::set(game->idxCheck.begin(), game->idxCheck.end()).size(), 3u);
 }
 
+TEST_F(HideAndSeek, ThePiecesWakeWithTheNextBoardAndItsPieceTakesADragAtOnce) {
+    play.Drag(right, game->board);
+    ASSERT_EQ(game->correctCnt, 1);
+    for (int frame = 0; game->idxCheck.Count() == 1; ++frame) {
+        ASSERT_LT(frame, 3 * Time::FRAMES_PER_SECOND);
+        ASSERT_FALSE(play.FirstTouchable<HideNSeekPuzzle>()) << "a piece woke under the old board";
+        play.Frame();
+    }
+    play.Drag(game->puzzleObjs[game->curGameIdx], game->board);
+    EXPECT_EQ(game->correctCnt, 2);
+}
+
 TEST_F(HideAndSeek, AGlideThatEndsAfterAFindLeavesThePieceLockedUntilTheNextBoard) {
     play.Tap(wrong);
     play.Drag(right, game->board, 0.2f);
