@@ -128,13 +128,15 @@ void Flask(const Node& flask) {
 Node Laboratory(Pack& pack) {
     const Node lab = pack.Template("ColorLaboratory");
 
-    // The zoom enlarges the room about the flask.
+    // The zoom enlarges the room about the flask, a little right of the middle and low enough that the board on the
+    // wall goes out at the top: so that even a 4:3 screen still shows all of the girl beside it.
     constexpr float ZOOM = 1.4f;
     const Node room = lab.Child(Lab::CAMERA_ROOT);
-    room.State(Lab::ANI_CAMERA_INTRO, ScaleTo(1, ZOOM) + SlideTo(1, Vec2(0, -1.4f) - FLASK_AT * ZOOM));
+    room.State(Lab::ANI_CAMERA_INTRO, ScaleTo(1, ZOOM) + SlideTo(1, Vec2(0.6f, -1.6f) - FLASK_AT * ZOOM));
     room.Backdrop(Theme::Laboratory);
     const Node table = room.Child(Lab::TUBE_TABLE);
-    Scientist(table.Child(Lab::INTRO_GROUP).At(-4.7f, -0.4f), 4.3f, 0xb09078)
+    // Her buns too within the 6.6 either side that a 4:3 screen shows.
+    Scientist(table.Child(Lab::INTRO_GROUP).At(-4.4f, -0.4f), 3.9f, 0xb09078)
         .Order(0)
         .StartState("hello", Acting(Act::Wave, 2).Then(Acting(Act::Idle, 4)).Then(Acting(Act::Talk, 3)))
         .State("idle", Acting(Act::Idle))

@@ -138,10 +138,11 @@ void Laboratory(Painter& p) {
     p.Line("M-12 4.3H-4.6Q-4 4.3-4 5.2M12 4.1H8.6Q8 4.1 8 5.2", 0xb4b4ea, 0.3f);
     Things(p, -6.8f, 2.2f, {Flask(Inks::RED), Flask(Inks::YELLOW), Flask(Inks::BLUE)}, Inks::WHITE);
     Things(p, -7.6f, 0.3f, {"books", Jar(Inks::MINT), "test-tube", Flask(Inks::PURPLE)}, Inks::WHITE);
-    p.Box(7.4f, 1.9f, 4, 2.8f, Inks::WOOD, 0.15f).Box(7.4f, 1.9f, 3.7f, 2.5f, 0x5fa896, 0.08f);
-    p.Dot(7, 2.2f, 1.2f, {0xff8a8a, 0.85f})
-        .Dot(7.8f, 2.2f, 1.2f, {0xffe66b, 0.75f})
-        .Dot(7.4f, 1.5f, 1.2f, {0x8ac8ff, 0.7f});
+    // High on the wall and within what a 4:3 screen shows.
+    p.Box(4.6f, 3.8f, 3.2f, 1.9f, Inks::WOOD, 0.15f).Box(4.6f, 3.8f, 2.9f, 1.6f, 0x5fa896, 0.08f);
+    p.Dot(4.3f, 4.05f, 0.85f, {0xff8a8a, 0.85f})
+        .Dot(4.9f, 4.05f, 0.85f, {0xffe66b, 0.75f})
+        .Dot(4.6f, 3.55f, 0.85f, {0x8ac8ff, 0.7f});
     Counter(p, -2, 2.2f, 0xf7f9ff, 0x9aa8ea);
     p.Plant("microscope", 8.6f, -2.4f, 2);
     p.Plant("alembic", -9.6f, -2.4f, 1.8f);
