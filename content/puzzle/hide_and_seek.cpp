@@ -9,7 +9,8 @@ using namespace Inks;
 using Names = HideNSeekPuzzleSoundNames;
 
 constexpr float PIECE = 2, OUTLINE = 2.5f;
-constexpr Vec2 BOARD_AT{-4.5f, 2.7f}, COVER{2.7f, 1.35f};
+/// The board stays right of the top-left corner even on a 4:3 screen, where a launcher keeps a button of its own.
+constexpr Vec2 BOARD_AT{-3.6f, 2.7f}, COVER{2.7f, 1.35f};
 /// One up high, two further back and three in front.
 constexpr Vec2 SPOTS[] = {{2.6f, 3.1f}, {-0.7f, -0.5f}, {4.9f, -0.5f}, {-2.4f, -3.1f}, {1.2f, -3.2f}, {4.4f, -3.3f}};
 
@@ -121,7 +122,8 @@ void Game(Pack& pack, const Place& place) {
     const Node root = pack.Template("HideAndSeek"), scene = root.Child("Scene");
     scene.Backdrop(place.theme);
     scene.Child("Voice").Plays(Say(place.opening + " Drag it onto its shadow!"));
-    const Node seeker = scene.Child("Seeker").Character(place.seeker, 3.3f).At(-5, -1.9f).Order(SEEKER).Tag("RightObj");
+    const Node seeker =
+        scene.Child("Seeker").Character(place.seeker, 3.3f).At(-4.5f, -1.9f).Order(SEEKER).Tag("RightObj");
     seeker.Reacts({{"idle", Act::Idle}, {"right", Act::Cheer}, {"wrong", Act::No}});
     Board(scene, place);
     for (int i = 0; i < GameHideNSeekPuzzle::BOARDS; ++i)
