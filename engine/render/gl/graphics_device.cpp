@@ -102,7 +102,7 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
 
 void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats& stats) {
     const PixelRect area = plan.surface;
-    const unsigned handle = m_textures.Place(&target, 0, false).handle;
+    const unsigned handle = m_textures.Place(&target, 0, Placing::Whole).handle;
     m_textures.MarkDrawnInto(target, [handle, area] {
         Framebuffer source(handle, area.width, area.height);
         return PixelTransfer::Download(area.width, area.height);
@@ -128,8 +128,8 @@ void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const
     if (m_textures.Tidy(plan))
         LetGoOfDeletedTextures();
     m_textures.GiveMemoryBack();
-    const Batches batches = MakeBatches(plan, areas, [this](const Texture* texture, int level, bool shareable) {
-        return m_textures.Place(texture, level, shareable);
+    const Batches batches = MakeBatches(plan, areas, [this](const Texture* texture, int level, Placing placing) {
+        return m_textures.Place(texture, level, placing);
     });
     const auto vertices = std::as_bytes(std::span(batches.vertices)),
                indices = std::as_bytes(std::span(batches.indices));

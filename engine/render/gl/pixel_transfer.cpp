@@ -172,6 +172,34 @@ std::optional<Pixel> OneColour(const PixelView& pixels) {
     return colour;
 }
 
+PixelRect SeenPart(const PixelView& pixels) {
+    const auto clear = [&](int y) {
+        return std::all_of(pixels.Row(y), pixels.Row(y) + pixels.width,
+                           [](const Pixel& pixel) { return pixel.a == 0; });
+    };
+    int bottom = 0, top = pixels.height;
+    while (bottom < top && clear(bottom))
+        ++bottom;
+    while (top > bottom && clear(top - 1))
+        --top;
+    // Each row is read from its ends inward, only as far as the widest so far.
+    int left = pixels.width, right = 0;
+    for (int y = bottom; y < top; ++y) {
+        const Pixel* row = pixels.Row(y);
+        for (int x = 0; x < left; ++x)
+            if (row[x].a) {
+                left = x;
+                break;
+            }
+        for (int x = pixels.width; x > right; --x)
+            if (row[x - 1].a) {
+                right = x;
+                break;
+            }
+    }
+    return left < right ? PixelRect{left, bottom, right - left, top - bottom} : PixelRect{};
+}
+
 Bitmap Halved(const PixelView& source) {
     Bitmap half((source.width + 1) / 2, (source.height + 1) / 2);
     for (int y = 0; y < half.height; ++y) {

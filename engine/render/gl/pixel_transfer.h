@@ -36,6 +36,9 @@ private:
 /// multiplied by that alpha.
 std::optional<Pixel> OneColour(const PixelView& pixels);
 
+/// The least rectangle that holds every pixel that is not wholly clear; empty when none is.
+PixelRect SeenPart(const PixelView& pixels);
+
 /// Half as wide and as high, rounded up. Transparent pixels lend no colour.
 Bitmap Halved(const PixelView& source);
 

@@ -42,7 +42,7 @@ TextureCache::Key TextureCache::KeyOf(const Texture& texture, int level, bool sh
     return {texture.Store().get(), level, shareable && small && plain && IsStoredPicture(texture)};
 }
 
-TexturePlace TextureCache::Place(const Texture* texture, int level, bool shareable) {
+TexturePlace TextureCache::Place(const Texture* texture, int level, Placing placing) {
     if (!texture) {
         Copy& white = m_copies[{nullptr, 0, true}];
         if (!white.place.handle) {
@@ -54,17 +54,19 @@ TexturePlace TextureCache::Place(const Texture* texture, int level, bool shareab
         }
         return white.place;
     }
-    const Key key = KeyOf(*texture, level, shareable);
+    const Key key = KeyOf(*texture, level, placing == Placing::Shared);
     Copy& copy = m_copies[key];
-    if (copy.stamp != key.store->stamp)
-        Refresh(copy, *texture, key);
+    // Every piece of a drawing that shows a texture finds the same copy.
+    const bool whole = placing == Placing::Whole || std::ranges::find(m_readWhole, key) != m_readWhole.end();
+    if (copy.stamp != key.store->stamp || (copy.cropped && (whole || texture->wrap != TextureWrap::Clamp)))
+        Refresh(copy, *texture, key, whole);
     if (!copy.shared)
         SetSampling(copy.place.handle, *texture);
     copy.lastShown = m_drawings;
     return copy.place;
 }
 
-void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key) {
+void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key, bool whole) {
     TextureStore& store = *texture.Store();
     const bool followsEdits = key.level == 0 && !key.shareable;
     // Pixels that nobody has asked for are decoded for the upload only.
@@ -72,22 +74,32 @@ void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key) {
     for (int level = 0; level < key.level; ++level)
         pixels = PixelView::Owning(Halved(pixels));
 
-    const PixelRect whole{0, 0, pixels.width, pixels.height};
-    if (followsEdits && copy.place.handle && !copy.coverage && copy.width == whole.width &&
-        copy.height == whole.height) {
-        const bool opaque = m_transfer.Upload(copy.place.handle, 0, 0, pixels, store.unsent.Intersection(whole));
-        copy.place.opaque = opaque && (copy.place.opaque || store.unsent.Contains(whole));
+    const PixelRect all{0, 0, pixels.width, pixels.height};
+    if (followsEdits && copy.place.handle && !copy.coverage && !copy.cropped && copy.width == all.width &&
+        copy.height == all.height) {
+        const bool opaque = m_transfer.Upload(copy.place.handle, 0, 0, pixels, store.unsent.Intersection(all));
+        copy.place.opaque = opaque && (copy.place.opaque || store.unsent.Contains(all));
     } else {
         Drop(copy);
-        copy = {texture.Store(), 0, {}, whole.width, whole.height};
+        copy = {texture.Store(), 0, {}, all.width, all.height};
         if (!key.shareable || !PutOnPage(copy, pixels)) {
             // A render texture may be drawn into, and an edited picture edited again, in any colour.
             const bool unchanging = IsStoredPicture(texture) && !dynamic_cast<const RenderTexture*>(&texture);
             const std::optional<Pixel> colour = unchanging ? OneColour(pixels) : std::nullopt;
+            // One clear pixel is kept around what is seen, so that reading beyond it finds clear pixels as before.
+            const PixelRect seen = unchanging && !whole && texture.wrap == TextureWrap::Clamp ? SeenPart(pixels) : all;
+            const PixelRect kept =
+                seen.Empty() ? all
+                             : PixelRect{seen.x - 1, seen.y - 1, seen.width + 2, seen.height + 2}.Intersection(all);
             copy.coverage = colour.has_value();
-            copy.place.handle = m_transfer.CreateTexture(whole.width, whole.height, copy.coverage);
-            copy.place.opaque = m_transfer.Upload(copy.place.handle, 0, 0, pixels, whole, copy.coverage);
+            copy.cropped = kept != all;
+            copy.place.handle = m_transfer.CreateTexture(kept.width, kept.height, copy.coverage);
+            copy.place.opaque = m_transfer.Upload(copy.place.handle, -kept.x, -kept.y, pixels, kept, copy.coverage);
             copy.place.colour = colour.value_or(copy.place.colour);
+            copy.place.u = -float(kept.x) / float(kept.width);
+            copy.place.v = -float(kept.y) / float(kept.height);
+            copy.place.width = float(all.width) / float(kept.width);
+            copy.place.height = float(all.height) / float(kept.height);
         }
     }
     if (followsEdits)
@@ -158,11 +170,16 @@ bool TextureCache::Tidy(const Plan& plan) {
         if (!key.shareable && (!copy || (copy->stamp != key.store->stamp && (level > 0 || resized))))
             arriving.emplace_back(key, long(width) * height);
     };
+    m_readWhole.clear();
     for (const Piece& piece : plan.pieces) {
         if (piece.texture)
             markShown(*piece.texture, piece.level, piece.withinEdges && !piece.alphaMap);
-        if (piece.alphaMap)
+        if (piece.alphaMap) {
             markShown(*piece.alphaMap, 0, false);
+            m_readWhole.push_back(KeyOf(*piece.alphaMap, 0, false));
+            if (piece.texture)
+                m_readWhole.push_back(KeyOf(*piece.texture, piece.level, false));
+        }
     }
     DropUnneeded();
     ClearPagesIfWasted();

@@ -6,18 +6,19 @@
 #include "engine/render/texture_store.h"
 
 #include <map>
+#include <vector>
 
 namespace Quorbel::Drawing {
 
 /// The device's copies of textures. Each is made when first drawn; small stored pictures share pages, so that they can
-/// share draw calls, and a larger one of one colour keeps only its coverage. Copies go when their texture has gone, or
-/// has not been shown for long and memory is short, or when a new one needs their room and the picture being drawn does
-/// not show them.
+/// share draw calls, and a larger one leaves out its clear margins and, if it is of one colour, keeps only its
+/// coverage. Copies go when their texture has gone, or has not been shown for long and memory is short, or when a new
+/// one needs their room and the picture being drawn does not show them.
 class TextureCache {
 public:
     explicit TextureCache(PixelTransfer& transfer) : m_transfer(transfer) {}
 
-    TexturePlace Place(const Texture* texture, int level, bool shareable);
+    TexturePlace Place(const Texture* texture, int level, Placing placing);
     /// Call after drawing into the texture's unshared place: the device now has the only good copy.
     void MarkDrawnInto(const Texture& texture, std::function<Bitmap()> readBack);
     /// Call before drawing a plan, never between placing and drawing. Makes room for the plan's new textures, and tells
@@ -42,6 +43,7 @@ private:
         int width = 0, height = 0;
         bool shared = false;
         bool coverage = false; ///< Of a picture of one colour, whose colour the place holds.
+        bool cropped = false;  ///< Without the clear margins of the picture.
         int lastShown = 0;
     };
     struct Page {
@@ -51,7 +53,7 @@ private:
     };
 
     static Key KeyOf(const Texture& texture, int level, bool shareable);
-    void Refresh(Copy& copy, const Texture& texture, const Key& key);
+    void Refresh(Copy& copy, const Texture& texture, const Key& key, bool whole);
     bool PutOnPage(Copy& copy, const PixelView& pixels);
     void Drop(Copy& copy);
     bool IsIdle(const Copy& copy) const;
@@ -71,6 +73,8 @@ private:
     int m_drawings = 0;
     long m_freedPixels = 0;    ///< Of textures and decoded pictures, since the allocator last gave memory back.
     bool m_deletedAny = false; ///< Since the last tidying.
+    /// The copies that the plan being drawn reads at the coordinates of another texture, which keep their margins.
+    std::vector<Key> m_readWhole;
 };
 
 }

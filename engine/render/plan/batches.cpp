@@ -51,8 +51,12 @@ std::vector<PlacedPiece> VisiblePieces(const Plan& plan, PixelRect area, const P
     for (auto piece = plan.pieces.rbegin(); piece != plan.pieces.rend(); ++piece) {
         if (!piece->bounds.Overlaps(area))
             continue;
-        visible.push_back({&*piece, place(piece->texture, piece->level, piece->withinEdges && !piece->alphaMap),
-                           piece->alphaMap ? place(piece->alphaMap, 0, false).handle : 0});
+        // The alpha map is read at the picture's coordinates.
+        const Placing placing = piece->alphaMap      ? Placing::Whole
+                                : piece->withinEdges ? Placing::Shared
+                                                     : Placing::Alone;
+        visible.push_back({&*piece, place(piece->texture, piece->level, placing),
+                           piece->alphaMap ? place(piece->alphaMap, 0, Placing::Whole).handle : 0});
         if (HidesAllBelow(visible.back()) && piece->cover.Contains(area))
             break;
     }

@@ -17,8 +17,12 @@ struct TexturePlace {
     Pixel colour{255, 255, 255, 255};
 };
 
-/// Puts a texture on the device; none is plain white. It may share one only if `shareable`.
-using PlaceTexture = std::function<TexturePlace(const Texture* texture, int level, bool shareable)>;
+/// How a texture may lie on the device: on a page that it shares; in a texture of its own, which may leave out its
+/// clear margins; or in the whole of one, as a texture that is read at the coordinates of another must.
+enum class Placing { Shared, Alone, Whole };
+
+/// Puts a texture on the device; none is plain white.
+using PlaceTexture = std::function<TexturePlace(const Texture* texture, int level, Placing placing)>;
 
 /// One draw call.
 struct Batch {

@@ -70,6 +70,14 @@ protected:
             most = std::max(most, Difference(a.pixels[index], b.pixels.at(index)));
         return most;
     }
+    /// Between the left half of the screen and the right.
+    static int HalvesDiffer(const Bitmap& screen) {
+        int most = 0;
+        for (int y = 0; y < screen.height; ++y)
+            for (int x = 0; x < screen.width / 2; ++x)
+                most = std::max(most, Difference(screen.At(x, y), screen.At(x + screen.width / 2, y)));
+        return most;
+    }
     static bool Near(Pixel a, Pixel b) { return Difference(a, b) <= 4; }
     /// Whether the screen has those colours at those points of the first camera's world.
     static testing::AssertionResult Shows(std::initializer_list<std::pair<Vec2, Color>> expected) {

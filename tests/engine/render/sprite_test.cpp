@@ -102,13 +102,6 @@ TEST_F(Sprites, LargeUntintedOnesTakeAFasterRoadToTheSamePixels) {
 
 TEST_F(Sprites, PicturesOfOneColourLookTheSameKeptAsTheirCoverage) {
     // Only a stored picture of a texture of its own is kept so: the same pixels made in memory, on the right, are not.
-    const auto halves = [](const Bitmap& screen) {
-        int most = 0;
-        for (int y = 0; y < screen.height; ++y)
-            for (int x = 0; x < screen.width / 2; ++x)
-                most = std::max(most, Difference(screen.At(x, y), screen.At(x + screen.width / 2, y)));
-        return most;
-    };
     for (const Color color : {WHITE, Color{0.3f, 0.6f, 0.9f}, Color::Bytes(74, 64, 95)}) {
         Bitmap pixels(64, 64);
         for (int y = 0; y < 64; ++y)
@@ -129,13 +122,46 @@ TEST_F(Sprites, PicturesOfOneColourLookTheSameKeptAsTheirCoverage) {
                     each->SetLocalScale({side / 8.3f, side / 8.3f, 1});
                     each->color = tint;
                 }
-                EXPECT_LE(halves(Display::Capture()), color == WHITE ? 0 : 2)
+                EXPECT_LE(HalvesDiffer(Display::Capture()), color == WHITE ? 0 : 2)
                     << color.r << ' ' << another << ' ' << side;
             }
             for (const Ref<SpriteRenderer>& each : shown)
                 each->SetActive(false);
         }
     }
+}
+
+TEST_F(Sprites, PicturesLookTheSameWithoutTheirClearMargins) {
+    // As above, the stored picture on the left leaves its margins out; where it is an alpha map too, it is kept whole.
+    Screen::Resize(1000, 400);
+    Bitmap pixels(400, 300);
+    for (int y = 60; y < 200; ++y)
+        for (int x = 90; x < 330; ++x)
+            pixels.At(x, y) =
+                Pixel::From({float(x) / 400, float(y) / 300, (x / 7 + y / 7) % 2, (x + y) % 3 ? 1 : 0.4f});
+    const Ref<Texture> stored = Stored(pixels), inMemory = Texture::FromBitmap(pixels);
+    inMemory->mipmaps = true;
+    std::vector<Ref<SpriteRenderer>> shown = {Show(stored, {-6.25f, 0}, 8), Show(inMemory, {6.25f, 0}, 8)};
+    for (const Vec2 pose : {Vec2{0.37f, 0}, {0.9f, 30}, {1, 0}}) {
+        for (const Ref<SpriteRenderer>& each : shown) {
+            each->SetLocalScale({pose.x, pose.x, 1});
+            each->Owner()->SetEuler({0, 0, pose.y});
+        }
+        // The driver rounds its filter's weights a little differently at the other coordinates.
+        EXPECT_LE(HalvesDiffer(Display::Capture()), 3) << pose.x << ' ' << pose.y;
+    }
+
+    // Behind the pictures, in the same drawing: what is in front is placed first.
+    for (const auto& [map, x] : {std::pair{stored, -6.25f}, {inMemory, 6.25f}}) {
+        auto quad = SceneObject::Create("quad")->Add<MeshRenderer>();
+        quad->mesh = Mesh::Quad({8, 6});
+        quad->materials = {Material::Create(Texture::Create(4, 4, RED.WithAlpha(0.3f)))};
+        quad->OwnMaterial()->coats.Add({.texture = "_CoverTex", .alphaMap = "_AlphaMap"});
+        quad->OwnMaterial()->SetTexture("_CoverTex", Texture::Create(4, 4, GREEN.WithAlpha(0.6f)));
+        quad->OwnMaterial()->SetTexture("_AlphaMap", map);
+        quad->SetPosition({x, 0, 1});
+    }
+    EXPECT_LE(HalvesDiffer(Display::Capture()), 3);
 }
 
 using Masks = DrawingTest;
