@@ -58,18 +58,22 @@ TEST(Hands, APlayWithNoEndInTenGameMinutesIsStuck) {
     EXPECT_EQ(play.Frames(), Play::FRAME_LIMIT + 1);
 }
 
-/// The ids of the processes that `parent` has started.
+/// The ids of the processes that `parent` has started. Other processes come and go while it reads: one that has gone
+/// by the time its line is read is left out.
 std::vector<pid_t> ChildrenOf(pid_t parent) {
     std::vector<pid_t> children;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::error_code failure;
+    for (std::filesystem::directory_iterator entries("/proc", failure), end; !failure && entries != end;
+         entries.increment(failure)) {
+        const auto& entry = *entries;
         const std::string id = entry.path().filename();
         if (!std::ranges::all_of(id, [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); }))
             continue;
         std::ifstream stat(entry.path() / "stat");
         std::string text((std::istreambuf_iterator<char>(stat)), {});
         // pid (name) state ppid ...
-        if (const size_t end = text.rfind(')'); end != text.npos) {
-            std::istringstream rest(text.substr(end + 2));
+        if (const size_t close = text.rfind(')'); close != text.npos && close + 2 <= text.size()) {
+            std::istringstream rest(text.substr(close + 2));
             char state;
             pid_t parentId = 0;
             if (rest >> state >> parentId && parentId == parent)
