@@ -3,11 +3,13 @@
 #include "engine/device/device.h"
 #include "engine/store/files.h"
 #include "engine/store/store.h"
+#include "tests/support/no_files.h"
 #include "tests/support/paths.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +60,33 @@ TEST_F(SavedState, ADamagedFileIsSetAsideAndPlayGoesOn) {
         EXPECT_EQ(Store::GetInt("score"), 4);
     }
     EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(SavedState, WithoutItsLibraryTheFileIsLeftAndPlayGoesOnInMemoryAfterOneWarning) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto withoutTheLibrary = [&] {
+        const std::string kept = "kept for a later run";
+        Files::Write(file, kept);
+        bool defaults = false, unsaved = false;
+        {
+            const Engine engine(settings);
+            Testing::OpenNoFiles();
+            defaults = Store::GetInt("score", 3) == 3;
+            Store::SetInt("score", 4);
+            unsaved = !Store::Save() && !Store::Save() && Store::GetInt("score") == 4;
+        }
+        const auto lines = log.Lines();
+        const bool told = lines.size() == 1 && lines[0].level == LogLevel::Warning &&
+                          lines[0].text.starts_with("The settings file " + file + " can't be used: ") &&
+                          lines[0].text.find("could not be loaded") != std::string::npos;
+        const bool left = std::filesystem::file_size(file) == kept.size() && !Files::IsFile(file + ".damaged");
+        // No folder can be listed now, so the temporary one is emptied by name.
+        std::filesystem::remove(file);
+        std::filesystem::remove(settings.dataDir);
+        std::filesystem::remove(folder.Path());
+        std::_Exit(defaults && unsaved && told && left ? 0 : 1);
+    };
+    EXPECT_EXIT(withoutTheLibrary(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SavedState, AFailedSaveSaysSoAndIsMadeUpFor) {

@@ -2,12 +2,14 @@
 
 #include "engine/core/late_library.h"
 #include "engine/core/log.h"
+#include "engine/core/per_run.h"
 #include "engine/store/files.h"
 
 #include <sqlite3.h>
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace Quorbel::SettingsFile {
 namespace {
@@ -148,6 +150,13 @@ void SetAside(const std::string& path) {
     Log::Warning(Format("The settings file is damaged and was set aside as {}", aside));
 }
 
+/// Without SQLite the settings live in memory only, as with a file that can't be used; that is told once.
+void ReportMissingLibrary(const std::string& path, const Error& error) {
+    static PerRun<bool> told;
+    if (!std::exchange(*told, true))
+        Log::Warning(Format("The settings file {} can't be used: {}", path, error.what()));
+}
+
 void Report(const std::string& path, Failure failure) {
     if (failure.IsDamage())
         SetAside(path);
@@ -187,6 +196,8 @@ StoredValues Load(const std::string& path) {
             return ReadAll(path);
     } catch (const Failure& failure) {
         Report(path, failure);
+    } catch (const Error& error) {
+        ReportMissingLibrary(path, error);
     }
     return {};
 }
@@ -198,6 +209,9 @@ bool Apply(const std::string& path, const StoreChanges& changes) {
         return true;
     } catch (const Failure& failure) {
         Report(path, failure);
+        return false;
+    } catch (const Error& error) {
+        ReportMissingLibrary(path, error);
         return false;
     }
 }

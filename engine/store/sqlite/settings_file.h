@@ -17,7 +17,8 @@ struct StoreChanges {
     std::map<std::string, std::optional<StoredValue>, std::less<>> keys;
 };
 
-/// The store on disk. The file is open only during a call, so several processes can share it.
+/// The store on disk. The file is open only during a call, so several processes can share it. Neither call throws: a
+/// file that can't be used, or the missing library of the files, is told in a warning.
 namespace SettingsFile {
 
 /// Every value; none when there is no file. A damaged file is set aside.
