@@ -14,7 +14,8 @@ struct ImageSize {
     int width = 0, height = 0;
 };
 
-// These need no window or graphics device, and may be called from any thread.
+// These need no window or graphics device, and may be called from any thread. Those that decode or encode throw Error,
+// in plain words, when the library of pictures can't be loaded.
 
 /// The same pixels always give the same bytes. Throws for an empty bitmap.
 Blob EncodePng(const Bitmap& bitmap);

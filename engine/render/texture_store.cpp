@@ -1,9 +1,11 @@
 #include "engine/render/texture_store.h"
 
 #include "engine/core/log.h"
+#include "engine/core/per_run.h"
 #include "engine/render/png.h"
 
 #include <atomic>
+#include <exception>
 #include <future>
 #include <map>
 #include <mutex>
@@ -46,32 +48,52 @@ constexpr long MOST_PIXELS_AHEAD = 4 << 20;
 struct DecodedAhead {
     uint64_t stamp;
     std::optional<PixelView> pixels;
+    std::exception_ptr failure; ///< What decoding threw, thrown again on the thread that takes the picture.
 };
 
 std::mutex aheadLock;
 std::map<const TextureStore*, DecodedAhead> decodedAhead;
 
 std::optional<PixelView> TakeDecodedAhead(const TextureStore& store) {
-    const std::lock_guard lock(aheadLock);
-    const auto ahead = decodedAhead.find(&store);
-    if (ahead == decodedAhead.end())
-        return std::nullopt;
-    std::optional<PixelView> pixels =
-        ahead->second.stamp == store.stamp ? std::move(ahead->second.pixels) : std::nullopt;
-    decodedAhead.erase(ahead);
+    std::optional<PixelView> pixels;
+    std::exception_ptr failure;
+    {
+        const std::lock_guard lock(aheadLock);
+        const auto ahead = decodedAhead.find(&store);
+        if (ahead == decodedAhead.end())
+            return std::nullopt;
+        if (ahead->second.stamp == store.stamp) {
+            pixels = std::move(ahead->second.pixels);
+            failure = ahead->second.failure;
+        }
+        decodedAhead.erase(ahead);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
     return pixels;
+}
+
+/// Without the library of pictures none can be shown, and each would be transparent: that is told once.
+void ReportNoPictures(const Error& error) {
+    static PerRun<bool> told;
+    if (!std::exchange(*told, true))
+        Log::Error(Format("No picture can be shown: {}", error.what()));
 }
 
 }
 
 PixelView DecodeStoredPicture(const Texture& texture) {
     if (IsStoredPicture(texture)) {
-        std::optional<PixelView> pixels = TakeDecodedAhead(*texture.Store());
-        if (!pixels)
-            pixels = PixelView::Decode(texture.png);
-        if (pixels && pixels->width == texture.width && pixels->height == texture.height)
-            return std::move(*pixels);
-        Log::Error(Format("The picture \"{}\" is damaged", texture.name));
+        try {
+            std::optional<PixelView> pixels = TakeDecodedAhead(*texture.Store());
+            if (!pixels)
+                pixels = PixelView::Decode(texture.png);
+            if (pixels && pixels->width == texture.width && pixels->height == texture.height)
+                return std::move(*pixels);
+            Log::Error(Format("The picture \"{}\" is damaged", texture.name));
+        } catch (const Error& error) {
+            ReportNoPictures(error);
+        }
     }
     return PixelView::Owning(
         {std::clamp(texture.width, 0, MAX_IMAGE_SIDE), std::clamp(texture.height, 0, MAX_IMAGE_SIDE)});
@@ -94,10 +116,17 @@ void DecodeAhead(std::span<const Texture* const> textures) {
         }
     }
     std::vector<std::optional<PixelView>> decoded(chosen.size());
+    std::vector<std::exception_ptr> failures(chosen.size());
     std::atomic<size_t> next = 0;
     const auto decode = [&] {
-        for (size_t i; (i = next++) < chosen.size();)
-            decoded[i] = PixelView::Decode(chosen[i]->png);
+        // What a helper throws would end the process: it is kept for the picture.
+        for (size_t i; (i = next++) < chosen.size();) {
+            try {
+                decoded[i] = PixelView::Decode(chosen[i]->png);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
     };
     std::vector<std::jthread> helpers(std::min<size_t>(chosen.size() / 4, 7));
     for (std::jthread& helper : helpers)
@@ -107,8 +136,11 @@ void DecodeAhead(std::span<const Texture* const> textures) {
         helper.join();
 
     const std::lock_guard lock(aheadLock);
-    for (size_t i = 0; i < chosen.size(); ++i)
-        decodedAhead[chosen[i]->Store().get()].pixels = std::move(decoded[i]);
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        DecodedAhead& ahead = decodedAhead[chosen[i]->Store().get()];
+        ahead.pixels = std::move(decoded[i]);
+        ahead.failure = failures[i];
+    }
 }
 
 void ForgetDecodedAhead() {

@@ -29,7 +29,7 @@ struct TextureStore {
 /// True while the texture shows its stored picture, which can be decoded again at any time.
 bool IsStoredPicture(const Texture& texture);
 /// The stored picture, decoded afresh or taken from DecodeAhead. A damaged or missing one is transparent; damage is
-/// logged.
+/// logged. So is every one when no picture can be decoded here, which is logged once.
 PixelView DecodeStoredPicture(const Texture& texture);
 /// Decodes the stored pictures of these textures now, while there is time, for their next DecodeStoredPicture, up to
 /// a limit of memory. On several threads, since each picture is decoded by itself.

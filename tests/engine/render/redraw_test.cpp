@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/skyline.h"
 #include "engine/render/texture_store.h"
+#include "tests/support/no_files.h"
 
 #include <random>
 
@@ -218,6 +219,35 @@ TEST(Png, KeepsPixelsAndRefusesBadFiles) {
                                  std::string_view("\xFF\xD8\xFF\xE0\xFF\xFF no picture"), std::string_view("GIF89a")})
         EXPECT_FALSE(DecodeImage(Blob(bad)));
     EXPECT_THROW(Texture::FromPng(Blob(huge)), Error);
+}
+
+TEST(Png, WithoutItsLibraryEachPictureIsClearAfterOnePlainError) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto withoutTheLibrary = [] {
+        const Engine engine({.headless = true});
+        const LogCapture log;
+        // Only the header is read before the library is needed.
+        const auto header = [](uint8_t width) {
+            return Blob(std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0", 19) + char(width) +
+                        std::string("\0\0\0\x02\x08\x06\0\0\0", 9));
+        };
+        std::vector<Ref<Texture>> pictures;
+        std::vector<const Texture*> ahead;
+        for (uint8_t width = 1; width <= 9; ++width)
+            ahead.push_back(pictures.emplace_back(Texture::FromPng(header(width))).Get());
+        ahead.pop_back(); // Left to be decoded when it is drawn.
+        Testing::OpenNoFiles();
+        DecodeAhead(ahead); // On helper threads too.
+        bool clear = true;
+        for (const Ref<Texture>& picture : pictures)
+            clear = clear && DecodeStoredPicture(*picture).ToBitmap() == Bitmap(picture->width, 2);
+        const auto lines = log.Lines();
+        const bool told = lines.size() == 1 && lines[0].level == LogLevel::Error &&
+                          lines[0].text.starts_with("No picture can be shown: ") &&
+                          lines[0].text.find("could not be loaded") != std::string::npos;
+        std::_Exit(clear && told ? 0 : 1);
+    };
+    EXPECT_EXIT(withoutTheLibrary(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Window, WithoutADisplayOpeningFailsInPlainWords) {
