@@ -2,12 +2,15 @@
 #include "engine/audio/microphone.h"
 #include "engine/audio/spectrum.h"
 #include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/store/files.h"
+#include "tests/support/no_files.h"
 #include "tests/support/paths.h"
 #include "tests/support/test_clips.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 namespace Quorbel {
@@ -56,6 +59,28 @@ TEST(Spectrum, AToneShowsItsAmplitudeInItsBandOnlyWhileItPlays) {
     source->Stop();
     Spectrum::Read(*source, bands, 0, SpectrumWindow::Hann);
     EXPECT_EQ(std::ranges::max(bands), 0);
+}
+
+TEST(Spectrum, WithoutItsLibraryReadsAsSilenceAfterOneWarning) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto withoutTheLibrary = [] {
+        const Engine engine;
+        const LogCapture log;
+        Testing::OpenNoFiles();
+        std::vector<float> samples(64), bands(32, 1.0f);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = std::sin(float(i));
+        bool silent = true;
+        for (int read = 0; read < 2; ++read) {
+            Spectrum::Analyse(samples, bands, SpectrumWindow::Hann);
+            silent = silent && std::ranges::max(bands) == 0;
+        }
+        const auto lines = log.Lines();
+        const bool told = lines.size() == 1 && lines[0].level == LogLevel::Warning &&
+                          lines[0].text.find("could not be loaded") != std::string::npos;
+        std::_Exit(silent && told ? 0 : 1);
+    };
+    EXPECT_EXIT(withoutTheLibrary(), testing::ExitedWithCode(0), "");
 }
 
 }
