@@ -12,6 +12,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// How long a job goes on once the test is about to call Stop, for Stop to have begun: no job can see that it has, and
+/// it takes no more than a lock, so only a machine stalled for all this time could fail these.
+constexpr auto STOP_BEGINS_WITHIN = 1s;
+
 TEST(WorkerThread, GoneWithAJobUnderWayItEndsThatJobAndFinishesOrDropsTheRest) {
     const struct {
         WorkerThread::AtStop atStop;
@@ -23,12 +27,14 @@ TEST(WorkerThread, GoneWithAJobUnderWayItEndsThatJobAndFinishesOrDropsTheRest) {
     };
     for (const auto& test : cases) {
         std::string done; // Only the thread's own until it is gone.
-        std::atomic<bool> begun = false;
+        std::atomic<bool> begun = false, stopping = false;
         std::optional<WorkerThread> worker(std::in_place, test.atStop);
         WorkerThread& self = *worker;
         worker->Add([&] {
             begun = true;
-            std::this_thread::sleep_for(50ms);
+            while (!stopping)
+                std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(STOP_BEGINS_WITHIN);
             self.Add([&] { done += "4"; });
             done += "0";
         });
@@ -36,6 +42,7 @@ TEST(WorkerThread, GoneWithAJobUnderWayItEndsThatJobAndFinishesOrDropsTheRest) {
             worker->Add([&done, name] { done += name; });
         while (!begun)
             std::this_thread::sleep_for(1ms);
+        stopping = true;
         worker.reset();
         EXPECT_EQ(done, test.done) << int(test.atStop);
     }
@@ -65,10 +72,14 @@ TEST(WorkerThread, TellsAndWaitsForTheEndOfEachJobAndStartsAgainAfterStopping) {
             std::this_thread::sleep_for(1ms);
     });
     const auto dropped = worker.Add([&] { ++done; });
+    std::atomic<bool> stopping = false;
     std::thread releaser([&] {
-        std::this_thread::sleep_for(50ms);
+        while (!stopping)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(STOP_BEGINS_WITHIN);
         release = true;
     });
+    stopping = true;
     worker.Stop();
     releaser.join();
     EXPECT_TRUE(worker.HasEnded(begun));
