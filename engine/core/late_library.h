@@ -18,6 +18,19 @@ public:
         function = reinterpret_cast<Function>(Address(name));
     }
 
+    /// The table of functions that `find` fills from the library of that file name, loaded on the first call, on any
+    /// thread, and kept for the process. A load that throws leaves nothing kept, so the next call tries again.
+    template <class Functions>
+    static const Functions& Once(const char* file, void (*find)(const LateLibrary&, Functions&)) {
+        static const Functions loaded = [&] {
+            const LateLibrary library(file);
+            Functions functions;
+            find(library, functions);
+            return functions;
+        }();
+        return loaded;
+    }
+
 private:
     void* Address(const std::string& name) const;
 

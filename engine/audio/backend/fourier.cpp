@@ -19,14 +19,11 @@ struct KissFft {
 };
 
 const KissFft& Loaded() {
-    static const KissFft loaded = [] {
-        const LateLibrary library(QUORBEL_LATE_LIBRARY); // its file name, as the build found it
-        KissFft functions;
+    // The file name is the one the build linked against.
+    return LateLibrary::Once<KissFft>(QUORBEL_LATE_LIBRARY, [](const LateLibrary& library, KissFft& functions) {
         library.Find(functions.alloc, "kiss_fftr_alloc");
         library.Find(functions.transform, "kiss_fftr");
-        return functions;
-    }();
-    return loaded;
+    });
 }
 
 }

@@ -35,9 +35,8 @@ struct OpenAl {
 };
 
 const OpenAl& Al() {
-    static const OpenAl loaded = [] {
-        const LateLibrary library(QUORBEL_LATE_LIBRARY); // its file name, as the build found it
-        OpenAl functions;
+    // The file name is the one the build linked against.
+    return LateLibrary::Once<OpenAl>(QUORBEL_LATE_LIBRARY, [](const LateLibrary& library, OpenAl& functions) {
         library.Find(functions.BufferData, "alBufferData");
         library.Find(functions.DeleteBuffers, "alDeleteBuffers");
         library.Find(functions.DeleteSources, "alDeleteSources");
@@ -52,9 +51,7 @@ const OpenAl& Al() {
         library.Find(functions.GetContextsDevice, "alcGetContextsDevice");
         library.Find(functions.MakeContextCurrent, "alcMakeContextCurrent");
         library.Find(functions.OpenDevice, "alcOpenDevice");
-        return functions;
-    }();
-    return loaded;
+    });
 }
 
 /// The clip's samples, when first asked for, which finds a short clip decoded already; or at once on a thread for a

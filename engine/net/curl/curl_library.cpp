@@ -5,12 +5,11 @@
 namespace Quorbel::Curl {
 
 const Library& Loaded() {
-    static const Library loaded = [] {
-        const LateLibrary library(QUORBEL_LATE_LIBRARY); // its file name, as the build found it
+    // The file name is the one the build linked against.
+    return LateLibrary::Once<Library>(QUORBEL_LATE_LIBRARY, [](const LateLibrary& library, Library& functions) {
         const auto find = [&library](auto& function, const std::string& name) {
             library.Find(function, "curl_" + name);
         };
-        Library functions;
         find(functions.global_init, "global_init");
         find(functions.global_cleanup, "global_cleanup");
         find(functions.url, "url");
@@ -32,9 +31,7 @@ const Library& Loaded() {
         find(functions.multi_perform, "multi_perform");
         find(functions.multi_poll, "multi_poll");
         find(functions.multi_info_read, "multi_info_read");
-        return functions;
-    }();
-    return loaded;
+    });
 }
 
 }

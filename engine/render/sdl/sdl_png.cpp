@@ -30,17 +30,14 @@ struct SdlImage {
 };
 
 const SdlImage& Codecs() {
-    static const SdlImage loaded = [] {
-        const LateLibrary library(QUORBEL_LATE_LIBRARY); // its file name, as the build found it
-        SdlImage functions;
+    // The file name is the one the build linked against.
+    return LateLibrary::Once<SdlImage>(QUORBEL_LATE_LIBRARY, [](const LateLibrary& library, SdlImage& functions) {
         library.Find(functions.Init, "IMG_Init");
         library.Find(functions.LoadPNG_RW, "IMG_LoadPNG_RW");
         library.Find(functions.LoadJPG_RW, "IMG_LoadJPG_RW");
         library.Find(functions.SavePNG_RW, "IMG_SavePNG_RW");
         functions.Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        return functions;
-    }();
-    return loaded;
+    });
 }
 
 uint32_t BigEndian(Bytes bytes) {

@@ -37,9 +37,8 @@ struct Sqlite {
 };
 
 const Sqlite& Loaded() {
-    static const Sqlite loaded = [] {
-        const LateLibrary library(QUORBEL_LATE_LIBRARY); // its file name, as the build found it
-        Sqlite functions;
+    // The file name is the one the build linked against.
+    return LateLibrary::Once<Sqlite>(QUORBEL_LATE_LIBRARY, [](const LateLibrary& library, Sqlite& functions) {
         library.Find(functions.bind_double, "sqlite3_bind_double");
         library.Find(functions.bind_int, "sqlite3_bind_int");
         library.Find(functions.bind_text64, "sqlite3_bind_text64");
@@ -55,9 +54,7 @@ const Sqlite& Loaded() {
         library.Find(functions.open, "sqlite3_open");
         library.Find(functions.prepare_v2, "sqlite3_prepare_v2");
         library.Find(functions.step, "sqlite3_step");
-        return functions;
-    }();
-    return loaded;
+    });
 }
 
 struct Failure {
