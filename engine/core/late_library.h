@@ -19,7 +19,8 @@ public:
     }
 
     /// The table of functions that `find` fills from the library of that file name, loaded on the first call, on any
-    /// thread, and kept for the process. A load that throws leaves nothing kept, so the next call tries again.
+    /// thread, and kept for the process. One table is kept for each type `Functions`, so each library has a type of its
+    /// own. A load that throws leaves nothing kept, so the next call tries again.
     template <class Functions>
     static const Functions& Once(const char* file, void (*find)(const LateLibrary&, Functions&)) {
         static const Functions loaded = [&] {
