@@ -40,9 +40,35 @@ Ref<Camera> Camera::Main() {
 }
 
 List<Ref<Camera>> Camera::All() {
-    List<Ref<Camera>> cameras = Roster<Camera>::All();
-    cameras.Sort([](const auto& a, const auto& b) { return a->depth < b->depth; });
+    List<Ref<Camera>> bases = Roster<Camera>::All(), cameras;
+    bases.Sort([](const auto& a, const auto& b) { return a->depth < b->depth; });
+    for (const Ref<Camera>& base : bases) {
+        if (base->overlay)
+            continue;
+        cameras.Add(base);
+        for (const Ref<Camera>& stacked : base->stack)
+            if (stacked && stacked->overlay && stacked->IsActiveAndEnabled() && !cameras.Contains(stacked))
+                cameras.Add(stacked);
+    }
     return cameras;
+}
+
+Ref<Camera> Camera::Base() const {
+    if (!overlay)
+        return const_cast<Camera*>(this);
+    if (m_rendering)
+        return m_rendering;
+    Ref<Camera> found;
+    Roster<Camera>::ForEach([&](Camera& camera) {
+        if (!found && !camera.overlay && camera.stack.Contains(const_cast<Camera*>(this)))
+            found = &camera;
+    });
+    return found;
+}
+
+Ref<RenderTexture> Camera::Target() const {
+    const Ref<Camera> base = Base();
+    return base ? base->targetTexture : targetTexture;
 }
 
 Ref<Camera> Camera::Showing(const AnyObject& object) {
@@ -56,14 +82,18 @@ Ref<Camera> Camera::Showing(const AnyObject& object) {
     }
     Ref<Camera> last;
     for (Ref<Camera> camera : All())
-        if (!camera->targetTexture && camera->SeesLayer(object->layer))
+        if (!camera->Target() && camera->SeesLayer(object->layer))
             last = camera;
     return last;
 }
 
 Rect Camera::ScreenRect() const {
-    const Vec2 size = targetTexture ? targetTexture->Size() : Screen::Size();
-    return {viewport.x * size.x, viewport.y * size.y, viewport.width * size.x, viewport.height * size.y};
+    const Ref<Camera> base = overlay ? Base() : Ref<Camera>();
+    const Camera& framing = base ? *base : *this;
+    const Ref<RenderTexture> target = framing.targetTexture;
+    const Vec2 size = target ? target->Size() : Screen::Size();
+    const Rect share = framing.viewport;
+    return {share.x * size.x, share.y * size.y, share.width * size.x, share.height * size.y};
 }
 
 float Camera::Aspect() const {

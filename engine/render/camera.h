@@ -11,6 +11,7 @@ enum class CameraClear {
     Color,   ///< Covers it with the background colour.
     Depth,   ///< Draws over it.
     Nothing, ///< Draws over it, but behind its solid things where they are nearer.
+    Sky,     ///< Covers it with RenderSettings::skybox, or the background colour when there is none.
 };
 
 /// Looks along its object's +z; the object's scale plays no part.
@@ -32,13 +33,22 @@ public:
     int cullingMask = ~0;             ///< Bit n set: objects of layer n are drawn.
     Rect viewport = {0, 0, 1, 1};     ///< The share of the screen or target that it fills.
     Ref<RenderTexture> targetTexture; ///< Drawn into in place of the screen.
+    /// Drawn only in the stack of a base camera, right after it, into its picture and viewport, and never clearing its
+    /// colours: Color and Depth clear only depth. Its own depth, target and viewport play no part.
+    bool overlay = false;
+    List<Ref<Camera>> stack; ///< Of a base camera: the overlays drawn after it, in order.
     CONTENT_FIELDS(Camera, orthographic, orthographicSize, fieldOfView, nearClip, farClip, depth, clear,
-                   backgroundColor, cullingMask, viewport, targetTexture)
+                   backgroundColor, cullingMask, viewport, targetTexture, overlay, stack)
 
     /// The first enabled camera on an active object tagged MAIN_TAG; absent when there is none.
     static Ref<Camera> Main();
-    /// The enabled cameras on active objects, in drawing order.
+    /// The enabled cameras on active objects, in drawing order: base cameras from the lowest depth to the highest, each
+    /// followed by the overlays of its stack. An overlay in no stack is not drawn.
     static List<Ref<Camera>> All();
+    /// The base camera whose stack draws this overlay: itself for a base camera, absent for an overlay in no stack.
+    Ref<Camera> Base() const;
+    /// Where it draws: its base camera's target.
+    Ref<RenderTexture> Target() const;
     /// The last camera to draw `object` on the screen, going by its canvas or else its layer. Absent for an overlay,
     /// whose world x and y are screen pixels already, and when no camera draws it.
     static Ref<Camera> Showing(const AnyObject& object);
@@ -70,6 +80,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// While Render draws a stack, its base, which may be disabled.
+    Camera* m_rendering = nullptr;
 };
 
 }

@@ -80,12 +80,12 @@ void DrawTargets(OpenDisplay& display, const Stage& stage, DrawStats& stats) {
     const List<Ref<Camera>> cameras = Camera::All();
     std::map<const Texture*, TargetHistory> histories;
     for (const Ref<Camera>& first : cameras) {
-        const Texture* target = first->targetTexture.Get();
+        const Texture* target = first->Target().Get();
         if (!target || target->width <= 0 || target->height <= 0 || histories.contains(target))
             continue;
         std::vector<Ref<Camera>> sharing;
         for (const Ref<Camera>& camera : cameras)
-            if (camera->targetTexture.Get() == target)
+            if (camera->Target().Get() == target)
                 sharing.push_back(camera);
 
         TargetHistory& history = histories[target] = std::move(display.targets[target]);
@@ -177,9 +177,22 @@ void Camera::Render() {
     if (!targetTexture || targetTexture->width <= 0 || targetTexture->height <= 0)
         throw Error("A camera can render by itself only into a target texture");
     OpenDisplay& display = Ready();
-    const Ref<Camera> self = this;
+    std::vector<Ref<Camera>> cameras{this};
+    for (const Ref<Camera>& stacked : stack)
+        if (stacked && stacked->overlay)
+            cameras.push_back(stacked);
+    for (const Ref<Camera>& camera : cameras)
+        camera->m_rendering = this;
+    struct Done {
+        std::vector<Ref<Camera>>& cameras;
+        ~Done() {
+            for (const Ref<Camera>& camera : cameras)
+                if (camera)
+                    camera->m_rendering = nullptr;
+        }
+    } const done{cameras};
     DrawStats stats;
-    Stage().PlanTarget(display.plan, *targetTexture, {&self, 1});
+    Stage().PlanTarget(display.plan, *targetTexture, cameras);
     display.device->DrawInto(*targetTexture, display.plan, stats);
 }
 

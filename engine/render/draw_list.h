@@ -27,6 +27,9 @@ enum class SpriteFit {
     Tiled,  ///< The borders keep their size and the rest repeats.
 };
 
+/// Which faces of triangles are left out. A front face is clockwise on the screen.
+enum class FaceCull { None, Back, Front };
+
 /// How the sprite masks in reach act on a drawable.
 enum class MaskInteraction { None, VisibleInside, VisibleOutside };
 
@@ -39,9 +42,10 @@ struct Paint {
     const Texture* alphaMap = nullptr; ///< Its alpha, at the same texture coordinate, multiplies the result.
     bool invertAlphaMap = false;
     bool solid = false; ///< Writes depth, so it hides what lies behind it whatever the order of drawing.
+    FaceCull cull = FaceCull::None;
 };
 
-/// Takes the triangles of a Drawable, back to front. Both faces of a triangle are drawn.
+/// Takes the triangles of a Drawable, back to front. Both faces of a triangle are drawn, unless the paint culls one.
 class DrawList {
 public:
     /// The camera that is drawing; absent for an overlay.

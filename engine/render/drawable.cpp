@@ -17,4 +17,12 @@ Ref<Camera> Drawable::OnlyCamera() const {
     return {};
 }
 
+int Drawable::RenderQueue(int) const {
+    return IsSolid() ? 2000 : 3000;
+}
+
+void Drawable::DrawPart(DrawList& out, int) {
+    Draw(out);
+}
+
 }

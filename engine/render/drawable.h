@@ -14,9 +14,10 @@ int SortingLayerRank(std::string_view name);
 
 /// A component that hands triangles to the cameras: sprites, meshes, lines, canvases, particles.
 ///
-/// Back to front, drawables are ordered by sorting layer, then sorting order, then distance from the camera, and last
-/// by their place in the hierarchy. One is drawn while it is enabled and its object is active, by each camera whose
-/// culling mask holds the object's layer.
+/// A drawable may be drawn in several parts, as a mesh is once a material, and each part has a render queue. Parts up
+/// to queue 2500 are drawn first; then the rest, back to front: by sorting layer, then sorting order, then queue, then
+/// distance from the camera, and last by their place in the hierarchy. One is drawn while it is enabled and its object
+/// is active, by each camera whose culling mask holds the object's layer.
 class Drawable : public EngineComponent {
 public:
     std::string sortingLayer = "Default";
@@ -33,6 +34,12 @@ public:
     virtual Ref<Camera> OnlyCamera() const;
     /// True to be drawn before everything that is not, because it writes depth.
     virtual bool IsSolid() const { return false; }
+
+    virtual int PartCount() const { return 1; }
+    /// 2000 for what is solid and 3000 for the rest, unless the part says otherwise.
+    virtual int RenderQueue(int part) const;
+    /// Adds one part's triangles, as Draw does all of them.
+    virtual void DrawPart(DrawList& out, int part);
 };
 
 /// Makes the drawables on and below its object sort as one: among themselves as usual, and against everything else by

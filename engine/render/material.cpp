@@ -1,5 +1,8 @@
 #include "engine/render/material.h"
 
+#include "engine/render/shade.h"
+
+#include <cmath>
 #include <vector>
 
 namespace Quorbel {
@@ -15,7 +18,11 @@ Ref<Material> Material::Copy() const {
     auto copy = Make<Material>();
     copy->name = name;
     copy->coats = coats;
+    copy->shader = shader;
     copy->solid = solid;
+    copy->renderQueue = renderQueue;
+    copy->lit = lit;
+    copy->cull = cull;
     copy->textureScale = textureScale;
     copy->textureOffset = textureOffset;
     copy->textures = textures;
@@ -23,6 +30,10 @@ Ref<Material> Material::Copy() const {
     copy->numbers = numbers;
     copy->keywords = keywords;
     return copy;
+}
+
+int Material::RenderQueue() const {
+    return renderQueue >= 0 ? renderQueue : solid ? GEOMETRY_QUEUE : TRANSPARENT_QUEUE;
 }
 
 bool Material::HasProperty(const std::string& property) const {
@@ -78,11 +89,42 @@ bool Material::IsKeywordEnabled(const std::string& keyword) const {
     return keywords.Contains(keyword);
 }
 
+namespace {
+
+/// The part of the triangles whose height, 0 to 1 across them, is below `level`.
+void Uncover(std::span<const Vertex> vertices, std::span<const int> indices, float level, TriangleSet& out) {
+    float low = INFINITY, high = -INFINITY;
+    for (const Vertex& vertex : vertices) {
+        low = std::min(low, vertex.position.y);
+        high = std::max(high, vertex.position.y);
+    }
+    std::vector<float> heights;
+    heights.reserve(vertices.size());
+    for (const Vertex& vertex : vertices)
+        heights.push_back(high > low ? (vertex.position.y - low) / (high - low) : 0);
+    const float edges[] = {level};
+    const Color tones[] = {{1, 1, 1, 1}, {1, 1, 1, 0}};
+    CutIntoBands(vertices, indices, heights, edges, tones, out);
+}
+
+}
+
 void Material::Draw(DrawList& out, std::span<const Vertex> vertices, std::span<const int> indices) const {
     std::vector<Vertex> coated;
+    TriangleSet uncovered;
     bool first = true;
     for (const MaterialCoat& coat : coats) {
+        std::span<const Vertex> source = vertices;
+        std::span<const int> shown = indices;
+        if (const float* level = numbers.Find(coat.dissolve); level && *level < 1) {
+            if (*level <= 0)
+                continue;
+            Uncover(vertices, indices, *level, uncovered);
+            source = uncovered.vertices;
+            shown = uncovered.indices;
+        }
         Paint paint(GetTexture(coat.texture).Get(), coat.blend);
+        paint.cull = cull;
         // The first coat is there even without a texture, as plain colour; a later one would only blot it out.
         if (!first && !paint.texture && !coat.texture.empty())
             continue;
@@ -94,13 +136,13 @@ void Material::Draw(DrawList& out, std::span<const Vertex> vertices, std::span<c
         Color tint = GetColor(coat.color);
         if (const float* alpha = numbers.Find(coat.alpha))
             tint.a *= *alpha;
-        coated.assign(vertices.begin(), vertices.end());
+        coated.assign(source.begin(), source.end());
         for (Vertex& vertex : coated) {
             vertex.uv = {vertex.uv.x * textureScale.x + textureOffset.x,
                          vertex.uv.y * textureScale.y + textureOffset.y};
             vertex.color = vertex.color * tint;
         }
-        out.Triangles(paint, coated, indices);
+        out.Triangles(paint, coated, shown);
     }
 }
 

@@ -16,7 +16,10 @@ struct MaterialCoat {
     std::string alphaMap;         ///< A texture whose alpha says where the coat shows.
     bool invertAlphaMap = false;
     BlendMode blend = BlendMode::Alpha;
-    RECORD_FIELDS(MaterialCoat, texture, color, alpha, alphaMap, invertAlphaMap, blend)
+    /// A number that uncovers the coat from the bottom of the mesh up: it shows where the height, 0 at the lowest
+    /// vertex and 1 at the highest, is below the number, with a sharp edge. Unset, the whole coat shows.
+    std::string dissolve;
+    RECORD_FIELDS(MaterialCoat, texture, color, alpha, alphaMap, invertAlphaMap, blend, dissolve)
 };
 
 /// Named textures, colours, numbers and keywords, and the coats that say how they make a surface.
@@ -24,18 +27,29 @@ class Material : public Asset {
 public:
     /// Drawn in order, each over the last. The usual material has one: "_MainTex" times "_Color".
     List<MaterialCoat> coats = {MaterialCoat{}};
-    bool solid = false; ///< For 3D things: drawn before all else, and hides what lies behind it.
+    std::string shader; ///< A name that content gives its kinds of material, for games that ask for one.
+    bool solid = false; ///< For 3D things: writes depth, so it hides what lies behind it whatever the order.
+    /// Orders drawing: up to 2500 before everything translucent, which goes back to front. -1 takes 2000 when solid,
+    /// else 3000, so 3001 draws after the usual translucent things.
+    int renderQueue = -1;
+    bool lit = false; ///< Shaded in flat tones by the key light, on meshes with normals.
+    FaceCull cull = FaceCull::None;
     Vec2 textureScale = {1, 1};
     Vec2 textureOffset;
     Map<std::string, Ref<Texture>> textures;
     Map<std::string, Vec4> vectors; ///< Colours too.
     Map<std::string, float> numbers;
     List<std::string> keywords;
-    CONTENT_FIELDS(Material, coats, solid, textureScale, textureOffset, textures, vectors, numbers, keywords)
+    CONTENT_FIELDS(Material, coats, shader, solid, renderQueue, lit, cull, textureScale, textureOffset, textures,
+                   vectors, numbers, keywords)
+
+    static constexpr int GEOMETRY_QUEUE = 2000, TRANSPARENT_QUEUE = 3000, LAST_OPAQUE_QUEUE = 2500;
 
     static Ref<Material> Create(Ref<Texture> mainTexture = {}, Color color = {1, 1, 1, 1});
     /// A material of the same name that shares the textures and can be changed alone.
     Ref<Material> Copy() const;
+    int RenderQueue() const;
+    bool IsTranslucent() const { return RenderQueue() > LAST_OPAQUE_QUEUE; }
 
     bool HasProperty(const std::string& property) const;
     // A property that was never set reads as absent, white or zero.

@@ -3,24 +3,48 @@
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 
+#include <span>
+#include <string>
+
 namespace Quorbel {
 
-/// Triangles in an object's own space.
+/// A run of a mesh's triangles that one material draws.
+struct SubMesh {
+    std::string name;
+    int firstIndex = 0; ///< Into Mesh::triangles; a multiple of 3.
+    int indexCount = 0;
+    RECORD_FIELDS(SubMesh, name, firstIndex, indexCount)
+};
+
+/// Triangles in an object's own space. The vertex lists are plain data that may be rewritten at any time, say by a
+/// skinning step each frame: drawing and colliders read them as they stand.
 class Mesh : public Asset {
 public:
     List<Vec3> vertices;
-    List<Vec2> uvs;      ///< One a vertex, or none.
-    List<Color> colors;  ///< One a vertex, or none.
-    List<int> triangles; ///< Three vertex indices each, clockwise seen from the front.
-    CONTENT_FIELDS(Mesh, vertices, uvs, colors, triangles)
+    List<Vec3> normals;      ///< One a vertex, length 1, or none; only a mesh with normals can be lit.
+    List<Vec2> uvs;          ///< One a vertex, or none.
+    List<Color> colors;      ///< One a vertex, or none.
+    List<int> triangles;     ///< Three vertex indices each, clockwise seen from the front: all the sub-meshes in order.
+    List<SubMesh> subMeshes; ///< None makes all the triangles one sub-mesh.
+    CONTENT_FIELDS(Mesh, vertices, normals, uvs, colors, triangles, subMeshes)
 
     /// A rectangle about the origin that faces a camera looking along +z, with the whole texture on it.
     static Ref<Mesh> Quad(Vec2 size = {1, 1});
 
     Bounds LocalBounds() const;
+    int SubMeshCount() const { return subMeshes.Empty() ? 1 : subMeshes.Count(); }
+    /// The indices of one sub-mesh. Throws for a bad index.
+    std::span<const int> SubMeshTriangles(int index) const;
+    /// The index of the sub-mesh of that name; -1 when there is none.
+    int FindSubMesh(const std::string& name) const;
+    /// Appends triangles as a sub-mesh of their own. The triangles already there become the first, unnamed, if they
+    /// were not in one.
+    void AddSubMesh(const std::string& name, std::span<const int> indices);
+    /// Smooth normals from the faces around each vertex; vertices that are not shared keep the edges sharp.
+    void RecalculateNormals();
 };
 
-/// Shows a mesh, once with each of its materials.
+/// Shows a mesh. Material n draws sub-mesh n; materials beyond the last sub-mesh draw it again, each over the last.
 class MeshRenderer : public Drawable {
 public:
     Ref<Mesh> mesh;
@@ -35,6 +59,13 @@ public:
 
     void Draw(DrawList& out) override;
     bool IsSolid() const override;
+    int PartCount() const override { return materials.Count(); }
+    int RenderQueue(int part) const override;
+    void DrawPart(DrawList& out, int part) override;
+
+protected:
+    /// The mesh as it is to be drawn; a renderer that deforms its mesh gives the result.
+    virtual const Mesh* ShownMesh() const { return mesh.Get(); }
 
 private:
     List<Ref<Material>> m_owned;

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/drawable.h"
+#include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"

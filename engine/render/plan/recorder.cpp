@@ -57,11 +57,11 @@ void Recorder::ClearDepth() {
     m_depthWritten &= m_clips.front() != m_plan.surface;
 }
 
-void Recorder::Add(Drawable& drawable, std::span<SpriteMask* const> masksInScope) {
+void Recorder::Add(Drawable& drawable, int part, std::span<SpriteMask* const> masksInScope) {
     m_drawable = &drawable;
     m_masksInScope = masksInScope;
     SetTransform(drawable.OwnerObject().LocalToWorld());
-    Guard([&] { drawable.Draw(*this); });
+    Guard([&] { drawable.DrawPart(*this, part); });
 
     while (!m_masks.empty())
         PopMask();
@@ -75,6 +75,19 @@ Ref<Camera> Recorder::CurrentCamera() const {
 
 void Recorder::SetTransform(const Mat4& localToWorld) {
     m_localToClip = m_worldToClip * localToWorld;
+    const Vec3 x = localToWorld.Column(0), y = localToWorld.Column(1), z = localToWorld.Column(2);
+    m_mirrored = Vec3::Dot(Vec3::Cross(x, y), z) < 0;
+}
+
+bool Recorder::IsCulled(FaceCull cull, const PlanVertex& a, const PlanVertex& b, const PlanVertex& c) const {
+    if (cull == FaceCull::None)
+        return false;
+    // The sign of this determinant tells the turn of the triangle on the screen, even with corners behind the camera.
+    const double turn = double(a.x) * (double(b.y) * c.w - double(c.y) * b.w) -
+                        double(a.y) * (double(b.x) * c.w - double(c.x) * b.w) +
+                        double(a.w) * (double(b.x) * c.y - double(c.x) * b.y);
+    const bool front = m_mirrored ? turn > 0 : turn < 0;
+    return cull == FaceCull::Back ? !front : front;
 }
 
 PlanVertex Recorder::Project(const Vertex& vertex, BlendMode blend) const {
@@ -115,7 +128,19 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
         opaqueColors &= added.alpha == 255;
         piece.withinEdges &= std::min(added.u, added.v) >= -SLACK && std::max(added.u, added.v) <= 1 + SLACK;
     }
-    m_plan.indices.insert(m_plan.indices.end(), indices.begin(), indices.end());
+    if (paint.cull == FaceCull::None) {
+        m_plan.indices.insert(m_plan.indices.end(), indices.begin(), indices.end());
+    } else {
+        const PlanVertex* added = &m_plan.vertices[piece.firstVertex];
+        for (size_t first = 0; first < indices.size(); first += 3)
+            if (!IsCulled(paint.cull, added[indices[first]], added[indices[first + 1]], added[indices[first + 2]]))
+                m_plan.indices.insert(m_plan.indices.end(), indices.begin() + long(first),
+                                      indices.begin() + long(first) + 3);
+    }
+    if (m_plan.indices.size() == piece.firstIndex) {
+        m_plan.vertices.resize(piece.firstVertex);
+        return;
+    }
     Commit(piece, opaqueColors);
 }
 

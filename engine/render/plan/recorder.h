@@ -22,7 +22,7 @@ public:
     void ClearColor(Color color);
     void ClearDepth();
     /// Has the drawable add itself. An error in it is logged, and ends that drawable only.
-    void Add(Drawable& drawable, std::span<SpriteMask* const> masksInScope);
+    void Add(Drawable& drawable, int part, std::span<SpriteMask* const> masksInScope);
     /// Tells each piece from the pieces of other plans. Call it once everything has been added.
     void Finish();
 
@@ -46,6 +46,7 @@ private:
     };
 
     PlanVertex Project(const Vertex& vertex, BlendMode blend) const;
+    bool IsCulled(FaceCull cull, const PlanVertex& a, const PlanVertex& b, const PlanVertex& c) const;
     /// Sets the stencil test for the masks in use, and returns the part of `bounds` that they may let through.
     PixelRect ApplyMasks(PieceState& state, PixelRect bounds) const;
     /// Completes a piece from the vertices and indices added after it began, or takes them back.
@@ -61,6 +62,7 @@ private:
     const Texture* m_target;
     Ref<Camera> m_camera;
     Mat4 m_worldToClip, m_localToClip;
+    bool m_mirrored = false;        ///< The transform turns front faces into back faces.
     std::vector<PixelRect> m_clips; ///< The first is the viewport.
     bool m_depthWritten = false;
 

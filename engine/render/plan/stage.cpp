@@ -1,6 +1,8 @@
 #include "engine/render/plan/stage.h"
 
+#include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 
@@ -35,8 +37,20 @@ void Stage::Gather(const SceneObject& object, Group* group) {
             continue;
         if (auto* drawable = dynamic_cast<Drawable*>(component)) {
             auto& items = drawable->IsOverlay() ? m_overlays : group->items;
-            items.Add({drawable, nullptr, SortingLayerRank(drawable->sortingLayer), drawable->sortingOrder,
-                       object.Position(), object.layer, drawable->OnlyCamera().Get(), drawable->IsSolid()});
+            const Item item{drawable,
+                            nullptr,
+                            SortingLayerRank(drawable->sortingLayer),
+                            drawable->sortingOrder,
+                            object.Position(),
+                            object.layer,
+                            drawable->OnlyCamera().Get()};
+            Guard([&] {
+                for (int part = 0, parts = drawable->PartCount(); part < parts; ++part) {
+                    items.Add(item);
+                    items.Last().part = part;
+                    items.Last().queue = drawable->RenderQueue(part);
+                }
+            });
         } else if (auto* mask = dynamic_cast<SpriteMask*>(component)) {
             group->masks.push_back(mask);
         }
@@ -54,13 +68,13 @@ void Stage::PlanScreen(Plan& plan) const {
     recorder.BeginView({}, pixelsToClip, screen);
     recorder.ClearColor({0, 0, 0, 1});
     for (const Ref<Camera>& camera : Camera::All())
-        if (!camera->targetTexture)
+        if (!camera->Target())
             RecordCamera(recorder, camera, true);
 
     recorder.BeginView({}, pixelsToClip, screen);
     recorder.ClearDepth();
     for (const Item& overlay : m_overlays)
-        recorder.Add(*overlay.drawable, {});
+        recorder.Add(*overlay.drawable, overlay.part, {});
     recorder.Finish();
 }
 
@@ -75,11 +89,46 @@ void Stage::PlanTarget(Plan& plan, const Texture& target, std::span<const Ref<Ca
 void Stage::RecordCamera(Recorder& recorder, const Ref<Camera>& camera, bool opaque) const {
     recorder.BeginView(camera, camera->ProjectionMatrix() * camera->ViewMatrix(), camera->ScreenRect());
     const Color back = camera->backgroundColor;
-    if (camera->clear == CameraClear::Color)
-        recorder.ClearColor({back.r, back.g, back.b, opaque ? 1 : back.a});
-    else if (camera->clear == CameraClear::Depth)
+    if (camera->overlay ? camera->clear != CameraClear::Nothing : camera->clear == CameraClear::Depth) {
         recorder.ClearDepth();
+    } else if (camera->clear == CameraClear::Color || camera->clear == CameraClear::Sky) {
+        recorder.ClearColor({back.r, back.g, back.b, opaque ? 1 : back.a});
+        if (camera->clear == CameraClear::Sky)
+            RecordSky(recorder, *camera);
+    }
     RecordGroup(recorder, *camera, m_groups.front(), {});
+}
+
+void Stage::RecordSky(Recorder& recorder, const Camera& camera) {
+    const Ref<Material> sky = RenderSettings::skybox.Get();
+    if (!sky)
+        return;
+    // A grid of points far along the camera's rays, shaded by how high each looks.
+    constexpr int SIDE = 9;
+    const float distance = (camera.nearClip + camera.farClip) / 2;
+    const Texture* picture = sky->MainTexture().Get();
+    const Color high = sky->GetColor("_SkyColor"), middle = sky->GetColor("_HorizonColor"),
+                low = sky->GetColor("_GroundColor");
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    for (int row = 0; row < SIDE; ++row) {
+        for (int column = 0; column < SIDE; ++column) {
+            const Vec2 at{float(column) / (SIDE - 1), float(row) / (SIDE - 1)};
+            const Vec3 point = camera.ViewportToWorld({at.x, at.y, distance});
+            const float rise = (point - camera.Position()).Normalized().y;
+            const Color shade = picture     ? sky->MainColor()
+                                : rise >= 0 ? Color::Lerp(middle, high, std::sqrt(rise))
+                                            : Color::Lerp(middle, low, std::sqrt(-rise));
+            vertices.push_back({point, at, shade.WithAlpha(1)});
+            if (row > 0 && column > 0) {
+                const int corner = row * SIDE + column;
+                indices.insert(indices.end(),
+                               {corner - SIDE - 1, corner - 1, corner, corner - SIDE - 1, corner, corner - SIDE});
+            }
+        }
+    }
+    recorder.SetTransform({});
+    recorder.Triangles(Paint(picture), vertices, indices);
 }
 
 void Stage::RecordGroup(Recorder& recorder, const Camera& camera, const Group& group, std::vector<SpriteMask*> masks) {
@@ -88,20 +137,24 @@ void Stage::RecordGroup(Recorder& recorder, const Camera& camera, const Group& g
             masks.push_back(mask);
 
     const Mat4 view = camera.ViewMatrix();
-    std::vector<std::tuple<bool, int, int, float, const Item*>> sorted; // The address is the place in the hierarchy.
+    std::vector<std::tuple<bool, int, int, int, float, const Item*>>
+        sorted; // The address is the place in the hierarchy.
     sorted.reserve(group.items.size());
     for (const Item& item : group.items) {
         if (item.drawable && !(item.onlyCamera ? item.onlyCamera == &camera : camera.SeesLayer(item.objectLayer)))
             continue;
         const float distance = view.TransformPoint(item.position).z;
-        sorted.emplace_back(!item.solid, item.layerRank, item.order, std::isnan(distance) ? 0 : -distance, &item);
+        // What is opaque is drawn first, whatever its layer; the depth it writes sorts it.
+        const bool translucent = item.drawable ? item.queue > Material::LAST_OPAQUE_QUEUE : true;
+        sorted.emplace_back(translucent, item.layerRank, item.order, item.queue, std::isnan(distance) ? 0 : -distance,
+                            &item);
     }
     std::ranges::sort(sorted);
 
     for (const auto& entry : sorted) {
         const Item& item = *std::get<const Item*>(entry);
         if (item.drawable)
-            recorder.Add(*item.drawable, masks);
+            recorder.Add(*item.drawable, item.part, masks);
         else
             RecordGroup(recorder, camera, *item.group, masks);
     }

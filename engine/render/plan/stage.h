@@ -29,7 +29,8 @@ private:
         Vec3 position;
         int objectLayer = 0;
         const Camera* onlyCamera = nullptr;
-        bool solid = false;
+        int part = 0;
+        int queue = 3000;
     };
 
     struct Group {
@@ -39,6 +40,7 @@ private:
 
     void Gather(const SceneObject& object, Group* group);
     void RecordCamera(Recorder& recorder, const Ref<Camera>& camera, bool opaque) const;
+    static void RecordSky(Recorder& recorder, const Camera& camera);
     /// `masks` are those of the groups around this one.
     static void RecordGroup(Recorder& recorder, const Camera& camera, const Group& group,
                             std::vector<SpriteMask*> masks);

@@ -1,0 +1,217 @@
+#include "tests/engine/render/drawing_fixture.h"
+
+namespace Quorbel {
+namespace {
+
+/// The fixture's camera, seeing in perspective, with a key light behind it that shines straight ahead.
+class Perspective : public DrawingTest {
+protected:
+    Perspective() {
+        camera->orthographic = false;
+        key->Owner()->SetEuler({0, 0, 0});
+    }
+
+    static Ref<Material> Lit(Color color, int queue = -1) {
+        auto material = Material::Create({}, color);
+        material->solid = queue < 0;
+        material->lit = true;
+        material->renderQueue = queue;
+        return material;
+    }
+    static Ref<MeshRenderer> Panel(Ref<Material> material, Vec3 position, Vec2 size = {4, 4}) {
+        auto renderer = SceneObject::Create("panel")->Add<MeshRenderer>();
+        renderer->mesh = Mesh::Quad(size);
+        renderer->materials = {material};
+        renderer->SetPosition(position);
+        return renderer;
+    }
+    /// What the screen shows at a point of the world.
+    static Pixel At(const Bitmap& picture, Vec3 point) {
+        const Vec3 seen = Camera::Main()->WorldToScreen(point);
+        return picture.At(int(seen.x), int(seen.y));
+    }
+    static Pixel Tone(Color color, float share) {
+        const Color ambient = RenderSettings::ambientLight.Get();
+        const float key = 0.4f * share;
+        return Pixel::From({color.r * std::min(ambient.r + key, 1.0f), color.g * std::min(ambient.g + key, 1.0f),
+                            color.b * std::min(ambient.b + key, 1.0f)});
+    }
+
+    Ref<Light> key = SceneObject::Create("key")->Add<Light>();
+};
+
+TEST_F(Perspective, AMeshDrawsEachSubMeshWithItsMaterialInTheTonesOfTheKeyLight) {
+    auto mesh = Make<Mesh>();
+    mesh->vertices = {Vec3{-3, -1, 0}, Vec3{-3, 1, 0}, Vec3{-1, 1, 0}, Vec3{-1, -1, 0},
+                      Vec3{1, -1, 0},  Vec3{1, 1, 0},  Vec3{3, 1, 0},  Vec3{3, -1, 0}};
+    const int left[] = {0, 1, 2, 0, 2, 3}, right[] = {4, 5, 6, 4, 6, 7};
+    mesh->AddSubMesh("left", left);
+    mesh->AddSubMesh("right", right);
+    mesh->RecalculateNormals();
+    EXPECT_EQ(mesh->normals[0], Vec3::BACK);
+    EXPECT_EQ(mesh->FindSubMesh("right"), 1);
+    EXPECT_EQ(mesh->FindSubMesh("middle"), -1);
+    auto shape = SceneObject::Create("shape")->Add<MeshRenderer>();
+    shape->mesh = mesh;
+    shape->materials = {Lit(RED), Lit(GREEN)};
+
+    // Facing the light, each half shows its own colour; edge on, the shadow tone; between, the middle one.
+    const struct {
+        float turn, share;
+    } CASES[] = {{0, 1}, {60, 0.55f}, {90, 0}, {180, 0}};
+    for (const auto& [turn, share] : CASES) {
+        key->Owner()->SetEuler({0, turn, 0});
+        const Bitmap picture = Display::Capture();
+        EXPECT_EQ(At(picture, {-2, 0, 0}), Tone(RED, share)) << turn;
+        EXPECT_EQ(At(picture, {2, 0, 0}), Tone(GREEN, share)) << turn;
+        EXPECT_EQ(At(picture, {0, 0, 0}), Pixel::From(BLUE)) << turn;
+    }
+
+    RenderSettings::tones = 2;
+    key->Owner()->SetEuler({0, 60, 0});
+    EXPECT_EQ(At(Display::Capture(), {-2, 0, 0}), Tone(RED, 1));
+    key->SetEnabled(false);
+    EXPECT_EQ(At(Display::Capture(), {2, 0, 0}), Pixel::From(GREEN));
+    shape->materials.Add(Lit({1, 1, 1, 0.5f}, 3000));
+    EXPECT_TRUE(Near(At(Display::Capture(), {2, 0, 0}), Pixel::From({0.5f, 1, 0.5f})));
+}
+
+TEST_F(Perspective, AToneChangesSharplyAcrossARoundSurface) {
+    // A strip bent like a quarter of a drum, lit from the side: its tones meet in straight, sharp edges.
+    auto mesh = Make<Mesh>();
+    constexpr int STEPS = 4;
+    for (int step = 0; step <= STEPS; ++step) {
+        const float angle = float(step) / STEPS * Math::PI / 2, x = -std::cos(angle) * 3, z = -std::sin(angle) * 3;
+        mesh->vertices.Add({x, -2, z + 3});
+        mesh->vertices.Add({x, 2, z + 3});
+        mesh->normals.Add(Vec3{x, 0, z}.Normalized());
+        mesh->normals.Add(Vec3{x, 0, z}.Normalized());
+        if (step > 0)
+            for (int corner : {0, 1, 3, 0, 3, 2})
+                mesh->triangles.Add((step - 1) * 2 + corner);
+    }
+    auto drum = SceneObject::Create("drum")->Add<MeshRenderer>();
+    drum->mesh = mesh;
+    drum->materials = {Lit(WHITE)};
+    key->Owner()->SetEuler({0, 90, 0}); // Shines along +x: the left end faces it.
+
+    const Bitmap picture = Display::Capture();
+    std::vector<Pixel> seen;
+    for (int x = 0; x < picture.width; ++x)
+        if (const Pixel pixel = picture.At(x, 50); pixel != Pixel::From(BLUE) && (seen.empty() || seen.back() != pixel))
+            seen.push_back(pixel);
+    EXPECT_EQ(seen, (std::vector{Tone(WHITE, 1), Tone(WHITE, 0.55f), Tone(WHITE, 0)}));
+}
+
+TEST_F(Perspective, TranslucentThingsGoBackToFrontAfterSolidOnesAndTheLateQueueLast) {
+    auto nearer = Panel(Lit({1, 0, 0, 0.5f}, 3000), {0, 0, 0}, {10, 10});
+    auto farther = Panel(Lit({0, 1, 0, 0.5f}, 3000), {0, 0, 4}, {10, 10});
+    Panel(Lit(WHITE), {1, 0, 2});
+    // Red over green over blue on the left, whatever came first in the hierarchy; on the right the wall hides green.
+    Bitmap picture = Display::Capture();
+    EXPECT_TRUE(Near(At(picture, {-1.5f, 0, 0}), Pixel::From({0.5f, 0.25f, 0.25f})));
+    EXPECT_TRUE(Near(At(picture, {1.5f, 0, 0}), Pixel::From({1, 0.5f, 0.5f})));
+
+    nearer->SetPosition({0, 0, 6});
+    picture = Display::Capture();
+    EXPECT_TRUE(Near(At(picture, {-1.5f, 0, 0}), Pixel::From({0.25f, 0.5f, 0.25f})));
+    EXPECT_EQ(At(picture, {1.5f, 0, 0}), Pixel::From(WHITE));
+    nearer->materials[0]->renderQueue = 3002;
+    EXPECT_TRUE(Near(At(Display::Capture(), {-1.5f, 0, 0}), Pixel::From({0.5f, 0.25f, 0.25f})));
+    farther->materials[0]->renderQueue = 3003;
+    EXPECT_TRUE(Near(At(Display::Capture(), {-1.5f, 0, 0}), Pixel::From({0.25f, 0.5f, 0.25f})));
+}
+
+TEST_F(Perspective, AnOverlayCameraDrawsAfterItsBaseOverItsPicture) {
+    auto ui = AddCamera();
+    ui->orthographic = false;
+    ui->overlay = true;
+    ui->depth = -5;
+    ui->cullingMask = 1 << 5;
+    camera->cullingMask = 1;
+    camera->viewport = {0.5f, 0, 0.5f, 1};
+    auto wall = Panel(Lit(RED), {0, 0, -8}, {40, 40});
+    auto badge = Panel(Lit(GREEN), {0, 0, 0}, {2, 2});
+    badge->Owner()->layer = 5;
+    EXPECT_EQ(Camera::All(), List<Ref<Camera>>{camera});
+
+    camera->stack.Add(ui);
+    EXPECT_EQ(Camera::All(), (List<Ref<Camera>>{camera, ui}));
+    EXPECT_EQ(ui->Base(), camera);
+    EXPECT_EQ(ui->ScreenRect(), camera->ScreenRect());
+    // The wall is nearer the cameras than the badge, but the overlay clears depth, not colour.
+    Bitmap picture = Display::Capture();
+    EXPECT_EQ(picture.At(150, 50), Pixel::From(GREEN));
+    EXPECT_EQ(picture.At(110, 50), Pixel::From(RED));
+    EXPECT_EQ(picture.At(40, 50), Pixel::From({0, 0, 0}));
+
+    ui->clear = CameraClear::Nothing;
+    EXPECT_EQ(Display::Capture().At(150, 50), Pixel::From(RED));
+    ui->clear = CameraClear::Depth;
+    auto studio = RenderTexture::Create(40, 20);
+    camera->targetTexture = studio;
+    EXPECT_EQ(Display::Capture().At(150, 50), Pixel::From({0, 0, 0}));
+    EXPECT_EQ(studio->Pixels().At(30, 10), Pixel::From(GREEN));
+    EXPECT_EQ(studio->Pixels().At(22, 10), Pixel::From(RED));
+    camera->SetEnabled(false);
+    EXPECT_EQ(studio->Pixels().At(30, 10), Pixel::From(GREEN));
+    camera->Render();
+    const std::optional<Bitmap> saved = DecodeImage(studio->EncodePng());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->At(30, 10), Pixel::From(GREEN));
+}
+
+TEST_F(Perspective, ADissolveCoatUncoversTheMeshFromTheBottomUp) {
+    auto paint = Material::Create({}, RED);
+    paint->coats[0].dissolve = "_Dissove_Value";
+    paint->renderQueue = 3001;
+    auto body = Panel(Lit(WHITE), {0, 0, 0});
+    body->materials.Add(paint);
+
+    const struct {
+        float value;
+        Color low, high;
+    } CASES[] = {{0, WHITE, WHITE}, {0.5f, RED, WHITE}, {1, RED, RED}};
+    for (const auto& [value, low, high] : CASES) {
+        body->materials[1]->SetFloat("_Dissove_Value", value);
+        const Bitmap picture = Display::Capture();
+        EXPECT_EQ(At(picture, {0, -1, 0}), Pixel::From(low)) << value;
+        EXPECT_EQ(At(picture, {0, 1, 0}), Pixel::From(high)) << value;
+    }
+}
+
+TEST_F(Perspective, CulledFacesAndTheSkyBehindEverything) {
+    auto front = Panel(Lit(RED), {-2, 0, 0}, {2, 2});
+    auto back = Panel(Lit(GREEN), {2, 0, 0}, {2, 2});
+    front->materials[0]->cull = FaceCull::Back;
+    back->materials[0]->cull = FaceCull::Front;
+    Bitmap picture = Display::Capture();
+    EXPECT_EQ(At(picture, {-2, 0, 0}), Pixel::From(RED));
+    EXPECT_EQ(At(picture, {2, 0, 0}), Pixel::From(BLUE));
+
+    // A mirror keeps the faces as they were; a half turn shows the other.
+    back->Owner()->SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(At(Display::Capture(), {2, 0, 0}), Pixel::From(BLUE));
+    front->Owner()->SetEuler({0, 180, 0});
+    back->Owner()->SetEuler({0, 180, 0});
+    picture = Display::Capture();
+    EXPECT_EQ(At(picture, {-2, 0, 0}), Pixel::From(BLUE));
+    EXPECT_EQ(At(picture, {2, 0, 0}), Tone(GREEN, 0));
+
+    // The sky shades from its colour at the top through the horizon's to the ground's, behind everything.
+    auto sky = Make<Material>();
+    sky->SetColor("_SkyColor", {0, 0.5f, 1});
+    sky->SetColor("_HorizonColor", WHITE);
+    sky->SetColor("_GroundColor", {0, 0.5f, 0});
+    RenderSettings::skybox = sky;
+    camera->clear = CameraClear::Sky;
+    picture = Display::Capture();
+    const Pixel top = picture.At(20, 99), horizon = picture.At(20, 50), bottom = picture.At(20, 0);
+    EXPECT_TRUE(top.b > 240 && top.r < 120) << int(top.r) << " " << int(top.b);
+    EXPECT_TRUE(bottom.b < 120 && bottom.g > 130) << int(bottom.g) << " " << int(bottom.b);
+    EXPECT_GT(horizon.r, 230);
+    EXPECT_EQ(At(picture, {2, 0, 0}), Tone(GREEN, 0));
+}
+
+}
+}
