@@ -21,7 +21,8 @@ struct ClipTrack {
     float start = 0;           ///< The track has no effect before this time.
     float loopStart = 0;       ///< With `loopLength` above 0, that stretch repeats for ever, whatever the clip does.
     float loopLength = 0;
-    RECORD_FIELDS(ClipTrack, path, property, mode, curve, sprites, start, loopStart, loopLength)
+    PropertySlot slot; ///< Which blend shape or material property, for those.
+    RECORD_FIELDS(ClipTrack, path, property, mode, curve, sprites, start, loopStart, loopLength, slot)
 };
 
 /// A moment in a clip. An animator calls the content method of that name on its object's components, and a skeleton

@@ -27,9 +27,9 @@ ClipPlayback::ClipPlayback(Ref<AnimationClip> clip, Ref<SceneObject> root, int p
             m_rootActive = influence;
         else if (track.property == Property::Opacity)
             for (const Ref<SceneObject>& holder : AlphaHolders(object))
-                Bind(*holder, Property::Alpha, influence);
-        else if (HasProperty(*object, track.property))
-            Bind(*object, track.property, influence);
+                Bind(*holder, Property::Alpha, {}, influence);
+        else if (HasProperty(*object, track.property, track.slot))
+            Bind(*object, track.property, track.slot, influence);
     }
 }
 
@@ -82,9 +82,10 @@ void ClipPlayback::Release() {
     m_rootActive.reset();
 }
 
-void ClipPlayback::Bind(SceneObject& object, Property property, const std::shared_ptr<Influence>& influence) {
+void ClipPlayback::Bind(SceneObject& object, Property property, const PropertySlot& slot,
+                        const std::shared_ptr<Influence>& influence) {
     const Ref<Pose> pose = Pose::Of(object);
-    pose->Attach(property, influence);
+    pose->Attach(property, slot, influence);
     if (std::ranges::find(m_poses, pose) == m_poses.end())
         m_poses.push_back(pose);
 }

@@ -34,7 +34,8 @@ private:
         std::shared_ptr<Influence> influence;
     };
 
-    void Bind(SceneObject& object, Property property, const std::shared_ptr<Influence>& influence);
+    void Bind(SceneObject& object, Property property, const PropertySlot& slot,
+              const std::shared_ptr<Influence>& influence);
 
     Ref<AnimationClip> m_clip;
     Ref<SceneObject> m_root;

@@ -68,13 +68,14 @@ Ref<Pose> Pose::Of(SceneObject& object) {
     return object.GetOrAdd<Pose>();
 }
 
-void Pose::Attach(Property property, const std::shared_ptr<Influence>& influence) {
-    auto channel = std::find_if(channels.begin(), channels.end(),
-                                [&](const PoseChannel& each) { return each.property == property; });
+void Pose::Attach(Property property, const PropertySlot& slot, const std::shared_ptr<Influence>& influence) {
+    auto channel = std::find_if(channels.begin(), channels.end(), [&](const PoseChannel& each) {
+        return each.property == property && each.slot == slot;
+    });
     if (channel == channels.end()) {
-        const float value = ReadProperty(OwnerObject(), property);
+        const float value = ReadProperty(OwnerObject(), property, slot);
         const Ref<Sprite> sprite = property == Property::Picture ? PictureOf(OwnerObject()) : Ref<Sprite>();
-        channels.Add({property, value, value, sprite, sprite});
+        channels.Add({property, slot, value, value, sprite, sprite});
         channel = std::prev(channels.end());
     }
     NoticeGameWrite(*channel);
@@ -98,12 +99,12 @@ void Pose::Apply() {
             SetPictureOf(object, channel.writtenSprite);
         } else if (channel.property != Property::Active) {
             if (const float value = Wanted(channel); value != channel.written)
-                WriteProperty(object, channel.property, value);
+                WriteProperty(object, channel.property, value, channel.slot);
         }
     }
     for (PoseChannel& channel : channels)
         if (channel.property != Property::Active)
-            channel.written = ReadProperty(object, channel.property);
+            channel.written = ReadProperty(object, channel.property, channel.slot);
     DropIdleChannels(false);
 }
 
@@ -130,7 +131,7 @@ void Pose::NoticeGameWrite(PoseChannel& channel) {
             return;
         channel.restSprite = channel.writtenSprite = sprite;
     } else {
-        const float value = ReadProperty(OwnerObject(), channel.property);
+        const float value = ReadProperty(OwnerObject(), channel.property, channel.slot);
         if (!Differs(channel.property, value, channel.written))
             return;
         channel.rest = channel.written = value;

@@ -21,11 +21,12 @@ struct Influence {
 
 struct PoseChannel {
     Property property = Property::X;
+    PropertySlot slot;
     float rest = 0;
     float written = 0;
     Ref<Sprite> restSprite;
     Ref<Sprite> writtenSprite;
-    RECORD_FIELDS(PoseChannel, property, rest, written, restSprite, writtenSprite)
+    RECORD_FIELDS(PoseChannel, property, rest, written, restSprite, writtenSprite, slot)
 
     std::vector<std::weak_ptr<Influence>> influences; ///< By priority.
     int gameWroteInFrame = -100;
@@ -46,7 +47,7 @@ public:
     static Ref<Pose> Of(SceneObject& object);
 
     /// The influence counts for as long as the caller keeps it.
-    void Attach(Property property, const std::shared_ptr<Influence>& influence);
+    void Attach(Property property, const PropertySlot& slot, const std::shared_ptr<Influence>& influence);
     /// Writes every property but `Property::Active`.
     void Apply();
     /// Apart from the rest, because showing and hiding run game code.

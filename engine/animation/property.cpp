@@ -1,6 +1,8 @@
 #include "engine/animation/property.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/skinned_mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -38,8 +40,21 @@ Ref<Component> FindLook(SceneObject& object) {
 }
 
 /// Calls `use` with the property's number, and stores the number if `use` changes it. False if the object has none.
+/// The renderer's material at `index`, or null.
+Ref<Material> MaterialAt(SceneObject& object, int index) {
+    const auto renderer = object.Get<MeshRenderer>();
+    return renderer && renderer->materials.HasIndex(index) ? renderer->materials[index] : Ref<Material>();
+}
+
+float& ChannelOf(Color& color, Property property) {
+    return property == Property::MaterialRed     ? color.r
+           : property == Property::MaterialGreen ? color.g
+           : property == Property::MaterialBlue  ? color.b
+                                                 : color.a;
+}
+
 template <class Use>
-bool Access(SceneObject& object, Property property, Use use) {
+bool Access(SceneObject& object, Property property, const PropertySlot& slot, Use use) {
     const auto changes = [&](float& value) {
         const float before = value;
         use(value);
@@ -148,6 +163,40 @@ bool Access(SceneObject& object, Property property, Use use) {
         return flag(object.IsActiveSelf(), [&](bool on) { object.SetActive(on); });
     case Property::Picture:
         return FindPicture(object) != nullptr;
+    case Property::BlendShape: {
+        const auto renderer = object.Get<SkinnedMeshRenderer>();
+        if (!renderer || slot.index < 0 || slot.index >= renderer->BlendShapeCount())
+            return false;
+        if (float weight = renderer->GetBlendShapeWeight(slot.index); changes(weight))
+            renderer->SetBlendShapeWeight(slot.index, weight);
+        return true;
+    }
+    case Property::MaterialNumber: {
+        const Ref<Material> material = MaterialAt(object, slot.index);
+        if (!material)
+            return false;
+        if (float number = material->GetFloat(slot.name); changes(number))
+            object.Get<MeshRenderer>()->OwnMaterials()[slot.index]->SetFloat(slot.name, number);
+        return true;
+    }
+    case Property::MaterialRed:
+    case Property::MaterialGreen:
+    case Property::MaterialBlue:
+    case Property::MaterialAlpha: {
+        const Ref<Material> material = MaterialAt(object, slot.index);
+        if (!material)
+            return false;
+        if (Color color = material->GetColor(slot.name); changes(ChannelOf(color, property)))
+            object.Get<MeshRenderer>()->OwnMaterials()[slot.index]->SetColor(slot.name, color);
+        return true;
+    }
+    case Property::FieldOfView:
+    case Property::OrthographicSize: {
+        const auto camera = object.Get<Camera>();
+        if (camera)
+            use(property == Property::FieldOfView ? camera->fieldOfView : camera->orthographicSize);
+        return static_cast<bool>(camera);
+    }
     }
     return false;
 }
@@ -162,18 +211,18 @@ void CollectAlphaHolders(const Ref<SceneObject>& object, List<Ref<SceneObject>>&
 
 }
 
-bool HasProperty(SceneObject& object, Property property) {
-    return Access(object, property, [](float&) {});
+bool HasProperty(SceneObject& object, Property property, const PropertySlot& slot) {
+    return Access(object, property, slot, [](float&) {});
 }
 
-float ReadProperty(SceneObject& object, Property property) {
+float ReadProperty(SceneObject& object, Property property, const PropertySlot& slot) {
     float result = 1;
-    Access(object, property, [&](float& value) { result = value; });
+    Access(object, property, slot, [&](float& value) { result = value; });
     return result;
 }
 
-void WriteProperty(SceneObject& object, Property property, float value) {
-    Access(object, property, [&](float& stored) { stored = value; });
+void WriteProperty(SceneObject& object, Property property, float value, const PropertySlot& slot) {
+    Access(object, property, slot, [&](float& stored) { stored = value; });
 }
 
 bool FadesAsGroup(SceneObject& object) {

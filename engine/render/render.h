@@ -9,5 +9,6 @@
 #include "engine/render/mesh.h"
 #include "engine/render/png.h"
 #include "engine/render/sprite.h"
+#include "engine/render/skinned_mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"

@@ -1,0 +1,186 @@
+#include "engine/render/skinned_mesh.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+
+#include <algorithm>
+
+namespace Quorbel {
+namespace {
+
+/// Depth first, the object itself first.
+Ref<SceneObject> FindNamed(const Ref<SceneObject>& object, const std::string& name) {
+    if (object->name == name)
+        return object;
+    for (SceneObject* child : object->RawChildren())
+        if (Ref<SceneObject> found = FindNamed(Ref<SceneObject>(child), name))
+            return found;
+    return {};
+}
+
+void AddScaled(Mat4& sum, const Mat4& matrix, float weight) {
+    for (int index = 0; index < 16; ++index)
+        sum.m[index] += matrix.m[index] * weight;
+}
+
+}
+
+int SkinnedMesh::BlendShapeIndex(std::string_view name) const {
+    for (int index = 0; index < blendShapes.Count(); ++index)
+        if (blendShapes[index].name == name)
+            return index;
+    return -1;
+}
+
+Ref<SkinnedMesh> SkinnedMeshRenderer::SharedMesh() const {
+    return mesh ? mesh.As<SkinnedMesh>() : Ref<SkinnedMesh>();
+}
+
+int SkinnedMeshRenderer::BlendShapeCount() const {
+    const Ref<SkinnedMesh> shared = SharedMesh();
+    return shared ? shared->blendShapes.Count() : 0;
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
+    if (index < 0 || index >= BlendShapeCount())
+        throw Error(Format("{} has no blend shape {}", OwnerObject().Path(), index));
+    return blendWeights.HasIndex(index) ? blendWeights[index] : 0;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    if (index < 0 || index >= BlendShapeCount())
+        throw Error(Format("{} has no blend shape {}", OwnerObject().Path(), index));
+    if (!blendWeights.HasIndex(index))
+        blendWeights.Resize(index + 1);
+    blendWeights[index] = weight;
+}
+
+std::string SkinnedMeshRenderer::BoneName(int index) const {
+    if (bones.HasIndex(index) && bones[index])
+        return bones[index]->name;
+    const Ref<SkinnedMesh> shared = SharedMesh();
+    return shared && shared->boneNames.HasIndex(index) ? shared->boneNames[index] : std::string();
+}
+
+bool SkinnedMeshRenderer::BindBones(const Ref<SceneObject>& root) {
+    const Ref<SkinnedMesh> shared = SharedMesh();
+    const int count = shared ? shared->boneNames.Count() : 0;
+    List<Ref<SceneObject>> found;
+    bool all = true;
+    for (int index = 0; index < count; ++index) {
+        found.Add(FindNamed(root, shared->boneNames[index]));
+        all = all && found.Last();
+    }
+    bones = found;
+    if (!rootBone || !rootBone->IsWithin(root))
+        rootBone = count > 0 ? found[0] : Ref<SceneObject>();
+    return all;
+}
+
+void SkinnedMeshRenderer::CaptureBindPoses() {
+    const Ref<SkinnedMesh> shared = SharedMesh();
+    if (!shared)
+        throw Error(Format("{} has no skinned mesh", OwnerObject().Path()));
+    const Mat4 meshToWorld = OwnerObject().LocalToWorld();
+    shared->boneNames.Clear();
+    shared->bindPoses.Clear();
+    for (const Ref<SceneObject>& bone : bones) {
+        shared->boneNames.Add(bone->name);
+        shared->bindPoses.Add(bone->LocalToWorld().Inverse() * meshToWorld);
+    }
+}
+
+const Mesh& SkinnedMeshRenderer::Deformed() const {
+    const Ref<SkinnedMesh> shared = SharedMesh();
+    if (!m_deformed || m_source != mesh) {
+        // The copy keeps whatever a mesh holds besides its vertices; only those, and what follows them, change.
+        m_deformed = mesh ? CopyAsset(*mesh).As<Mesh>() : Make<Mesh>();
+        if (const Ref<SkinnedMesh> copy = m_deformed.As<SkinnedMesh>()) {
+            copy->boneWeights.Clear();
+            copy->blendShapes.Clear();
+            copy->bindPoses.Clear();
+        }
+        m_source = mesh;
+        m_bent = false;
+    }
+    if (shared && (PoseChanged() || !m_bent))
+        Bend(*shared);
+    return *m_deformed;
+}
+
+bool SkinnedMeshRenderer::PoseChanged() const {
+    const Ref<SkinnedMesh> shared = SharedMesh();
+    std::vector<Mat4> skinning;
+    if (!shared->boneWeights.Empty()) {
+        const Mat4 worldToMesh = OwnerObject().LocalToWorld().Inverse();
+        skinning.resize(size_t(shared->bindPoses.Count()));
+        for (int index = 0; index < shared->bindPoses.Count(); ++index)
+            if (bones.HasIndex(index) && bones[index])
+                skinning[size_t(index)] = worldToMesh * bones[index]->LocalToWorld() * shared->bindPoses[index];
+    }
+    std::vector<float> weights(size_t(shared->blendShapes.Count()), 0.0f);
+    for (int index = 0; index < std::min(blendWeights.Count(), shared->blendShapes.Count()); ++index)
+        weights[size_t(index)] = blendWeights[index];
+    const bool changed = skinning != m_skinning || weights != m_weights;
+    m_skinning = std::move(skinning);
+    m_weights = std::move(weights);
+    return changed;
+}
+
+void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
+    List<Vec3>& vertices = m_deformed->vertices;
+    List<Vec3>& normals = m_deformed->normals;
+    vertices = source.vertices;
+    normals = source.normals;
+    const bool withNormals = normals.Count() == vertices.Count();
+    for (size_t shape = 0; shape < m_weights.size(); ++shape) {
+        const float share = m_weights[shape] / 100;
+        if (share == 0)
+            continue;
+        const BlendShape& blend = source.blendShapes[std::ptrdiff_t(shape)];
+        const int count = std::min(blend.indices.Count(), blend.offsets.Count());
+        for (int index = 0; index < count; ++index)
+            if (vertices.HasIndex(blend.indices[index]))
+                vertices[blend.indices[index]] += blend.offsets[index] * share;
+        if (withNormals && blend.turnings.Count() == count)
+            for (int index = 0; index < count; ++index)
+                if (normals.HasIndex(blend.indices[index]))
+                    normals[blend.indices[index]] += blend.turnings[index] * share;
+    }
+
+    const int bent = m_skinning.empty() ? 0 : std::min(source.boneWeights.Count(), vertices.Count());
+    const auto matrix = [&](int bone) -> const Mat4* {
+        return bone >= 0 && size_t(bone) < m_skinning.size() ? &m_skinning[size_t(bone)] : nullptr;
+    };
+    static const Mat4 IDENTITY;
+    for (int index = 0; index < bent; ++index) {
+        const BoneWeight& weight = source.boneWeights[index];
+        Mat4 blended;
+        std::fill(std::begin(blended.m), std::end(blended.m), 0.0f);
+        const std::pair<int, float> shares[] = {{weight.bone0, weight.weight0},
+                                                {weight.bone1, weight.weight1},
+                                                {weight.bone2, weight.weight2},
+                                                {weight.bone3, weight.weight3}};
+        float total = 0;
+        for (const auto& [bone, share] : shares) {
+            if (share == 0)
+                continue;
+            const Mat4* found = matrix(bone);
+            AddScaled(blended, found ? *found : IDENTITY, share);
+            total += share;
+        }
+        if (total <= 0)
+            continue;
+        vertices[index] = blended.TransformPoint(vertices[index]) / total;
+        // Bones turn and move, and scale only evenly, so a normal turns with the same matrix.
+        if (withNormals)
+            normals[index] = blended.TransformVector(normals[index]);
+    }
+    if (withNormals)
+        for (Vec3& normal : normals)
+            if (normal.SqrLength() > 0)
+                normal = normal.Normalized();
+    m_bent = true;
+}
+
+}

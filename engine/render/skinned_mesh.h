@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quorbel {
+
+class SceneObject;
+
+/// Up to four bones that move one vertex. Weights of a vertex add up to 1; a weight of 0 leaves its bone out.
+struct BoneWeight {
+    int bone0 = 0, bone1 = 0, bone2 = 0, bone3 = 0; ///< Indices into the mesh's bones.
+    float weight0 = 1, weight1 = 0, weight2 = 0, weight3 = 0;
+    RECORD_FIELDS(BoneWeight, bone0, bone1, bone2, bone3, weight0, weight1, weight2, weight3)
+};
+
+/// A change of shape, such as an open mouth, as offsets of the vertices it moves at full weight (100).
+struct BlendShape {
+    std::string name;
+    List<int> indices;   ///< The vertices it moves.
+    List<Vec3> offsets;  ///< One an index, in the mesh's space.
+    List<Vec3> turnings; ///< Of the normals, one an index; or none.
+    RECORD_FIELDS(BlendShape, name, indices, offsets, turnings)
+};
+
+/// A mesh that bones bend and blend shapes change. Its vertices are the rest pose.
+///
+/// A part made apart, such as a costume's shirt, is a skinned mesh whose `boneNames` are those of the character that
+/// wears it: bound by name, it follows that character's bones.
+class SkinnedMesh : public Mesh {
+public:
+    List<std::string> boneNames; ///< By bone index.
+    /// By bone index: from the mesh's space at rest to the bone's own space at rest, the inverse of where the bone
+    /// was, seen from the mesh.
+    List<Mat4> bindPoses;
+    List<BoneWeight> boneWeights; ///< One a vertex, or none for a mesh that only blends.
+    List<BlendShape> blendShapes; ///< By index.
+    CONTENT_FIELDS(SkinnedMesh, boneNames, bindPoses, boneWeights, blendShapes)
+
+    /// -1 when there is none of that name.
+    int BlendShapeIndex(std::string_view name) const;
+};
+
+/// Draws a skinned mesh in the pose of its bones, with its blend shapes at their weights.
+///
+/// Bent vertices are placed in the world by the bones alone, so the renderer's own object may sit anywhere: a part made
+/// apart works wherever it is put under the character. The bending is done on the processor, only when a picture is
+/// made and the pose or a weight has changed since the last.
+class SkinnedMeshRenderer : public MeshRenderer {
+public:
+    List<Ref<SceneObject>> bones; ///< By bone index; an absent one holds its vertices where they were at rest.
+    Ref<SceneObject> rootBone;    ///< Where the skeleton starts; the renderer's own object when absent.
+    List<float> blendWeights;     ///< By blend shape index, 0 to 100; missing ones are 0.
+    CONTENT_FIELDS(SkinnedMeshRenderer, bones, rootBone, blendWeights)
+
+    /// `mesh` as a skinned mesh; absent when it is plain or missing.
+    Ref<SkinnedMesh> SharedMesh() const;
+    int BlendShapeCount() const;
+    /// These throw on an index that the mesh has no shape for.
+    float GetBlendShapeWeight(int index) const;
+    void SetBlendShapeWeight(int index, float weight);
+
+    /// The bone's object's name, or the name the mesh gives it while it is absent.
+    std::string BoneName(int index) const;
+    /// Takes each bone from the first object at or below `root` named as the mesh names it, so that a part made apart
+    /// follows that skeleton. Bones it finds no object for become absent. Returns whether it found them all.
+    bool BindBones(const Ref<SceneObject>& root);
+    /// Sets `boneNames` and `bindPoses` of the mesh from the bones' pose now, the mesh being where this object is.
+    void CaptureBindPoses();
+
+    /// The mesh as it is drawn now, in this object's space.
+    const Mesh& Deformed() const;
+
+protected:
+    const Mesh* ShownMesh() const override { return mesh ? &Deformed() : nullptr; }
+
+private:
+    bool PoseChanged() const;
+    void Bend(const SkinnedMesh& source) const;
+
+    // What was last drawn, kept while nothing changes.
+    mutable Ref<Mesh> m_deformed;
+    mutable Ref<Mesh> m_source;           ///< What `m_deformed` was copied from.
+    mutable std::vector<Mat4> m_skinning; ///< By bone, from the mesh's space to this object's.
+    mutable std::vector<float> m_weights;
+    mutable bool m_bent = false;
+};
+
+}

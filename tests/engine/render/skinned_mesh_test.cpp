@@ -1,0 +1,200 @@
+#include "engine/animation/animation.h"
+#include "tests/engine/render/drawing_fixture.h"
+
+namespace Quorbel {
+namespace {
+
+constexpr float NEAR = 1e-4f;
+
+void ExpectNear(Vec3 seen, Vec3 wanted) {
+    EXPECT_LT(Vec3::Distance(seen, wanted), NEAR) << seen.x << " " << seen.y << " " << seen.z;
+}
+
+/// A bar from x 0 to 4 and y -0.5 to 0.5 in three squares: the bone "hip" holds the first, the bone "knee" (at x 2)
+/// the last, and the middle pair of edges is shared half and half.
+Ref<SkinnedMesh> Bar() {
+    auto bar = Make<SkinnedMesh>();
+    for (float x : {0.0f, 1.5f, 2.5f, 4.0f})
+        bar->vertices.AddAll({Vec3{x, -0.5f, 0}, Vec3{x, 0.5f, 0}});
+    for (int column = 0; column < 3; ++column) {
+        const int a = column * 2;
+        bar->triangles.AddAll({a, a + 1, a + 3, a, a + 3, a + 2});
+    }
+    const BoneWeight hip{0, 0, 0, 0, 1, 0, 0, 0}, knee{1, 0, 0, 0, 1, 0, 0, 0}, both{0, 1, 0, 0, 0.5f, 0.5f, 0, 0};
+    bar->boneWeights = {hip, hip, both, both, knee, knee, knee, knee};
+    return bar;
+}
+
+/// A character: "figure" with the bones "hip" and, 2 to the right, "knee" below it.
+struct Figure {
+    Ref<SceneObject> root = SceneObject::Create("figure");
+    Ref<SceneObject> hip = SceneObject::Create("hip", root);
+    Ref<SceneObject> knee = SceneObject::Create("knee", hip);
+    Ref<SkinnedMeshRenderer> body = SceneObject::Create("body", root)->Add<SkinnedMeshRenderer>();
+
+    Figure() {
+        knee->SetLocalPosition({2, 0, 0});
+        body->mesh = Bar();
+        body->bones = {hip, knee};
+        body->CaptureBindPoses();
+    }
+};
+
+struct Skinning : testing::Test {
+    Engine engine;
+    LogCapture log;
+    Figure figure;
+
+    void TearDown() override { EXPECT_TRUE(log.Errors().empty()); }
+};
+
+TEST_F(Skinning, BonesBendTheVerticesAndShareTheOnesBetween) {
+    const Mesh& rest = figure.body->Deformed();
+    ExpectNear(rest.vertices[7], {4, 0.5f, 0});
+
+    figure.knee->SetLocalEuler({0, 0, 90});
+    const Mesh& bent = figure.body->Deformed();
+    ExpectNear(bent.vertices[6], {2.5f, 2, 0});  // (4, -0.5) turned a quarter about (2, 0)
+    ExpectNear(bent.vertices[1], {0, 0.5f, 0});  // held by the hip alone
+    ExpectNear(bent.vertices[2], {2, -0.5f, 0}); // half way between where each bone would take it
+
+    // Moving the whole figure moves the mesh's object too, so that nothing bends further.
+    figure.root->SetPosition({5, 3, 1});
+    figure.root->SetEuler({0, 30, 0});
+    ExpectNear(figure.body->Deformed().vertices[6], {2.5f, 2, 0});
+    // The mesh's own object plays no part: the bones alone place the vertices in the world.
+    figure.body->Owner()->SetLocalPosition({-7, 2, 0});
+    ExpectNear(figure.body->Owner()->ToWorld(figure.body->Deformed().vertices[6]), figure.knee->ToWorld({2, -0.5f, 0}));
+}
+
+TEST_F(Skinning, APartMadeApartBindsToTheCharactersBonesByName) {
+    auto sleeve = SceneObject::Create("sleeve")->Add<SkinnedMeshRenderer>();
+    sleeve->mesh = CopyAsset(figure.body->SharedMesh());
+    EXPECT_EQ(sleeve->BoneName(1), "knee");
+
+    EXPECT_TRUE(sleeve->BindBones(figure.root));
+    EXPECT_EQ(sleeve->bones, (List<Ref<SceneObject>>{figure.hip, figure.knee}));
+    sleeve->Owner()->SetParent(figure.root, Keep::LocalPose);
+    sleeve->Owner()->SetLocalPosition({0, 4, 0});
+    figure.knee->SetLocalEuler({0, 0, 90});
+    figure.root->SetPosition({1, 1, 0});
+    for (int vertex = 0; vertex < 8; ++vertex)
+        ExpectNear(sleeve->Owner()->ToWorld(sleeve->Deformed().vertices[vertex]),
+                   figure.body->Owner()->ToWorld(figure.body->Deformed().vertices[vertex]));
+
+    // A bone the skeleton lacks holds its vertices still, where they were at rest.
+    auto stranger = SceneObject::Create("stranger");
+    SceneObject::Create("hip", stranger);
+    EXPECT_FALSE(sleeve->BindBones(stranger));
+    EXPECT_FALSE(sleeve->bones[1]);
+    EXPECT_EQ(sleeve->BoneName(1), "knee");
+    ExpectNear(sleeve->Deformed().vertices[6], {4, -0.5f, 0});
+}
+
+TEST_F(Skinning, BlendShapesAddUpByWeightBeforeTheBonesBend) {
+    auto mesh = figure.body->SharedMesh();
+    mesh->blendShapes = {{"tall", {7}, {{0, 2, 0}}, {}}, {"long", {6, 7}, {{4, 0, 0}, {4, 0, 0}}, {}}};
+    EXPECT_EQ(mesh->BlendShapeIndex("long"), 1);
+    EXPECT_EQ(mesh->BlendShapeIndex("short"), -1);
+    EXPECT_EQ(figure.body->BlendShapeCount(), 2);
+    EXPECT_EQ(figure.body->GetBlendShapeWeight(1), 0);
+
+    const std::pair<float, Vec3> cases[] = {{0, {4, 0.5f, 0}}, {50, {4, 1.5f, 0}}, {100, {4, 2.5f, 0}}};
+    for (const auto& [weight, corner] : cases) {
+        figure.body->SetBlendShapeWeight(0, weight);
+        ExpectNear(figure.body->Deformed().vertices[7], corner);
+    }
+    figure.body->SetBlendShapeWeight(1, 25);
+    ExpectNear(figure.body->Deformed().vertices[7], {5, 2.5f, 0});
+    figure.knee->SetLocalEuler({0, 0, 90});
+    ExpectNear(figure.body->Deformed().vertices[7], {-0.5f, 3, 0}); // (5, 2.5) turned about (2, 0)
+
+    EXPECT_THROW(figure.body->SetBlendShapeWeight(2, 10), Error);
+    EXPECT_THROW(figure.body->GetBlendShapeWeight(-1), Error);
+
+    // A copy of the figure keeps the weights, and bends with its own bones.
+    auto copy = figure.root->Copy();
+    auto copied = copy->GetInChildren<SkinnedMeshRenderer>();
+    EXPECT_EQ(copied->GetBlendShapeWeight(1), 25);
+    EXPECT_EQ(copied->bones[1], copy->FindDeep("knee"));
+    copy->FindDeep("knee")->SetLocalEuler({});
+    ExpectNear(copied->Deformed().vertices[7], {5, 2.5f, 0});
+}
+
+TEST_F(Skinning, ClipsDriveBonesWeightsMaterialsAndCameras) {
+    figure.body->SharedMesh()->blendShapes = {{"tall", {7}, {{0, 2, 0}}, {}}};
+    auto shared = Material::Create();
+    shared->SetFloat("_Dissove_Value", 0.2f);
+    figure.body->materials = {Material::Create(), shared};
+    auto camera = SceneObject::Create("eye", figure.root)->Add<Camera>();
+    camera->orthographic = false;
+
+    auto clip = Make<AnimationClip>();
+    clip->name = "stretch";
+    const Curve rising{{{0, 0}, {1, 1, Ease::Linear}}};
+    auto track = [&](std::string path, Property property, float scale, PropertySlot slot = {}) {
+        Curve curve = rising;
+        for (CurveKey& key : curve.keys)
+            key.value *= scale;
+        clip->tracks.Add({.path = path, .property = property, .curve = curve, .slot = slot});
+    };
+    track("body", Property::BlendShape, 100, {0});
+    track("body", Property::MaterialNumber, 0.8f, {1, "_Dissove_Value"});
+    track("body", Property::MaterialGreen, 0.5f, {0, "_Color"});
+    track("hip/knee", Property::Angle, 90);
+    track("eye", Property::FieldOfView, 30);
+    auto animator = figure.root->Add<Animator>();
+    animator->states = {{"rest", {}}, {"stretch", clip}};
+
+    animator->Play("stretch");
+    Engine::Step(30);
+    EXPECT_NEAR(figure.body->GetBlendShapeWeight(0), 50, 0.5f);
+    EXPECT_NEAR(figure.body->materials[1]->GetFloat("_Dissove_Value"), 0.4f, 0.01f);
+    EXPECT_NEAR(figure.body->materials[0]->MainColor().g, 0.25f, 0.01f);
+    EXPECT_NEAR(camera->fieldOfView, 15, 0.2f);
+    EXPECT_EQ(shared->GetFloat("_Dissove_Value"), 0.2f) << "the shared material stays as it was";
+    Engine::Step(40);
+    ExpectNear(figure.body->Deformed().vertices[7], {-0.5f, 2, 0}); // (4, 2.5) turned a quarter about (2, 0)
+
+    animator->Play("rest");
+    Engine::Step();
+    EXPECT_EQ(figure.body->GetBlendShapeWeight(0), 0);
+    EXPECT_NEAR(figure.body->materials[1]->GetFloat("_Dissove_Value"), 0.2f, 1e-5f);
+    EXPECT_NEAR(camera->fieldOfView, 60, 1e-4f);
+    ExpectNear(figure.body->Deformed().vertices[7], {4, 0.5f, 0});
+}
+
+using SkinnedDrawing = DrawingTest;
+
+TEST_F(SkinnedDrawing, ShowsTheBentPoseAndTheBlendShapesAtTheirWeights) {
+    Figure figure;
+    figure.root->SetPosition({-2, -2, 0});
+    figure.body->materials = {Material::Create({}, RED)};
+    figure.body->SharedMesh()->blendShapes = {{"tall", {1, 3, 5, 7}, {{0, 4, 0}, {0, 4, 0}, {0, 4, 0}, {0, 4, 0}}, {}}};
+    EXPECT_TRUE(Shows({{{-1.5f, -2}, RED}, {{1.5f, -2}, RED}, {{1.5f, 0}, BLUE}}));
+
+    const std::pair<float, std::vector<float>> heights[] = {
+        {0, {-1.6f}}, {50, {-1.6f, 0.2f}}, {100, {-1.6f, 0.2f, 2.2f}}};
+    for (const auto& [weight, covered] : heights) {
+        figure.body->SetBlendShapeWeight(0, weight);
+        for (float y : {-1.6f, 0.2f, 2.2f}) {
+            const bool shown = std::ranges::find(covered, y) != covered.end();
+            EXPECT_TRUE(Shows({{{-1, y}, shown ? RED : BLUE}})) << "weight " << weight << " at y " << y;
+        }
+    }
+
+    figure.body->SetBlendShapeWeight(0, 0);
+    figure.knee->SetLocalEuler({0, 0, 90});
+    EXPECT_TRUE(Shows({{{1.5f, -2}, BLUE}, {{0, -0.8f}, RED}, {{-1.5f, -2}, RED}, {{0, 0.5f}, BLUE}}));
+
+    // Lit from the front, the part that a bone turns away takes a darker tone: its normals turn with it.
+    SceneObject::Create("key")->Add<Light>();
+    figure.body->SharedMesh()->RecalculateNormals();
+    figure.body->materials[0]->lit = true;
+    figure.knee->SetLocalEuler({0, 60, 0});
+    const Color ambient = RenderSettings::ambientLight.Get();
+    EXPECT_TRUE(Shows({{{-1.5f, -2}, RED}, {{0.6f, -2}, {ambient.r + 0.4f * 0.55f, 0, 0}}}));
+}
+
+}
+}
