@@ -50,7 +50,8 @@ std::vector<Part> Joined(std::vector<Part> parts) {
     for (Part& part : parts) {
         const auto before = std::ranges::find_if(joined, [&](const Part& other) {
             return part.role != Role::Accent && other.role != Role::Accent && other.track.path == part.track.path &&
-                   other.track.property == part.track.property && other.track.mode == part.track.mode;
+                   other.track.property == part.track.property && other.track.slot == part.track.slot &&
+                   other.track.mode == part.track.mode;
         });
         if (before != joined.end()) {
             TakeOver(before->track, part);

@@ -122,5 +122,7 @@ Motion Hold(float seconds = 1);
 /// Raw keys, as {seconds, value, ease}. Position and angle are offsets, scale and opacity are factors, and the rest
 /// are set as they stand.
 Motion Keys(Property property, const List<CurveKey>& keys);
+/// The same for a property that needs a slot: a blend shape, or a material's number or colour.
+Motion Keys(Property property, const PropertySlot& slot, const List<CurveKey>& keys);
 
 }

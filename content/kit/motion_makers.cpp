@@ -240,7 +240,12 @@ Motion Hold(float seconds) {
 }
 
 Motion Keys(Property property, const List<CurveKey>& keys) {
+    return Keys(property, {}, keys);
+}
+
+Motion Keys(Property property, const PropertySlot& slot, const List<CurveKey>& keys) {
     Motion::Part part = PartOf(1, property, Role::FromTo, keys);
+    part.track.slot = slot;
     if (IsStepped(property))
         for (CurveKey& key : part.track.curve.keys)
             key.ease = Ease::Step;

@@ -3,6 +3,7 @@
 #include "content/kit/art/icons.h"
 #include "content/kit/backdrops/backdrop.h"
 #include "content/kit/characters/acting.h"
+#include "content/kit/characters/rigged_child.h"
 #include "content/kit/motion.h"
 #include "content/kit/sound/sound.h"
 #include "engine/engine.h"
@@ -112,6 +113,14 @@ public:
     Node Reacts(const std::vector<Role>& roles) const;
     /// As Acts, as the animations of a Skeleton.
     Node SkeletonActs(const std::vector<Role>& roles) const;
+    /// The rigged child of 3D scenes, with its feet at the node and `height` tall (0 keeps its own 1.05).
+    Node RiggedChild(const ChildLooks& looks = {}, float height = 0) const;
+    /// On the rigged child: puts a part on, bound to its bones.
+    Node Dress(const ChildPart& part) const;
+    /// On the rigged child: the face of that mood, now.
+    Node Looking(Mood mood) const;
+    /// A part made apart, with a skeleton of its own, for a game to put on the rigged child and bind by name.
+    Node PartToWear(const ChildPart& part) const;
 
     // Cameras, sorting and masks.
 

@@ -120,4 +120,26 @@ Node Node::SkeletonActs(const std::vector<Role>& roles) const {
     return *this;
 }
 
+Node Node::RiggedChild(const ChildLooks& looks, float height) const {
+    BuildChild(m_object, looks);
+    if (height > 0)
+        m_object->Find(ChildRig::ARMATURE)->SetLocalScale(height / 1.05f);
+    return *this;
+}
+
+Node Node::Dress(const ChildPart& part) const {
+    DressChild(m_object, part);
+    return *this;
+}
+
+Node Node::Looking(Mood mood) const {
+    SetChildFace(m_object, mood);
+    return *this;
+}
+
+Node Node::PartToWear(const ChildPart& part) const {
+    BuildChildPart(m_object, part);
+    return *this;
+}
+
 }

@@ -1,0 +1,180 @@
+#include "content/kit/kit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace Quorbel::Kit {
+namespace {
+
+class RiggedChild : public testing::Test {
+protected:
+    ~RiggedChild() override { EXPECT_EQ(log.Errors(), std::vector<std::string>{}); }
+
+    static Ref<SkinnedMeshRenderer> Renderer(const Ref<SceneObject>& child, const char* name) {
+        return child->Find(name)->Get<SkinnedMeshRenderer>();
+    }
+    /// The first object named as the bone, or else the first below it whose name holds the bone's name: the way the
+    /// party's costumes bind their parts.
+    static Ref<SceneObject> FindBone(const Ref<SceneObject>& root, const std::string& bone) {
+        return root->name == bone ? root : FindHolding(root, bone);
+    }
+    static Ref<SceneObject> FindHolding(const Ref<SceneObject>& root, const std::string& bone) {
+        for (const Ref<SceneObject>& child : root->Children()) {
+            if (child->name.find(bone) != std::string::npos)
+                return child;
+            if (Ref<SceneObject> found = FindHolding(child, bone))
+                return found;
+        }
+        return {};
+    }
+
+    LogCapture log;
+    Engine engine{{.seed = 1, .width = 480, .height = 600}};
+    Pack pack{"test"};
+};
+
+TEST_F(RiggedChild, HasItsBonesByNameAndTheFaceShapesThatGamesCountOn) {
+    const Ref<SceneObject> child = pack.Template("child").RiggedChild()->Copy();
+    for (const char* bone : ChildRig::BONES)
+        EXPECT_TRUE(child->FindDeep(bone)) << bone;
+    EXPECT_TRUE(child->Find(ChildRig::HEAD_POINT));
+
+    const auto face = Renderer(child, ChildRig::FACE)->SharedMesh();
+    ASSERT_EQ(face->blendShapes.Count(), 51);
+    const std::pair<int, const char*> named[] = {
+        {21, "e_io_blink_00"}, {24, "m_open_00"},  {27, "m_i_00"},     {35, "m_opensad_00"}, {37, "m_frown_00"},
+        {45, "m_moveup_00"},   {47, "m_moveR_00"}, {48, "m_moveL_00"}, {49, "e_winkR_00"},   {50, "e_winkL_00"}};
+    for (const auto& [index, name] : named)
+        EXPECT_EQ(face->blendShapes[index].name, name);
+    for (const BlendShape& shape : face->blendShapes)
+        EXPECT_FALSE(shape.indices.Empty()) << shape.name << " moves nothing";
+    EXPECT_EQ(Renderer(child, ChildRig::GUM)->BlendShapeCount(), 1);
+    EXPECT_EQ(Renderer(child, ChildRig::TONGUE)->BlendShapeCount(), 2);
+    EXPECT_EQ(Renderer(child, ChildRig::EYEBROW)->BlendShapeCount(), 6);
+    EXPECT_EQ(Renderer(child, ChildRig::EYEBROW)->SharedMesh()->blendShapes[4].name, "eb_midup_r_01");
+
+    // A blink closes the eyes: the dark marks get much thinner.
+    const auto renderer = Renderer(child, ChildRig::FACE);
+    const auto eyeHeight = [&] {
+        float low = 1e9f, high = -1e9f;
+        const Mesh& shown = renderer->Deformed();
+        for (int index = 0; index < shown.vertices.Count(); ++index)
+            if (Ink(shown.colors[index]).rgb == 0x3d2b33 && shown.vertices[index].x < 0)
+                low = std::min(low, shown.vertices[index].y), high = std::max(high, shown.vertices[index].y);
+        return high - low;
+    };
+    const float open = eyeHeight();
+    renderer->SetBlendShapeWeight(21, 100);
+    EXPECT_LT(eyeHeight(), open / 2);
+}
+
+TEST_F(RiggedChild, APartMadeApartFollowsTheChildsBonesOnceBoundByName) {
+    const Ref<SceneObject> child = pack.Template("child").RiggedChild().Dress(Outfits::Shorts())->Copy();
+    const Ref<SceneObject> jumper = pack.Template("jumper").PartToWear(Outfits::Jumper())->Copy(child->Find("Parts"));
+    const auto part = jumper->Get<SkinnedMeshRenderer>();
+    ASSERT_EQ(part->bones.Count(), int(std::size(ChildRig::BONES)));
+    EXPECT_FALSE(part->bones[4]->IsWithin(child->Find(ChildRig::ARMATURE)));
+
+    List<Ref<SceneObject>> bones;
+    for (int index = 0; index < part->bones.Count(); ++index)
+        bones.Add(FindBone(child->Find(ChildRig::ARMATURE), part->BoneName(index)));
+    part->bones = bones;
+    for (const Ref<SceneObject>& bone : part->bones)
+        EXPECT_TRUE(bone && bone->IsWithin(child->Find(ChildRig::ARMATURE)));
+
+    // Raising the left arm lifts the sleeve's cuff with the hand inside it.
+    const auto cuff = [&] {
+        float sum = 0;
+        int count = 0;
+        const Mesh& shown = part->Deformed();
+        const auto& weights = part->SharedMesh()->boneWeights;
+        for (int index = 0; index < shown.vertices.Count(); ++index)
+            if (part->BoneName(weights[index].bone0) == "elbow_l" && weights[index].weight0 > 0.9f)
+                sum += jumper->ToWorld(shown.vertices[index]).y, ++count;
+        return sum / float(std::max(count, 1));
+    };
+    const float hanging = cuff();
+    child->Find(ChildRig::ARM_L)->SetLocalEuler({0, 0, 100});
+    EXPECT_GT(cuff(), hanging + 0.15f);
+    const Vec3 hand = child->FindDeep("hand_l")->Position();
+    EXPECT_GT(hand.y, 0.55f);
+}
+
+TEST_F(RiggedChild, EachMoodSetsTheFaceAndAnAnimatorStateEasesToIt) {
+    Node node = pack.Template("child").RiggedChild().Looking(Mood::Sad);
+    const auto face = node.Find(ChildRig::FACE).Get<SkinnedMeshRenderer>();
+    EXPECT_EQ(face->GetBlendShapeWeight(ChildFaceShapes().IndexOf("m_sad_00")), 100);
+    EXPECT_EQ(node.Find(ChildRig::EYEBROW).Get<SkinnedMeshRenderer>()->GetBlendShapeWeight(4), 100);
+
+    node.StartState("calm", Hold(1)).State("joy", ChildFaceTo(0.3f, Mood::Joyful));
+    const Ref<SceneObject> child = node->Copy();
+    child->Get<Animator>()->Play("joy");
+    for (int frame = 0; frame < 30; ++frame)
+        Engine::Step();
+    const auto live = Renderer(child, ChildRig::FACE);
+    EXPECT_NEAR(live->GetBlendShapeWeight(ChildFaceShapes().IndexOf("m_laugh_00")), 100, 0.01f);
+    EXPECT_NEAR(live->GetBlendShapeWeight(ChildFaceShapes().IndexOf("m_sad_00")), 0, 0.01f);
+}
+
+/// Three faces in three outfits, saved for a person to look at beside the pictures of the 2D cast.
+TEST_F(RiggedChild, SavesPicturesOfThreeFacesInThreeOutfits) {
+    const char* folder = std::getenv("QUORBEL_PICTURES");
+    const std::filesystem::path into = folder ? folder : "kit_pictures";
+    std::filesystem::create_directories(into);
+
+    const Node stage = pack.Template("stage");
+    stage.Child("camera").Tag(Camera::MAIN_TAG).With<Camera>([](Camera& camera) {
+        camera.orthographic = false;
+        camera.fieldOfView = 30;
+        camera.backgroundColor = Color::Hex(0xcfe8ff);
+    });
+    stage.Find("camera")->SetLocalPosition({0, 0.64f, -3.15f});
+    stage.Find("camera")->SetLocalEuler({3, 0, 0});
+    stage.Child("key").With<Light>()->SetLocalEuler({16, -10, 0});
+
+    const std::pair<const char*, std::vector<ChildPart>> outfits[] = {
+        {"play", {Outfits::TShirt(), Outfits::Shorts(), Outfits::Trainers()}},
+        {"winter", {Outfits::Jumper(), Outfits::Trousers(), Outfits::Boots(), Outfits::Beanie()}},
+        {"party", {Outfits::Dress(), Outfits::Trainers(0xc79af5), Outfits::PartyHat()}},
+    };
+    const std::pair<const char*, Mood> faces[] = {{"happy", Mood::Happy}, {"joyful", Mood::Joyful}, {"sad", Mood::Sad}};
+    std::vector<Bitmap> pictures;
+    for (const auto& [outfit, parts] : outfits) {
+        const bool girl = std::string(outfit) == "party";
+        const ChildLooks looks{.hair = girl ? Ink(0x4a3340) : Ink(0x7a4b2e), .bunches = girl};
+        for (const auto& [faceName, mood] : faces) {
+            Node child = pack.Template("child").RiggedChild(looks).Looking(mood);
+            for (const ChildPart& part : parts)
+                child.Dress(part);
+            const Ref<SceneObject> liveStage = stage->Copy();
+            const Ref<SceneObject> live = child->Copy();
+            live->Find(ChildRig::ARM_R)->SetLocalEuler({0, 0, -35});
+            live->Find(ChildRig::HEAD)->SetLocalEuler({0, 0, mood == Mood::Sad ? -6.0f : 5.0f});
+            Engine::Step();
+            pictures.push_back(Display::Capture());
+            const std::filesystem::path file = into / Format("child_{}_{}.png", outfit, faceName);
+            std::ofstream(file, std::ios::binary) << EncodePng(pictures.back()).Text();
+            live->DestroyNow();
+            liveStage->DestroyNow();
+        }
+    }
+
+    // Each picture shows the child large and in the middle, and differs from every other.
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        const Bitmap& picture = pictures[index];
+        const Pixel sky = picture.At(5, 5);
+        int covered = 0;
+        for (const Pixel& pixel : picture.pixels)
+            covered += pixel != sky;
+        EXPECT_GT(covered, int(picture.pixels.size()) / 5) << index;
+        EXPECT_NE(picture.At(240, 300), sky) << index;
+        for (size_t other = 0; other < index; ++other)
+            EXPECT_NE(picture.pixels, pictures[other].pixels) << index << " and " << other;
+    }
+}
+
+}
+}
