@@ -153,28 +153,43 @@ void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
         return bone >= 0 && size_t(bone) < m_skinning.size() ? &m_skinning[size_t(bone)] : nullptr;
     };
     static const Mat4 IDENTITY;
+    const BoneWeight* weights = source.boneWeights.Data();
+    Vec3* places = vertices.Data();
+    Vec3* turns = withNormals ? normals.Data() : nullptr;
     for (int index = 0; index < bent; ++index) {
-        const BoneWeight& weight = source.boneWeights[index];
+        const BoneWeight& weight = weights[index];
+        const Mat4* only = nullptr;
         Mat4 blended;
-        std::fill(std::begin(blended.m), std::end(blended.m), 0.0f);
-        const std::pair<int, float> shares[] = {{weight.bone0, weight.weight0},
-                                                {weight.bone1, weight.weight1},
-                                                {weight.bone2, weight.weight2},
-                                                {weight.bone3, weight.weight3}};
-        float total = 0;
-        for (const auto& [bone, share] : shares) {
-            if (share == 0)
+        if (weight.weight1 == 0 && weight.weight2 == 0 && weight.weight3 == 0) {
+            // Most vertices follow one bone alone.
+            if (weight.weight0 <= 0)
                 continue;
-            const Mat4* found = matrix(bone);
-            AddScaled(blended, found ? *found : IDENTITY, share);
-            total += share;
+            only = matrix(weight.bone0);
+            only = only ? only : &IDENTITY;
+        } else {
+            std::fill(std::begin(blended.m), std::end(blended.m), 0.0f);
+            const std::pair<int, float> shares[] = {{weight.bone0, weight.weight0},
+                                                    {weight.bone1, weight.weight1},
+                                                    {weight.bone2, weight.weight2},
+                                                    {weight.bone3, weight.weight3}};
+            float total = 0;
+            for (const auto& [bone, share] : shares) {
+                if (share == 0)
+                    continue;
+                const Mat4* found = matrix(bone);
+                AddScaled(blended, found ? *found : IDENTITY, share);
+                total += share;
+            }
+            if (total <= 0)
+                continue;
+            for (float& entry : blended.m)
+                entry /= total;
+            only = &blended;
         }
-        if (total <= 0)
-            continue;
-        vertices[index] = blended.TransformPoint(vertices[index]) / total;
+        places[index] = only->TransformPoint(places[index]);
         // Bones turn and move, and scale only evenly, so a normal turns with the same matrix.
-        if (withNormals)
-            normals[index] = blended.TransformVector(normals[index]);
+        if (turns)
+            turns[index] = only->TransformVector(turns[index]);
     }
     if (withNormals)
         for (Vec3& normal : normals)
