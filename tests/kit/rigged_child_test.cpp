@@ -119,8 +119,8 @@ TEST_F(RiggedChild, EachMoodSetsTheFaceAndAnAnimatorStateEasesToIt) {
     EXPECT_NEAR(live->GetBlendShapeWeight(ChildFaceShapes().IndexOf("m_sad_00")), 0, 0.01f);
 }
 
-/// Three faces in three outfits, saved for a person to look at beside the pictures of the 2D cast.
-TEST_F(RiggedChild, SavesPicturesOfThreeFacesInThreeOutfits) {
+/// Three faces in each outfit, saved for a person to look at beside the pictures of the 2D cast.
+TEST_F(RiggedChild, SavesPicturesOfThreeFacesInEachOutfit) {
     const char* folder = std::getenv("QUORBEL_PICTURES");
     const std::filesystem::path into = folder ? folder : "kit_pictures";
     std::filesystem::create_directories(into);
@@ -139,11 +139,14 @@ TEST_F(RiggedChild, SavesPicturesOfThreeFacesInThreeOutfits) {
         {"play", {Outfits::TShirt(), Outfits::Shorts(), Outfits::Trainers()}},
         {"winter", {Outfits::Jumper(), Outfits::Trousers(), Outfits::Boots(), Outfits::Beanie()}},
         {"party", {Outfits::Dress(), Outfits::Trainers(0xc79af5), Outfits::PartyHat()}},
+        {"bunny", {Outfits::BunnySuit(), Outfits::Trainers(0xff8fb3)}},
+        {"dino", {Outfits::DinoSuit(), Outfits::Boots(0x86d65c)}},
+        {"sunny", {Outfits::TShirt(0xffcf45), Outfits::Skirt(), Outfits::Trainers(), Outfits::Cap()}},
     };
     const std::pair<const char*, Mood> faces[] = {{"happy", Mood::Happy}, {"joyful", Mood::Joyful}, {"sad", Mood::Sad}};
     std::vector<Bitmap> pictures;
     for (const auto& [outfit, parts] : outfits) {
-        const bool girl = std::string(outfit) == "party";
+        const bool girl = std::string(outfit) == "party" || std::string(outfit) == "sunny";
         const ChildLooks looks{.hair = girl ? Ink(0x4a3340) : Ink(0x7a4b2e), .bunches = girl};
         for (const auto& [faceName, mood] : faces) {
             Node child = pack.Template("child").RiggedChild(looks).Looking(mood);

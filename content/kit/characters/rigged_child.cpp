@@ -813,10 +813,10 @@ ChildPart BunnySuit(Ink ink) {
 ChildPart DinoSuit(Ink ink) {
     Builder b = Suit("dino_suit", ink, 0xfff6c4);
     for (int spike = 0; spike < 5; ++spike) {
-        const float turn = PI * (0.15f + 0.16f * float(spike));
-        const Vec3 at = HEAD_CENTER + Vec3{0, std::cos(turn) * 0.28f, std::sin(turn) * 0.28f};
-        b.Tube({at, at + Vec3{0, std::cos(turn), std::sin(turn)} * 0.07f}, {0.04f, 0.0001f}, 0xffd35c, ON_HEAD, 0.5f,
-               10);
+        const float turn = PI * (-0.08f + 0.15f * float(spike));
+        const Vec3 out{0, std::cos(turn), std::sin(turn)};
+        const Vec3 at = HEAD_CENTER + out * 0.27f;
+        b.Tube({at, at + out * 0.06f, at + out * 0.13f}, {0.055f, 0.03f, 0.0001f}, 0xffd35c, ON_HEAD, 0.45f, 10);
     }
     return Made(Wear::Set, "dino_suit", b);
 }
