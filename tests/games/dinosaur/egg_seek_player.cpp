@@ -19,6 +19,9 @@ void Seek(Play& play) {
 
 }
 
+// The entry shares the egg hunt's label, but asks for a data key that no variant has, as the host code names it.
+NO_PLAY("entry:Dino_Eating", "its data key dino_default_1 is one that no game makes");
+
 PLAYER("dino_eggseek_1", Outcome::Success) {
     Seek(play);
 }

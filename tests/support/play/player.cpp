@@ -13,9 +13,16 @@ std::map<std::string, Player>& Players() {
     return players;
 }
 
+std::map<std::string, std::string>& NoPlays() {
+    static std::map<std::string, std::string> reasons;
+    return reasons;
+}
+
 std::vector<PlaySetup> ListPlays() {
     std::vector<PlaySetup> plays;
     const auto offer = [&](const std::string& name, const std::string& label) {
+        if (NoPlays().contains(name))
+            return;
         const auto found = Players().find(Players().contains(name) ? name : label);
         if (found != Players().end())
             plays.push_back({name, &found->second});
@@ -35,6 +42,12 @@ std::vector<PlaySetup> ListPlays() {
     return plays;
 }
 
+}
+
+bool NoPlay::Register(const std::string& name, const std::string& reason) {
+    if (!NoPlays().emplace(name, reason).second)
+        throw Error("two reasons for no play of " + name);
+    return true;
 }
 
 bool Player::Register(Player player) {

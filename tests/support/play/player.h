@@ -37,6 +37,11 @@ struct Player {
     static bool Register(Player player);
 };
 
+/// A request or launcher entry that leads to no game, kept as the host code has it: it is offered no play.
+struct NoPlay {
+    static bool Register(const std::string& name, const std::string& reason);
+};
+
 /// A way into a game that has a player.
 struct PlaySetup {
     std::string name;
@@ -60,3 +65,9 @@ struct PlaySetup {
     static const bool player##line =                                                                                   \
         ::Quorbel::Testing::Player::Register({subject, expected, {__VA_ARGS__}, Act##line});                           \
     static void Act##line(::Quorbel::Testing::Play& play)
+
+/// NO_PLAY("entry:Dino_Eating", "its data key is one that no game makes"): that way in is offered no play.
+#define NO_PLAY(name, reason) QUORBEL_NO_PLAY_AT(__LINE__, name, reason)
+#define QUORBEL_NO_PLAY_AT(line, name, reason) QUORBEL_NO_PLAY_NAMED(line, name, reason)
+#define QUORBEL_NO_PLAY_NAMED(line, name, reason)                                                                      \
+    static const bool noPlay##line = ::Quorbel::Testing::NoPlay::Register(name, reason)
