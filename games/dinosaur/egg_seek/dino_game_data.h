@@ -22,7 +22,7 @@ public:
     CHECKED_GETTER(GetGamePrefab, m_GamePrefab, "[Exception] dino game prefab is null")
     Ref<Sprite> GetBoardSprite(int index) const {
         if (index < 0 || index >= m_BoardSprite.Count()) {
-            Log::Info("[Exception] dino game board sprite is null: {}", index);
+            Log::Error("[Exception] dino game board sprite is null: {}", index);
             return {};
         }
         return m_BoardSprite[index];
