@@ -1,0 +1,62 @@
+#include "games/body/random_circle/mybody_random_circle_framework.h"
+
+namespace Quorbel::Dev {
+
+void MybodyRandomCircleFramework::OnCreate() {
+    if (!*instance)
+        instance = Ref(this);
+}
+
+Task<> MybodyRandomCircleFramework::SetAddressableBundle() {
+    m_MybodyCircleData = co_await LoadGameData<MyBody::MyBodyRandomCicleData>(DataKey::ByIndex());
+    SetupforBaseDatas();
+}
+
+void MybodyRandomCircleFramework::SetupforBaseDatas() {
+    m_soundData = m_MybodyCircleData->GetSoundData();
+    m_locSoundData = m_MybodyCircleData->GetLocSoundData();
+    const Ref<SoundData>& sounds = Instance()->m_soundData;
+    turnClip = sounds->GetSFXClip("turn");
+    touchClip = sounds->GetSFXClip("03.touch");
+    upClip = sounds->GetSFXClip("up");
+    wrongClip = sounds->GetSFXClip("wrong");
+    rightClip = sounds->GetSFXClip("correct puzzle");
+    stopClip = sounds->GetSFXClip("stop");
+    currentBGM = sounds->GetBGMClip("mybody_randomcircle_bgm");
+    nose_sniff_Clip = sounds->GetSFXClip("sniff");
+    eye_dingling_Clip = sounds->GetSFXClip("dingling");
+    skin_hehe_Clip = sounds->GetSFXClip("hehe");
+    ear_trumpet_Clip = sounds->GetSFXClip("trumpet");
+    tough_eat_Clip = sounds->GetSFXClip("eat");
+    GetMainSceneObject();
+}
+
+void MybodyRandomCircleFramework::GetMainSceneObject() {
+    mainGameCanvas = m_MybodyCircleData->GetGameObj()->Copy();
+}
+
+void MybodyRandomCircleFramework::InitGame() {
+    SoundPlayer::Instance()->PlayBGM(currentBGM, 1);
+    randomCircleManager = Scenes::FindWithTag("mybody_randomCircle")->Get<MyBody::RandomCircleBoardManager>();
+    randomCircleManager->InitGame();
+}
+
+Routine MybodyRandomCircleFramework::OnGameIntro() {
+    co_await NextFrame();
+}
+
+Routine MybodyRandomCircleFramework::OnGameLoop() {
+    while (!IsGameEnd)
+        co_await NextFrame();
+}
+
+Routine MybodyRandomCircleFramework::OnGameOutro() {
+    co_await NextFrame();
+}
+
+Routine MybodyRandomCircleFramework::OnGameEnding() {
+    co_await NextFrame();
+    ShowEnding(true);
+}
+
+}
