@@ -1,4 +1,9 @@
+#include "content/builder/content_builder.h"
 #include "content/kit/kit.h"
+#include "engine/packages/catalog.h"
+#include "engine/packages/package.h"
+#include "engine/store/files.h"
+#include "tests/support/paths.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +124,44 @@ TEST_F(RiggedChild, EachMoodSetsTheFaceAndAnAnimatorStateEasesToIt) {
     EXPECT_NEAR(live->GetBlendShapeWeight(ChildFaceShapes().IndexOf("m_sad_00")), 0, 0.01f);
 }
 
+TEST(RiggedChildPackage, ComesBackWithItsBonesShapesAndStates) {
+    Testing::TempDir folder;
+    const Builder::Job job{"lb_child", "the child", [] {
+                               Pack made{"lb_child"};
+                               const Node child = made.Template("child")
+                                                      .RiggedChild()
+                                                      .Dress(Outfits::Jumper())
+                                                      .Looking(Mood::Surprised)
+                                                      .StartState("calm", Hold(1))
+                                                      .State("sad", ChildFaceTo(0.2f, Mood::Sad));
+                               return std::map<std::string, Ref<Quorbel::Object>>{{"child", child.Object()}};
+                           }};
+    ASSERT_EQ(Builder::BuildContent({job}, {folder / "content", folder / "builtin.zip", 1}),
+              std::vector<std::string>{});
+    LogCapture log;
+    Engine engine;
+    const std::string catalog = Files::Read(folder / "content/catalog.json").value_or("");
+    const auto package =
+        Package::OpenFile("lb_child", folder / ("content/" + Catalog::Parse(catalog).entries.at(0).Path()));
+    const Ref<SceneObject> child = package->Load("child").As<SceneObject>()->Copy();
+
+    const auto face = child->Find(ChildRig::FACE)->Get<SkinnedMeshRenderer>();
+    EXPECT_EQ(face->SharedMesh()->blendShapes.Count(), 51);
+    EXPECT_EQ(face->GetBlendShapeWeight(ChildFaceShapes().IndexOf("m_surprise_00")), 100);
+    const auto jumper = child->Find("Parts/jumper")->Get<SkinnedMeshRenderer>();
+    EXPECT_EQ(jumper->bones[4], child->FindDeep("head"));
+    const Vec3 rest = jumper->Deformed().vertices[0];
+    child->FindDeep("hips")->SetLocalPosition({0, 1.34f, 0});
+    EXPECT_NEAR(jumper->Deformed().vertices[0].y, rest.y + 1, 1e-4f);
+
+    child->Get<Animator>()->Play("sad");
+    for (int frame = 0; frame < 20; ++frame)
+        Engine::Step();
+    EXPECT_NEAR(face->GetBlendShapeWeight(ChildFaceShapes().IndexOf("m_sad_00")), 100, 0.01f);
+    EXPECT_NEAR(face->GetBlendShapeWeight(ChildFaceShapes().IndexOf("m_surprise_00")), 0, 0.01f);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
 /// Three faces in each outfit, saved for a person to look at beside the pictures of the 2D cast.
 TEST_F(RiggedChild, SavesPicturesOfThreeFacesInEachOutfit) {
     const char* folder = std::getenv("QUORBEL_PICTURES");
@@ -145,6 +188,30 @@ TEST_F(RiggedChild, SavesPicturesOfThreeFacesInEachOutfit) {
     };
     const std::pair<const char*, Mood> faces[] = {{"happy", Mood::Happy}, {"joyful", Mood::Joyful}, {"sad", Mood::Sad}};
     std::vector<Bitmap> pictures;
+    // The open mouth that a tooth-brushing game holds, with the upper teeth and the tongue showing.
+    const auto openWide = [](const Ref<SceneObject>& child) {
+        const auto set = [&](const char* name, std::initializer_list<std::pair<int, float>> weights) {
+            const auto renderer = child->Find(name)->Get<SkinnedMeshRenderer>();
+            renderer->blendWeights.Clear();
+            for (const auto& [shape, weight] : weights)
+                renderer->SetBlendShapeWeight(shape, weight);
+        };
+        set(ChildRig::FACE, {{21, 14}, {24, 80}, {27, 100}, {35, 12}, {37, 23}, {45, 44}});
+        set(ChildRig::GUM, {{0, 40}});
+        set(ChildRig::TONGUE, {{0, 100}, {1, 100}});
+        set(ChildRig::EYEBROW, {{4, 35}, {5, 33}});
+    };
+    const auto shoot = [&](const Node& child, const std::string& name, auto pose) {
+        const Ref<SceneObject> liveStage = stage->Copy();
+        const Ref<SceneObject> live = child->Copy();
+        live->Find(ChildRig::ARM_R)->SetLocalEuler({0, 0, -35});
+        pose(live);
+        Engine::Step();
+        pictures.push_back(Display::Capture());
+        std::ofstream(into / ("child_" + name + ".png"), std::ios::binary) << EncodePng(pictures.back()).Text();
+        live->DestroyNow();
+        liveStage->DestroyNow();
+    };
     for (const auto& [outfit, parts] : outfits) {
         const bool girl = std::string(outfit) == "party" || std::string(outfit) == "sunny";
         const ChildLooks looks{.hair = girl ? Ink(0x4a3340) : Ink(0x7a4b2e), .bunches = girl};
@@ -152,18 +219,13 @@ TEST_F(RiggedChild, SavesPicturesOfThreeFacesInEachOutfit) {
             Node child = pack.Template("child").RiggedChild(looks).Looking(mood);
             for (const ChildPart& part : parts)
                 child.Dress(part);
-            const Ref<SceneObject> liveStage = stage->Copy();
-            const Ref<SceneObject> live = child->Copy();
-            live->Find(ChildRig::ARM_R)->SetLocalEuler({0, 0, -35});
-            live->Find(ChildRig::HEAD)->SetLocalEuler({0, 0, mood == Mood::Sad ? -6.0f : 5.0f});
-            Engine::Step();
-            pictures.push_back(Display::Capture());
-            const std::filesystem::path file = into / Format("child_{}_{}.png", outfit, faceName);
-            std::ofstream(file, std::ios::binary) << EncodePng(pictures.back()).Text();
-            live->DestroyNow();
-            liveStage->DestroyNow();
+            shoot(child, Format("{}_{}", outfit, faceName), [mood](const Ref<SceneObject>& live) {
+                live->Find(ChildRig::HEAD)->SetLocalEuler({0, 0, mood == Mood::Sad ? -6.0f : 5.0f});
+            });
         }
     }
+    Node brushing = pack.Template("child").RiggedChild().Dress(Outfits::TShirt()).Dress(Outfits::Shorts());
+    shoot(brushing, "open_wide", openWide);
 
     // Each picture shows the child large and in the middle, and differs from every other.
     for (size_t index = 0; index < pictures.size(); ++index) {

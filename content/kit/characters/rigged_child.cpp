@@ -325,7 +325,9 @@ public:
     }
 
     /// A blend shape that takes every band to its look in `bands`, in the order they were added.
-    void Shape(const std::string& name, const std::vector<Band>& bands) {
+    void Shape(const std::string& name, const std::vector<Band>& bands) { ShapeFrom(name, {}, bands); }
+    /// The same, as a change from the looks in `from` rather than from rest: for a shape that is used with another.
+    void ShapeFrom(const std::string& name, const std::vector<Band>& from, const std::vector<Band>& bands) {
         BlendShape shape{name, {}, {}, {}};
         SkinnedMesh& mesh = m_builder.Mesh();
         for (size_t index = 0; index < bands.size(); ++index) {
@@ -334,7 +336,11 @@ public:
                 for (int edge = 0; edge < 2; ++edge) {
                     const Vec2 point = edge == 0 ? band.upper[column] : band.lower[column];
                     const int vertex = m_firsts[index] + int(column) * 2 + edge;
-                    const Vec3 offset = OnHead(point.x, point.y, m_lifts[index]) - mesh.vertices[vertex];
+                    const Vec2 base = from.empty() ? Vec2{}
+                                      : edge == 0  ? from[index].upper[column]
+                                                   : from[index].lower[column];
+                    const Vec3 start = from.empty() ? mesh.vertices[vertex] : OnHead(base.x, base.y, m_lifts[index]);
+                    const Vec3 offset = OnHead(point.x, point.y, m_lifts[index]) - start;
                     if (offset.SqrLength() > 1e-12f) {
                         shape.indices.Add(vertex);
                         shape.offsets.Add(offset);
@@ -474,14 +480,16 @@ Ref<SkinnedMesh> FaceMesh(const ChildLooks& looks) {
     return builder.Done();
 }
 
-/// A mark that lies flat along a line of the closed mouth at rest, and opens into its shapes.
+/// A mark that lies flat along a line of the closed mouth at rest, and opens into its shapes. Each shape after the
+/// first changes the first, which it is used with.
 Ref<SkinnedMesh> InsideMesh(const char* name, Ink ink, const std::vector<std::pair<const char*, Band>>& shapes,
                             const Band& rest) {
     Builder builder(name);
     Marks marks(builder);
     marks.Add(rest, ink, TOP_LIFT);
-    for (const auto& [shape, band] : shapes)
-        marks.Shape(shape, {band});
+    for (size_t index = 0; index < shapes.size(); ++index)
+        marks.ShapeFrom(shapes[index].first, index == 0 ? std::vector<Band>{} : std::vector{shapes[0].second},
+                        {shapes[index].second});
     return builder.Done();
 }
 
@@ -496,11 +504,9 @@ Ref<SkinnedMesh> TongueMesh() {
     MouthLook open;
     open.open = 0.6f;
     const Band closed = InsideMouth({}, 1, 1, 0.6f);
-    MouthLook wide = open;
-    wide.open = 0.75f;
     return InsideMesh(
         ChildRig::TONGUE, TONGUE,
-        {{"m_open_01", InsideMouth(open, 0.55f, 0.97f, 0.6f)}, {"m_a_01", InsideMouth(wide, 0.62f, 0.97f, 0.65f)}},
+        {{"m_open_01", InsideMouth(open, 0.55f, 0.97f, 0.6f)}, {"m_a_01", InsideMouth(open, 0.45f, 0.97f, 0.66f)}},
         closed);
 }
 
