@@ -45,6 +45,8 @@ constexpr Vec3 HEAD_CENTER{0, 0.8f, 0};
 constexpr Vec3 HEAD_RADII{0.27f, 0.25f, 0.25f};
 constexpr Ink DARK = 0x3d2b33, MOUTH = 0x8c2f45, TONGUE = 0xff8a9a, WHITE = 0xffffff;
 constexpr float PI = std::numbers::pi_v<float>;
+/// Of the outlines, in the child's units: about as wide, to its height, as the pictures' rims.
+constexpr float RIM = 0.007f;
 
 using Weigh = std::function<BoneWeight(Vec3)>;
 
@@ -175,14 +177,39 @@ public:
             }
     }
 
-    Ref<SkinnedMesh> Done() {
+    /// What is built from here on has no outline: the marks of the face.
+    void EndOutline() { m_outlined = m_mesh->triangles.Count(); }
+
+    /// With an outline `rim` wide, as the pictures have: the shape again, pushed out along its normals, in a darker
+    /// tone of each part, seen from behind.
+    Ref<SkinnedMesh> Done(float rim = 0) {
         m_mesh->RecalculateNormals();
+        if (rim <= 0)
+            return m_mesh;
+        SkinnedMesh& mesh = *m_mesh;
+        const int outlined = m_outlined < 0 ? mesh.triangles.Count() : m_outlined;
+        std::vector<int> hull(size_t(mesh.vertices.Count()), -1);
+        std::vector<int> indices;
+        for (int index = 0; index < outlined; ++index) {
+            const int vertex = mesh.triangles[index];
+            if (hull[size_t(vertex)] < 0) {
+                const Vec3 normal = mesh.normals[vertex];
+                hull[size_t(vertex)] = mesh.vertices.Count();
+                mesh.vertices.Add(mesh.vertices[vertex] + normal * rim);
+                mesh.normals.Add(normal);
+                mesh.colors.Add(Color(Ink(mesh.colors[vertex]).Mixed(0x6b4a5c, 0.4f).Darker(0.12f)));
+                mesh.boneWeights.Add(mesh.boneWeights[vertex]);
+            }
+            indices.push_back(hull[size_t(vertex)]);
+        }
+        mesh.AddSubMesh("outline", indices);
         return m_mesh;
     }
     SkinnedMesh& Mesh() { return *m_mesh; }
 
 private:
     Ref<SkinnedMesh> m_mesh;
+    int m_outlined = -1;
 };
 
 // The face: flat marks on the front of the head, each a band between an upper and a lower edge across its width.
@@ -444,9 +471,11 @@ Ref<SkinnedMesh> FaceMesh(const ChildLooks& looks) {
     Builder builder(ChildRig::FACE);
     const Weigh head = [](Vec3) { return Only(HEAD); };
     builder.Ellipsoid(HEAD_CENTER, HEAD_RADII, looks.skin, head, {}, 14, 24);
-    for (float side : {-1.0f, 1.0f}) {
+    for (float side : {-1.0f, 1.0f})
         builder.Ellipsoid(HEAD_CENTER + Vec3{side * 0.265f, -0.02f, 0.01f}, {0.055f, 0.075f, 0.045f}, looks.skin, head,
                           {}, 6, 10);
+    builder.EndOutline();
+    for (float side : {-1.0f, 1.0f}) {
         const Ink blush = looks.skin.Mixed(0xff6f8a, 0.4f);
         // Cheeks are plain bands that no shape moves.
         Band cheek;
@@ -477,7 +506,7 @@ Ref<SkinnedMesh> FaceMesh(const ChildLooks& looks) {
         shape.change(look);
         marks.Shape(shape.name, FaceBands(look));
     }
-    return builder.Done();
+    return builder.Done(RIM);
 }
 
 /// A mark that lies flat along a line of the closed mouth at rest, and opens into its shapes. Each shape after the
@@ -535,7 +564,7 @@ Ref<SkinnedMesh> HairMesh(const ChildLooks& looks) {
             return PI * (0.72f - 0.42f * front * front) + 0.06f * std::sin(turn * 7) * front;
         },
         10, 28);
-    return builder.Done();
+    return builder.Done(RIM);
 }
 
 Ref<SkinnedMesh> TuftMesh(const ChildLooks& looks) {
@@ -549,7 +578,7 @@ Ref<SkinnedMesh> TuftMesh(const ChildLooks& looks) {
                       HEAD_CENTER + Vec3{0.1f, 0.32f, 0.02f}, HEAD_CENTER + Vec3{0.13f, 0.3f, 0.02f}},
                      {0.045f, 0.035f, 0.02f, 0}, looks.hair, head, 0.6f, 10);
     }
-    return builder.Done();
+    return builder.Done(RIM);
 }
 
 const Weigh TORSO = Chain({HIPS, SPINE, CHEST, NECK});
@@ -605,7 +634,7 @@ Ref<SkinnedMesh> BodyMesh(const ChildLooks& looks) {
         builder.Ellipsoid(
             JOINTS[side] + Vec3{0, -0.015f, -0.025f}, {0.058f, 0.04f, 0.085f}, looks.skin,
             [side](Vec3) { return Only(side); }, {}, 8, 12);
-    return builder.Done();
+    return builder.Done(RIM);
 }
 
 /// A little white star on the front of the trunk, as the shirts of the pictures have.
@@ -625,22 +654,29 @@ void Star(Builder& builder, float y, float radius) {
 }
 
 ChildPart Made(Wear wear, const std::string& name, Builder& builder) {
-    return {wear, name, builder.Done()};
+    return {wear, name, builder.Done(RIM)};
 }
 
-Ref<Material> ChildMaterial() {
-    auto material = Material::Create();
-    material->name = "child";
-    material->solid = true;
-    material->lit = true;
-    return material;
+/// One material a sub-mesh: the surface, lit, and the outline, seen from behind only.
+List<Ref<Material>> ChildMaterials(const Ref<SkinnedMesh>& mesh) {
+    auto surface = Material::Create();
+    surface->name = "child";
+    surface->solid = true;
+    surface->lit = true;
+    if (mesh->FindSubMesh("outline") < 0)
+        return {surface};
+    auto rim = Material::Create();
+    rim->name = "outline";
+    rim->solid = true;
+    rim->cull = FaceCull::Front;
+    return {surface, rim};
 }
 
 void Attach(const Ref<SceneObject>& parent, const std::string& name, const Ref<SkinnedMesh>& mesh,
             const Ref<SceneObject>& skeleton) {
     auto renderer = SceneObject::Create(name, parent)->Add<SkinnedMeshRenderer>();
     renderer->mesh = mesh;
-    renderer->materials = {ChildMaterial()};
+    renderer->materials = ChildMaterials(mesh);
     renderer->BindBones(skeleton);
     renderer->rootBone = skeleton->FindDeep(BONES[HIPS]);
 }
@@ -896,7 +932,7 @@ void BuildChildPart(const Ref<SceneObject>& object, const ChildPart& part) {
     skeleton->SetActive(false);
     auto renderer = object->GetOrAdd<SkinnedMeshRenderer>();
     renderer->mesh = part.mesh;
-    renderer->materials = {ChildMaterial()};
+    renderer->materials = ChildMaterials(part.mesh);
     renderer->BindBones(skeleton);
 }
 
