@@ -159,6 +159,92 @@ Look Maia() {
     return {s, {3.75f, 3.2f}, 2.1f};
 }
 
+/// A body on four legs, with a tail to the left: the base of the plant eaters that walk on all fours.
+void FourLegs(Sketch& s, Ink skin, float tailY, float legY) {
+    const Ink back = skin.Darker(0.14f);
+    s.Pen(Edge(skin), RIM)
+        .Path(Format("M-2.6 {}Q-4.8 {}-5.9 {}Q-4.2 {}-2.3 {}z", tailY + 0.9f, tailY + 0.1f, tailY - 0.6f, tailY - 0.4f,
+                     tailY - 0.5f),
+              skin);
+    Leg(s, -2.1f, legY, 1.6f, back);
+    Leg(s, 1.6f, legY, 1.5f, back);
+    s.Pen(Edge(skin), RIM).Oval(-0.3f, legY + 1.6f, 6.4f, 3.4f, skin);
+    s.Pen(Inks::NONE, 0).Oval(-0.2f, legY + 0.6f, 4.6f, 1.2f, BELLY);
+    Leg(s, -1.0f, legY - 0.2f, 1.6f, skin);
+    Leg(s, 2.5f, legY - 0.3f, 1.5f, skin);
+}
+
+Look Ankylo() {
+    const Ink skin = 0xd9a35e, armour = 0xa8693f;
+    Sketch s = Sheet(skin);
+    s.Pen(Edge(armour), RIM).Oval(-5.2f, -1.3f, 1.5f, 1.2f, armour);
+    FourLegs(s, skin, -1.6f, -2.2f);
+    s.Pen(Edge(armour), RIM).Path("M-3.2-.4C-3.3 2.4 2.6 2.6 2.9-.4Q0 .3-3.2-.4z", armour);
+    for (float x = -2.8f; x < 2.7f; x += 0.8f)
+        s.Pen(Edge(armour), 0.07f).Polygon({{x - 0.25f, -0.25f}, {x, -0.85f}, {x + 0.25f, -0.25f}}, CLAW, 0.05f);
+    for (const Vec2 scute : {Vec2(-2, 0.6f), {-0.8f, 1.2f}, {0.5f, 1.2f}, {1.7f, 0.6f}, {-1.4f, 1.4f}, {1.1f, 1.7f}})
+        s.Pen(Edge(armour), 0.06f).Dot(scute.x, scute.y, 0.55f, armour.Lighter(0.25f));
+    s.Pen(Edge(skin), RIM).Oval(3.8f, -0.5f, 2.6f, 2.0f, skin);
+    s.Pen(Edge(armour), 0.07f).Polygon({{4.6f, 0.3f}, {5.2f, 0.8f}, {5.0f, 0.05f}}, armour, 0.05f);
+    Cheeks(s, {3.85f, -0.65f}, 1.9f);
+    return {s, {3.85f, -0.5f}, 1.9f};
+}
+
+Look Tricera() {
+    const Ink skin = 0x8fb7f0, frill = 0x6f8fe0, horn = 0xfff3dc;
+    Sketch s = Sheet(skin);
+    FourLegs(s, skin, -1.4f, -2.3f);
+    s.Pen(Edge(frill), RIM).Path("M1.4.2C.6 3.6 4.6 4.6 5.2 1.4z", frill);
+    for (const Vec2 dot : {Vec2(2.0f, 2.2f), {2.9f, 3.1f}, {4.0f, 3.2f}})
+        s.Pen(Inks::NONE, 0).Dot(dot.x, dot.y, 0.45f, frill.Lighter(0.3f));
+    s.Pen(Edge(skin), RIM).Oval(3.7f, 0.6f, 2.8f, 2.4f, skin);
+    s.Pen(Edge(horn), 0.08f)
+        .Path("M3.1 1.5Q3.3 2.8 4.2 3.4Q3.8 2.4 3.7 1.5z", horn)
+        .Path("M4.1 1.4Q4.6 2.5 5.6 2.8Q4.9 2 4.7 1.2z", horn)
+        .Path("M4.9.9Q5.4 1.3 5.7 1.3Q5.4.8 5.1.5z", horn);
+    s.Pen(Edge(skin), 0.08f).Path("M4.9.3L5.5.05L4.95-.35z", 0xf2c46b);
+    Cheeks(s, {3.6f, 0.45f}, 2.0f);
+    return {s, {3.6f, 0.6f}, 2.0f};
+}
+
+Look Stego() {
+    const Ink skin = 0x9fd26a, plate = 0xffa25c;
+    Sketch s = Sheet(skin);
+    for (const Vec3 p :
+         {Vec3(-2.6f, 0.6f, 1.1f), {-1.4f, 1.5f, 1.4f}, {0, 1.8f, 1.55f}, {1.4f, 1.4f, 1.3f}, {2.5f, 0.5f, 1.0f}})
+        s.Pen(Edge(plate), RIM)
+            .Polygon({{p.x - p.z * 0.5f, p.y - p.z * 0.6f},
+                      {p.x - p.z * 0.45f, p.y + p.z * 0.1f},
+                      {p.x, p.y + p.z * 0.65f},
+                      {p.x + p.z * 0.45f, p.y + p.z * 0.1f},
+                      {p.x + p.z * 0.5f, p.y - p.z * 0.6f}},
+                     plate, 0.15f);
+    s.Pen(Edge(CLAW), 0.07f)
+        .Polygon({{-5.1f, -1.5f}, {-5.6f, -0.6f}, {-4.7f, -1.3f}}, CLAW, 0.05f)
+        .Polygon({{-4.5f, -1.3f}, {-4.6f, -0.3f}, {-4.1f, -1.1f}}, CLAW, 0.05f);
+    FourLegs(s, skin, -1.7f, -2.3f);
+    Spots(s, skin, {{-1.6f, 0.2f, 0.5f}, {0.1f, 0.6f, 0.45f}, {1.4f, 0.1f, 0.4f}});
+    s.Pen(Edge(skin), RIM).Oval(4.2f, -0.7f, 2.3f, 1.8f, skin);
+    s.Pen(Inks::NONE, 0).Dot(5.2f, -0.5f, 0.16f, Edge(skin));
+    Cheeks(s, {4.05f, -0.85f}, 1.65f);
+    return {s, {4.05f, -0.7f}, 1.65f};
+}
+
+Look Argentino() {
+    const Ink skin = 0xb69be0, back = skin.Darker(0.14f);
+    Sketch s = Sheet(skin);
+    s.Pen(Edge(skin), RIM).Path("M-2.8-.4Q-5-.6-5.9-2.6Q-4-2.3-2.5-1.9z", skin);
+    s.Pen(Edge(back), RIM).Box(-2.2f, -3.4f, 1.1f, 2.6f, back, 0.4f).Box(1.4f, -3.4f, 1.1f, 2.6f, back, 0.4f);
+    s.Line("M1.4-.2Q3 1.2 3.9 3.7", Edge(skin), 1.5f).Line("M1.4-.2Q3 1.2 3.9 3.7", skin, 1.26f);
+    s.Pen(Edge(skin), RIM).Oval(-0.5f, -0.9f, 5.8f, 3.4f, skin);
+    s.Pen(Inks::NONE, 0).Oval(-0.3f, -1.9f, 4.2f, 1.1f, BELLY);
+    Spots(s, skin, {{-1.8f, 0.2f, 0.6f}, {-0.4f, 0.5f, 0.5f}, {0.9f, 0.1f, 0.45f}});
+    s.Pen(Edge(skin), RIM).Box(-1.0f, -3.6f, 1.2f, 2.4f, skin, 0.4f).Box(2.3f, -3.6f, 1.2f, 2.4f, skin, 0.4f);
+    s.Pen(Edge(skin), RIM).Oval(4.4f, 3.9f, 2.2f, 1.7f, skin);
+    Cheeks(s, {4.4f, 3.75f}, 1.6f);
+    return {s, {4.4f, 3.9f}, 1.6f};
+}
+
 Look LookOf(DinoKind kind) {
     switch (kind) {
     case DinoKind::Trex:
@@ -171,8 +257,16 @@ Look LookOf(DinoKind kind) {
         return Pterano();
     case DinoKind::Galli:
         return Galli();
-    default:
+    case DinoKind::Maia:
         return Maia();
+    case DinoKind::Ankylo:
+        return Ankylo();
+    case DinoKind::Tricera:
+        return Tricera();
+    case DinoKind::Stego:
+        return Stego();
+    default:
+        return Argentino();
     }
 }
 
@@ -181,6 +275,10 @@ Look LookOf(DinoKind kind) {
 Art DinosaurArt(DinoKind kind) {
     const Look look = LookOf(kind);
     return look.art.With(Face(), look.face, look.faceWidth).Sized(1);
+}
+
+Art DinosaurBody(DinoKind kind) {
+    return LookOf(kind).art.Sized(1);
 }
 
 Node Dinosaur(const Node& node, DinoKind kind, float size) {

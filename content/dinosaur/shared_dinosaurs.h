@@ -4,12 +4,14 @@
 
 namespace Quorbel::Kit {
 
-/// Our friendly dinosaurs, each drawn as its kind looks: big-headed, dome-headed, thumb-spiked, winged, long-legged
-/// and duck-billed. All face right, with a face of their own on the head.
-enum class DinoKind { Trex, Pachy, Iguano, Pterano, Galli, Maia };
+/// Our friendly dinosaurs, each drawn as its kind looks: big-headed, dome-headed, thumb-spiked, winged, long-legged,
+/// duck-billed, armoured, horned, plated and long-necked. All face right, with a face of their own on the head.
+enum class DinoKind { Trex, Pachy, Iguano, Pterano, Galli, Maia, Ankylo, Tricera, Stego, Argentino };
 
 /// The dinosaur as a still picture, its longer side 1.
 Art DinosaurArt(DinoKind kind);
+/// The same without its face, in the same frame: for fossils and silhouettes.
+Art DinosaurBody(DinoKind kind);
 /// Makes the node a puppet of the dinosaur, `size` across its longer side, with living eyes and mouth.
 Node Dinosaur(const Node& node, DinoKind kind, float size);
 /// The place of the mouth, as a share of `size` from the node, for things that the dinosaur eats.

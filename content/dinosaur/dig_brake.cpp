@@ -1,0 +1,115 @@
+#include "content/dinosaur/shared_dinosaurs.h"
+#include "games/dinosaur/dig_brake/game_dig_brake.h"
+
+namespace Quorbel::Kit {
+namespace {
+
+using namespace Fossara::Game::DigBrake;
+
+constexpr float DINO_SIZE = 5.4f, STONE_SIZE = 210;
+constexpr Vec2 BOARD_AT{0, 2.4f};
+constexpr Ink BONE = 0xf6ead0, BONE_EDGE = 0xa88a62;
+constexpr std::uint32_t DIRT = 0xb7834f;
+
+struct Dig {
+    std::string topic;
+    DinosaurType type;
+    DinoKind kind;
+    Theme theme;
+    std::string name;
+};
+
+Art Fossil(DinoKind kind) {
+    return DinosaurBody(kind).Silhouette(BONE).Outlined(BONE_EDGE, 0.012f);
+}
+
+Art Board(DinoKind kind) {
+    const Art panel = Sketch(7.2f, 5.0f)
+                          .Pen(0x8a6440, 0.08f)
+                          .Box(0, 0, 7.0f, 4.8f, 0xe9cf9c, 0.5f)
+                          .Pen(Inks::NONE, 0)
+                          .Box(0, 0, 6.5f, 4.3f, 0xf2ddb0, 0.35f);
+    return panel.With(DinosaurBody(kind).Silhouette(Ink(0x7a5a3a, 0.35f)), {}, DINO_SIZE);
+}
+
+void DigPackage(Pack& pack, const Dig& dig) {
+    const Node root = pack.Controller().Touches();
+    root.Backdrop(dig.theme);
+    const auto game = root.Add<GameDigBrake>();
+    game->dinoType = dig.type;
+
+    game->boneFrame = root.Child("BoneFrame").At(BOARD_AT).Picture(Board(dig.kind), 7.2f).Order(1);
+    const Node bones = root.Child("Bones").At(BOARD_AT);
+    game->boneParent = bones;
+    int count = 0;
+    for (const ArtPiece& piece : Fossil(dig.kind).Sized(DINO_SIZE).Cut(2, 2))
+        bones.Child(Format("bone_{}", count++)).At(piece.at).Picture(piece.art.Outlined(BONE_EDGE, 0.02f), 0).Order(12);
+
+    const Node alive = root.Child("Dinosaur").At(BOARD_AT);
+    game->animatorParent = alive;
+    Dinosaur(alive.Child("dino"), dig.kind, DINO_SIZE).Order(14).Acts({{"alive", Act::Celebrate}});
+
+    const Node ui = root.Child("Canvas").CameraCanvas(5).ByHeight();
+    const Node area = ui.Child("DigArea").At(0, -318).Size(1080, 440);
+    game->endingMovingRects.Add(area.Get<UiRect>());
+    game->stoneBack = area.Child("StoneBack").Panel(1040, 440, Ink(DIRT, 0.9f)).Untouchable();
+    for (const Vec2 at : Grid(3, 2, {330, 215})) {
+        const Node stone = area.Child("stone").At(at).Picture(Art("rock"), STONE_SIZE).Trigger().Touchable();
+        game->stones.Add(stone.Get<TouchReciever>());
+    }
+
+    const Node hammerParent = root.Child("HammerParent").At(3.4f, 0.2f);
+    game->hammerParent = hammerParent;
+    hammerParent.Child("Hammer").At(1.8f, 0.5f).Child("picture").At(-0.7f, 0.7f).Picture(Art("hammer"), 2).Order(30);
+
+    game->stoneBreakEffect = pack.Template("fx_break").Puff(Ink(DIRT), 1.4f);
+    game->emptyDustEffect = pack.Template("fx_dust").Puff(Inks::WHITE, 1.2f);
+    game->hitDustEffect = pack.Template("fx_hit").Puff(Ink(0xd9c4a0), 0.6f);
+    game->clearEffect = pack.Template("fx_clear").Firework(1.5f);
+    game->correctEffect = pack.Template("fx_bone").Sparkles(1.2f);
+
+    game->bgm = pack.Clip("bgm_dig", Tune::Jungle);
+    game->soundStoneTouch = pack.Clips(
+        {{"knock", Effect::Knock}, {"crack", Effect::Crack}, {"knock_high", Sound(Effect::Knock).Pitched(3)}});
+    game->soundFail = pack.Clip("empty", Sound(Effect::Puff).With(Sound("Nothing in there!"), 0.2f));
+    game->soundBone = pack.Clip("bone", Sound(Effect::Chime).With(Sound("A bone!"), 0.2f));
+    game->soundClear = pack.Clip("clear", Effect::Fanfare);
+    root.Child("Hello").Plays(Sound("Tap the stones with the hammer to find the bones!"));
+
+    const auto data = pack.Asset<DinoDigBrakeGameData>("dino_" + dig.topic + "_1");
+    data->m_soundData = pack.Sounds({{"bgm_dig", Tune::Jungle}}, {{"clear", Effect::Fanfare}});
+    data->m_locSoundData = pack.Voices({{NameOf(dig.type), dig.name}});
+}
+
+}
+
+RECIPE("dino_digbrakeankylo_1") {
+    DigPackage(pack,
+               {"digbrakeankylo", DinosaurType::ankylo, DinoKind::Ankylo, Theme::Desert, "It's Ankylosaurus! Hello!"});
+}
+
+RECIPE("dino_digbrakegalli_1") {
+    DigPackage(pack, {"digbrakegalli", DinosaurType::galli, DinoKind::Galli, Theme::Meadow, "It's Gallimimus! Hello!"});
+}
+
+RECIPE("dino_digbraketricera_1") {
+    DigPackage(
+        pack, {"digbraketricera", DinosaurType::tricera, DinoKind::Tricera, Theme::Jungle, "It's Triceratops! Hello!"});
+}
+
+RECIPE("dino_digbrakestego_1") {
+    DigPackage(pack,
+               {"digbrakestego", DinosaurType::stego, DinoKind::Stego, Theme::Forest, "It's Stegosaurus! Hello!"});
+}
+
+RECIPE("dino_digbrakepterano_1") {
+    DigPackage(pack,
+               {"digbrakepterano", DinosaurType::pterano, DinoKind::Pterano, Theme::Beach, "It's Pteranodon! Hello!"});
+}
+
+RECIPE("dino_digbrakeargentino_1") {
+    DigPackage(pack, {"digbrakeargentino", DinosaurType::argentino, DinoKind::Argentino, Theme::Desert,
+                      "It's Argentinosaurus! Hello!"});
+}
+
+}
