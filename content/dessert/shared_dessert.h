@@ -1,0 +1,28 @@
+#pragma once
+
+#include "content/kit/kit.h"
+#include "games/dessert/shared/dessert_framework.h"
+
+namespace Quorbel::Kit::DessertKit {
+
+/// What the dessert interface gives a game's recipe to fill in.
+struct DessertUi {
+    Node root;     ///< The `DessertUiRoot`.
+    Node tutorial; ///< Child 0: the hint, hidden, with a hand "hand" for the game's states.
+    Node canvas;   ///< Child 1: dim layer, next button, check button, gauge.
+};
+
+/// The interface of a dessert game, under the controller. `gaugeIcon` sits at the gauge's end.
+DessertUi Interface(const Node& controller, const Art& gaugeIcon);
+
+/// The hand of the hint, pointing with its fingertip at the node's origin.
+Node Hand(const Node& tutorial);
+
+/// Effects, common sounds and voices and the shop's ending, for the game's data. The voices are those of the ice
+/// cream's framework, and `extraVoices` adds a game's own.
+Ref<Dessert::DessertGameData> CommonData(Pack& pack, const SoundList& extraVoices = {});
+
+/// The customers of the shop, one of which a step shows (the last, when no order names one).
+Node Customers(const Node& parent, Vec2 at, float height);
+
+}
