@@ -1,0 +1,54 @@
+#include "games/body/brain_maze/mybody_brain_maze_framework.h"
+
+namespace Quorbel::Dev {
+
+void MybodyBrainMazeFramework::OnCreate() {
+    if (!*instance)
+        instance = Ref(this);
+}
+
+Task<> MybodyBrainMazeFramework::SetAddressableBundle() {
+    m_MybodyBrainMazeData = co_await LoadGameData<MyBody::MyBodyBrainMazeData>(DataKey::ByIndex());
+    SetupforBaseDatas();
+}
+
+void MybodyBrainMazeFramework::SetupforBaseDatas() {
+    m_soundData = m_MybodyBrainMazeData->GetSoundData();
+    m_locSoundData = m_MybodyBrainMazeData->GetLocSoundData();
+    currentBGM = Instance()->m_soundData->GetBGMClip("brainmaze_bgm");
+    wrongClip = Instance()->m_soundData->GetSFXClip("wrong");
+    introClip = m_locSoundData->GetLocAudioClip("brain_intro");
+    didItClip = m_locSoundData->GetLocAudioClip("did it");
+    GetMainSceneObject();
+}
+
+void MybodyBrainMazeFramework::GetMainSceneObject() {
+    mainGameCanvas = m_MybodyBrainMazeData->GetGameObj()->Copy();
+}
+
+void MybodyBrainMazeFramework::InitGame() {
+    SoundPlayer::Instance()->PlayBGM(currentBGM, 1);
+    brainMazeManager = Scenes::FindWithTag("mybody_brainMazeManager")->Get<MyBody::BrainMazeManager>();
+    brainMazeManager->InitGame();
+}
+
+Routine MybodyBrainMazeFramework::OnGameIntro() {
+    co_await NextFrame();
+    brainMazeManager->OnGameIntro();
+}
+
+Routine MybodyBrainMazeFramework::OnGameLoop() {
+    while (!IsGameEnd)
+        co_await NextFrame();
+}
+
+Routine MybodyBrainMazeFramework::OnGameOutro() {
+    co_await NextFrame();
+}
+
+Routine MybodyBrainMazeFramework::OnGameEnding() {
+    co_await NextFrame();
+    ShowEnding(true);
+}
+
+}
