@@ -224,6 +224,16 @@ TEST_F(RiggedChild, SavesPicturesOfThreeFacesInEachOutfit) {
             });
         }
     }
+    // The other moods of the cast, in the first outfit.
+    for (const auto& [faceName, mood] : {std::pair{"talking", Mood::Talking},
+                                         {"surprised", Mood::Surprised},
+                                         {"hungry", Mood::Hungry},
+                                         {"asleep", Mood::Asleep}}) {
+        Node child = pack.Template("child").RiggedChild().Looking(mood);
+        for (const ChildPart& part : outfits[0].second)
+            child.Dress(part);
+        shoot(child, Format("play_{}", faceName), [](const Ref<SceneObject>&) {});
+    }
     Node brushing = pack.Template("child").RiggedChild().Dress(Outfits::TShirt()).Dress(Outfits::Shorts());
     shoot(brushing, "open_wide", openWide);
 
