@@ -54,6 +54,28 @@ Vec3 Vec3::LerpUnclamped(Vec3 from, Vec3 to, float t) {
     return from + (to - from) * t;
 }
 
+Vec3 Vec3::Slerp(Vec3 from, Vec3 to, float t) {
+    if (t <= 0)
+        return from;
+    if (t >= 1)
+        return to;
+    const float fromLength = from.Length(), toLength = to.Length();
+    if (fromLength < 1e-6f || toLength < 1e-6f)
+        return Lerp(from, to, t);
+    const Vec3 start = from / fromLength, end = to / toLength;
+    const float cosine = Dot(start, end), sine = Cross(start, end).Length();
+    if (sine < 1e-4f && cosine > 0)
+        return LerpUnclamped(from, to, t); // one direction: only the length changes
+    Vec3 across = end - start * cosine;
+    if (sine < 1e-4f) {
+        // Opposite ends share every plane: turn through one that holds a fixed axis.
+        across = Cross(Cross(start, std::abs(start.x) < 0.9f ? RIGHT : UP), start);
+    }
+    const float angle = std::atan2(sine, cosine) * t;
+    const Vec3 direction = start * std::cos(angle) + across.Normalized() * std::sin(angle);
+    return direction * (fromLength + (toLength - fromLength) * t);
+}
+
 Vec3 Vec3::MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     const float distance = Distance(from, to);
     return distance == 0 || distance <= maxStep ? to : from + (to - from) / distance * maxStep;

@@ -79,6 +79,9 @@ struct Vec3 {
     static float Distance(Vec3 a, Vec3 b);
     static Vec3 Lerp(Vec3 from, Vec3 to, float t);
     static Vec3 LerpUnclamped(Vec3 from, Vec3 to, float t);
+    /// Turns the direction by the fraction `t` of the angle between the two and takes the length linearly. `t` is kept
+    /// to 0..1, so that steps counted past 1 land on `to` exactly; with a zero end it is plain `Lerp`.
+    static Vec3 Slerp(Vec3 from, Vec3 to, float t);
     static Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
     static Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothSeconds, float deltaSeconds);
     static Vec3 Min(Vec3 a, Vec3 b) { return {Vec2::Min(a, b), Math::Min(a.z, b.z)}; }
