@@ -74,6 +74,8 @@ public:
     virtual void PopMask() = 0;
     /// While true, the innermost mask shows what lies outside it. Does nothing without a mask.
     virtual void InvertMask(bool inverted) = 0;
+    /// While true, what is added ignores the masks and clips pushed so far, as if drawn straight on the screen.
+    virtual void IgnoreMasks(bool ignored) = 0;
     /// Lets the sprite masks in reach act on the rest of this drawable. Call it before adding anything.
     virtual void UseSpriteMasks(MaskInteraction interaction) = 0;
 

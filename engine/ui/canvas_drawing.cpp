@@ -42,7 +42,11 @@ void DrawOwnGraphic(DrawList& out, Graphic& graphic, Color tint) {
         graphic.invertMask || (material && material->GetFloat(Graphic::MASK_TEST) == Graphic::OUTSIDE_MASK);
     if (outside)
         out.InvertMask(true);
+    if (!graphic.maskable)
+        out.IgnoreMasks(true);
     graphic.DrawGraphic(out, tint);
+    if (!graphic.maskable)
+        out.IgnoreMasks(false);
     if (outside)
         out.InvertMask(false);
 }

@@ -16,8 +16,9 @@ public:
     bool raycastTarget = true; ///< Whether pointers hit it. Its alpha plays no part.
     float raycastMargin = 0;   ///< Units that it can be hit beyond its edges.
     bool invertMask = false;   ///< Shows only outside the nearest mask above it.
-    Ref<Material> material;    ///< Optional: gives a further tint and the blend.
-    CONTENT_FIELDS(Graphic, color, raycastTarget, raycastMargin, invertMask, material)
+    bool maskable = true;   ///< False draws it whole, whatever masks and clips lie above it. Pointers still obey them.
+    Ref<Material> material; ///< Optional: gives a further tint and the blend.
+    CONTENT_FIELDS(Graphic, color, raycastTarget, raycastMargin, invertMask, maskable, material)
 
     Ref<UiRect> Area() const;
     void SetAlpha(float alpha) { color.a = alpha; }

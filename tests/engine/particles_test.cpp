@@ -21,6 +21,7 @@ struct VertexCatcher final : DrawList {
     void EndMask() override {}
     void PopMask() override {}
     void InvertMask(bool) override {}
+    void IgnoreMasks(bool) override {}
     void UseSpriteMasks(MaskInteraction) override {}
 };
 

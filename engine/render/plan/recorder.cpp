@@ -151,7 +151,8 @@ Piece Recorder::BeginPiece() const {
 void Recorder::Commit(Piece piece, bool opaqueColors) {
     const auto vertices = std::span(m_plan.vertices).subspan(piece.firstVertex);
     const auto indices = std::span(m_plan.indices).subspan(piece.firstIndex);
-    const PixelRect surface = m_plan.surface, clip = m_clips.back(), unclipped = MeasureBounds(vertices, surface);
+    const PixelRect surface = m_plan.surface, clip = m_unmasked ? m_clips.front() : m_clips.back(),
+                    unclipped = MeasureBounds(vertices, surface);
     piece.bounds = unclipped.Intersection(clip);
     if ((m_writing ? piece.bounds : ApplyMasks(piece.state, piece.bounds)).Empty()) {
         m_plan.vertices.resize(piece.firstVertex);

@@ -35,6 +35,7 @@ public:
     void EndMask() override;
     void PopMask() override;
     void InvertMask(bool inverted) override;
+    void IgnoreMasks(bool ignored) override { m_unmasked = ignored; }
     void UseSpriteMasks(MaskInteraction interaction) override;
 
 private:
@@ -68,6 +69,7 @@ private:
 
     std::vector<Mask> m_masks;
     Mask* m_writing = nullptr;
+    bool m_unmasked = false; ///< The masks and clips wait until this is false again.
 
     const Drawable* m_drawable = nullptr;
     std::span<SpriteMask* const> m_masksInScope;

@@ -81,7 +81,8 @@ PixelRect Recorder::ApplyMasks(PieceState& state, PixelRect bounds) const {
         }
     };
     apply(m_spriteMask);
-    std::ranges::for_each(m_masks, apply);
+    if (!m_unmasked)
+        std::ranges::for_each(m_masks, apply);
     return bounds;
 }
 

@@ -104,6 +104,17 @@ TEST_F(UiDrawingTest, MasksShowTheInsideOrTheOutside) {
     shape->Area()->SetSize({100, 100});
     shape->Owner()->Add<RectMask>();
     EXPECT_EQ(seen(), "R.B");
+    cover->maskable = false;
+    EXPECT_EQ(seen(), "RRB");
+}
+
+TEST_F(UiDrawingTest, AGraphicThatIsNotMaskableShowsWholeUnderAMask) {
+    const auto shape = Panel(canvas, {}, {100, 100}, Color::GREEN);
+    shape->Owner()->Add<Mask>()->showGraphic = false;
+    const auto piece = Panel(shape, {}, {200, 200}, Color::RED);
+    Panel(piece, {}, {200, 200}, Color::BLUE);
+    piece->maskable = false;
+    EXPECT_EQ(Seen({{0, 0}, {75, 0}}), "BR"); // the child of a graphic that is not maskable is still masked
 }
 
 TEST_F(UiDrawingTest, APressedButtonSinksWithoutChangingItsTransform) {
