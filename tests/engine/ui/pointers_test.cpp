@@ -139,5 +139,30 @@ TEST_F(PointersTest, ToggleAndSliderReportChanges) {
     EXPECT_FLOAT_EQ(slider->fill->Width(), 0);
 }
 
+TEST_F(PointersTest, AToggleGroupKeepsOneOn) {
+    const auto group = canvas->Owner()->Add<ToggleGroup>();
+    List<Ref<Toggle>> tabs;
+    for (int i = 0; i < 3; ++i) {
+        const auto tab = Panel(canvas, {-200 + 200 * i, 0}, {100, 100})->Owner()->Add<Toggle>();
+        tab->group = group;
+        tab->onValueChanged.Add([&, i](bool on) { heard += std::to_string(i) + FlagText(on) + " "; });
+        tabs.Add(tab);
+    }
+    Tap({-200, 0});
+    Tap({0, 0});
+    Tap({0, 0}); // the one that is on stays on
+    EXPECT_EQ(heard, "0True 0False 1True ");
+    EXPECT_EQ(group->ActiveToggles(), List<Ref<Toggle>>{tabs[1]});
+
+    heard.clear();
+    tabs[1]->Owner()->SetActive(false); // a hidden one leaves the group
+    tabs[2]->SetOn(true);
+    EXPECT_TRUE(tabs[1]->IsOn());
+    group->allowSwitchOff = true;
+    Tap({200, 0});
+    EXPECT_EQ(heard, "2True 2False ");
+    EXPECT_FALSE(group->AnyTogglesOn());
+}
+
 }
 }
