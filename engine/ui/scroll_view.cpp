@@ -59,7 +59,15 @@ Vec2 ScrollView::OnScrollAxes(Vec2 move) const {
 }
 
 void ScrollView::Move(Vec2 move) {
-    content->SetAnchoredPosition(content->AnchoredPosition() + move);
+    SetContentPosition(content->AnchoredPosition() + move);
+}
+
+void ScrollView::SetContentPosition(Vec2 anchoredPosition) {
+    content->SetAnchoredPosition(anchoredPosition);
+}
+
+Vec2 ScrollView::ContentPosition() const {
+    return content ? content->AnchoredPosition() : Vec2();
 }
 
 Vec2 ScrollView::NormalizedPosition() const {

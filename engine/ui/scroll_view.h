@@ -35,6 +35,8 @@ public:
     void SetHorizontalPosition(float position) { SetPosition(0, position); }
     void SetVerticalPosition(float position) { SetPosition(1, position); }
     void StopMovement() { velocity = {}; }
+    /// The content's anchored position.
+    Vec2 ContentPosition() const;
     bool IsDragging() const { return m_finger.has_value(); }
 
     void OnBeginDrag(const PointerEvent& event) override;
@@ -48,6 +50,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// Every move of the content by the view passes here, so a subclass may shift where it goes.
+    virtual void SetContentPosition(Vec2 anchoredPosition);
 
 private:
     /// How far the content may move towards the lower left (`least`) and the upper right (`most`) from where it is.

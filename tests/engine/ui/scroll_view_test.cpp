@@ -75,6 +75,27 @@ TEST_F(ScrollViewTest, TheEndsGiveAndSpringBackOrHold) {
     EXPECT_NEAR(Scrolled(), 0, 0.01f) << "a short list rests at its pivot's end";
 }
 
+/// Holds the content a little above where the view would put it.
+class ShiftedScrollView : public ScrollView {
+public:
+    CONTENT_FIELDS(ShiftedScrollView)
+
+protected:
+    void SetContentPosition(Vec2 anchoredPosition) override {
+        ScrollView::SetContentPosition(anchoredPosition - Vec2{0, 5});
+    }
+};
+
+TEST_F(ScrollViewTest, ASubclassChoosesWhereEachMoveTakesTheContent) {
+    view->SetEnabled(false);
+    const auto shifted = view->Owner()->Add<ShiftedScrollView>();
+    shifted->horizontal = false;
+    shifted->content = view->content;
+    Down({0, -50}), Move({0, -20}), Move({0, 10});
+    EXPECT_NEAR(Scrolled(), 60 - 2 * 5, 0.01f);
+    EXPECT_EQ(shifted->ContentPosition(), view->content->AnchoredPosition());
+}
+
 TEST_F(ScrollViewTest, PositionAndWheel) {
     view->SetVerticalPosition(0.25f);
     EXPECT_NEAR(Scrolled(), 600, 0.01f);
