@@ -134,8 +134,14 @@ bool Scenes::IsClosing() {
 
 int Layers::Named(std::string_view name) {
     static constexpr std::pair<std::string_view, int> LAYERS[] = {
-        {"Default", DEFAULT},         {"Ignore Raycast", IGNORE_RAYCAST}, {"UI", UI}, {"Playable", 8}, {"Point", 9},
-        {"Resin_Parts_Alphabet", 10}, {"Resin_Parts_Deco", 11},
+        {"Default", DEFAULT},
+        {"Ignore Raycast", IGNORE_RAYCAST},
+        {"UI", UI},
+        {"Playable", 8},
+        {"Point", 9},
+        {"Resin_Parts_Alphabet", 10},
+        {"Resin_Parts_Deco", 11},
+        {"Costume", 12},
     };
     const auto found = std::ranges::find(LAYERS, name, &std::pair<std::string_view, int>::first);
     return found == std::end(LAYERS) ? -1 : found->second;
