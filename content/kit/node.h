@@ -4,6 +4,7 @@
 #include "content/kit/backdrops/backdrop.h"
 #include "content/kit/characters/acting.h"
 #include "content/kit/characters/rigged_child.h"
+#include "content/kit/models/model.h"
 #include "content/kit/motion.h"
 #include "content/kit/sound/sound.h"
 #include "engine/engine.h"
@@ -143,6 +144,22 @@ public:
     Node Quad(Vec2 size, const Ref<Material>& material) const;
     /// A line with round ends through points of its own space. Without points, one that a game fills in world space.
     Node Line(float width, Color color, const List<Vec3>& points = {}) const;
+
+    // Perspective scenes: models lit by a key light in two or three flat tones, as the pictures are drawn.
+
+    /// Shows a model: a mesh with a sub-mesh and a material for each part, and an outline `width` wide (a share of
+    /// the model's longest side) as its last sub-mesh, "outline". Inks::NONE leaves the outline off.
+    Node Model3D(const Model& model, Ink outline = MODEL_OUTLINE, float width = 0.015f) const;
+    /// A 3D collider that fits the node's model: a box round it, or its very triangles without the outline.
+    Node ModelCollider(bool exact = false) const;
+    /// A camera at `from` that looks at `at` in perspective, over a sky that shades from `sky` above through `horizon`
+    /// to `ground`. It is found as the main one unless another came first.
+    Node PerspectiveCamera(Vec3 from, Vec3 at, float fieldOfView = 40, Ink sky = 0x8fd6ff, Ink horizon = 0xfff4dc,
+                           Ink ground = 0xb7e38f) const;
+    /// The key light, shining along `direction`; the usual one comes from above, behind the left shoulder.
+    Node KeyLight(Vec3 direction = {0.45f, -0.8f, 0.4f}) const;
+
+    static constexpr Ink MODEL_OUTLINE = 0x3a3550;
 
     // User interface. Children of a canvas have rectangles, `At` counts from their anchors, and `Picture` and
     // `Backdrop` make images.

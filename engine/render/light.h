@@ -24,6 +24,13 @@ protected:
     void OnDisable() override;
 };
 
+/// On a camera's object: the sky that it draws with CameraClear::Sky, in place of RenderSettings::skybox.
+class Skybox : public EngineComponent {
+public:
+    Ref<Material> material;
+    CONTENT_FIELDS(Skybox, material)
+};
+
 /// What every camera shares: the ambient term, the tones that light is cut into, and the sky.
 struct RenderSettings {
     /// Added to the key light on every face, lit or not. With the light's default it leaves a face turned to the light

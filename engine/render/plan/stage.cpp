@@ -100,7 +100,8 @@ void Stage::RecordCamera(Recorder& recorder, const Ref<Camera>& camera, bool opa
 }
 
 void Stage::RecordSky(Recorder& recorder, const Camera& camera) {
-    const Ref<Material> sky = RenderSettings::skybox.Get();
+    const Ref<Skybox> own = camera.OwnerObject().Get<Skybox>();
+    const Ref<Material> sky = own && own->IsEnabled() && own->material ? own->material : RenderSettings::skybox.Get();
     if (!sky)
         return;
     // A grid of points far along the camera's rays, shaded by how high each looks.

@@ -1,0 +1,412 @@
+#include "content/kit/models/model.h"
+
+#include "engine/core/log.h"
+#include "engine/physics/outline.h"
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <tuple>
+
+namespace Quorbel::Kit {
+namespace {
+
+constexpr float PI = std::numbers::pi_v<float>;
+/// Profile corners and outline corners sharper than this, in degrees, keep an edge.
+constexpr float SHARP_DEGREES = 30;
+
+/// A point of a lathe's profile with the normal that it has there, in the same plane.
+struct ProfilePoint {
+    Vec2 at, normal;
+    float along = 0;      ///< Length of the profile up to here.
+    bool endsRun = false; ///< The next point starts another run, at the same place: the edge of a sharp corner.
+};
+
+Vec2 OutwardOf(Vec2 from, Vec2 to) {
+    const Vec2 direction = (to - from).Normalized();
+    return {direction.y, -direction.x};
+}
+
+float TurnDegrees(Vec2 a, Vec2 b) {
+    return std::acos(std::clamp(Vec2::Dot(a, b), -1.0f, 1.0f)) * 180 / PI;
+}
+
+/// Points on an arc about `center`, from `from` to `to` degrees (0 is along +x, 90 up), both ends included.
+void Arc(std::vector<Vec2>& points, Vec2 center, float radius, float from, float to, int steps) {
+    for (int step = 0; step <= steps; ++step) {
+        const float angle = (from + (to - from) * float(step) / float(steps)) * PI / 180;
+        points.push_back(center + Vec2{std::cos(angle), std::sin(angle)} * radius);
+    }
+}
+
+float& Axis(Vec3& vector, int axis) {
+    return axis == 0 ? vector.x : axis == 1 ? vector.y : vector.z;
+}
+
+float SignedArea(const std::vector<Vec2>& outline) {
+    float area = 0;
+    for (size_t i = 0; i < outline.size(); ++i)
+        area += Vec2::Cross(outline[i], outline[(i + 1) % outline.size()]);
+    return area / 2;
+}
+
+}
+
+/// Writes a model's lists.
+class ModelMaker {
+public:
+    ModelMaker(Model& model, const std::string& part, Ink ink) : m_model(model) {
+        model.m_parts.push_back({part, ink, {}});
+    }
+
+    int Vertex(Vec3 position, Vec3 normal, Vec2 uv) {
+        m_model.m_positions.push_back(position);
+        m_model.m_normals.push_back(normal.Normalized());
+        m_model.m_uvs.push_back(uv);
+        return int(m_model.m_positions.size()) - 1;
+    }
+    /// Turned if need be so that it is clockwise seen from the side that `outward` points to.
+    void Triangle(int a, int b, int c, Vec3 outward) {
+        const auto& at = m_model.m_positions;
+        const Vec3 face = Vec3::Cross(at[size_t(b)] - at[size_t(a)], at[size_t(c)] - at[size_t(a)]);
+        if (face.SqrLength() < 1e-14f)
+            return;
+        auto& indices = m_model.m_parts.back().indices;
+        if (Vec3::Dot(face, outward) >= 0)
+            indices.insert(indices.end(), {a, b, c});
+        else
+            indices.insert(indices.end(), {a, c, b});
+    }
+    void Quad(int a, int b, int c, int d, Vec3 outward) {
+        Triangle(a, b, c, outward);
+        Triangle(a, c, d, outward);
+    }
+    Vec3 Normal(int vertex) const { return m_model.m_normals[size_t(vertex)]; }
+
+private:
+    Model& m_model;
+};
+
+Model Model::Lathe(const std::vector<Vec2>& profile, Ink ink, const std::string& part, bool closed, int sides) {
+    Model model;
+    const size_t count = profile.size();
+    if (count < 2 || sides < 3)
+        return model;
+    ModelMaker make(model, part, ink);
+
+    // Each point takes the normals of the segments on either side: one shared where the profile bends gently, two where
+    // it turns sharply.
+    const auto segment = [&](size_t index) -> std::optional<Vec2> {
+        if (!closed && index + 1 >= count)
+            return {};
+        return OutwardOf(profile[index % count], profile[(index + 1) % count]);
+    };
+    std::vector<ProfilePoint> points;
+    float along = 0;
+    for (size_t index = 0; index <= (closed ? count : count - 1); ++index) {
+        const Vec2 at = profile[index % count];
+        if (index > 0)
+            along += (at - profile[index - 1]).Length();
+        const std::optional<Vec2> before = index > 0 ? segment(index - 1) : closed ? segment(count - 1) : std::nullopt;
+        const std::optional<Vec2> after = segment(index);
+        if (before && after && TurnDegrees(*before, *after) > SHARP_DEGREES) {
+            points.push_back({at, *before, along, true});
+            points.push_back({at, *after, along});
+        } else {
+            points.push_back({at,
+                              (before && after ? *before + *after
+                               : before        ? *before
+                                               : *after)
+                                  .Normalized(),
+                              along});
+        }
+    }
+
+    std::vector<std::vector<int>> rings;
+    for (const ProfilePoint& point : points) {
+        std::vector<int>& ring = rings.emplace_back();
+        for (int side = 0; side <= sides; ++side) {
+            const float angle = 2 * PI * float(side) / float(sides), c = std::cos(angle), s = std::sin(angle);
+            ring.push_back(make.Vertex({point.at.x * c, point.at.y, point.at.x * s},
+                                       {point.normal.x * c, point.normal.y, point.normal.x * s},
+                                       {float(side) / float(sides), point.along / std::max(along, 1e-6f)}));
+        }
+    }
+    for (size_t index = 0; index + 1 < points.size(); ++index) {
+        if (points[index].endsRun)
+            continue;
+        for (int side = 0; side < sides; ++side) {
+            const int a = rings[index][size_t(side)], b = rings[index + 1][size_t(side)],
+                      c = rings[index + 1][size_t(side + 1)], d = rings[index][size_t(side + 1)];
+            make.Quad(a, b, c, d, make.Normal(a) + make.Normal(b) + make.Normal(c) + make.Normal(d));
+        }
+    }
+    return model;
+}
+
+Model Model::Sphere(float diameter, Ink ink, const std::string& part) {
+    std::vector<Vec2> profile;
+    Arc(profile, {}, diameter / 2, -90, 90, 12);
+    profile.front().x = profile.back().x = 0;
+    return Lathe(profile, ink, part);
+}
+
+Model Model::Capsule(float diameter, float height, Ink ink, const std::string& part) {
+    const float radius = diameter / 2, reach = std::max(height / 2 - radius, 0.0f);
+    std::vector<Vec2> profile;
+    Arc(profile, {0, -reach}, radius, -90, 0, 6);
+    Arc(profile, {0, reach}, radius, 0, 90, 6);
+    profile.front().x = profile.back().x = 0;
+    return Lathe(profile, ink, part);
+}
+
+Model Model::Cylinder(float diameter, float height, Ink ink, const std::string& part) {
+    const float radius = diameter / 2, half = height / 2, bevel = 0.15f * std::min(radius, half);
+    std::vector<Vec2> profile{{0, -half}};
+    Arc(profile, {radius - bevel, -half + bevel}, bevel, -90, 0, 3);
+    Arc(profile, {radius - bevel, half - bevel}, bevel, 0, 90, 3);
+    profile.push_back({0, half});
+    return Lathe(profile, ink, part);
+}
+
+Model Model::Cone(float diameter, float height, Ink ink, const std::string& part) {
+    return Lathe({{0, -height / 2}, {diameter / 2, -height / 2}, {0, height / 2}}, ink, part);
+}
+
+Model Model::Torus(float diameter, float thickness, Ink ink, const std::string& part) {
+    std::vector<Vec2> profile;
+    Arc(profile, {(diameter - thickness) / 2, 0}, thickness / 2, -180, 180, 16);
+    profile.pop_back();
+    return Lathe(profile, ink, part, true);
+}
+
+Model Model::RoundedBox(Vec3 size, Ink ink, const std::string& part, float corner) {
+    const Vec3 half = size / 2;
+    const float least = std::min({half.x, half.y, half.z});
+    const float radius = std::clamp(corner < 0 ? 2 * least / 5 : corner, 0.0f, least);
+    constexpr int STEPS = 3;
+    // Along each axis: the flat middle, and steps that are even in angle round the corners.
+    const auto stops = [&](float extent) {
+        std::vector<float> stops;
+        const float flat = extent - radius;
+        for (int step = STEPS; step >= 1; --step)
+            stops.push_back(-(flat + radius * std::tan(PI / 4 * float(step) / STEPS)));
+        stops.push_back(-flat);
+        if (flat > 0)
+            stops.push_back(flat);
+        for (int step = 1; step <= STEPS; ++step)
+            stops.push_back(flat + radius * std::tan(PI / 4 * float(step) / STEPS));
+        return stops;
+    };
+    const Vec3 inner = half - Vec3{radius, radius, radius};
+
+    Model model;
+    ModelMaker make(model, part, ink);
+    // Each face: its normal, and the two axes across it.
+    const std::tuple<Vec3, int, int> FACES[] = {{{0, 0, -1}, 0, 1}, {{0, 0, 1}, 0, 1},  {{-1, 0, 0}, 2, 1},
+                                                {{1, 0, 0}, 2, 1},  {{0, -1, 0}, 0, 2}, {{0, 1, 0}, 0, 2}};
+    for (const auto& [normal, across, up] : FACES) {
+        Vec3 extents = half;
+        const std::vector<float> us = stops(Axis(extents, across)), vs = stops(Axis(extents, up));
+        std::vector<int> grid;
+        for (size_t row = 0; row < vs.size(); ++row) {
+            for (size_t column = 0; column < us.size(); ++column) {
+                Vec3 point = Vec3{normal.x * half.x, normal.y * half.y, normal.z * half.z};
+                Axis(point, across) = us[column];
+                Axis(point, up) = vs[row];
+                const Vec3 core = Vec3::Min(Vec3::Max(point, -inner), inner);
+                const Vec3 out = (point - core).Normalized();
+                grid.push_back(make.Vertex(core + out * radius, out,
+                                           {float(column) / float(us.size() - 1), float(row) / float(vs.size() - 1)}));
+            }
+        }
+        const size_t width = us.size();
+        for (size_t row = 0; row + 1 < vs.size(); ++row)
+            for (size_t column = 0; column + 1 < width; ++column)
+                make.Quad(grid[row * width + column], grid[(row + 1) * width + column],
+                          grid[(row + 1) * width + column + 1], grid[row * width + column + 1], normal);
+    }
+    return model;
+}
+
+Model Model::Extrusion(const std::vector<Vec2>& given, float depth, Ink ink, const std::string& part) {
+    Model model;
+    if (given.size() < 3)
+        return model;
+    std::vector<Vec2> outline = given;
+    if (SignedArea(outline) < 0)
+        std::ranges::reverse(outline);
+    ModelMaker make(model, part, ink);
+    const float front = -depth / 2, back = depth / 2;
+
+    Outline shape;
+    shape.points = outline;
+    shape.filled = true;
+    const auto bounds = shape.Corners();
+    const Vec2 span = Vec2::Max(bounds[1] - bounds[0], {1e-6f, 1e-6f});
+    for (const auto& piece : shape.ConvexPieces(8)) {
+        for (float z : {front, back}) {
+            const Vec3 normal{0, 0, z < 0 ? -1.0f : 1.0f};
+            std::vector<int> corners;
+            for (Vec2 corner : piece)
+                corners.push_back(make.Vertex({corner.x, corner.y, z}, normal, (corner - bounds[0]) / span));
+            for (size_t i = 1; i + 1 < corners.size(); ++i)
+                make.Triangle(corners[0], corners[i], corners[i + 1], normal);
+        }
+    }
+
+    const size_t count = outline.size();
+    std::vector<Vec2> outward(count);
+    for (size_t i = 0; i < count; ++i)
+        outward[i] = OutwardOf(outline[i], outline[(i + 1) % count]);
+    float along = 0, total = 0;
+    for (size_t i = 0; i < count; ++i)
+        total += (outline[(i + 1) % count] - outline[i]).Length();
+    for (size_t i = 0; i < count; ++i) {
+        const size_t next = (i + 1) % count;
+        // A gentle bend shares its normal with the side next to it.
+        const auto normalAt = [&](size_t corner, size_t side, size_t other) {
+            return TurnDegrees(outward[side], outward[other]) > SHARP_DEGREES ? outward[side]
+                                                                              : (outward[side] + outward[other]);
+        };
+        const Vec2 start = normalAt(i, i, (i + count - 1) % count), end = normalAt(next, i, next);
+        const float length = (outline[next] - outline[i]).Length();
+        const float from = along / total, to = (along + length) / total;
+        along += length;
+        const int a = make.Vertex({outline[i].x, outline[i].y, front}, {start.x, start.y, 0}, {from, 0});
+        const int b = make.Vertex({outline[i].x, outline[i].y, back}, {start.x, start.y, 0}, {from, 1});
+        const int c = make.Vertex({outline[next].x, outline[next].y, back}, {end.x, end.y, 0}, {to, 1});
+        const int d = make.Vertex({outline[next].x, outline[next].y, front}, {end.x, end.y, 0}, {to, 0});
+        make.Quad(a, b, c, d, {outward[i].x, outward[i].y, 0});
+    }
+    return model;
+}
+
+Model Model::Extrusion(const std::string& shapeName, float size, float depth, Ink ink, const std::string& part) {
+    std::vector<Vec2> outline = Outline2D(shapeName);
+    for (Vec2& point : outline)
+        point *= size;
+    return Extrusion(outline, depth, ink, part);
+}
+
+Model Model::Wheel(float diameter, float width, Ink tyre, Ink hub) {
+    const float radius = diameter / 2, half = width / 2, round = std::min(half, radius) * 0.6f;
+    std::vector<Vec2> profile{{radius * 0.55f, -half}};
+    Arc(profile, {radius - round, -half + round}, round, -90, 0, 4);
+    Arc(profile, {radius - round, half - round}, round, 0, 90, 4);
+    profile.push_back({radius * 0.55f, half});
+    return Lathe(profile, tyre, "tyre", true, 20)
+        .With(Cylinder(diameter * 0.62f, width * 0.9f, hub, "hub"))
+        .Turned({0, 0, 90});
+}
+
+Model Model::At(Vec3 offset) const {
+    Model moved = *this;
+    for (Vec3& position : moved.m_positions)
+        position += offset;
+    return moved;
+}
+
+Model Model::Turned(Vec3 degrees) const {
+    const Quat turn = Quat::Euler(degrees);
+    Model turned = *this;
+    for (Vec3& position : turned.m_positions)
+        position = turn * position;
+    for (Vec3& normal : turned.m_normals)
+        normal = turn * normal;
+    return turned;
+}
+
+Model Model::Scaled(Vec3 factors) const {
+    Model scaled = *this;
+    for (Vec3& position : scaled.m_positions)
+        position = position * factors;
+    for (Vec3& normal : scaled.m_normals)
+        normal = Vec3{normal.x / factors.x, normal.y / factors.y, normal.z / factors.z}.Normalized();
+    if (factors.x * factors.y * factors.z < 0)
+        for (Part& part : scaled.m_parts)
+            for (size_t first = 0; first + 2 < part.indices.size(); first += 3)
+                std::swap(part.indices[first + 1], part.indices[first + 2]);
+    return scaled;
+}
+
+Model Model::With(const Model& other) const {
+    Model joined = *this;
+    const int base = int(m_positions.size());
+    joined.m_positions.insert(joined.m_positions.end(), other.m_positions.begin(), other.m_positions.end());
+    joined.m_normals.insert(joined.m_normals.end(), other.m_normals.begin(), other.m_normals.end());
+    joined.m_uvs.insert(joined.m_uvs.end(), other.m_uvs.begin(), other.m_uvs.end());
+    for (Part part : other.m_parts) {
+        for (int& index : part.indices)
+            index += base;
+        joined.m_parts.push_back(std::move(part));
+    }
+    return joined;
+}
+
+Model Model::Named(const std::string& part) const {
+    Model named = *this;
+    for (Part& each : named.m_parts)
+        each.name = part;
+    return named;
+}
+
+Model Model::Painted(Ink ink) const {
+    Model painted = *this;
+    for (Part& each : painted.m_parts)
+        each.ink = ink;
+    return painted;
+}
+
+Bounds Model::LocalBounds() const {
+    Bounds bounds{m_positions.empty() ? Vec3{} : m_positions[0], {}};
+    for (const Vec3& position : m_positions)
+        bounds.Include(position);
+    return bounds;
+}
+
+Ref<Mesh> Model::MakeMesh() const {
+    auto mesh = Make<Mesh>();
+    for (size_t index = 0; index < m_positions.size(); ++index) {
+        mesh->vertices.Add(m_positions[index]);
+        mesh->normals.Add(m_normals[index]);
+        mesh->uvs.Add(m_uvs[index]);
+    }
+    for (const Part& part : Merged())
+        mesh->AddSubMesh(part.name, part.indices);
+    return mesh;
+}
+
+std::vector<Model::Part> Model::Merged() const {
+    std::vector<Part> merged;
+    for (const Part& part : m_parts) {
+        auto same = std::ranges::find_if(merged, [&](const Part& entry) {
+            return entry.name == part.name && entry.ink.rgb == part.ink.rgb && entry.ink.alpha == part.ink.alpha;
+        });
+        if (same == merged.end())
+            same = merged.insert(merged.end(), {part.name, part.ink, {}});
+        same->indices.insert(same->indices.end(), part.indices.begin(), part.indices.end());
+    }
+    return merged;
+}
+
+Model Model::Hull(float width) const {
+    // Vertices at one place share the sum of their normals, so that the hull has no gaps along sharp edges.
+    std::map<std::tuple<int, int, int>, Vec3> shared;
+    const auto key = [](Vec3 at) {
+        return std::tuple{int(std::lround(at.x * 1e4f)), int(std::lround(at.y * 1e4f)), int(std::lround(at.z * 1e4f))};
+    };
+    for (size_t index = 0; index < m_positions.size(); ++index)
+        shared[key(m_positions[index])] += m_normals[index];
+    Model hull = *this;
+    for (size_t index = 0; index < m_positions.size(); ++index) {
+        const Vec3 out = shared[key(m_positions[index])].Normalized();
+        // Out as far along the vertex's own normal as a plain push along it would be.
+        const float square = std::max(Vec3::Dot(out, m_normals[index]), 0.5f);
+        hull.m_positions[index] = m_positions[index] + out * (width / square);
+        hull.m_normals[index] = out;
+    }
+    return hull;
+}
+
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "content/kit/art/ink.h"
+#include "engine/render/mesh.h"
+
+#include <string>
+#include <vector>
+
+namespace Quorbel::Kit {
+
+/// A 3D shape in the kit's look: rounded and low in corners, each named part of one ink. Units are world units, y is up
+/// and the front faces the usual camera, which looks along +z. A model is a value: the verbs give a changed copy, so
+/// that a vehicle reads as one expression:
+///
+///     Model car = Model::RoundedBox({3.6f, 1, 1.8f}, Inks::RED, "body")
+///                     .With(Model::Wheel(0.9f, 0.4f).At({-1.1f, -0.5f, -0.9f}))
+///                     .With(Model::Wheel(0.9f, 0.4f).At({1.1f, -0.5f, -0.9f}));
+///
+/// Parts of the same name become one sub-mesh of the mesh, in the order they first came; Node::Model3D gives each its
+/// material, so a game finds them by index or by name.
+class Model {
+public:
+    struct Part {
+        std::string name;
+        Ink ink;
+        std::vector<int> indices; ///< Three vertices a triangle, clockwise seen from outside.
+    };
+
+    /// Its corners are rounded with `corner`; a negative one is a fifth of the shortest side.
+    static Model RoundedBox(Vec3 size, Ink ink, const std::string& part = "body", float corner = -1);
+    static Model Sphere(float diameter, Ink ink, const std::string& part = "body");
+    /// Upright: `height` is the whole length, ends included.
+    static Model Capsule(float diameter, float height, Ink ink, const std::string& part = "body");
+    /// Upright, with softly rounded rims.
+    static Model Cylinder(float diameter, float height, Ink ink, const std::string& part = "body");
+    /// Upright, its point at the top.
+    static Model Cone(float diameter, float height, Ink ink, const std::string& part = "body");
+    /// Lying flat about the y axis: `diameter` across the outside, `thickness` of the ring.
+    static Model Torus(float diameter, float thickness, Ink ink, const std::string& part = "body");
+    /// Turns a profile about the y axis: points of (distance from the axis, height), from the bottom up. An end on the
+    /// axis closes it; a `closed` profile joins its last point to its first, as a ring does. Corners sharper than a
+    /// third of a right angle stay sharp; the rest is smooth.
+    static Model Lathe(const std::vector<Vec2>& profile, Ink ink, const std::string& part = "body", bool closed = false,
+                       int sides = 24);
+    /// An outline in the xy plane (either way round), `depth` thick along z about 0.
+    static Model Extrusion(const std::vector<Vec2>& outline, float depth, Ink ink, const std::string& part = "body");
+    /// One of the kit's own outlines (see Outline2D), `size` across its longer side, extruded.
+    static Model Extrusion(const std::string& shape, float size, float depth, Ink ink,
+                           const std::string& part = "body");
+    /// A tyre with a hub, lying along x as a car's wheel does: parts "tyre" and "hub".
+    static Model Wheel(float diameter, float width, Ink tyre = 0x3b3946, Ink hub = 0xd9dce3);
+
+    /// Moved, turned (Euler degrees, as objects are) and scaled about the origin; normals follow.
+    Model At(Vec3 offset) const;
+    Model Turned(Vec3 degrees) const;
+    Model Scaled(Vec3 factors) const;
+    Model Scaled(float factor) const { return Scaled({factor, factor, factor}); }
+    /// The other model's parts join these.
+    Model With(const Model& other) const;
+    /// Every part takes the name, or the ink.
+    Model Named(const std::string& part) const;
+    Model Painted(Ink ink) const;
+
+    const std::vector<Part>& Parts() const { return m_parts; }
+    /// The parts with those of one name and ink joined, in the order they first came: the sub-meshes of MakeMesh.
+    std::vector<Part> Merged() const;
+    Bounds LocalBounds() const;
+    /// A mesh with one sub-mesh a part name, in order, and normals, texture coordinates and no vertex colours.
+    Ref<Mesh> MakeMesh() const;
+    /// The same pushed out by `width` along normals shared where vertices meet: drawn from behind, it outlines the
+    /// model.
+    Model Hull(float width) const;
+
+private:
+    friend class ModelMaker;
+
+    std::vector<Vec3> m_positions, m_normals;
+    std::vector<Vec2> m_uvs;
+    std::vector<Part> m_parts;
+};
+
+/// The kit's flat shapes as outlines, anticlockwise, about (0, 0) and 1 across their longer side: "circle", "oval",
+/// "square", "rectangle", "triangle", "diamond", "pentagon", "hexagon", "octagon", "star", "heart", "cross", "arrow",
+/// "drop", "semicircle" and "cloud". Throws on another.
+std::vector<Vec2> Outline2D(const std::string& shape);
+
+}

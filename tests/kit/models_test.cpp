@@ -1,0 +1,125 @@
+#include "content/kit/kit.h"
+#include "tests/support/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace Quorbel::Kit {
+namespace {
+
+class Models : public testing::Test {
+protected:
+    ~Models() override { EXPECT_EQ(log.Errors(), std::vector<std::string>{}); }
+
+    /// A live scene of the models in a row, seen in perspective and lit by the usual key light.
+    Ref<SceneObject> Stage(const std::vector<Model>& models, float spacing) {
+        Node root = pack.Template("stage");
+        const float width = spacing * float(models.size() - 1);
+        root.Child("camera").PerspectiveCamera({0, 3.5f, -14}, {0, 0.2f, 0}, 40);
+        root.Child("key").KeyLight();
+        for (size_t index = 0; index < models.size(); ++index)
+            root.Child("model " + std::to_string(index))
+                .Model3D(models[index])
+                .At(-width / 2 + spacing * float(index), 0)
+                .ModelCollider();
+        return root->Copy();
+    }
+
+    static void Save(const Bitmap& picture, const std::string& name) {
+        const std::string folder = Testing::BuildDir() + "/pictures";
+        std::filesystem::create_directories(folder);
+        const Blob png = EncodePng(picture);
+        std::ofstream(folder + "/" + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.Data()), std::streamsize(png.Size()));
+    }
+
+    LogCapture log;
+    Engine engine{{.seed = 1, .width = 1280, .height = 720}};
+    Pack pack{"test"};
+};
+
+TEST_F(Models, TheShapesShowInFlatTonesWithOutlinesAndAreHitWhereTheyShow) {
+    const Model car = Model::RoundedBox({3, 0.8f, 1.6f}, Inks::RED, "body")
+                          .With(Model::RoundedBox({1.7f, 0.7f, 1.4f}, Inks::RED, "body").At({-0.2f, 0.65f, 0}))
+                          .With(Model::RoundedBox({1.74f, 0.3f, 1.44f}, Inks::SKY, "windows").At({-0.2f, 0.64f, 0}))
+                          .With(Model::Wheel(0.8f, 0.4f).At({-0.95f, -0.4f, -0.75f}))
+                          .With(Model::Wheel(0.8f, 0.4f).At({0.95f, -0.4f, -0.75f}))
+                          .With(Model::Wheel(0.8f, 0.4f).At({-0.95f, -0.4f, 0.75f}))
+                          .With(Model::Wheel(0.8f, 0.4f).At({0.95f, -0.4f, 0.75f}))
+                          .Scaled(0.55f);
+    const std::vector<Model> models = {
+        Model::RoundedBox({1.4f, 1.4f, 1.4f}, Inks::ORANGE),
+        Model::Sphere(1.5f, Inks::BLUE),
+        Model::Capsule(0.9f, 1.8f, Inks::PINK),
+        Model::Cylinder(1.3f, 1.4f, Inks::YELLOW),
+        Model::Cone(1.4f, 1.6f, Inks::GREEN),
+        Model::Torus(1.5f, 0.45f, Inks::PURPLE),
+        Model::Lathe({{0, -0.8f}, {0.45f, -0.8f}, {0.7f, -0.2f}, {0.45f, 0.5f}, {0.3f, 0.8f}, {0, 0.8f}}, Inks::MINT),
+        Model::Extrusion("star", 1.6f, 0.45f, Inks::GOLD).Turned({0, -20, 0}),
+        Model::Extrusion("heart", 1.5f, 0.45f, Inks::RED).Turned({0, 20, 0}),
+        car,
+    };
+    const Ref<SceneObject> stage = Stage(models, 1.75f);
+    const Bitmap picture = Display::Capture();
+    Save(picture, "kit_models.png");
+
+    const Ref<Camera> camera = Camera::Main();
+    for (size_t index = 0; index < models.size(); ++index) {
+        SCOPED_TRACE(index);
+        const Ref<SceneObject> shown = stage->Child(int(index) + 2);
+        const Ref<MeshRenderer> renderer = shown->Get<MeshRenderer>();
+        EXPECT_EQ(renderer->mesh->subMeshes.Last().name, "outline");
+        EXPECT_TRUE(renderer->materials[0]->lit);
+
+        // What shows in the middle is the model's own ink, in one of its tones, and a ray there hits its collider.
+        // The ring has a hole in the middle: its near side is looked at instead.
+        const Vec3 middle = camera->WorldToScreen(shown->Position() + Vec3{0, 0, index == 5 ? -0.55f : 0});
+        const Pixel seen = picture.At(int(middle.x), int(middle.y));
+        const Color ink = renderer->materials[0]->MainColor();
+        const int brightest = std::max({seen.r, seen.g, seen.b});
+        EXPECT_GT(brightest, 120);
+        EXPECT_NEAR(float(seen.r) / float(brightest), ink.r / std::max({ink.r, ink.g, ink.b}), 0.2f);
+        const Hit3D hit = Physics3D::Raycast(camera->ScreenRay({middle.x, middle.y}));
+        EXPECT_EQ(hit.collider ? hit.collider->Owner() : Ref<SceneObject>(), shown);
+    }
+
+    // The sphere shows its ink in three tones and the outline, and nothing in between them.
+    const Vec3 sphere = camera->WorldToScreen(stage->Child(3)->Position());
+    std::set<uint32_t> colours;
+    for (int y = int(sphere.y) - 70; y < int(sphere.y) + 70; ++y)
+        for (int x = int(sphere.x) - 70; x < int(sphere.x) + 70; ++x)
+            if (const Pixel pixel = picture.At(x, y); pixel.r < 70 && pixel.b > 120)
+                colours.insert(uint32_t(pixel.r) << 16 | uint32_t(pixel.g) << 8 | pixel.b);
+    EXPECT_EQ(colours.size(), 3u);
+
+    const Ref<Mesh> carMesh = stage->Child(11)->Get<MeshRenderer>()->mesh;
+    EXPECT_EQ(carMesh->FindSubMesh("windows"), 1);
+    EXPECT_EQ(carMesh->FindSubMesh("hub"), 3);
+}
+
+TEST_F(Models, OutlinesOfTheFlatShapesAreClosedAndFitInOne) {
+    for (const char* shape : {"circle", "oval", "square", "rectangle", "triangle", "diamond", "pentagon", "hexagon",
+                              "octagon", "star", "heart", "cross", "arrow", "drop", "semicircle", "cloud"}) {
+        SCOPED_TRACE(shape);
+        const std::vector<Vec2> outline = Outline2D(shape);
+        Vec2 low = outline[0], high = outline[0];
+        float area = 0;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            low = Vec2::Min(low, outline[i]);
+            high = Vec2::Max(high, outline[i]);
+            area += Vec2::Cross(outline[i], outline[(i + 1) % outline.size()]) / 2;
+        }
+        EXPECT_NEAR(std::max(high.x - low.x, high.y - low.y), 1, 1e-4f);
+        EXPECT_GT(area, 0.2f);
+        const Model solid = Model::Extrusion(shape, 2, 0.5f, Inks::GOLD);
+        EXPECT_NEAR(solid.LocalBounds().size.z, 0.5f, 1e-4f);
+        EXPECT_NEAR(std::max(solid.LocalBounds().size.x, solid.LocalBounds().size.y), 2, 1e-3f);
+    }
+    EXPECT_THROW(Outline2D("blob"), Error);
+}
+
+}
+}
