@@ -11,4 +11,7 @@ quorbel_link(bench_launcher ${QUORBEL_RULES} test_paths)
 add_dependencies(bench_launcher content)
 add_executable(bench_skinning EXCLUDE_FROM_ALL bench/skinning.cpp)
 quorbel_link(bench_skinning builder benchmark::benchmark)
-add_custom_target(bench DEPENDS bench_floors bench_measure bench_painting bench_launcher bench_skinning)
+add_executable(bench_perspective EXCLUDE_FROM_ALL bench/perspective.cpp)
+quorbel_link(bench_perspective kit)
+add_custom_target(bench DEPENDS bench_floors bench_measure bench_painting bench_launcher bench_skinning
+                                bench_perspective)

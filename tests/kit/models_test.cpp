@@ -3,12 +3,29 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 namespace Quorbel::Kit {
 namespace {
+
+/// Each finger that comes down on a model turns it by a random amount, and hops it a little.
+class Spinner : public Component {
+public:
+    void OnFrame() override {
+        for (const Touch& touch : Input::Touches()) {
+            if (touch.phase != TouchPhase::Began)
+                continue;
+            if (const Hit3D hit = Physics3D::Raycast(Camera::Main()->ScreenRay(touch.position))) {
+                const Ref<SceneObject> model = hit.collider->Owner();
+                model->SetRotation(Quat::Euler({0, Random::Float(20, 160), 0}) * model->Rotation());
+                model->SetPosition(model->Position() + Vec3{0, Random::Float(0, 0.2f), 0});
+            }
+        }
+    }
+};
 
 class Models : public testing::Test {
 protected:
@@ -98,6 +115,45 @@ TEST_F(Models, TheShapesShowInFlatTonesWithOutlinesAndAreHitWhereTheyShow) {
     const Ref<Mesh> carMesh = stage->Child(11)->Get<MeshRenderer>()->mesh;
     EXPECT_EQ(carMesh->FindSubMesh("windows"), 1);
     EXPECT_EQ(carMesh->FindSubMesh("hub"), 3);
+}
+
+/// A seed and a list of taps on a street of models, played from the start: the hash of the poses and of the picture.
+std::pair<uint64_t, uint64_t> Replay(uint64_t seed) {
+    const Engine engine({.seed = seed, .width = 640, .height = 360});
+    Pack pack("replay");
+    Node root = pack.Template("street");
+    root.Child("camera").PerspectiveCamera({0, 3, -10}, {0, 0.3f, 0});
+    root.Child("key").KeyLight();
+    for (int index = 0; index < 4; ++index)
+        root.Child("model")
+            .Model3D(index % 2 ? Model::Cone(1.2f, 1.5f, Inks::GREEN)
+                               : Model::RoundedBox({1.2f, 1.2f, 1.2f}, Inks::BLUE))
+            .At(-3 + 2 * float(index), 0)
+            .ModelCollider(true);
+    const Ref<SceneObject> street = root->Copy();
+    street->Add<Spinner>();
+
+    const Vec2 TAPS[] = {{170, 180}, {270, 180}, {370, 180}, {470, 180}, {170, 180}, {40, 40}, {370, 190}};
+    for (size_t tap = 0; tap < std::size(TAPS); ++tap) {
+        InputFeed::FingerDown(int(tap), TAPS[tap]);
+        Engine::Step();
+        InputFeed::FingerUp(int(tap), TAPS[tap]);
+        Engine::Step();
+    }
+    uint64_t poses = 0xcbf29ce484222325, pixels = poses;
+    for (const Ref<SceneObject>& model : street->Children())
+        for (const float number : model->LocalToWorld().m)
+            poses = (poses ^ std::bit_cast<uint32_t>(number)) * 0x100000001b3;
+    for (const Pixel& pixel : Display::Capture().pixels)
+        pixels = (pixels ^ std::bit_cast<uint32_t>(pixel)) * 0x100000001b3;
+    return {poses, pixels};
+}
+
+TEST(ModelScenes, ASeedAndTheSameTapsReplayToTheSameHash) {
+    const auto first = Replay(3), again = Replay(3), other = Replay(4);
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first.first, other.first);
+    EXPECT_NE(first.second, other.second);
 }
 
 TEST_F(Models, OutlinesOfTheFlatShapesAreClosedAndFitInOne) {
