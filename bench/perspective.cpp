@@ -31,20 +31,7 @@ Model Vehicle(Vec3 size, Ink body) {
     for (float x : {-size.x * 0.32f, size.x * 0.32f})
         for (float z : {-size.z / 2, size.z / 2})
             vehicle = vehicle.With(Model::Wheel(wheel, wheel * 0.45f).Turned({0, 90, 0}).At({x, -size.y * 0.3f, z}));
-    return vehicle.Turned({0, 90, 0});
-}
-
-Model Child() {
-    return Model::Sphere(0.42f, 0xf6c9a0, "skin")
-        .At({0, 1.12f, 0})
-        .With(Model::Sphere(0.45f, Inks::BROWN, "hair").Scaled({1, 0.7f, 1}).At({0, 1.22f, 0.03f}))
-        .With(Model::Capsule(0.42f, 0.6f, Inks::RED, "top").At({0, 0.7f, 0}))
-        .With(Model::Capsule(0.16f, 0.5f, 0xf6c9a0, "skin").Turned({0, 0, 25}).At({-0.3f, 0.72f, 0}))
-        .With(Model::Capsule(0.16f, 0.5f, 0xf6c9a0, "skin").Turned({0, 0, -25}).At({0.3f, 0.72f, 0}))
-        .With(Model::Capsule(0.18f, 0.5f, Inks::BLUE, "bottom").At({-0.1f, 0.25f, 0}))
-        .With(Model::Capsule(0.18f, 0.5f, Inks::BLUE, "bottom").At({0.1f, 0.25f, 0}))
-        .With(Model::RoundedBox({0.2f, 0.1f, 0.3f}, Inks::WHITE, "shoes").At({-0.1f, 0.02f, -0.05f}))
-        .With(Model::RoundedBox({0.2f, 0.1f, 0.3f}, Inks::WHITE, "shoes").At({0.1f, 0.02f, -0.05f}));
+    return vehicle;
 }
 
 Model House(Ink walls, Ink roof) {
@@ -70,15 +57,22 @@ int main(int count, char** arguments) {
     street.Child("key").KeyLight();
     street.Child("ground").Model3D(Model::RoundedBox({60, 0.4f, 40}, 0x9ad86a), Inks::NONE).At(0, -0.2f);
     street.Child("road").Model3D(Model::RoundedBox({60, 0.1f, 4}, 0x6d6f7d), Inks::NONE).At(0, 0.02f);
-    street.Child("child").Model3D(Child()).At({-1.5f, 0, -4});
+    street.Child("child")
+        .RiggedChild()
+        .Dress(Outfits::TShirt())
+        .Dress(Outfits::Shorts())
+        .Dress(Outfits::Trainers())
+        .At(-1.2f, 0)
+        .Depth(-6.5f);
     const Ink colours[] = {Inks::RED, Inks::YELLOW, Inks::BLUE};
     for (int index = 0; index < 3; ++index)
         street.Child("vehicle")
-            .Model3D(Vehicle({3.6f + float(index), 1.6f, 1.8f}, colours[index]))
-            .At({-4.5f + 4.5f * float(index), 0.6f, float(index % 2)});
+            .Model3D(Vehicle({3.4f + 0.5f * float(index), 1.5f, 1.7f}, colours[index]))
+            .At(-5.2f + 5.2f * float(index), 0.6f)
+            .Depth(float(index % 2));
     for (int index = 0; index < 4; ++index) {
-        street.Child("house").Model3D(House(Inks::CREAM, Rainbow(index))).At({-9 + 6 * float(index), 0, 7});
-        street.Child("tree").Model3D(Tree()).At({-6 + 6 * float(index), 0, 4.5f});
+        street.Child("house").Model3D(House(Inks::CREAM, Inks::Rainbow(index))).At(-9 + 6 * float(index), 0).Depth(7);
+        street.Child("tree").Model3D(Tree()).At(-6 + 6 * float(index), 0).Depth(4.5f);
     }
     const Ref<SceneObject> scene = street->Copy();
     const Ref<SceneObject> camera = Camera::Main()->Owner();

@@ -146,7 +146,7 @@ Model Model::Lathe(const std::vector<Vec2>& profile, Ink ink, const std::string&
 
 Model Model::Sphere(float diameter, Ink ink, const std::string& part) {
     std::vector<Vec2> profile;
-    Arc(profile, {}, diameter / 2, -90, 90, 12);
+    Arc(profile, {}, diameter / 2, -90, 90, 10);
     profile.front().x = profile.back().x = 0;
     return Lathe(profile, ink, part);
 }
@@ -154,8 +154,8 @@ Model Model::Sphere(float diameter, Ink ink, const std::string& part) {
 Model Model::Capsule(float diameter, float height, Ink ink, const std::string& part) {
     const float radius = diameter / 2, reach = std::max(height / 2 - radius, 0.0f);
     std::vector<Vec2> profile;
-    Arc(profile, {0, -reach}, radius, -90, 0, 6);
-    Arc(profile, {0, reach}, radius, 0, 90, 6);
+    Arc(profile, {0, -reach}, radius, -90, 0, 5);
+    Arc(profile, {0, reach}, radius, 0, 90, 5);
     profile.front().x = profile.back().x = 0;
     return Lathe(profile, ink, part);
 }
@@ -163,8 +163,8 @@ Model Model::Capsule(float diameter, float height, Ink ink, const std::string& p
 Model Model::Cylinder(float diameter, float height, Ink ink, const std::string& part) {
     const float radius = diameter / 2, half = height / 2, bevel = 0.15f * std::min(radius, half);
     std::vector<Vec2> profile{{0, -half}};
-    Arc(profile, {radius - bevel, -half + bevel}, bevel, -90, 0, 3);
-    Arc(profile, {radius - bevel, half - bevel}, bevel, 0, 90, 3);
+    Arc(profile, {radius - bevel, -half + bevel}, bevel, -90, 0, 2);
+    Arc(profile, {radius - bevel, half - bevel}, bevel, 0, 90, 2);
     profile.push_back({0, half});
     return Lathe(profile, ink, part);
 }
@@ -175,7 +175,7 @@ Model Model::Cone(float diameter, float height, Ink ink, const std::string& part
 
 Model Model::Torus(float diameter, float thickness, Ink ink, const std::string& part) {
     std::vector<Vec2> profile;
-    Arc(profile, {(diameter - thickness) / 2, 0}, thickness / 2, -180, 180, 16);
+    Arc(profile, {(diameter - thickness) / 2, 0}, thickness / 2, -180, 180, 12);
     profile.pop_back();
     return Lathe(profile, ink, part, true);
 }
@@ -184,7 +184,7 @@ Model Model::RoundedBox(Vec3 size, Ink ink, const std::string& part, float corne
     const Vec3 half = size / 2;
     const float least = std::min({half.x, half.y, half.z});
     const float radius = std::clamp(corner < 0 ? 2 * least / 5 : corner, 0.0f, least);
-    constexpr int STEPS = 3;
+    constexpr int STEPS = 2;
     // Along each axis: the flat middle, and steps that are even in angle round the corners.
     const auto stops = [&](float extent) {
         std::vector<float> stops;
@@ -292,11 +292,12 @@ Model Model::Extrusion(const std::string& shapeName, float size, float depth, In
 Model Model::Wheel(float diameter, float width, Ink tyre, Ink hub) {
     const float radius = diameter / 2, half = width / 2, round = std::min(half, radius) * 0.6f;
     std::vector<Vec2> profile{{radius * 0.55f, -half}};
-    Arc(profile, {radius - round, -half + round}, round, -90, 0, 4);
-    Arc(profile, {radius - round, half - round}, round, 0, 90, 4);
+    Arc(profile, {radius - round, -half + round}, round, -90, 0, 2);
+    Arc(profile, {radius - round, half - round}, round, 0, 90, 2);
     profile.push_back({radius * 0.55f, half});
-    return Lathe(profile, tyre, "tyre", true, 20)
-        .With(Cylinder(diameter * 0.62f, width * 0.9f, hub, "hub"))
+    const float hubRadius = diameter * 0.31f, hubHalf = width * 0.45f;
+    return Lathe(profile, tyre, "tyre", true, 14)
+        .With(Lathe({{0, -hubHalf}, {hubRadius, -hubHalf}, {hubRadius, hubHalf}, {0, hubHalf}}, hub, "hub", false, 14))
         .Turned({0, 0, 90});
 }
 

@@ -41,7 +41,7 @@ public:
     /// axis closes it; a `closed` profile joins its last point to its first, as a ring does. Corners sharper than a
     /// third of a right angle stay sharp; the rest is smooth.
     static Model Lathe(const std::vector<Vec2>& profile, Ink ink, const std::string& part = "body", bool closed = false,
-                       int sides = 24);
+                       int sides = 20);
     /// An outline in the xy plane (either way round), `depth` thick along z about 0.
     static Model Extrusion(const std::vector<Vec2>& outline, float depth, Ink ink, const std::string& part = "body");
     /// One of the kit's own outlines (see Outline2D), `size` across its longer side, extruded.

@@ -115,7 +115,6 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
     } else {
         piece.state.mix = paint.blend == BlendMode::Multiply ? Mix::Multiply : Mix::Over;
         piece.state.depth = paint.solid ? DepthUse::TestAndWrite : m_depthWritten ? DepthUse::Test : DepthUse::None;
-        piece.state.cutoff = paint.solid ? 1.0f / 255 : 0; // Holes in a solid picture hide nothing.
         m_depthWritten |= paint.solid;
     }
 
@@ -127,6 +126,14 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
             added.u = added.v = 0.5f;
         opaqueColors &= added.alpha == 255;
         piece.withinEdges &= std::min(added.u, added.v) >= -SLACK && std::max(added.u, added.v) <= 1 + SLACK;
+    }
+    if (!m_writing && paint.solid) {
+        // Holes in a solid picture hide nothing. Where it has none, neither blending nor the test is needed, and a
+        // software driver then skips what lies behind what it has drawn already.
+        const bool plain = opaqueColors && !paint.texture && !paint.alphaMap && paint.blend == BlendMode::Alpha;
+        piece.state.cutoff = plain ? 0 : 1.0f / 255;
+        if (plain)
+            piece.state.mix = Mix::Replace;
     }
     if (paint.cull == FaceCull::None) {
         m_plan.indices.insert(m_plan.indices.end(), indices.begin(), indices.end());

@@ -93,10 +93,8 @@ void Stage::RecordCamera(Recorder& recorder, const Ref<Camera>& camera, bool opa
         recorder.ClearDepth();
     } else if (camera->clear == CameraClear::Color || camera->clear == CameraClear::Sky) {
         recorder.ClearColor({back.r, back.g, back.b, opaque ? 1 : back.a});
-        if (camera->clear == CameraClear::Sky)
-            RecordSky(recorder, *camera);
     }
-    RecordGroup(recorder, *camera, m_groups.front(), {});
+    RecordGroup(recorder, *camera, m_groups.front(), {}, !camera->overlay && camera->clear == CameraClear::Sky);
 }
 
 void Stage::RecordSky(Recorder& recorder, const Camera& camera) {
@@ -106,7 +104,7 @@ void Stage::RecordSky(Recorder& recorder, const Camera& camera) {
         return;
     // A grid of points far along the camera's rays, shaded by how high each looks.
     constexpr int SIDE = 9;
-    const float distance = (camera.nearClip + camera.farClip) / 2;
+    const float distance = camera.nearClip + (camera.farClip - camera.nearClip) * 0.98f;
     const Texture* picture = sky->MainTexture().Get();
     const Color high = sky->GetColor("_SkyColor"), middle = sky->GetColor("_HorizonColor"),
                 low = sky->GetColor("_GroundColor");
@@ -128,11 +126,15 @@ void Stage::RecordSky(Recorder& recorder, const Camera& camera) {
             }
         }
     }
+    // Solid at the far end of the view: drawn after the solid things, it fills only what they leave.
+    Paint paint(picture);
+    paint.solid = true;
     recorder.SetTransform({});
-    recorder.Triangles(Paint(picture), vertices, indices);
+    recorder.Triangles(paint, vertices, indices);
 }
 
-void Stage::RecordGroup(Recorder& recorder, const Camera& camera, const Group& group, std::vector<SpriteMask*> masks) {
+void Stage::RecordGroup(Recorder& recorder, const Camera& camera, const Group& group, std::vector<SpriteMask*> masks,
+                        bool sky) {
     for (SpriteMask* mask : group.masks)
         if (camera.SeesLayer(mask->OwnerObject().layer))
             masks.push_back(mask);
@@ -145,20 +147,27 @@ void Stage::RecordGroup(Recorder& recorder, const Camera& camera, const Group& g
         if (item.drawable && !(item.onlyCamera ? item.onlyCamera == &camera : camera.SeesLayer(item.objectLayer)))
             continue;
         const float distance = view.TransformPoint(item.position).z;
-        // What is opaque is drawn first, whatever its layer; the depth it writes sorts it.
+        // What is opaque is drawn first, whatever its layer, and nearest first, so that the depth it writes spares
+        // the filling of what lies behind; the rest back to front.
         const bool translucent = item.drawable ? item.queue > Material::LAST_OPAQUE_QUEUE : true;
-        sorted.emplace_back(translucent, item.layerRank, item.order, item.queue, std::isnan(distance) ? 0 : -distance,
-                            &item);
+        const float away = std::isnan(distance) ? 0 : translucent ? -distance : distance;
+        sorted.emplace_back(translucent, item.layerRank, item.order, item.queue, away, &item);
     }
     std::ranges::sort(sorted);
 
     for (const auto& entry : sorted) {
+        if (sky && std::get<0>(entry)) {
+            RecordSky(recorder, camera);
+            sky = false;
+        }
         const Item& item = *std::get<const Item*>(entry);
         if (item.drawable)
             recorder.Add(*item.drawable, item.part, masks);
         else
             RecordGroup(recorder, camera, *item.group, masks);
     }
+    if (sky)
+        RecordSky(recorder, camera);
 }
 
 }

@@ -42,8 +42,9 @@ private:
     void RecordCamera(Recorder& recorder, const Ref<Camera>& camera, bool opaque) const;
     static void RecordSky(Recorder& recorder, const Camera& camera);
     /// `masks` are those of the groups around this one.
+    /// With `sky`, the camera's sky comes after the solid things.
     static void RecordGroup(Recorder& recorder, const Camera& camera, const Group& group,
-                            std::vector<SpriteMask*> masks);
+                            std::vector<SpriteMask*> masks, bool sky = false);
 
     std::deque<Group> m_groups; ///< The first is the scene itself.
     List<Item> m_overlays;
