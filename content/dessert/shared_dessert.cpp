@@ -37,7 +37,7 @@ struct EndingState {
     int stars;
 };
 
-Node EndingCharacter(const Node& ending, const std::string& name, const List<EndingState>& states) {
+Node EndingCharacter(const Node& ending, const std::string& name, const List<EndingState>& states, bool cakeAndJuice) {
     const Node chef = ending.Child(name).At(-3.6f, -1.2f).Hidden();
     chef.Character(Figure(Who::Bear).Hat(Hats::Cook()).Wearing(Inks::WHITE), 5).Order(40);
     const Node stars = chef.Child("stars").At(3.6f, 3.4f);
@@ -47,9 +47,13 @@ Node EndingCharacter(const Node& ending, const std::string& name, const List<End
             .Picture(Art::Star(Inks::GOLD).Outlined(Inks::WHITE, 0.06f), 1.5f)
             .Order(41)
             .Hidden();
-    const auto controller = chef.Add<EndingController>();
-    controller->starClip = ending.GetPack().Clip("star", Effect::Ding);
-    controller->lastStarClip = ending.GetPack().Clip("last star", Effect::Fanfare);
+    if (cakeAndJuice) {
+        chef.Add<CakeAndJuiceEndingController>();
+    } else {
+        const auto controller = chef.Add<EndingController>();
+        controller->starClip = ending.GetPack().Clip("star", Effect::Ding);
+        controller->lastStarClip = ending.GetPack().Clip("last star", Effect::Fanfare);
+    }
     for (const auto& [state, shown] : states) {
         Motion motion = Acting(Act::Cheer, 2);
         for (int i = 0; i < shown; ++i) {
@@ -63,15 +67,22 @@ Node EndingCharacter(const Node& ending, const std::string& name, const List<End
     return chef;
 }
 
-Node Ending(Pack& pack) {
-    const Node ending = pack.Template("ResultObj");
-    EndingCharacter(ending, "ending", {{"gvt_ending_great", 3}});
+void FillEnding(const Node& ending, bool cakeAndJuice) {
+    EndingCharacter(ending, "ending", {{"gvt_ending_great", 3}}, cakeAndJuice);
     EndingCharacter(ending, "ending_juice",
                     {{"gvt_ending_great", 3},
                      {"gvt_ending_half_star_juice", 1},
                      {"gvt_ending_1_star_juice", 1},
-                     {"gvt_ending_2_stars_juice", 2}});
+                     {"gvt_ending_2_stars_juice", 2}},
+                    cakeAndJuice);
     ending.Child("confetti").At(0, 5).ConfettiRain({18, 1}).Hidden();
+}
+
+}
+
+Node Ending(const Node& parent, bool cakeAndJuice) {
+    const Node ending = parent.Child("EndingObj");
+    FillEnding(ending, cakeAndJuice);
     return ending;
 }
 
@@ -89,12 +100,14 @@ List<Ref<SceneObject>> Effects(Pack& pack) {
     return effects;
 }
 
-}
-
-DessertUi Interface(const Node& controller, const Art& gaugeIcon) {
+DessertUi Interface(const Node& controller, const Art& gaugeIcon, bool inWorld) {
     const Node root = controller.Child("UIRoot").With<DessertUiRoot>();
     const Node tutorial = root.Child("tutorial").Hidden();
-    const Node canvas = root.Child("Canvas").OverlayCanvas(20);
+    const Node canvas = root.Child("Canvas");
+    if (inWorld)
+        canvas.CameraCanvas(20);
+    else
+        canvas.OverlayCanvas(20);
     canvas.Child("dim").Stretch().Wash({0x3a2050, 0.08f}).Untouchable();
     canvas.Child("btn_next").Anchor(Align::TOP_RIGHT).At(-190, -190).IconButton(Icon::Check, CHECK_SIZE).Hidden();
     canvas.Child("btn_check")
@@ -147,7 +160,9 @@ Ref<DessertGameData> CommonData(Pack& pack, const SoundList& extraVoices) {
     voices.insert(voices.end(), extraVoices.begin(), extraVoices.end());
     data->common_locSoundData = pack.Voices(voices);
     data->common_effects = Effects(pack);
-    data->endingPrefab = Ending(pack);
+    const Node ending = pack.Template("ResultObj");
+    FillEnding(ending, false);
+    data->endingPrefab = ending;
     return data;
 }
 

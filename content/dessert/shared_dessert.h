@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/kit/kit.h"
-#include "games/dessert/shared/dessert_framework.h"
+#include "games/dessert/shared/dessert_cake_juice_framework.h"
 
 namespace Quorbel::Kit::DessertKit {
 
@@ -12,8 +12,9 @@ struct DessertUi {
     Node canvas;   ///< Child 1: dim layer, next button, check button, gauge.
 };
 
-/// The interface of a dessert game, under the controller. `gaugeIcon` sits at the gauge's end.
-DessertUi Interface(const Node& controller, const Art& gaugeIcon);
+/// The interface of a dessert game, under the controller. `gaugeIcon` sits at the gauge's end. In the world, its
+/// buttons have world places, for a hint to point at.
+DessertUi Interface(const Node& controller, const Art& gaugeIcon, bool inWorld = false);
 
 /// The hand of the hint, pointing with its fingertip at the node's origin.
 Node Hand(const Node& tutorial);
@@ -21,6 +22,13 @@ Node Hand(const Node& tutorial);
 /// Effects, common sounds and voices and the shop's ending, for the game's data. The voices are those of the ice
 /// cream's framework, and `extraVoices` adds a game's own.
 Ref<Dessert::DessertGameData> CommonData(Pack& pack, const SoundList& extraVoices = {});
+
+/// The shop's ending, under `parent`: its child 0 plays "gvt_ending_great", child 1 the juice's endings, and child 2
+/// is shown with them. The stars ring through the ice cream's ending controller, or else the cupcake's and juice's.
+Node Ending(const Node& parent, bool cakeAndJuice);
+
+/// The effect templates, in the order of the FX_ constants.
+List<Ref<SceneObject>> Effects(Pack& pack);
 
 /// The customers of the shop, one of which a step shows (the last, when no order names one).
 Node Customers(const Node& parent, Vec2 at, float height);
