@@ -1,5 +1,8 @@
+#include "content/builder/content_builder.h"
 #include "content/kit/kit.h"
+#include "engine/packages/package.h"
 #include "tests/support/paths.h"
+#include "tests/support/test_content.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,43 @@ TEST(ModelScenes, ASeedAndTheSameTapsReplayToTheSameHash) {
     EXPECT_EQ(first, again);
     EXPECT_NE(first.first, other.first);
     EXPECT_NE(first.second, other.second);
+}
+
+TEST(ModelScenes, AModelAndItsCameraComeBackWholeFromAPackage) {
+    const Testing::TempDir folder;
+    const Builder::Job job{"lb_models", "models", [] {
+                               Pack pack("lb_models");
+                               Node root = pack.Template("street");
+                               root.Child("camera").PerspectiveCamera({0, 3, -10}, {0, 0, 0});
+                               root.Child("key").KeyLight();
+                               root.Child("car")
+                                   .Model3D(Model::RoundedBox({2, 1, 1}, Inks::RED, "body")
+                                                .With(Model::Wheel(0.6f, 0.3f).At({0.6f, -0.5f, -0.5f})))
+                                   .ModelCollider(true);
+                               return std::map<std::string, Ref<Object>>{{"street", root.Object()}};
+                           }};
+    ASSERT_EQ(Builder::BuildContent({job}, {folder / "content", folder / "builtin.zip", 1}),
+              std::vector<std::string>{});
+
+    const Engine engine;
+    const std::string catalog = Files::Read(folder / "content/catalog.json").value_or("");
+    const auto package =
+        Package::OpenFile("lb_models", folder / ("content/" + Catalog::Parse(catalog).entries.at(0).Path()));
+    const Ref<SceneObject> street = package->Load("street").As<SceneObject>()->Copy();
+    const Ref<MeshRenderer> car = street->Child(2)->Get<MeshRenderer>();
+    EXPECT_EQ(car->mesh->SubMeshCount(), 4);
+    EXPECT_EQ(car->mesh->FindSubMesh("hub"), 2);
+    EXPECT_EQ(car->mesh->normals.Count(), car->mesh->vertices.Count());
+    EXPECT_EQ(car->materials.Last()->cull, FaceCull::Front);
+    EXPECT_TRUE(car->materials[0]->lit);
+    EXPECT_EQ(car->materials[0]->RenderQueue(), Material::GEOMETRY_QUEUE);
+    EXPECT_EQ(street->Child(2)->Get<MeshCollider3D>()->mesh->SubMeshCount(), 3);
+    const Ref<Camera> camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->clear, CameraClear::Sky);
+    EXPECT_FALSE(camera->orthographic);
+    EXPECT_TRUE(camera->Owner()->Get<Skybox>()->material->HasProperty("_HorizonColor"));
+    EXPECT_TRUE(Light::Key());
 }
 
 TEST_F(Models, OutlinesOfTheFlatShapesAreClosedAndFitInOne) {
