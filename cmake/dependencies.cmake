@@ -10,13 +10,19 @@ function(quorbel_packages target)
 endfunction()
 
 # What the library stands on. glm, nlohmann-json and CLI11 are headers only.
-quorbel_packages(quorbel_backends fmt sdl2 SDL2_image SDL2_ttf glesv2 openal sndfile bullet libcurl libzip libcrypto sqlite3)
+quorbel_packages(quorbel_backends fmt sdl2 SDL2_image SDL2_ttf glesv2 openal sndfile bullet libcurl libzip libcrypto sqlite3
+    libavformat libavcodec libavutil libswscale libswresample)
 target_link_libraries(quorbel_backends INTERFACE box2d kissfft-float)
 
-# Gives `source`, as QUORBEL_LATE_LIBRARY, the file name under which the program loads the library `name` where it is
-# first used: the SONAME of the very file that the headers and the link are taken from, so that a new version of the
-# library is followed at the next configure instead of failing to load only when the program runs.
+# Gives `source`, as QUORBEL_LATE_LIBRARY or the definition named after `name`, the file name under which the program
+# loads the library `name` where it is first used: the SONAME of the very file that the headers and the link are taken
+# from, so that a new version of the library is followed at the next configure instead of failing to load only when the
+# program runs.
 function(quorbel_late_library source name)
+    set(definition QUORBEL_LATE_LIBRARY)
+    if(ARGC GREATER 2)
+        set(definition ${ARGV2})
+    endif()
     get_target_property(libraries quorbel_backends INTERFACE_LINK_LIBRARIES)
     set(file "")
     foreach(library IN LISTS libraries)
@@ -40,7 +46,7 @@ function(quorbel_late_library source name)
         message(FATAL_ERROR "The SONAME of the library ${name} could not be read from ${file} (${CMAKE_OBJDUMP} -p): "
                             "${errors}")
     endif()
-    set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS QUORBEL_LATE_LIBRARY="${CMAKE_MATCH_1}")
+    set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS ${definition}="${CMAKE_MATCH_1}")
     # A new version of the library configures again.
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
 endfunction()
@@ -50,6 +56,10 @@ quorbel_late_library(engine/audio/backend/speaker.cpp openal)
 quorbel_late_library(engine/net/curl/curl_library.cpp curl)
 quorbel_late_library(engine/render/sdl/sdl_png.cpp SDL2_image)
 quorbel_late_library(engine/store/sqlite/settings_file.cpp sqlite3)
+foreach(library avutil avcodec avformat swscale swresample)
+    string(TOUPPER ${library} upper)
+    quorbel_late_library(engine/video/ffmpeg/ffmpeg.cpp ${library} QUORBEL_LATE_${upper})
+endforeach()
 
 # For making content only.
 quorbel_packages(quorbel_kit_backends librsvg-2.0 cairo)

@@ -35,6 +35,8 @@
 
 #include "engine/store/store.h"
 
+#include "engine/video/video.h"
+
 #include "engine/animation/animation.h"
 #include "engine/particles/particles.h"
 #include "engine/tween/tween.h"

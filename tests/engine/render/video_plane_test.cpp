@@ -1,0 +1,35 @@
+#include "engine/video/video.h"
+#include "tests/engine/render/drawing_fixture.h"
+#include "tests/support/test_videos.h"
+
+#include <thread>
+
+namespace Quorbel {
+namespace {
+
+using VideoPlanes = DrawingTest;
+
+TEST_F(VideoPlanes, APlaneFillsItsCameraBehindOrInFrontOfWhatItDraws) {
+    const Ref<VideoPlayer> player = SceneObject::Create("video")->Add<VideoPlayer>();
+    player->output = VideoOutput::CameraFarPlane;
+    player->targetCamera = camera;
+    player->SetClip(VideoClip::FromBytes("numbers", NumberedClip(3, false)));
+    player->Prepare();
+    for (int step = 0; step < 1000 && !player->IsPrepared(); ++step) {
+        Engine::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(player->IsPrepared());
+    Square(RED, {}, 2);
+    // The clip is 4:3 on a screen of 2:1: inside, it leaves the background at the sides; outside, it is cut.
+    const Color first = Numbered(0).At(32, 16).ToColor();
+    EXPECT_TRUE(Shows({{{0, 0}, RED}, {{3, 0}, first}, {{8, 0}, BLUE}}));
+    player->fit = VideoFit::Outside;
+    EXPECT_TRUE(Shows({{{0, 0}, RED}, {{8, 0}, first}}));
+    player->output = VideoOutput::CameraNearPlane;
+    Engine::Step();
+    EXPECT_TRUE(Shows({{{0, 0}, first}, {{8, -3}, first}}));
+}
+
+}
+}
