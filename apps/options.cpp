@@ -2,12 +2,28 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <cstdio>
+#include <fstream>
 
 namespace Quorbel::Desktop {
 namespace {
 
 constexpr int LARGEST_SIDE = 8192;
+
+constexpr std::streamsize LARGEST_KEY_FILE = 1024;
+
+std::string ReadKey(const std::string& path) {
+    std::ifstream file(path);
+    std::string key(LARGEST_KEY_FILE, '\0');
+    file.read(key.data(), LARGEST_KEY_FILE);
+    if (file.bad() || (!file.eof() && file.gcount() == LARGEST_KEY_FILE) || !file.is_open())
+        throw CLI::ValidationError("--table-key-file", "expected a readable file of key material");
+    key.resize(std::size_t(file.gcount()));
+    while (!key.empty() && std::isspace(static_cast<unsigned char>(key.back())))
+        key.pop_back();
+    return key;
+}
 
 void ReadSize(const std::string& text, int& width, int& height) {
     char rest = 0;
@@ -45,6 +61,11 @@ std::optional<int> Options::Parse(int argc, char** argv) {
     text("--amazon-app-id", amazonAppId, "ID", "The records' app_id in the Amazon edition");
     text("--amazon-cms-id", amazonCmsId, "ID", "The records' cms_id in the Amazon edition");
     text("--builtin-package", builtinPackage, "FILE", "The built-in scenes and resources");
+    const auto readKey = [this](const std::string& path) { tableKey = ReadKey(path); };
+    app.add_option_function<std::string>("--table-key-file", readKey,
+                                         "The key material of the enciphered tables; default: beside the built-in "
+                                         "package")
+        ->type_name("FILE");
 
     CLI::App* launch = app.add_subcommand("launch", "Be the host for one game");
     launch->add_option("TYPE", type, "Such as FLIPCARD")->required();
@@ -76,6 +97,7 @@ quorbel_settings Options::Settings() const {
         .data_dir = dataDir.c_str(),
         .builtin_package = builtinPackage.c_str(),
         .language = language.c_str(),
+        .table_key = tableKey.c_str(),
         .width = width,
         .height = height,
         .use_seed = seed.has_value(),

@@ -16,6 +16,7 @@ struct Options {
     std::string contentUrl, testContentUrl, logUrl, testLogUrl, playlistUrl;
     std::string packageName, googleAppId, googleCmsId, amazonAppId, amazonCmsId;
     std::string dataDir, builtinPackage, language;
+    std::string tableKey; ///< Read from the file that --table-key-file names, so that no command line shows it.
     int width = 0, height = 0;
     std::optional<uint64_t> seed;
     bool headless = false;

@@ -2,14 +2,31 @@ quorbel_folder(builder SOURCES content/builder/*.cpp EXCEPT content/builder/main
 quorbel_program(build_content SOURCES content/builder/main.cpp USES builder ${QUORBEL_RECIPES})
 quorbel_program(kit_sheet SOURCES content/sheet/*.cpp USES kit)
 
+# The key material of the enciphered tables is configuration, not code: the kit enciphers with it, and the library reads
+# it from its settings, which take the file beside the built-in package when the host gives none. A build makes its own
+# at random, once, unless it is given one.
+set(QUORBEL_TABLE_KEY_FILE "" CACHE FILEPATH "The key material of the enciphered tables; empty makes one for this build")
+set(table_key ${PROJECT_BINARY_DIR}/table.key)
+if(QUORBEL_TABLE_KEY_FILE)
+    configure_file(${QUORBEL_TABLE_KEY_FILE} ${table_key} COPYONLY)
+elseif(NOT EXISTS ${table_key})
+    file(READ /dev/urandom random LIMIT 40 HEX)
+    string(SUBSTRING "${random}" 0 32 key_secret)
+    string(SUBSTRING "${random}" 32 32 iv_secret)
+    string(SUBSTRING "${random}" 64 16 salt)
+    file(WRITE ${table_key} "${key_secret}:${iv_secret}:${salt}\n")
+    file(CHMOD ${table_key} PERMISSIONS OWNER_READ OWNER_WRITE)
+endif()
+
 # The recipes are code, so the content is stale exactly when their program is new. The catalogue is written on every
 # run; the archives only when they differ. The credits go along, since the licence of the pictures asks for its notice.
 add_custom_command(OUTPUT content/catalog.json
                    BYPRODUCTS builtin.zip content/CREDITS.md
-                   COMMAND build_content ${PROJECT_BINARY_DIR}/content ${PROJECT_BINARY_DIR}/builtin.zip
+                   COMMAND ${CMAKE_COMMAND} -E env QUORBEL_TABLE_KEY_FILE=${table_key}
+                           $<TARGET_FILE:build_content> ${PROJECT_BINARY_DIR}/content ${PROJECT_BINARY_DIR}/builtin.zip
                    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/CREDITS.md
                            ${PROJECT_BINARY_DIR}/content/CREDITS.md
-                   DEPENDS build_content ${PROJECT_SOURCE_DIR}/CREDITS.md
+                   DEPENDS build_content ${PROJECT_SOURCE_DIR}/CREDITS.md ${table_key}
                    COMMENT "Building the content"
                    USES_TERMINAL)
 add_custom_target(content ALL DEPENDS ${PROJECT_BINARY_DIR}/content/catalog.json)

@@ -25,5 +25,7 @@ install(TARGETS library LIBRARY COMPONENT library)
 install(FILES include/quorbel.h TYPE INCLUDE COMPONENT library)
 install(FILES ${PROJECT_BINARY_DIR}/quorbel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT library)
 install(FILES ${PROJECT_BINARY_DIR}/builtin.zip CREDITS.md DESTINATION ${data_dir} COMPONENT library)
+install(FILES ${PROJECT_BINARY_DIR}/table.key DESTINATION ${data_dir} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ
+        WORLD_READ COMPONENT library)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/content DESTINATION ${data_dir} COMPONENT content)
 install(TARGETS quorbel RUNTIME COMPONENT desktop)

@@ -13,6 +13,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 
+#include "engine/crypto/enciphered_text.h"
+
 #include "engine/device/device.h"
 
 #include "engine/input/input.h"
@@ -23,6 +25,7 @@
 
 #include "engine/packages/built_in.h"
 #include "engine/packages/packages.h"
+#include "engine/packages/text_asset.h"
 
 #include "engine/physics/physics.h"
 

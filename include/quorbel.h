@@ -37,6 +37,8 @@ typedef struct quorbel_settings {
     const char* data_dir;        /* cache and saved state; default: "quorbel" in the user's XDG data folder */
     const char* builtin_package; /* default: the one installed with the library */
     const char* language;        /* such as "en" or "pt-BR"; default: the user's locale */
+    const char* table_key;       /* key material of the enciphered tables; default: the file table.key beside the
+                                    built-in package */
     int width, height;           /* pixels; default: 1280 by 720 */
     bool use_seed;               /* default: another seed every run */
     uint64_t seed;

@@ -1,5 +1,11 @@
 #include "content/kit/pack.h"
 
+#include "engine/crypto/cipher.h"
+#include "engine/store/files.h"
+
+#include <cctype>
+#include <cstdlib>
+
 namespace Quorbel::Kit {
 namespace {
 
@@ -42,6 +48,25 @@ bool Recipe::Register(Recipe recipe) {
                                                 [](const Recipe& other) { return std::tie(other.label, other.file); });
     Recipes().insert(place, std::move(recipe));
     return true;
+}
+
+Ref<TextAsset> Pack::EncipheredText(const std::string& key, std::string_view text) {
+    const std::optional<Cipher::Key> cipher = Cipher::Derive(TableKey());
+    if (!cipher)
+        throw Error("The table key is not three runs of 32, 32 and 16 hexadecimal digits joined by ':'");
+    const Ref<TextAsset> asset = Asset<TextAsset>(key);
+    asset->bytes = Blob(Cipher::Encipher({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, *cipher));
+    return asset;
+}
+
+std::string Pack::TableKey() {
+    const char* path = std::getenv("QUORBEL_TABLE_KEY_FILE");
+    std::string key = path && *path ? Files::Read(path, 1024).value_or("") : "";
+    while (!key.empty() && std::isspace(static_cast<unsigned char>(key.back())))
+        key.pop_back();
+    if (key.empty())
+        throw Error("No table key: QUORBEL_TABLE_KEY_FILE names no file of key material");
+    return key;
 }
 
 }

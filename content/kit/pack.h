@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/node.h"
+#include "engine/packages/text_asset.h"
 #include "framework/sound/loc_sound_data.h"
 #include "framework/sound/shark_sound_data.h"
 #include "framework/sound/sound_data.h"
@@ -76,6 +77,15 @@ public:
     Ref<SharkSoundData> SharkSounds(const SoundList& music, const SoundList& effects, const SoundList& common = {});
     /// The clips of `GetLocAudioClip`, in order. A Spanish device hears the English of a line that `spanish` lacks.
     Ref<LocSoundData> Voices(const SoundList& english, const Map<std::string, std::string>& spanish = {});
+
+    // Data.
+
+    /// A text enciphered with the build's table key, for `EncipheredText::Read`:
+    /// `pack.EncipheredText("CSV/CSVBalloonData", rows)`. Throws when there is no key: see `TableKey`.
+    Ref<TextAsset> EncipheredText(const std::string& key, std::string_view text);
+    /// The key material in the file that the environment's QUORBEL_TABLE_KEY_FILE names, which the build sets to its
+    /// own. Throws when there is none.
+    static std::string TableKey();
 
 private:
     static std::string LastPart(const std::string& key);

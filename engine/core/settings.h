@@ -19,6 +19,7 @@ struct EngineSettings {
     std::string contentUrl;  ///< The folder that holds catalog.json.
     std::string builtinPath; ///< The archive of built-in resources and scenes.
     std::string language;    ///< A code such as "ko" in place of the system's language.
+    std::string tableKey;    ///< Key material of the enciphered tables (engine/crypto/cipher.h); never logged.
 };
 
 /// The screen, in pixels from its lower left corner.

@@ -32,6 +32,7 @@ LibrarySettings SettingsFrom(const quorbel_settings& given) {
     engine.contentUrl = TextOr(given.content_url, DefaultPlaces::ContentUrl());
     engine.builtinPath = TextOr(given.builtin_package, DefaultPlaces::BuiltinPackage());
     engine.language = TextOr(given.language);
+    engine.tableKey = TextOr(given.table_key, DefaultPlaces::TableKey());
     settings.host = {
         .testContentUrl = TextOr(given.test_content_url),
         .logUrl = TextOr(given.log_url),

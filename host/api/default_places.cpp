@@ -3,6 +3,7 @@
 #include "engine/net/net.h"
 #include "engine/store/files.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <dlfcn.h>
 
@@ -10,6 +11,8 @@ namespace Quorbel::DefaultPlaces {
 namespace {
 
 constexpr const char* BUILTIN_NAME = "builtin.zip";
+constexpr const char* TABLE_KEY_NAME = "table.key";
+constexpr std::int64_t MAX_TABLE_KEY = 1024;
 
 /// The folder that holds the built-in package and "content/".
 std::string ShippedFolder() {
@@ -28,6 +31,13 @@ std::string ContentUrl() {
 
 std::string BuiltinPackage() {
     return Files::Join(ShippedFolder(), BUILTIN_NAME);
+}
+
+std::string TableKey() {
+    std::string key = Files::Read(Files::Join(ShippedFolder(), TABLE_KEY_NAME), MAX_TABLE_KEY).value_or("");
+    while (!key.empty() && std::isspace(static_cast<unsigned char>(key.back())))
+        key.pop_back();
+    return key;
 }
 
 std::string DataFolder() {

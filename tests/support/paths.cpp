@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace Quorbel::Testing {
@@ -11,6 +12,13 @@ std::string BuildDir() {
 }
 std::string SourceDir() {
     return QUORBEL_SOURCE_DIR;
+}
+
+std::string BuildTableKey() {
+    std::ifstream file(BuildDir() + "/table.key");
+    std::string key;
+    std::getline(file, key);
+    return key;
 }
 
 TempDir::TempDir() : m_path(std::filesystem::temp_directory_path() / "quorbel-XXXXXX") {

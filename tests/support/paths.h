@@ -6,6 +6,8 @@ namespace Quorbel::Testing {
 
 /// Where the programs, content/ and builtin.zip were built.
 std::string BuildDir();
+/// The key material that the build enciphered its tables with.
+std::string BuildTableKey();
 std::string SourceDir();
 
 /// A new empty folder that goes with this object.

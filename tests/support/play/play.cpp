@@ -79,7 +79,8 @@ Play::Play(const std::string& name, PlayOptions options)
                        .dataDir = m_options.dataDir.empty() ? m_run->folder.Path() : m_options.dataDir,
                        .contentUrl = "file://" + BuildDir() + "/content",
                        .builtinPath = BuildDir() + "/builtin.zip",
-                       .language = m_options.language};
+                       .language = m_options.language,
+                       .tableKey = BuildTableKey()};
     HostCallbacks host;
     host.notifyZentroDownloadStatus = [this](bool next) {
         m_run->hostCalls.Add(Format("notifyZentroDownloadStatus {}", next));
