@@ -13,5 +13,7 @@ add_executable(bench_skinning EXCLUDE_FROM_ALL bench/skinning.cpp)
 quorbel_link(bench_skinning builder benchmark::benchmark)
 add_executable(bench_perspective EXCLUDE_FROM_ALL bench/perspective.cpp)
 quorbel_link(bench_perspective kit)
+add_executable(bench_video EXCLUDE_FROM_ALL bench/video.cpp)
+quorbel_link(bench_video kit)
 add_custom_target(bench DEPENDS bench_floors bench_measure bench_painting bench_launcher bench_skinning
-                                bench_perspective)
+                                bench_perspective bench_video)

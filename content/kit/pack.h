@@ -2,14 +2,29 @@
 
 #include "content/kit/node.h"
 #include "engine/packages/text_asset.h"
+#include "engine/video/video_clip.h"
 #include "framework/sound/loc_sound_data.h"
 #include "framework/sound/shark_sound_data.h"
 #include "framework/sound/sound_data.h"
 
 #include <any>
+#include <functional>
 #include <map>
+#include <optional>
 
 namespace Quorbel::Kit {
+
+/// How a film is made: its size, length, and what is heard.
+struct Filming {
+    int width = 1280; ///< Pixels, even.
+    int height = 720;
+    int frameRate = 30; ///< A divisor of 60.
+    float seconds = 4;
+    std::optional<Sound> music; ///< Cut to the film's length.
+    std::optional<Sound> line;  ///< Spoken over it.
+    float lineAt = 0.5f;        ///< Seconds.
+    Color background = Color::BLACK;
+};
 
 /// The package that a recipe is building: templates and assets under their keys, with all that they refer to.
 class Pack {
@@ -77,6 +92,12 @@ public:
     Ref<SharkSoundData> SharkSounds(const SoundList& music, const SoundList& effects, const SoundList& common = {});
     /// The clips of `GetLocAudioClip`, in order. A Spanish device hears the English of a line that `spanish` lacks.
     Ref<LocSoundData> Voices(const SoundList& english, const Map<std::string, std::string>& spanish = {});
+
+    // Films.
+
+    /// A short film of a scene of the kit, as a clip for a `VideoPlayer`: `build` fills the stage, which has a main
+    /// camera 10 units high already, and its motions play as it is filmed. Cached by all that the film depends on.
+    Ref<VideoClip> Film(const std::string& name, const Filming& filming, const std::function<void(Node stage)>& build);
 
     // Data.
 
