@@ -158,6 +158,15 @@ Node PouringJug(const Node& jug, float side, bool cup, const Ref<Icecream_ObjCon
     return jug;
 }
 
+/// A faint tilted jug where the jug pours from, so that the child sees where to bring it.
+void PourGhost(const Node& ghost, float side) {
+    const Art glass = side > 0 ? Jug() : Jug().FlippedX();
+    ghost.Turned(-side * JUG_TILT)
+        .Picture(glass.Silhouette({0xffffff, 0.55f}).Outlined({0xff8fb6, 0.8f}, 0.04f), 2.4f)
+        .Order(5)
+        .Idle(Twinkle(1.4f, 0.5f));
+}
+
 Node PourStep(Pack& pack, const Ref<Game>& game) {
     const Node step = pack.Template("step_3_pour");
     step.Plays(Sound(Silence(0.6f)).Then("Drag the jug and pour it in!"));
@@ -176,6 +185,7 @@ Node PourStep(Pack& pack, const Ref<Game>& game) {
         tub.State(Game::FillState(flavour.name, false), (Show(milk) + Scale(1.8f, 0.2f, 1).On(milk)).Delay(0.8f));
     }
     tub.Child("target").At(POUR_FROM).Trigger({1.3f, 1.3f});
+    PourGhost(tub.Child("ghost").At(POUR_FROM), -1);
     cone.Child("machine").At(TUB + Vec2(0, 3.9f)).Picture(Machine(), 4.2f).Order(2);
     cone.Child("img_machine_star")
         .At(TUB + Vec2(0.9f, 5.2f))
@@ -197,6 +207,7 @@ Node PourStep(Pack& pack, const Ref<Game>& game) {
         paperCup.State(Game::FillState(flavour.name, true), (Show(milk) + Scale(1.8f, 0.2f, 1).On(milk)).Delay(0.8f));
     }
     paperCup.Child("target").At(-POUR_FROM.x, POUR_FROM.y).Trigger({1.3f, 1.3f});
+    PourGhost(paperCup.Child("ghost").At(-POUR_FROM.x, POUR_FROM.y), 1);
     cup.Child("img_shadow").At(CUP_JUG + Vec2(0, -1.35f)).Picture(GroundShadow(), 2).Order(3);
     (void)game;
     return step;

@@ -96,6 +96,8 @@ inline void IcecreamHands::NextMove() {
             m_play.Shot("blending");
         break;
     case 3:
+        m_play.Wait(1.2f);
+        m_play.Shot("before_pouring");
         Pour();
         break;
     case 4:
