@@ -127,7 +127,8 @@ void VideoPlayer::Play() {
         Prepare();
         return;
     }
-    if (resumes && audioSource)
+    // One paused while it prepared has not begun yet.
+    if (resumes && !m_announceStart && audioSource)
         audioSource->Resume();
     else
         Begin();
@@ -269,6 +270,8 @@ void VideoPlayer::Advance() {
             m_state = State::Ended;
         }
     }
+    if (muted && audioSource && m_sound && audioSource->Clip() == m_sound && audioSource->IsPlaying())
+        audioSource->Stop();
     Show();
     if (reachedEnd)
         loopPointReached(this);

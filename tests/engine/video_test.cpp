@@ -169,6 +169,22 @@ TEST_F(Video, PauseHoldsThePictureAndSeekingLandsOnTheFrame) {
     EXPECT_EQ(Shown(), 31);
 }
 
+TEST_F(Video, OnePausedWhilePreparingBeginsWhenPlayedAndMutingSilencesIt) {
+    player->Play();
+    player->Pause();
+    Engine::Step(3);
+    ASSERT_TRUE(player->IsPrepared());
+    EXPECT_EQ(startedCount, 0);
+    EXPECT_EQ(player->Time(), 0);
+    player->Play();
+    EXPECT_EQ(startedCount, 1);
+    EXPECT_TRUE(sound->IsPlaying());
+    player->muted = true;
+    Engine::Step();
+    EXPECT_FALSE(sound->IsPlaying());
+    EXPECT_TRUE(player->IsPlaying());
+}
+
 TEST_F(Video, ALoopComesRoundToTheFirstPictureAndAnEndStops) {
     player->isLooping = true;
     PlayPrepared();
