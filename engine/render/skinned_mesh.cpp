@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quorbel {
 namespace {
@@ -133,6 +134,7 @@ void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
     vertices = source.vertices;
     normals = source.normals;
     const bool withNormals = normals.Count() == vertices.Count();
+    bool turned = false;
     for (size_t shape = 0; shape < m_weights.size(); ++shape) {
         const float share = m_weights[shape] / 100;
         if (share == 0)
@@ -142,6 +144,7 @@ void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
         for (int index = 0; index < count; ++index)
             if (vertices.HasIndex(blend.indices[index]))
                 vertices[blend.indices[index]] += blend.offsets[index] * share;
+        turned = turned || (withNormals && blend.turnings.Count() == count && count > 0);
         if (withNormals && blend.turnings.Count() == count)
             for (int index = 0; index < count; ++index)
                 if (normals.HasIndex(blend.indices[index]))
@@ -153,6 +156,12 @@ void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
         return bone >= 0 && size_t(bone) < m_skinning.size() ? &m_skinning[size_t(bone)] : nullptr;
     };
     static const Mat4 IDENTITY;
+    // A normal keeps its length through a bone that does not scale, and needs making length 1 again only after one
+    // that does, or after several blended.
+    bool scaled = false;
+    for (const Mat4& bone : m_skinning)
+        for (int axis = 0; axis < 3; ++axis)
+            scaled = scaled || std::abs(bone.Column(axis).SqrLength() - 1) > 1e-4f;
     const BoneWeight* weights = source.boneWeights.Data();
     Vec3* places = vertices.Data();
     Vec3* turns = withNormals ? normals.Data() : nullptr;
@@ -188,10 +197,15 @@ void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
         }
         places[index] = only->TransformPoint(places[index]);
         // Bones turn and move, and scale only evenly, so a normal turns with the same matrix.
-        if (turns)
-            turns[index] = only->TransformVector(turns[index]);
+        if (!turns)
+            continue;
+        Vec3& normal = turns[index];
+        normal = only->TransformVector(normal);
+        if (scaled || only == &blended)
+            if (const float length = std::sqrt(normal.SqrLength()); length > 0)
+                normal = normal / length;
     }
-    if (withNormals)
+    if (turned)
         for (Vec3& normal : normals)
             if (normal.SqrLength() > 0)
                 normal = normal.Normalized();
