@@ -87,8 +87,11 @@ TEST_F(RiggedChild, APartMadeApartFollowsTheChildsBonesOnceBoundByName) {
     for (int index = 0; index < part->bones.Count(); ++index)
         bones.Add(FindBone(child->Find(ChildRig::ARMATURE), part->BoneName(index)));
     part->bones = bones;
-    for (const Ref<SceneObject>& bone : part->bones)
-        EXPECT_TRUE(bone && bone->IsWithin(child->Find(ChildRig::ARMATURE)));
+    // No bone's name is held in another's, so a search by part of a name finds the bone itself.
+    for (int index = 0; index < part->bones.Count(); ++index) {
+        ASSERT_TRUE(part->bones[index] && part->bones[index]->IsWithin(child->Find(ChildRig::ARMATURE)));
+        EXPECT_EQ(part->bones[index]->name, ChildRig::BONES[index]);
+    }
 
     // Raising the left arm lifts the sleeve's cuff with the hand inside it.
     const auto cuff = [&] {
