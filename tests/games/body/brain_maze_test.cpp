@@ -15,7 +15,8 @@ float Flat(Vec3 a, Vec3 b) {
     return Vec2::Distance({a.x, a.y}, {b.x, b.y});
 }
 
-class BrainMaze : public testing::Test {
+/// On a few seeds, so that each maze is tried.
+class BrainMaze : public testing::TestWithParam<std::uint64_t> {
 protected:
     BrainMaze() {
         for (const auto& piece : manager->lstMapPath) {
@@ -47,12 +48,12 @@ protected:
         return route.FindIndex([&](Vec3 corner) { return Vec3::Distance(corner, waypoint->Position()) < 0.01f; });
     }
 
-    Play play{GAME};
+    Play play{GAME, {.seed = GetParam()}};
     Ref<BrainMazeManager> manager = play.The<BrainMazeManager>();
     List<Vec3> route;
 };
 
-TEST_F(BrainMaze, OffTheRoadTheSignalGoesBackAfterHalfASecondAndAtAWallAtOnce) {
+TEST_P(BrainMaze, OffTheRoadTheSignalGoesBackAfterHalfASecondAndAtAWallAtOnce) {
     // Back past the start, where no wall stands.
     Drag({route[0] - Along() * 1.6f});
     play.Wait(0.2f);
@@ -77,7 +78,7 @@ TEST_F(BrainMaze, OffTheRoadTheSignalGoesBackAfterHalfASecondAndAtAWallAtOnce) {
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
 
-TEST_F(BrainMaze, AWaypointCountsOnceAndAReturnKeepsTheTrailUpToIt) {
+TEST_P(BrainMaze, AWaypointCountsOnceAndAReturnKeepsTheTrailUpToIt) {
     const int waypoints = manager->nWayPointCount;
     const int corner = FirstWaypointCorner();
     ASSERT_GT(corner, 0);
@@ -110,6 +111,8 @@ TEST_F(BrainMaze, AWaypointCountsOnceAndAReturnKeepsTheTrailUpToIt) {
     EXPECT_EQ(play.Heard("did it"), 1);
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BrainMaze, testing::Values(1, 2, 3, 5));
 
 }
 }
