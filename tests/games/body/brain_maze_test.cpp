@@ -15,7 +15,7 @@ float Flat(Vec3 a, Vec3 b) {
     return Vec2::Distance({a.x, a.y}, {b.x, b.y});
 }
 
-/// On a few seeds, so that each maze is tried.
+/// On seeds that choose each of the three mazes.
 class BrainMaze : public testing::TestWithParam<std::uint64_t> {
 protected:
     BrainMaze() {
@@ -112,7 +112,7 @@ TEST_P(BrainMaze, AWaypointCountsOnceAndAReturnKeepsTheTrailUpToIt) {
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BrainMaze, testing::Values(1, 2, 3, 5));
+INSTANTIATE_TEST_SUITE_P(Seeds, BrainMaze, testing::Values(1, 2, 6));
 
 }
 }
