@@ -32,6 +32,24 @@ const Solid& Collider3D::WorldSolid() const {
     return m_world;
 }
 
+const Pose3D& Collider3D::Frame() const {
+    Place();
+    return m_held.frame;
+}
+
+const std::shared_ptr<Shape3D>& Collider3D::Shape(bool convexOnly) const {
+    Place();
+    std::shared_ptr<Shape3D>& shape = m_held.shapes[convexOnly || m_held.local.convex];
+    if (!shape && !m_held.local.points.empty())
+        shape = Shape3D::Make(m_held.local, convexOnly);
+    return shape;
+}
+
+std::uint64_t Collider3D::ShapeVersion() const {
+    Place();
+    return m_held.version;
+}
+
 Ref<Body3D> Collider3D::AttachedBody() const {
     // Asked for each contact in each step, so looked up again only once the scene has changed.
     if (const std::uint64_t version = Scenes::Version(); std::exchange(m_bodyVersion, version) != version)
@@ -62,6 +80,25 @@ void Collider3D::Place() const {
     m_placement.low = low;
     m_placement.high = high;
     m_placement.changed = true;
+
+    // Bullet's shapes are kept while the solid stays the same in the object's frame, as it does when the object only
+    // moves and turns.
+    const SceneObject& object = OwnerObject();
+    m_held.frame = {object.Position(), object.Rotation()};
+    Solid local = m_world;
+    const Pose3D back = m_held.frame.Inverse();
+    for (Vec3& point : local.points)
+        point = back * point;
+    // Within rounding: turning the object changes the lengths of its axes in their last bits.
+    const bool same = local.points.size() == m_held.local.points.size() &&
+                      std::abs(local.radius - m_held.local.radius) <= 1e-5f * std::abs(local.radius) &&
+                      local.convex == m_held.local.convex && local.triangles == m_held.local.triangles &&
+                      std::ranges::equal(local.points, m_held.local.points);
+    if (!same) {
+        m_held.local = std::move(local);
+        m_held.shapes[0] = m_held.shapes[1] = nullptr;
+        ++m_held.version;
+    }
 }
 
 bool Collider3D::ShapeOverlaps(const Collider& other) const {
@@ -75,6 +112,16 @@ Ref<SceneObject> Collider3D::BodyObject() const {
 
 bool BoxCollider3D::TakeFields() const {
     return Take(m_taken, {center, size});
+}
+
+bool CapsuleCollider3D::TakeFields() const {
+    return Take(m_taken, {center, radius, height, direction});
+}
+
+Solid CapsuleCollider3D::Describe() const {
+    const float reach = std::max(height / 2 - radius, 0.0f);
+    const Vec3 axis = direction == 0 ? Vec3(reach, 0, 0) : direction == 2 ? Vec3(0, 0, reach) : Vec3(0, reach, 0);
+    return Solid::Capsule(center - axis, center + axis, radius);
 }
 
 bool SphereCollider3D::TakeFields() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/bullet/shapes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/solid.h"
 #include "engine/render/mesh.h"
@@ -8,10 +9,13 @@ namespace Quorbel {
 
 class Body3D;
 
-/// A collider in space, for rays and trigger contacts. Lengths are the object's local units.
+/// A collider in space, for rays, casts and trigger contacts; one that is not a trigger also stops the dynamic bodies
+/// and character controllers of other objects. Lengths are the object's local units.
 class Collider3D : public Collider {
 public:
-    CONTENT_FIELDS(Collider3D)
+    float friction = 0.6f;
+    float bounciness = 0;
+    CONTENT_FIELDS(Collider3D, friction, bounciness)
 
     bool Contains(Vec3 worldPoint) const override { return WorldSolid().Contains(worldPoint); }
     Vec3 InnerPoint() const override;
@@ -19,6 +23,13 @@ public:
     const Solid& WorldSolid() const;
     /// The nearest body on or above its object; absent when there is none.
     Ref<Body3D> AttachedBody() const;
+
+    /// Its object's position and rotation, in which Bullet sees its shape. Valid until the collider next changes.
+    const Pose3D& Frame() const;
+    /// Its shape as Bullet holds it, in `Frame`; the hull of its triangles with `convexOnly`. Absent for an empty mesh.
+    const std::shared_ptr<Shape3D>& Shape(bool convexOnly) const;
+    /// Rises whenever `Shape` is made anew.
+    std::uint64_t ShapeVersion() const;
 
 protected:
     /// Remembers the fields that give the shape; true when they differ from the last time.
@@ -33,7 +44,15 @@ private:
     bool ShapeOverlaps(const Collider& other) const override;
     Ref<SceneObject> BodyObject() const override;
 
+    struct Held {
+        Pose3D frame;
+        Solid local;                        ///< `m_world` in `frame`.
+        std::shared_ptr<Shape3D> shapes[2]; ///< As it is, and its hull; made when first asked for.
+        std::uint64_t version = 0;
+    };
+
     mutable Solid m_world;
+    mutable Held m_held;
     mutable Weak<Body3D> m_body;
     mutable std::uint64_t m_bodyVersion = ~std::uint64_t(0); ///< Of the scene, when `m_body` was looked up.
 };
@@ -50,6 +69,23 @@ protected:
 
 private:
     mutable std::pair<Vec3, Vec3> m_taken;
+};
+
+/// A cylinder with round ends along one axis of its object: 0 x, 1 y, 2 z. The largest of the three scales counts.
+class CapsuleCollider3D : public Collider3D {
+public:
+    Vec3 center;
+    float radius = 0.5f;
+    float height = 2; ///< End to end, at least twice the radius.
+    int direction = 1;
+    CONTENT_FIELDS(CapsuleCollider3D, center, radius, height, direction)
+
+protected:
+    bool TakeFields() const override;
+    Solid Describe() const override;
+
+private:
+    mutable std::tuple<Vec3, float, float, int> m_taken;
 };
 
 /// Stays round: the largest of the three scales counts.

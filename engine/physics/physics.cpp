@@ -4,6 +4,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
 #include "engine/physics/dynamics_2d.h"
+#include "engine/physics/dynamics_3d.h"
 
 namespace Quorbel {
 namespace {
@@ -18,7 +19,7 @@ PerRun<Rules> rules;
 
 const FrameHook physicsStep(Phase::Physics, [] {
     const float seconds = Time::Delta();
-    Body3D::AdvanceAll(seconds);
+    Dynamics3D::Step(seconds);
     ColliderWorld::Flat().Step(Dynamics2D::Step(seconds));
     ColliderWorld::Deep().Step();
 });

@@ -2,6 +2,7 @@
 
 #include "engine/physics/body_2d.h"
 #include "engine/physics/body_3d.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collider_3d.h"
 #include "engine/scene/scenes.h"
@@ -75,11 +76,13 @@ public:
                                   int layers = DEFAULT_LAYERS);
 };
 
-/// Queries of the 3D colliders. Hits come nearest first, and among equals in the order the colliders were enabled.
+/// Queries of the 3D colliders. Hits come nearest first, and among equals in the order the colliders were enabled, as
+/// do the colliders that an overlap finds.
 class Physics3D : public Physics {
 public:
     enum class Triggers { Hit, Ignore };
 
+    /// World units a second squared; 9.81 down at first.
     static Vec3& Gravity();
 
     /// A box, sphere or convex mesh around the ray's origin is not hit.
@@ -87,6 +90,25 @@ public:
                          Triggers triggers = Triggers::Hit);
     static List<Hit3D> RaycastAll(const Ray& ray, float length = ENDLESS, int layers = DEFAULT_LAYERS,
                                   Triggers triggers = Triggers::Hit);
+
+    // Sweeps of a ball or a box along a direction. What the shape overlaps where it starts is hit at distance 0, at
+    // the start, facing back along the direction.
+    static Hit3D SphereCast(const Ray& ray, float radius, float length = ENDLESS, int layers = DEFAULT_LAYERS,
+                            Triggers triggers = Triggers::Hit);
+    static List<Hit3D> SphereCastAll(const Ray& ray, float radius, float length = ENDLESS, int layers = DEFAULT_LAYERS,
+                                     Triggers triggers = Triggers::Hit);
+    static Hit3D BoxCast(Vec3 center, Vec3 halfExtents, Vec3 direction, Quat orientation = {}, float length = ENDLESS,
+                         int layers = DEFAULT_LAYERS, Triggers triggers = Triggers::Hit);
+    static List<Hit3D> BoxCastAll(Vec3 center, Vec3 halfExtents, Vec3 direction, Quat orientation = {},
+                                  float length = ENDLESS, int layers = DEFAULT_LAYERS,
+                                  Triggers triggers = Triggers::Hit);
+
+    /// The colliders within `radius` of the point.
+    static List<Ref<Collider3D>> OverlapSphere(Vec3 center, float radius, int layers = DEFAULT_LAYERS,
+                                               Triggers triggers = Triggers::Hit);
+    static bool CheckSphere(Vec3 center, float radius, int layers = DEFAULT_LAYERS, Triggers triggers = Triggers::Hit) {
+        return OverlapSphere(center, radius, layers, triggers).Count() > 0;
+    }
 };
 
 }

@@ -52,6 +52,28 @@ std::optional<Solid::Crossing> CastAtBall(Vec3 origin, Vec3 direction, Vec3 cent
     return Solid::Crossing{distance, (origin + direction * distance - center).Normalized()};
 }
 
+/// The side of the capsule's cylinder, where a ray meets it between the two ends.
+std::optional<Solid::Crossing> CastAtCylinder(Vec3 origin, Vec3 direction, Vec3 first, Vec3 second, float radius) {
+    const Vec3 axis = second - first;
+    const float length = axis.Length();
+    if (length <= 0)
+        return std::nullopt;
+    const Vec3 along = axis / length, start = origin - first;
+    // Both taken across the axis, the ray's path is a 2D line that must come within the radius.
+    const Vec3 heading = direction - along * Vec3::Dot(direction, along),
+               offset = start - along * Vec3::Dot(start, along);
+    const float a = Vec3::Dot(heading, heading), b = Vec3::Dot(offset, heading),
+                c = Vec3::Dot(offset, offset) - radius * radius;
+    const float spare = b * b - a * c;
+    if (a <= 0 || spare < 0)
+        return std::nullopt;
+    const float distance = (-b - std::sqrt(spare)) / a;
+    const float height = Vec3::Dot(start + direction * distance, along);
+    if (distance < 0 || height < 0 || height > length)
+        return std::nullopt;
+    return Solid::Crossing{distance, (offset + heading * distance).Normalized()};
+}
+
 std::optional<Solid::Crossing> CastAtTriangle(Vec3 origin, Vec3 direction, const Triangle& corners) {
     const Vec3 first = corners[1] - corners[0], second = corners[2] - corners[0], start = origin - corners[0];
     const Vec3 facing = Vec3::Cross(first, second);
@@ -100,8 +122,15 @@ bool Solid::Overlaps(const Solid& other) const {
 
 std::optional<Solid::Crossing> Solid::Cast(Vec3 origin, Vec3 direction, float length) const {
     std::optional<Crossing> first;
-    if (points.size() == 1)
-        first = CastAtBall(origin, direction, points[0], radius);
+    const auto take = [&](const std::optional<Crossing>& crossing) {
+        if (crossing && (!first || crossing->distance < first->distance))
+            first = crossing;
+    };
+    if (triangles.empty() && (points.size() == 1 || points.size() == 2))
+        for (const Vec3& end : points)
+            take(CastAtBall(origin, direction, end, radius));
+    if (triangles.empty() && points.size() == 2)
+        take(CastAtCylinder(origin, direction, points[0], points[1], radius));
     for (size_t i = 0; i < triangles.size(); ++i) {
         const auto crossing = CastAtTriangle(origin, direction, TriangleOf(*this, i));
         if (crossing && (!first || crossing->distance < first->distance)) {

@@ -8,7 +8,7 @@
 
 namespace Quorbel {
 
-/// The one form of every 3D shape: a ball (one point and a radius) or triangles.
+/// The one form of every 3D shape: a ball (one point and a radius), a capsule (two points and a radius) or triangles.
 struct Solid {
     struct Crossing {
         float distance = 0;
@@ -23,6 +23,10 @@ struct Solid {
     float radius = 0;
 
     static Solid Box(Vec3 center, Vec3 size);
+    /// The points within `radius` of the segment between the two ends.
+    static Solid Capsule(Vec3 firstEnd, Vec3 secondEnd, float radius) {
+        return {.points = {firstEnd, secondEnd}, .radius = radius};
+    }
 
     /// The lowest and the highest corner of what it covers.
     std::array<Vec3, 2> Corners() const;

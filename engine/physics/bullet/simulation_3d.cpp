@@ -1,0 +1,269 @@
+#include "engine/physics/bullet/simulation_3d.h"
+
+#include "engine/physics/bullet/bullet_types.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace Quorbel {
+namespace {
+
+constexpr float MIN_MASS = 1e-4f;
+/// A body slower than this share of its size a second, for the time Bullet waits, falls asleep.
+constexpr float SLEEP_SHARE = 0.5f;
+/// A body that moves this share of its size in a step is swept, so that it can't pass through a thin wall.
+constexpr float SWEPT_SHARE = 0.5f;
+
+/// Rolling and spinning are held back by this share of the sliding friction, so that a ball on a slope comes to rest.
+constexpr float ROLLING_SHARE = 0.05f;
+
+void SetSurface(btCollisionObject& object, const Simulation3D::Surface& surface) {
+    object.setFriction(surface.friction);
+    object.setRestitution(surface.bounciness);
+    object.setRollingFriction(surface.friction * ROLLING_SHARE);
+    object.setSpinningFriction(surface.friction * ROLLING_SHARE);
+}
+
+bool Same(const Pose3D& a, const Pose3D& b) {
+    return a.Near(b);
+}
+
+bool Same(const Simulation3D::Motion& a, const Simulation3D::Motion& b) {
+    return Same(a.pose, b.pose) && a.velocity == b.velocity && a.spin == b.spin && a.sleeping == b.sleeping;
+}
+
+/// Bullet takes a share of the speed away each second; the engine divides the speed by 1 + drag × step.
+float DampingFor(float drag, float seconds) {
+    return drag <= 0 || seconds <= 0 ? 0 : 1 - std::pow(1 / (1 + drag * seconds), 1 / seconds);
+}
+
+bool BoxesMeet(const btVector3& lowA, const btVector3& highA, const btVector3& lowB, const btVector3& highB) {
+    return lowA.x() <= highB.x() && lowB.x() <= highA.x() && lowA.y() <= highB.y() && lowB.y() <= highA.y() &&
+           lowA.z() <= highB.z() && lowB.z() <= highA.z();
+}
+
+}
+
+struct Simulation3D::World {
+    struct FixedEntry {
+        std::unique_ptr<btCollisionObject> object;
+        std::shared_ptr<Shape3D> shape; ///< Kept while Bullet uses it.
+        Pose3D pose;
+        unsigned layerBit = 0, meetsLayers = 0;
+    };
+
+    struct BodyEntry {
+        std::unique_ptr<btRigidBody> body;
+        std::unique_ptr<btCompoundShape> compound;
+        std::vector<Part> parts;
+        Traits traits;
+        Motion result; ///< Of the last step.
+        unsigned layerBit = 0, meetsLayers = 0;
+    };
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::map<uint64_t, FixedEntry> fixed;
+    std::map<uint64_t, BodyEntry> bodies;
+
+    ~World() {
+        for (auto& [id, entry] : fixed)
+            world.removeCollisionObject(entry.object.get());
+        for (auto& [id, entry] : bodies)
+            world.removeRigidBody(entry.body.get());
+    }
+
+    void Place(const Fixed& described, std::vector<std::pair<btVector3, btVector3>>& disturbed) {
+        FixedEntry& entry = fixed[described.surface.id];
+        const Surface& surface = described.surface;
+        const bool reshaped = entry.shape != surface.shape || entry.layerBit != surface.layerBit ||
+                              entry.meetsLayers != surface.meetsLayers;
+        if (!entry.object) {
+            entry.object = std::make_unique<btCollisionObject>();
+        } else if (!reshaped && Same(entry.pose, described.pose)) {
+            SetSurface(*entry.object, surface);
+            return;
+        } else if (reshaped) {
+            world.removeCollisionObject(entry.object.get());
+        }
+        entry.object->setCollisionShape(surface.shape->Bullet().shape.get());
+        entry.object->setWorldTransform(ToBullet(described.pose));
+        SetSurface(*entry.object, surface);
+        if (reshaped || !entry.shape) {
+            entry.shape = surface.shape;
+            entry.layerBit = surface.layerBit;
+            entry.meetsLayers = surface.meetsLayers;
+            world.addCollisionObject(entry.object.get(), int(entry.layerBit), int(entry.meetsLayers));
+        } else {
+            world.updateSingleAabb(entry.object.get());
+        }
+        entry.pose = described.pose;
+        btVector3 low, high;
+        entry.object->getCollisionShape()->getAabb(entry.object->getWorldTransform(), low, high);
+        disturbed.emplace_back(low, high);
+    }
+
+    static bool SameParts(const std::vector<Part>& a, const std::vector<Part>& b) {
+        return std::ranges::equal(a, b, [](const Part& p, const Part& q) {
+            return p.surface.shape == q.surface.shape && Same(p.inBody, q.inBody);
+        });
+    }
+
+    void Build(BodyEntry& entry, const Body& described, float seconds) {
+        if (entry.body)
+            world.removeRigidBody(entry.body.get());
+        entry.compound = std::make_unique<btCompoundShape>(true, int(described.parts.size()));
+        for (const Part& part : described.parts)
+            entry.compound->addChildShape(ToBullet(part.inBody), part.surface.shape->Bullet().shape.get());
+        entry.parts = described.parts;
+
+        const Traits& traits = described.traits;
+        const float mass = std::max(traits.mass, MIN_MASS);
+        btVector3 inertia(0, 0, 0);
+        entry.compound->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, entry.compound.get(), inertia);
+        info.m_startWorldTransform = ToBullet(described.motion.pose);
+        entry.body = std::make_unique<btRigidBody>(info);
+        SetSurface(*entry.body, described.parts.front().surface);
+        entry.body->setFlags(entry.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+
+        btVector3 middle;
+        btScalar reach = 0;
+        entry.compound->getBoundingSphere(middle, reach);
+        entry.body->setSleepingThresholds(std::clamp(float(reach) * SLEEP_SHARE, 0.02f, 0.8f), 0.5f);
+        entry.body->setCcdMotionThreshold(reach * SWEPT_SHARE);
+        entry.body->setCcdSweptSphereRadius(reach * 0.4f);
+        entry.layerBit = described.parts.front().surface.layerBit;
+        entry.meetsLayers = described.parts.front().surface.meetsLayers;
+        world.addRigidBody(entry.body.get(), int(entry.layerBit), int(entry.meetsLayers));
+        entry.traits = {};
+        entry.traits.mass = -1; // so that Take sets them all
+        Take(entry, described, seconds);
+        Push(entry, described.motion);
+    }
+
+    void Take(BodyEntry& entry, const Body& described, float seconds) {
+        const Traits& traits = described.traits;
+        if (entry.traits == traits)
+            return;
+        btRigidBody& body = *entry.body;
+        const float mass = std::max(traits.mass, MIN_MASS);
+        btVector3 inertia(0, 0, 0);
+        entry.compound->calculateLocalInertia(mass, inertia);
+        body.setMassProps(mass, inertia);
+        body.updateInertiaTensor();
+        body.setDamping(DampingFor(traits.linearDrag, seconds), DampingFor(traits.angularDrag, seconds));
+        body.setAngularFactor(traits.freezeRotation ? 0 : 1);
+        entry.traits = traits;
+    }
+
+    /// A change to the pose or the speeds wakes it; one to the sleep alone puts it to sleep.
+    static void Push(BodyEntry& entry, Motion motion) {
+        motion.sleeping &= Same(motion.pose, entry.result.pose) && motion.velocity == entry.result.velocity &&
+                           motion.spin == entry.result.spin;
+        btRigidBody& body = *entry.body;
+        const btTransform pose = ToBullet(motion.pose);
+        body.setWorldTransform(pose);
+        body.setInterpolationWorldTransform(pose);
+        body.setLinearVelocity(ToBullet(motion.velocity));
+        body.setAngularVelocity(ToBullet(entry.traits.freezeRotation ? Vec3() : motion.spin));
+        if (motion.sleeping) {
+            body.setLinearVelocity({0, 0, 0});
+            body.setAngularVelocity({0, 0, 0});
+            body.setActivationState(ISLAND_SLEEPING);
+        } else {
+            body.activate(true);
+        }
+        entry.result = motion;
+    }
+};
+
+Simulation3D::Simulation3D() : m_world(std::make_unique<World>()) {}
+
+Simulation3D::~Simulation3D() = default;
+
+void Simulation3D::Step(const std::vector<Fixed>& fixed, std::vector<Body>& bodies, Vec3 gravity, float seconds) {
+    // Bodies that are all new, as when a scene opens, start a world afresh, so that they move as they did before.
+    if (std::ranges::none_of(bodies, [&](const Body& body) { return m_world->bodies.contains(body.id); }))
+        m_world = std::make_unique<World>();
+    World& w = *m_world;
+
+    std::map<uint64_t, bool> listed;
+    std::vector<std::pair<btVector3, btVector3>> disturbed;
+    for (const Fixed& described : fixed) {
+        w.Place(described, disturbed);
+        listed[described.surface.id] = true;
+    }
+    for (auto entry = w.fixed.begin(); entry != w.fixed.end();) {
+        if (listed.contains(entry->first)) {
+            ++entry;
+            continue;
+        }
+        btVector3 low, high;
+        entry->second.object->getCollisionShape()->getAabb(entry->second.object->getWorldTransform(), low, high);
+        disturbed.emplace_back(low, high);
+        w.world.removeCollisionObject(entry->second.object.get());
+        entry = w.fixed.erase(entry);
+    }
+
+    listed.clear();
+    for (const Body& described : bodies) {
+        listed[described.id] = true;
+        World::BodyEntry& entry = w.bodies[described.id];
+        const bool regrouped = entry.body && (entry.layerBit != described.parts.front().surface.layerBit ||
+                                              entry.meetsLayers != described.parts.front().surface.meetsLayers);
+        if (!entry.body || regrouped || !World::SameParts(entry.parts, described.parts)) {
+            w.Build(entry, described, seconds);
+            continue;
+        }
+        w.Take(entry, described, seconds);
+        if (!Same(entry.result, described.motion)) {
+
+            World::Push(entry, described.motion);
+        }
+        SetSurface(*entry.body, described.parts.front().surface);
+    }
+    for (auto entry = w.bodies.begin(); entry != w.bodies.end();) {
+        if (listed.contains(entry->first)) {
+            ++entry;
+            continue;
+        }
+        w.world.removeRigidBody(entry->second.body.get());
+        entry = w.bodies.erase(entry);
+    }
+
+    // Nothing wakes a body when what it rests on moves, but this.
+    for (auto& [id, entry] : w.bodies) {
+        btVector3 low, high;
+        entry.body->getAabb(low, high);
+        for (const auto& [otherLow, otherHigh] : disturbed)
+            if (BoxesMeet(low, high, otherLow, otherHigh))
+                entry.body->activate(true);
+        entry.body->setGravity(entry.traits.useGravity ? ToBullet(gravity) : btVector3(0, 0, 0));
+    }
+
+    if (seconds > 0)
+        w.world.stepSimulation(seconds, 0, seconds);
+
+    for (Body& described : bodies) {
+        World::BodyEntry& entry = w.bodies.at(described.id);
+        const btRigidBody& body = *entry.body;
+        entry.result = {FromBullet(body.getWorldTransform()), FromBullet(body.getLinearVelocity()),
+                        FromBullet(body.getAngularVelocity()), body.getActivationState() == ISLAND_SLEEPING};
+        described.motion = entry.result;
+    }
+}
+
+}
