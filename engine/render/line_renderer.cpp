@@ -16,6 +16,7 @@ struct Station {
     float along; ///< 0 at the start, 1 at the end.
     float radius;
     Color color;
+    float u; ///< Of the texture.
 };
 
 struct Ribbon {
@@ -25,7 +26,7 @@ struct Ribbon {
     /// A vertex on the station's rim; `across` is 0 on the right of the line and 1 on its left.
     int AddRim(const Station& station, float angle, float across) {
         const Vec3 offset{std::cos(angle) * station.radius, std::sin(angle) * station.radius, 0};
-        vertices.push_back({station.position + offset, {station.along, across}, station.color});
+        vertices.push_back({station.position + offset, {station.u, across}, station.color});
         return int(vertices.size()) - 1;
     }
 
@@ -41,7 +42,7 @@ struct Ribbon {
     void AddWedge(const Station& station, float angle, float sweep, bool round) {
         const float across = sweep > 0 ? 0 : 1;
         const int middle = int(vertices.size()), steps = round ? int(std::ceil(std::abs(sweep) / ARC_STEP)) : 1;
-        vertices.push_back({station.position, {station.along, 0.5f}, station.color});
+        vertices.push_back({station.position, {station.u, 0.5f}, station.color});
         AddRim(station, angle, across);
         for (int step = 1; step <= steps; ++step) {
             const int rim = AddRim(station, angle + sweep * float(step) / float(steps), across);
@@ -72,14 +73,47 @@ std::vector<Station> StationsOf(const LineRenderer& line) {
     if (line.loop && stations.size() > 2)
         add(stations.front().position);
 
+    // The colours and widths change at their keys, so each key has a station of its own.
+    std::vector<float> keys;
+    for (const GradientColorKey& key : line.colorGradient.colorKeys)
+        keys.push_back(key.time);
+    for (const GradientAlphaKey& key : line.colorGradient.alphaKeys)
+        keys.push_back(key.time);
+    for (const CurveKey& key : line.widthCurve.keys)
+        keys.push_back(key.time);
+    std::ranges::sort(keys);
+    for (size_t index = 1, key = 0; index < stations.size() && length > 0; ++index) {
+        const Station before = stations[index - 1], after = stations[index];
+        while (key < keys.size() && keys[key] * length <= before.along)
+            ++key;
+        if (key < keys.size() && keys[key] * length < after.along) {
+            const float share = (keys[key] * length - before.along) / (after.along - before.along);
+            stations.insert(stations.begin() + long(index),
+                            {Vec3::Lerp(before.position, after.position, share), keys[key] * length});
+        }
+    }
+
+    const float tile = line.textureMode == LineTextureMode::Tile ? std::abs(line.WidthAt(0)) : 0;
     for (Station& station : stations) {
-        station.along = length > 0 ? station.along / length : 0;
-        station.radius = (line.startWidth + (line.endWidth - line.startWidth) * station.along) / 2;
-        station.color = Color::Lerp(line.startColor, line.endColor, station.along);
+        const float distance = station.along;
+        station.along = length > 0 ? distance / length : 0;
+        station.radius = line.WidthAt(station.along) / 2;
+        station.color = line.ColorAt(station.along);
+        station.u = tile > 0 ? distance / tile : station.along;
     }
     return stations;
 }
 
+}
+
+float LineRenderer::WidthAt(float along) const {
+    if (widthCurve.keys.Count() > 0)
+        return widthCurve.Evaluate(along) * widthMultiplier;
+    return startWidth + (endWidth - startWidth) * along;
+}
+
+Color LineRenderer::ColorAt(float along) const {
+    return colorGradient.IsEmpty() ? Color::Lerp(startColor, endColor, along) : colorGradient.Evaluate(along);
 }
 
 void LineRenderer::Draw(DrawList& out) {

@@ -9,6 +9,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/png.h"
 #include "engine/render/skinned_mesh.h"
+#include "engine/render/spline_line_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
