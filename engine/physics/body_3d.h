@@ -14,8 +14,8 @@ namespace Quorbel {
 /// in any units. Setting the object's pose or the velocity moves it from there. Units are the world's.
 class Body3D : public EngineComponent {
 public:
-    bool isKinematic =
-        false; ///< Moved by MovePosition alone; dynamic bodies meet its colliders as if they stood still.
+    /// Moved by MovePosition alone; dynamic bodies meet its colliders as if they stood still.
+    bool isKinematic = false;
     bool useGravity = true;
     float mass = 1;
     float linearDrag = 0;
