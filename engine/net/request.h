@@ -42,8 +42,9 @@ struct NetRequest {
     float connectTimeout = 10;
     /// Real seconds allowed without a byte moving.
     float stallTimeout = 20;
-    /// Real seconds allowed in all; 0 sets no limit.
-    float totalTimeout = 0;
+    /// Real seconds allowed in all, however the bytes trickle in. There is always a limit: less than a millisecond
+    /// counts as one.
+    float totalTimeout = 600;
     /// False ignores the proxy that the environment names.
     bool useProxy = true;
     /// A PEM file of authorities to trust in place of the system's.

@@ -15,6 +15,13 @@ namespace {
 
 /// Short, because the last good catalogue is waiting behind it.
 constexpr float CATALOG_TIMEOUT = 5;
+/// Real seconds for the whole catalogue, however it trickles in. With a last good one to go on with, a cached game
+/// waits for at most two of these (the first fetch and the check for an update); without one, it is worth waiting more.
+constexpr float CATALOG_DEADLINE = 2;
+constexpr float FIRST_CATALOG_DEADLINE = 20;
+/// An archive may take this long, and more for each MiB that it holds.
+constexpr float ARCHIVE_DEADLINE = 300;
+constexpr float ARCHIVE_DEADLINE_A_MIB = 10;
 
 PerRun<ContentStore> current;
 
@@ -70,11 +77,15 @@ NetRequest ContentStore::RequestFor(const std::string& path, int64_t maxBytes) c
     return request;
 }
 
-Transfer ContentStore::FetchCatalog() const {
-    NetRequest request = RequestFor(Catalog::FILE_NAME, PackageLimits::CATALOG_BYTES);
-    request.connectTimeout = request.stallTimeout = CATALOG_TIMEOUT;
-    request.headers = {{"Cache-Control", "no-cache"}};
-    return Net::Start(std::move(request));
+Transfer ContentStore::FetchCatalog() {
+    if (m_catalogFetch.IsDone()) {
+        NetRequest request = RequestFor(Catalog::FILE_NAME, PackageLimits::CATALOG_BYTES);
+        request.connectTimeout = request.stallTimeout = CATALOG_TIMEOUT;
+        request.totalTimeout = m_catalog || m_cache.HasLastCatalog() ? CATALOG_DEADLINE : FIRST_CATALOG_DEADLINE;
+        request.headers = {{"Cache-Control", "no-cache"}};
+        m_catalogFetch = Net::Start(std::move(request));
+    }
+    return m_catalogFetch;
 }
 
 std::shared_ptr<const ArchiveFetch> ContentStore::Fetch(const CatalogEntry& entry) {
@@ -87,6 +98,7 @@ std::shared_ptr<const ArchiveFetch> ContentStore::Fetch(const CatalogEntry& entr
 
     NetRequest request = RequestFor(entry.Path(), entry.size);
     request.outputPath = m_cache.IncomingPathOf(entry);
+    request.totalTimeout = ARCHIVE_DEADLINE + ARCHIVE_DEADLINE_A_MIB * static_cast<float>(entry.size >> 20);
     fetch = std::make_shared<ArchiveFetch>(entry);
     fetch->transfer = Net::Start(std::move(request), [this, started = fetch](const Transfer&) { Finish(*started); });
     return fetch;

@@ -37,7 +37,8 @@ public:
     /// Throws before initialisation, and when the catalogue has no such label or key.
     std::vector<CatalogEntry> Require(const std::string& labelOrKey) const;
 
-    Transfer FetchCatalog() const;
+    /// Starts the catalogue's transfer, or joins the one under way.
+    Transfer FetchCatalog();
     /// Starts the archive's transfer, or joins the one under way.
     std::shared_ptr<const ArchiveFetch> Fetch(const CatalogEntry& entry);
     /// The last transfer of that archive, when it has failed; none otherwise.
@@ -57,6 +58,7 @@ private:
     std::string m_temporaryFolder; ///< Holds the cache of a run that keeps nothing.
     PackageCache m_cache;
     std::optional<Catalog> m_catalog;
+    Transfer m_catalogFetch;
     std::map<std::string, std::shared_ptr<ArchiveFetch>> m_fetchOfLabel;
     std::map<std::string, std::unique_ptr<Package>> m_packageOfHash;
     std::map<std::string, int> m_preferenceOfLabel;

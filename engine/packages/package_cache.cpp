@@ -19,6 +19,33 @@ std::string FolderNameOf(const std::string& label) {
 
 PackageCache::PackageCache(std::string folder) : m_folder(std::move(folder)) {}
 
+void PackageCache::ClearWayTo(const std::string& path, Files::Kind kind) const {
+    const auto clear = [](const std::string& place, Files::Kind wanted) {
+        const Files::Kind found = Files::KindOf(place);
+        if (found == Files::Kind::None || found == wanted)
+            return;
+        Log::Warning("[Packages] {} stood in the way in the cache and has been removed", place);
+        if (found == Files::Kind::Folder)
+            Files::RemoveAll(place);
+        else
+            Files::Remove(place);
+    };
+    // The cache folder itself may be a link to a folder elsewhere.
+    if (!Files::IsFolder(m_folder))
+        clear(m_folder, Files::Kind::Folder);
+    std::string_view rest = std::string_view(path).substr(m_folder.size());
+    std::string place = m_folder;
+    for (size_t slash = rest.find('/', 1); slash != std::string_view::npos; slash = rest.find('/', slash + 1)) {
+        place = m_folder + std::string(rest.substr(0, slash));
+        clear(place, Files::Kind::Folder);
+    }
+    clear(path, kind);
+}
+
+bool PackageCache::HasLastCatalog() const {
+    return Files::IsFile(Files::Join(m_folder, Catalog::FILE_NAME));
+}
+
 std::optional<Catalog> PackageCache::LastCatalog() const {
     auto text = Files::Read(Files::Join(m_folder, Catalog::FILE_NAME), PackageLimits::CATALOG_BYTES);
     if (!text)
@@ -36,6 +63,7 @@ bool PackageCache::KeepCatalog(const Catalog& catalog) {
     std::string text = catalog.Dump();
     if (Files::Read(path, PackageLimits::CATALOG_BYTES) == text)
         return true;
+    ClearWayTo(path);
     if (!Files::Write(path, text))
         return false;
 
@@ -43,6 +71,7 @@ bool PackageCache::KeepCatalog(const Catalog& catalog) {
     for (const CatalogEntry& entry : catalog.entries)
         listed.insert(FolderNameOf(entry.label));
     std::string archives = Files::Join(m_folder, ARCHIVES);
+    ClearWayTo(archives, Files::Kind::Folder);
     for (const std::string& name : Files::NamesIn(archives)) {
         if (!listed.contains(name))
             Files::RemoveAll(Files::Join(archives, name));
@@ -52,6 +81,7 @@ bool PackageCache::KeepCatalog(const Catalog& catalog) {
 
 bool PackageCache::Has(const CatalogEntry& entry) {
     std::string path = PathOf(entry);
+    ClearWayTo(path);
     auto size = Files::SizeOf(path);
     if (!size)
         return false;
@@ -65,6 +95,7 @@ bool PackageCache::Has(const CatalogEntry& entry) {
 }
 
 std::optional<CatalogEntry> PackageCache::Superseded(const CatalogEntry& entry) {
+    ClearWayTo(FolderOf(entry.label), Files::Kind::Folder);
     for (const std::string& name : Files::NamesIn(FolderOf(entry.label))) {
         CatalogEntry older = entry;
         older.sha256 = name.substr(0, name.rfind(".zip"));
@@ -82,7 +113,9 @@ std::string PackageCache::PathOf(const CatalogEntry& entry) const {
 }
 
 std::string PackageCache::IncomingPathOf(const CatalogEntry& entry) const {
-    return Files::Join(FolderOf(entry.label), entry.sha256 + ".incoming");
+    std::string path = Files::Join(FolderOf(entry.label), entry.sha256 + ".incoming");
+    ClearWayTo(path);
+    return path;
 }
 
 void PackageCache::Admit(const CatalogEntry& entry) {
@@ -90,6 +123,7 @@ void PackageCache::Admit(const CatalogEntry& entry) {
     std::string path = PathOf(entry);
 
     const char* fault = nullptr;
+    ClearWayTo(path);
     if (Files::SizeOf(incoming) != entry.size)
         fault = "its size is not the catalogue's";
     else if (Sha256OfFile(incoming) != entry.sha256)

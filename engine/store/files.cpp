@@ -1,10 +1,13 @@
 #include "engine/store/files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +44,21 @@ bool IsFile(const std::string& path) {
 bool IsFolder(const std::string& path) {
     std::error_code error;
     return fs::is_directory(path, error);
+}
+
+Kind KindOf(const std::string& path) {
+    std::error_code error;
+    switch (fs::symlink_status(path, error).type()) {
+    case fs::file_type::not_found:
+    case fs::file_type::none:
+        return Kind::None;
+    case fs::file_type::regular:
+        return Kind::File;
+    case fs::file_type::directory:
+        return Kind::Folder;
+    default:
+        return Kind::Other;
+    }
 }
 
 std::optional<int64_t> SizeOf(const std::string& path) {
@@ -110,13 +128,60 @@ bool RemoveAll(const std::string& folder) {
     return !error;
 }
 
-Draft::Draft(std::string path) : m_path(std::move(path)), m_draftPath(m_path + ".part-XXXXXX") {
+namespace {
+
+/// How deep below the data folder anything is written.
+constexpr int DRAFT_DEPTH = 4;
+/// Between making a draft and locking it, another process could take it for a leftover.
+constexpr auto DRAFT_LOCK_MOMENT = std::chrono::seconds(2);
+
+bool IsDraftName(std::string_view name, std::string_view suffix) {
+    const std::string_view stem = suffix.substr(0, suffix.find('X'));
+    if (name.size() <= suffix.size() || name.substr(name.size() - suffix.size(), stem.size()) != stem)
+        return false;
+    return std::ranges::all_of(name.substr(name.size() - suffix.size() + stem.size()),
+                               [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) != 0; });
+}
+
+/// Whether nobody holds the draft's lock, which its writer keeps for as long as it lives.
+bool IsAbandoned(const fs::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (file < 0)
+        return false;
+    const bool free = flock(file, LOCK_EX | LOCK_NB) == 0;
+    close(file);
+    return free;
+}
+
+}
+
+Draft::Draft(std::string path) : m_path(std::move(path)), m_draftPath(m_path + std::string(SUFFIX)) {
     if (const std::string folder = FolderOf(m_path); !folder.empty())
         MakeFolder(folder);
     m_file = mkostemp(m_draftPath.data(), O_CLOEXEC);
-    // A web server run by another user must be able to read built content.
-    if (m_file >= 0)
+    if (m_file >= 0) {
+        flock(m_file, LOCK_EX);
+        // A web server run by another user must be able to read built content.
         fchmod(m_file, 0644);
+    }
+}
+
+int RemoveLeftoverDrafts(const std::string& folder) {
+    int removed = 0;
+    std::error_code error;
+    const auto lockMoment = fs::file_time_type::clock::now() - DRAFT_LOCK_MOMENT;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        if (entry.depth() >= DRAFT_DEPTH)
+            entry.disable_recursion_pending();
+        std::error_code unreadable;
+        if (!entry->is_regular_file(unreadable) || entry->is_symlink(unreadable) ||
+            !IsDraftName(entry->path().filename().native(), Draft::SUFFIX) ||
+            entry->last_write_time(unreadable) > lockMoment || !IsAbandoned(entry->path()))
+            continue;
+        removed += fs::remove(entry->path(), unreadable) ? 1 : 0;
+    }
+    return removed;
 }
 
 Draft::~Draft() {

@@ -19,6 +19,15 @@ std::string Absolute(const std::string& path);
 
 bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);
+
+enum class Kind {
+    None,   ///< nothing is there
+    File,   ///< a regular file
+    Folder, ///< a folder
+    Other,  ///< a link, a device, a pipe or a socket
+};
+/// What is at the path itself: a link is not followed.
+Kind KindOf(const std::string& path);
 std::optional<int64_t> SizeOf(const std::string& path);
 /// The names in a folder, sorted.
 std::vector<std::string> NamesIn(const std::string& folder);
@@ -37,7 +46,8 @@ bool Remove(const std::string& path);
 /// Removes a folder with all it holds.
 bool RemoveAll(const std::string& folder);
 
-/// A file written in pieces beside its place, and moved there by `Commit`. Without that it leaves nothing behind.
+/// A file written in pieces beside its place, and moved there by `Commit`. Without that it leaves nothing behind,
+/// unless the process is killed: see `RemoveLeftoverDrafts`.
 class Draft {
 public:
     explicit Draft(std::string path);
@@ -50,11 +60,18 @@ public:
     bool Commit();
 
 private:
+    friend int RemoveLeftoverDrafts(const std::string& folder);
+    static constexpr std::string_view SUFFIX = ".part-XXXXXX";
+
     void Discard();
 
     std::string m_path;
     std::string m_draftPath;
     int m_file = -1;
 };
+
+/// Removes the drafts that killed processes have left in the folder and the folders below it, and gives their number.
+/// A draft that is still being written is left alone, in this process or another.
+int RemoveLeftoverDrafts(const std::string& folder);
 
 }

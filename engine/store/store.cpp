@@ -1,10 +1,14 @@
 #include "engine/store/store.h"
 
+#include "engine/core/background.h"
 #include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/settings.h"
 #include "engine/store/files.h"
 #include "engine/store/sqlite/settings_file.h"
+
+#include <memory>
 
 namespace Quorbel {
 namespace {
@@ -44,6 +48,18 @@ void Set(std::string_view key, const StoredValue& value) {
     place->second = value;
     state->unsaved.keys[place->first] = value;
 }
+
+// A killed run leaves its half-written files behind.
+const FrameHook removeLeftovers(Phase::Startup, [] {
+    if (const std::string& folder = Engine::Settings().dataDir; !folder.empty()) {
+        const auto removed = std::make_shared<int>();
+        Background::Run([folder, removed] { *removed = Files::RemoveLeftoverDrafts(folder); },
+                        [removed] {
+                            if (*removed > 0)
+                                Log::Info("{} files that a killed run had left half written were removed", *removed);
+                        });
+    }
+});
 
 const FrameHook saveOnPause(Phase::Pause, [] { Store::Save(); });
 const FrameHook saveOnUnload(Phase::Unload, [] { Store::Save(); });

@@ -10,7 +10,8 @@ namespace Quorbel {
 ///
 /// A key holds one value of one type; asking for another type gives the default. Changes are visible at once and
 /// reach the disk together at `Save`, on pause and when the engine unloads, so a kill leaves the old or the new values.
-/// A damaged file is renamed to "settings.db.damaged" (".damaged2" ...) and play goes on with defaults.
+/// A damaged file is renamed to the first of "settings.db.damaged", ".damaged2" ... that nothing has, and play goes on
+/// with defaults; when even that fails, it says so once, and the settings live in memory for the rest of the run.
 class Store {
 public:
     static int GetInt(std::string_view key, int fallback = 0);

@@ -48,6 +48,13 @@ protected:
                                             return false;
                                         });
         });
+        // A byte now and then, for ever: no stall timer ends it.
+        server.Get("/trickle", [this](const auto&, auto& answer) {
+            answer.set_chunked_content_provider("text/plain", [this](size_t, auto& sink) {
+                std::this_thread::sleep_for(20ms);
+                return !over && sink.write(".", 1);
+            });
+        });
         server.Start();
         Files::Write(local, "local");
     }
@@ -74,6 +81,7 @@ TEST_F(Transfers, EveryFailureEndsAndLeavesTheOldFile) {
         {{.url = server.Url("/missing")}, NetResult::ProtocolError},
         {{.url = server.Url("/cut")}, NetResult::ConnectionError},
         {{.url = server.Url("/stalled"), .stallTimeout = 0.1f}, NetResult::TimedOut},
+        {{.url = server.Url("/trickle"), .totalTimeout = 0.3f}, NetResult::TimedOut},
         {{.url = server.Url("/big"), .maxBytes = 1000}, NetResult::TooLarge},
         {{.url = "http://127.0.0.1:1/"}, NetResult::ConnectionError},
         {{.url = Net::FileUrl(local)}, NetResult::BadRequest},

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <sys/wait.h>
@@ -47,7 +48,9 @@ TEST_F(SavedState, OutlivesTheRunWithItsTypesAndDeletions) {
 }
 
 TEST_F(SavedState, ADamagedFileIsSetAsideAndPlayGoesOn) {
-    for (const std::string aside : {".damaged", ".damaged2"}) {
+    // Whatever has a name already keeps it, a folder too.
+    std::filesystem::create_directories(file + ".damaged/inside");
+    for (const std::string aside : {".damaged2", ".damaged3"}) {
         const std::string rubbish = "not a database" + aside + std::string(500, '!');
         Files::Write(file, rubbish);
         {
@@ -130,6 +133,45 @@ TEST_F(SavedState, AKillDuringASaveLeavesTheOldOrTheNewValues) {
         for (int key = 1; key < KEYS; ++key)
             ASSERT_TRUE(Store::GetString(std::to_string(key)) == Store::GetString("0")) << key;
     }
+}
+
+TEST_F(SavedState, HalfWrittenFilesOfAKilledRunGoAtTheNextStart) {
+    namespace fs = std::filesystem;
+    const fs::path album = folder / "data/pictures";
+    int begun[2];
+    ASSERT_EQ(pipe(begun), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        Files::Draft picture(album / "picture.png");
+        if (picture.Append("half a picture") && write(begun[1], "!", 1) == 1)
+            pause();
+        _exit(1);
+    }
+    char signal = 0;
+    EXPECT_EQ(read(begun[0], &signal, 1), 1);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    close(begun[0]);
+    close(begun[1]);
+
+    Files::Draft live(album / "live.png");
+    live.Append("still being written");
+    Files::Write(album / "notes.part-1", "not a draft");
+    Files::Write(album / "picture.png", "a whole picture");
+    const auto names = [&] { return Files::NamesIn(album); };
+    ASSERT_EQ(names().size(), 4u);
+    for (const std::string& name : names())
+        fs::last_write_time(album / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    // One just made may not have been locked yet.
+    Files::Write(album / "just.png.part-a1B2c3", "");
+
+    Engine engine({.lockstep = true, .dataDir = settings.dataDir});
+    Engine::Step();
+    const std::vector<std::string> left = names();
+    EXPECT_EQ(left.size(), 4u);
+    EXPECT_EQ(std::ranges::count_if(left, [](const std::string& name) { return name.starts_with("picture.png."); }), 0);
+    EXPECT_TRUE(live.Commit());
 }
 
 TEST_F(SavedState, TheDeviceIdStaysWithItsDataFolder) {

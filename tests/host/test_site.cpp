@@ -18,8 +18,8 @@ using namespace std::chrono_literals;
 
 constexpr const char* CONTROLLER_KEY = "gamecontroller_lb_flipcard";
 
-/// The template game with no more than it needs.
-std::string PackTemplateGame() {
+/// The template game with no more than it needs; with `twin`, its archive holds two entries of one name.
+std::string PackTemplateGame(bool twin = false) {
     const Engine engine;
     const Ref<SceneObject> root = SceneObject::CreateInert("Demo");
     root->Add<Demo::GameDemo>();
@@ -29,7 +29,7 @@ std::string PackTemplateGame() {
     const Ref<SceneObject> button = UiRect::Of(SceneObject::Create("BtnGameEnd", canvas))->Owner();
     button->Add<Image>();
     button->Add<Button>();
-    return Testing::ArchiveOf({{CONTROLLER_KEY, root}});
+    return twin ? Testing::ArchiveWithTwinOf({{CONTROLLER_KEY, root}}) : Testing::ArchiveOf({{CONTROLLER_KEY, root}});
 }
 
 }
@@ -37,7 +37,8 @@ std::string PackTemplateGame() {
 struct TestSite::Servers {
     explicit Servers(TestSite& site) : site(site) {
         content.Get("/catalog.json", [this](auto&, auto& response) { ServeCatalog(response); });
-        content.Get("/" + entry.Path(), [this](auto&, auto& response) { ServePackage(response); });
+        content.Get("/" + entry.Path(), [this](auto&, auto& response) { ServePackage(response, archive); });
+        content.Get("/" + twinEntry.Path(), [this](auto&, auto& response) { ServePackage(response, twinArchive); });
         // Records posted anywhere else are lost.
         log.Post("(/[^/]+)*/app-logs", [this](auto& request, auto& response) { TakeRecord(request, response); });
         content.Start();
@@ -45,7 +46,9 @@ struct TestSite::Servers {
     }
 
     void ServeCatalog(httplib::Response& response) const {
-        Catalog catalog{{entry, {"lb_running", entry.sha256, entry.size, {}}}};
+        ++site.catalogRequests;
+        Catalog catalog{
+            {site.fault == Fault::PackageTwin ? twinEntry : entry, {"lb_running", entry.sha256, entry.size, {}}}};
         if (site.fault == Fault::CatalogStatus)
             response.status = 503;
         if (site.fault == Fault::CatalogEmpty)
@@ -55,17 +58,24 @@ struct TestSite::Servers {
         if (site.fault == Fault::CatalogEscapes)
             catalog.entries = {{entry.label, "../../../../escaped", entry.size, entry.keys},
                                {"../../../out", entry.sha256, entry.size}};
-        response.set_content(catalog.Dump(), "application/json");
+        if (site.fault != Fault::CatalogTrickles)
+            return response.set_content(catalog.Dump(), "application/json");
+        response.set_content_provider(catalog.Dump().size(), "application/json",
+                                      [this, text = catalog.Dump()](size_t offset, size_t, httplib::DataSink& sink) {
+                                          for (int wait = 0; wait < 500 && site.fault == Fault::CatalogTrickles; ++wait)
+                                              std::this_thread::sleep_for(2ms);
+                                          return sink.write(text.data() + offset, 1);
+                                      });
     }
 
-    void ServePackage(httplib::Response& response) const {
+    void ServePackage(httplib::Response& response, const std::string& archive) const {
         ++site.packageRequests;
         if (site.fault == Fault::PackageStatus) {
             response.status = 500;
             return;
         }
         response.set_content_provider(
-            archive.size(), "application/zip", [this](size_t, size_t, httplib::DataSink& sink) {
+            archive.size(), "application/zip", [this, &archive](size_t, size_t, httplib::DataSink& sink) {
                 const size_t half = archive.size() / 2;
                 sink.write(archive.data(), half);
                 WaitOut(Fault::PackageStalls);
@@ -96,8 +106,9 @@ struct TestSite::Servers {
     }
 
     TestSite& site;
-    const std::string archive = PackTemplateGame();
+    const std::string archive = PackTemplateGame(), twinArchive = PackTemplateGame(true);
     const CatalogEntry entry{"lb_flipcard", Sha256(archive), std::ssize(archive), {CONTROLLER_KEY}};
+    const CatalogEntry twinEntry{"lb_flipcard", Sha256(twinArchive), std::ssize(twinArchive), {CONTROLLER_KEY}};
     WebServer content, log;
 };
 

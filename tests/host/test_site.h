@@ -26,7 +26,9 @@ public:
         CatalogStatus,
         CatalogEscapes, ///< Its names try to leave the cache.
         CatalogEmpty,
-        CatalogUpdated, ///< It lists a newer archive, which is nowhere to be had.
+        CatalogUpdated,  ///< It lists a newer archive, which is nowhere to be had.
+        CatalogTrickles, ///< A byte a second, so that it never quite stalls.
+        PackageTwin,     ///< It lists an archive that holds two entries of one name.
         PackageStatus,
         PackageCutShort,
         PackageAltered,
@@ -40,6 +42,7 @@ public:
 
     std::atomic<Fault> fault = Fault::None;
     std::atomic<int> packageRequests = 0;
+    std::atomic<int> catalogRequests = 0;
 
     std::string ContentUrl() const;
     /// The logging service's address, which posts go to "/app-logs" of.

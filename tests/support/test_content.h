@@ -17,6 +17,15 @@ inline std::string ArchiveOf(const Keyed& objects) {
     return WritePackage({PackagePart::Save(objects)});
 }
 
+/// The same with a second entry named "documents/0/0" after the first, which a reader that took the first would
+/// never notice.
+inline std::string ArchiveWithTwinOf(const Keyed& objects) {
+    std::string archive = WritePackage({PackagePart::Save(objects), PackagePart{.documents = {"a twin"}}});
+    for (size_t at = 0; (at = archive.find("documents/1/0", at)) != std::string::npos; ++at)
+        archive[at + 10] = '0';
+    return archive;
+}
+
 /// A content server's folder, filled by a test.
 class ContentFolder {
 public:

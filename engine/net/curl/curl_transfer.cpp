@@ -55,7 +55,7 @@ public:
         Set(CURLOPT_PROTOCOLS_STR, m_isWeb ? "http,https" : "ftp,ftps");
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, static_cast<long>(request.connectTimeout * 1000)));
-        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeout * 1000));
+        Set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.totalTimeout * 1000)));
         Set(CURLOPT_QUICK_EXIT, 1L); // giving up does not wait for a name server that is silent
         Set(CURLOPT_SSL_VERIFYPEER, 1L);
         Set(CURLOPT_SSL_VERIFYHOST, 2L);

@@ -6,6 +6,8 @@
 
 #include <zip.h>
 
+#include <set>
+
 namespace Quorbel {
 namespace {
 
@@ -85,6 +87,7 @@ void ZipReader::CheckSizes() const {
         throw Error("the archive has too many entries");
 
     zip_uint64_t room = PackageLimits::UNPACKED_BYTES;
+    std::set<std::string_view> names;
     for (zip_int64_t index = 0; index < count; index++) {
         zip_stat_t entry;
         if (zip_stat_index(m_zip, index, ZIP_FL_ENC_RAW, &entry) != 0)
@@ -92,6 +95,13 @@ void ZipReader::CheckSizes() const {
         if (entry.size > room)
             throw Error("the archive is too large when unpacked");
         room -= entry.size;
+        // Names as a look-up reads them. Of two alike, a look-up would find only one, so the archive is not what it
+        // says it is.
+        const char* name = zip_get_name(m_zip, index, 0);
+        if (!name)
+            throw Error(Format("entry {} is damaged ({})", index, zip_strerror(m_zip)));
+        if (!names.insert(name).second)
+            throw Error(Format("the archive is damaged: it holds two entries named \"{}\"", name));
     }
 }
 

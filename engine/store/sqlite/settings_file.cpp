@@ -137,12 +137,23 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle{nullptr, Loaded().close_v2};
 };
 
+/// Set when a damaged file could not be set aside: the settings then live in memory for the rest of the run.
+PerRun<bool> stuck;
+
 void SetAside(const std::string& path) {
+    // Whatever has the name, a file, a folder or a link, keeps it.
+    const auto isFree = [](const std::string& name) {
+        return Files::KindOf(name) == Files::Kind::None && Files::KindOf(name + "-journal") == Files::Kind::None;
+    };
     std::string aside = path + ".damaged";
-    for (int number = 2; Files::IsFile(aside); ++number)
+    for (int number = 2; !isFree(aside); ++number)
         aside = path + ".damaged" + std::to_string(number);
-    if (!Files::Rename(path, aside))
-        return;
+    if (!Files::Rename(path, aside)) {
+        *stuck = true;
+        return Log::Warning(Format("The settings file {} is damaged and can't be set aside; the settings are kept in "
+                                   "memory only",
+                                   path));
+    }
     Files::Rename(path + "-journal", aside + "-journal");
     Log::Warning(Format("The settings file is damaged and was set aside as {}", aside));
 }
@@ -200,6 +211,8 @@ StoredValues Load(const std::string& path) {
 }
 
 bool Apply(const std::string& path, const StoreChanges& changes) {
+    if (*stuck)
+        return false;
     Files::MakeFolder(Files::FolderOf(path));
     try {
         WriteAll(path, changes);

@@ -228,6 +228,7 @@ TEST_F(PackageFormat, ACutAlteredOrOversizedArchiveIsAnError) {
     EXPECT_THAT(failureOf(altered), HasSubstr("\"documents/0/0\" is damaged"));
     EXPECT_THAT(failureOf(WriteZip({{"index.json", R"({"format":2,"keys":[]})"}})), HasSubstr("index.json"));
     EXPECT_THAT(failureOf(WriteZip({{"index.json", std::string(3 << 20, ' ')}})), HasSubstr("too large"));
+    EXPECT_THAT(failureOf(ArchiveWithTwinOf(LampContent())), HasSubstr("two entries named \"documents/0/0\""));
 }
 
 }

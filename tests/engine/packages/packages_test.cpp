@@ -191,6 +191,41 @@ TEST_F(PackageService, AnArchiveDamagedInTheCacheIsFetchedAgain) {
     EXPECT_EQ(LoadNote(), "first");
 }
 
+TEST_F(PackageService, WhatStandsInTheCachesWayIsRemovedAndNothingOutsideIt) {
+    namespace fs = std::filesystem;
+    LoadNote();
+    const fs::path cache = folder / "data/content", outside = folder / "outside";
+    fs::path archive;
+    for (const auto& file : fs::recursive_directory_iterator(cache))
+        archive = file.path().extension() == ".zip" ? file.path() : archive;
+    Files::Write(outside / archive.filename(), "not to be touched");
+    const auto inTheWay = [](const fs::path& path, const std::function<void()>& put) {
+        fs::remove_all(path);
+        put();
+    };
+    const std::function<void()> DISORDERS[] = {
+        [&] { inTheWay(archive, [&] { Files::Write(archive / "inside", "x"); }); },
+        [&] { inTheWay(archive.parent_path(), [&] { Files::Write(archive.parent_path(), "x"); }); },
+        [&] { inTheWay(cache / "archives", [&] { fs::create_directory_symlink(outside, cache / "archives"); }); },
+        [&] { inTheWay(archive.parent_path(), [&] { fs::create_directory_symlink(outside, archive.parent_path()); }); },
+        [&] { inTheWay(archive, [&] { fs::create_symlink(outside / archive.filename(), archive); }); },
+        [&] { inTheWay(cache / Catalog::FILE_NAME, [&] { fs::create_directory(cache / Catalog::FILE_NAME); }); },
+        [&] { inTheWay(cache, [&] { Files::Write(cache, "x"); }); },
+    };
+    for (size_t disorder = 0; disorder < std::size(DISORDERS); ++disorder) {
+        engine.reset();
+        DISORDERS[disorder]();
+        Restart();
+        EXPECT_EQ(LoadNote(), "first") << disorder;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(archive))) << disorder;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(cache / Catalog::FILE_NAME))) << disorder;
+        EXPECT_EQ(Files::Read(outside / archive.filename()), "not to be touched") << disorder;
+        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(outside), {}), 1) << disorder;
+    }
+    EXPECT_TRUE(log.Has("stood in the way in the cache and has been removed"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(PackageService, AnUnsoundCatalogueIsAnErrorAndTheLastGoodOneStays) {
     std::string path = content.PathOf(Catalog::FILE_NAME), good = *Files::Read(path);
     CatalogEntry escaping = first, huge = first;
