@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "framework/game/run_game_setting.h"
 #include "host/bridge/kapo_sdk.h"
 #include "host/choice/game_chooser.h"
 #include "host/choice/version_checker.h"
@@ -80,6 +81,10 @@ void SDKManager::SetupDownloader() {
         return Implementation->GameDownloadError(Message::GAME_DOWNLOAD_ADRESSABLE_LABELING_FAILURE,
                                                  ErrorCode::GAME_DOWNLOAD_ADRESSABLE_LABELING_FAILURE);
     }
+    // Asked again for the game that is on its way, the host hears of it once: when it is up, or why it is not.
+    if (m_labelUnderWay == *RunGameSetting::GameLabel)
+        return Log::Info("The download of {} is under way already", *m_labelUnderWay);
+    m_labelUnderWay = *RunGameSetting::GameLabel;
     m_gameDownloader = MakeDownloaderFor(this);
     downloadStartTime = Time::Now();
     downloadValue = 0;
@@ -110,6 +115,10 @@ void SDKManager::DownloadTimeOutCheck() {
 void SDKManager::FailedGameDownload(const std::string& errorMessage, int errorCode) {
     if (m_closing)
         return;
+    // After these two the download goes on.
+    if (errorCode != ErrorCode::GAME_DOWNLOAD_ADRESSABLE_CATALOG &&
+        errorCode != ErrorCode::GAME_DOWNLOAD_ADRESSABLE_TIMEOUT)
+        m_labelUnderWay.reset();
     userCancelledDownload = false;
     SendActionLog(CommonConstant::SEND_DOWNLOAD_FAIL);
     Implementation->GameDownloadError(errorMessage, errorCode);

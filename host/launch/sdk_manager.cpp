@@ -51,6 +51,10 @@ void SDKManager::OnStart() {
     Implementation->StartedZentro();
     sceneManager = FindOn<KapoGameSceneManager>("SDKManager");
     m_loadingManager = FindOn<LoadingManager>("LoadingManager");
+    Scenes::Loaded().Add(this, [this](const std::string& scene) {
+        if (scene == SceneNames::ACTIVITY)
+            m_labelUnderWay.reset();
+    });
 }
 
 void SDKManager::OnDestroy() {

@@ -108,6 +108,8 @@ private:
     bool isPaused = false;
     bool m_downloadSucceeded = false;
     bool m_closing = false;
+    /// The label being downloaded, or opened once it has been, until its scene is up or the download has failed.
+    std::optional<std::string> m_labelUnderWay;
 };
 
 }

@@ -7,6 +7,8 @@
 #include "host/launch/sdk_manager.h"
 #include "host/records/logger_helper.h"
 
+#include <algorithm>
+
 namespace Quorbel {
 namespace {
 
@@ -14,10 +16,21 @@ Transfer Post(const std::string& url, std::string body, bool unload) {
     NetRequest request{.url = url, .body = std::move(body), .headers = {{"Content-Type", "application/json"}}};
     request.maxBytes = 1 << 20;
     // In lockstep every request holds up the frames, and so the close too.
-    if (unload || Engine::Settings().lockstep)
-        request.totalTimeout = Logger::UNLOAD_PATIENCE_SECONDS;
+    const bool holdsUp = unload || Engine::Settings().lockstep;
+    request.totalTimeout = holdsUp ? Logger::UNLOAD_PATIENCE_SECONDS : Logger::RECORD_PATIENCE_SECONDS;
     return Net::Start(std::move(request));
 }
+
+/// Keeps count of the routines that send, however they end.
+class Sending {
+public:
+    explicit Sending(int& count) : m_count(count) { ++m_count; }
+    ~Sending() { --m_count; }
+    Sending(const Sending&) = delete;
+
+private:
+    int& m_count;
+};
 
 }
 
@@ -72,7 +85,33 @@ void Logger::SendLog_Post(const std::string& eventName, PlayRecord dic, bool unl
     dic.emplace_back("event", eventName);
     dic.emplace_back("log_ver", "v2");
     data->log = {std::move(dic)};
-    StartRoutine(Cor_SendLog_Post(LoggerSendData{data->ToJson()}.ToJson(), unload));
+    std::string body = LoggerSendData{data->ToJson()}.ToJson();
+    // The last record may not keep the host waiting behind the others.
+    if (unload)
+        StartRoutine(Cor_SendLog_Post(std::move(body), true));
+    else
+        Queue(eventName, std::move(body));
+}
+
+void Logger::Queue(std::string eventName, std::string body) {
+    if (m_waiting.size() >= MAX_WAITING) {
+        auto givesWay = std::ranges::find(m_waiting, eventName, &Waiting::eventName);
+        m_waiting.erase(givesWay == m_waiting.end() ? m_waiting.begin() : givesWay);
+        if (!std::exchange(m_toldOfCrowd, true))
+            Log::Warning("[Log] The play records come faster than they can be sent: the oldest waiting ones give way");
+    }
+    m_waiting.push_back({std::move(eventName), std::move(body)});
+    while (m_sending < MAX_SENDING && !m_waiting.empty())
+        StartRoutine(CorSendWaiting());
+}
+
+Routine Logger::CorSendWaiting() {
+    const Sending sending(m_sending);
+    while (!m_waiting.empty()) {
+        std::string body = std::move(m_waiting.front().body);
+        m_waiting.pop_front();
+        co_await Cor_SendLog_Post(std::move(body), false);
+    }
 }
 
 Routine Logger::Cor_SendLog_Post(std::string jsonData, bool unload) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace Quorbel {
@@ -30,7 +31,22 @@ protected:
         return condition();
     }
 
+    /// A number from the process's status, such as "Threads" or "VmHWM" (in KiB); -1 when there is none.
+    static long StatusOf(pid_t process, const std::string& name) {
+        const std::string status = Files::Read("/proc/" + std::to_string(process) + "/status").value_or("");
+        const size_t at = status.find("\n" + name + ":");
+        return at == std::string::npos ? -1 : std::stol(status.substr(at + name.size() + 2));
+    }
+
+    static size_t Count(const std::string& text, const std::string& part) {
+        size_t count = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++count;
+        return count;
+    }
+
     TestSite site;
+    const std::string errors = site.Folder() + "/errors";
 };
 
 TEST_F(DesktopHost, HostModeSpeaksTheLineProtocolAfterAKillInMidDownload) {
@@ -61,6 +77,61 @@ TEST_F(DesktopHost, HostModeSpeaksTheLineProtocolAfterAKillInMidDownload) {
     EXPECT_EQ(host.ReadLine(), "");
     EXPECT_EQ(host.Wait(), 0);
     EXPECT_EQ(site.TakeRecords(), (Lines{"play_start_raw", "play_end_raw", "play_start_raw", "play_end_raw"}));
+}
+
+TEST_F(DesktopHost, AStormOfPausesSendsItsRecordsInOrderFromAFewThreads) {
+    ChildProcess host = Start("host 2>\"" + errors + "\"");
+    host.Say(SETUP);
+    EXPECT_EQ(host.ReadLine(), STARTED);
+    EXPECT_EQ(host.ReadLine(), LOADED);
+    ASSERT_TRUE(Eventually([&] { return site.PostCount() == 1; }));
+    const long threadsBefore = StatusOf(host.Id(), "Threads");
+
+    site.fault = TestSite::Fault::LogSilent; // it takes them in, and does not answer
+    std::string storm;
+    for (int pair = 0; pair < 5000; ++pair)
+        storm += "pause\nresume\n";
+    host.Say(storm);
+    long mostThreads = 0;
+    const auto told = [&] {
+        mostThreads = std::max(mostThreads, StatusOf(host.Id(), "Threads"));
+        return Count(Files::Read(errors).value_or(""), "give way") > 0;
+    };
+    ASSERT_TRUE(Eventually(told));
+    for (int look = 0; look < 50; ++look, std::this_thread::sleep_for(std::chrono::milliseconds(5)))
+        told();
+    EXPECT_LE(mostThreads, threadsBefore + 2) << "one for the record on its way";
+
+    site.fault = TestSite::Fault::None;
+    for (size_t posts = 0; posts != site.PostCount();) {
+        posts = site.PostCount();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    host.EndInput();
+    EXPECT_EQ(host.Wait(), 0);
+    // The launch's, the storm's first, the newest of those that waited, and the close's.
+    Lines sent = {"play_start_raw", "play_end_raw"};
+    for (int pair = 0; pair < 16; ++pair)
+        sent.insert(sent.end(), {"play_end_raw", "play_start_raw"});
+    sent.push_back("play_end_raw");
+    EXPECT_EQ(site.TakeRecords(), sent);
+    EXPECT_EQ(Count(*Files::Read(errors), "give way"), 1u);
+}
+
+TEST_F(DesktopHost, AnOverlongLineIsReadAwayWithOneShortWarning) {
+    ChildProcess host = Start("host 2>\"" + errors + "\"");
+    EXPECT_EQ(host.ReadLine(), STARTED);
+    const long memoryBefore = StatusOf(host.Id(), "VmHWM");
+    host.Say("CheckDownloadStatus " + std::string(size_t{8} << 20, '{'));
+    ASSERT_TRUE(Eventually([&] { return Count(Files::Read(errors).value_or(""), "was refused") > 0; }));
+    EXPECT_LT(StatusOf(host.Id(), "VmHWM") - memoryBefore, 8 << 10);
+    host.Say(SETUP);
+    EXPECT_EQ(host.ReadLine(), LOADED);
+    host.EndInput();
+    EXPECT_EQ(host.Wait(), 0);
+    const std::string said = *Files::Read(errors);
+    EXPECT_EQ(Count(said, "was refused"), 1u);
+    EXPECT_LT(said.size(), 4096u) << said.substr(0, 4096);
 }
 
 TEST_F(DesktopHost, HostModeEndsWhenToldToCloseWithItsInputStillOpen) {

@@ -2,6 +2,8 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/scene/scenes.h"
+#include "engine/store/files.h"
+#include "engine/store/store.h"
 #include "framework/game/run_game_setting.h"
 #include "host/launch/sdk_manager.h"
 #include "host/loading/loading_manager.h"
@@ -112,6 +114,78 @@ TEST_F(LaunchRoad, AnUpdateThatCanNotBeHadLeavesTheLastGoodContentToPlay) {
     EXPECT_EQ(Play(), Lines{"loaded True"});
     EXPECT_TRUE(log.Has("the last good one is used"));
     EXPECT_EQ(site.packageRequests, 1);
+}
+
+TEST_F(LaunchRoad, ACatalogueThatTricklesInIsGivenUpForTheLastGoodOne) {
+    EXPECT_EQ(Play(), Lines{"loaded True"});
+    site.TakePosts();
+    site.fault = Fault::CatalogTrickles;
+    TestRun run(InRealTime());
+    const auto asked = std::chrono::steady_clock::now();
+    run.library.Launch(TestSite::REQUEST);
+    ASSERT_TRUE(run.UntilHeard(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(8));
+    EXPECT_EQ(run.heard, LAUNCHED) << "as with the server down";
+    EXPECT_TRUE(log.Has("the last good one is used"));
+    EXPECT_TRUE(run.Close());
+    EXPECT_EQ(site.TakeRecords(), (Lines{"play_start_raw", "play_end_raw"}));
+}
+
+TEST_F(LaunchRoad, ABurstOfRequestsForOneGameIsOneDownloadAndOneAnswer) {
+    TestRun run(site.Settings());
+    run.library.OpenEntryScene();
+    run.Wait(0.1f);
+    for (int request = 0; request < 1000; ++request)
+        run.library.Send(Library::HOST_OBJECT, "CheckDownloadStatus", TestSite::REQUEST);
+    run.Wait(2);
+    EXPECT_EQ(run.heard, LAUNCHED);
+    EXPECT_LE(site.catalogRequests, 2) << "the first look and the check for an update";
+    EXPECT_EQ(site.packageRequests, 1);
+
+    // Once the game is up, it is opened again.
+    run.library.Send(Library::HOST_OBJECT, "CheckDownloadStatus", TestSite::REQUEST);
+    run.Wait(2);
+    EXPECT_EQ(run.heard, (Lines{"started", "loaded True", "loaded True"}));
+    EXPECT_TRUE(run.Close());
+}
+
+TEST_F(LaunchRoad, ADataFolderLeftInDisorderIsMendedAndWhatHasANameKeepsIt) {
+    namespace fs = std::filesystem;
+    EXPECT_EQ(Play(), Lines{"loaded True"});
+    const fs::path data = site.DataFolder();
+    fs::path archive;
+    for (const auto& file : fs::recursive_directory_iterator(data / "content"))
+        archive = file.path().extension() == ".zip" ? file.path() : archive;
+    fs::remove(archive);
+    Files::Write(archive / "in the way", "x");
+    Files::Write(data / "settings.db", "damaged");
+    Files::Write(data / "settings.db.damaged/kept", "kept");
+    const fs::path draft = data / "pictures/picture.png.part-Zz9Yy8";
+    Files::Write(draft, "half a picture");
+    fs::last_write_time(draft, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    site.TakePosts();
+
+    {
+        TestRun run(site.Settings());
+        run.library.Launch(TestSite::REQUEST);
+        run.Wait(3);
+        Store::SetInt("score", 4);
+        EXPECT_TRUE(run.Close());
+        EXPECT_EQ(run.heard, LAUNCHED);
+    }
+    EXPECT_EQ(site.packageRequests, 2);
+    EXPECT_TRUE(fs::is_regular_file(archive));
+    EXPECT_FALSE(fs::exists(draft));
+    EXPECT_EQ(Files::Read(data / "settings.db.damaged2"), "damaged");
+    EXPECT_EQ(Files::Read(data / "settings.db.damaged/kept"), "kept");
+    const Engine again({.dataDir = data});
+    EXPECT_EQ(Store::GetInt("score"), 4);
+}
+
+TEST_F(LaunchRoad, AnArchiveWithTwoEntriesOfOneNameIsRefusedAsDamaged) {
+    site.fault = Fault::PackageTwin;
+    EXPECT_EQ(Play(), Lines{"300 There is no game resource"});
+    EXPECT_TRUE(log.Has("two entries named \"documents/0/0\""));
 }
 
 TEST_F(LaunchRoad, PauseResumeReplayAndClose) {
