@@ -39,6 +39,34 @@ void Arc(std::vector<Vec2>& points, Vec2 center, float radius, float from, float
     }
 }
 
+/// The outline moved in by `distance` along its sides, corners mitred.
+std::vector<Vec2> Inset(const std::vector<Vec2>& outline, const std::vector<Vec2>& outward, float distance) {
+    const size_t count = outline.size();
+    std::vector<Vec2> inset(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Vec2 before = outward[(i + count - 1) % count], after = outward[i];
+        const Vec2 miter = (before + after).Normalized();
+        inset[i] = outline[i] - miter * (distance / std::max(Vec2::Dot(miter, after), 0.35f));
+    }
+    return inset;
+}
+
+/// No two sides that are not neighbours cross.
+bool IsSimple(const std::vector<Vec2>& outline) {
+    const size_t count = outline.size();
+    const auto crosses = [](Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+        const float ab_c = Vec2::Cross(b - a, c - a), ab_d = Vec2::Cross(b - a, d - a);
+        const float cd_a = Vec2::Cross(d - c, a - c), cd_b = Vec2::Cross(d - c, b - c);
+        return ab_c * ab_d < 0 && cd_a * cd_b < 0;
+    };
+    for (size_t i = 0; i < count; ++i)
+        for (size_t j = i + 2; j < count; ++j)
+            if ((j + 1) % count != i &&
+                crosses(outline[i], outline[(i + 1) % count], outline[j], outline[(j + 1) % count]))
+                return false;
+    return true;
+}
+
 float& Axis(Vec3& vector, int axis) {
     return axis == 0 ? vector.x : axis == 1 ? vector.y : vector.z;
 }
@@ -237,13 +265,27 @@ Model Model::Extrusion(const std::vector<Vec2>& given, float depth, Ink ink, con
     if (SignedArea(outline) < 0)
         std::ranges::reverse(outline);
     ModelMaker make(model, part, ink);
-    const float front = -depth / 2, back = depth / 2;
+    const size_t count = outline.size();
+    std::vector<Vec2> outward(count);
+    for (size_t i = 0; i < count; ++i)
+        outward[i] = OutwardOf(outline[i], outline[(i + 1) % count]);
 
+    // The faces are a bevel smaller than the outline, and slope out to the sides, so that the edges catch the light.
     Outline shape;
     shape.points = outline;
-    shape.filled = true;
     const auto bounds = shape.Corners();
     const Vec2 span = Vec2::Max(bounds[1] - bounds[0], {1e-6f, 1e-6f});
+    // A bevel that would fold the faces over at a sharp corner is made narrower, down to none.
+    float bevel = std::min(depth * 0.25f, 0.04f * std::max(span.x, span.y));
+    std::vector<Vec2> inset;
+    for (int attempt = 0; attempt < 4; ++attempt, bevel = attempt < 3 ? bevel / 2 : 0) {
+        inset = Inset(outline, outward, bevel);
+        if (IsSimple(inset) && SignedArea(inset) > 0)
+            break;
+    }
+    const float front = -depth / 2, back = depth / 2;
+    shape.points = inset;
+    shape.filled = true;
     for (const auto& piece : shape.ConvexPieces(8)) {
         for (float z : {front, back}) {
             const Vec3 normal{0, 0, z < 0 ? -1.0f : 1.0f};
@@ -255,29 +297,37 @@ Model Model::Extrusion(const std::vector<Vec2>& given, float depth, Ink ink, con
         }
     }
 
-    const size_t count = outline.size();
-    std::vector<Vec2> outward(count);
-    for (size_t i = 0; i < count; ++i)
-        outward[i] = OutwardOf(outline[i], outline[(i + 1) % count]);
     float along = 0, total = 0;
     for (size_t i = 0; i < count; ++i)
         total += (outline[(i + 1) % count] - outline[i]).Length();
     for (size_t i = 0; i < count; ++i) {
         const size_t next = (i + 1) % count;
         // A gentle bend shares its normal with the side next to it.
-        const auto normalAt = [&](size_t corner, size_t side, size_t other) {
-            return TurnDegrees(outward[side], outward[other]) > SHARP_DEGREES ? outward[side]
-                                                                              : (outward[side] + outward[other]);
+        const auto normalAt = [&](size_t side, size_t other) {
+            const Vec2 normal = TurnDegrees(outward[side], outward[other]) > SHARP_DEGREES
+                                    ? outward[side]
+                                    : (outward[side] + outward[other]).Normalized();
+            return Vec3{normal.x, normal.y, 0};
         };
-        const Vec2 start = normalAt(i, i, (i + count - 1) % count), end = normalAt(next, i, next);
+        const Vec3 start = normalAt(i, (i + count - 1) % count), end = normalAt(i, next);
         const float length = (outline[next] - outline[i]).Length();
         const float from = along / total, to = (along + length) / total;
         along += length;
-        const int a = make.Vertex({outline[i].x, outline[i].y, front}, {start.x, start.y, 0}, {from, 0});
-        const int b = make.Vertex({outline[i].x, outline[i].y, back}, {start.x, start.y, 0}, {from, 1});
-        const int c = make.Vertex({outline[next].x, outline[next].y, back}, {end.x, end.y, 0}, {to, 1});
-        const int d = make.Vertex({outline[next].x, outline[next].y, front}, {end.x, end.y, 0}, {to, 0});
-        make.Quad(a, b, c, d, {outward[i].x, outward[i].y, 0});
+        const Vec3 side{outward[i].x, outward[i].y, 0};
+        const auto wall = [&](Vec2 at, float z, Vec3 normal, float u, float v) {
+            return make.Vertex({at.x, at.y, z}, normal, {u, v});
+        };
+        const int a = wall(outline[i], front + bevel, start, from, 0.2f);
+        const int b = wall(outline[i], back - bevel, start, from, 0.8f);
+        const int c = wall(outline[next], back - bevel, end, to, 0.8f);
+        const int d = wall(outline[next], front + bevel, end, to, 0.2f);
+        make.Quad(a, b, c, d, side);
+        for (const float z : {front, back}) {
+            const Vec3 face{0, 0, z < 0 ? -1.0f : 1.0f};
+            const float rim = z < 0 ? front + bevel : back - bevel, v = z < 0 ? 0 : 1;
+            make.Quad(wall(inset[i], z, face, from, v), wall(outline[i], rim, start, from, 0.5f),
+                      wall(outline[next], rim, end, to, 0.5f), wall(inset[next], z, face, to, v), side + face);
+        }
     }
     return model;
 }
