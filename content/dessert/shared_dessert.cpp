@@ -190,4 +190,13 @@ Node Customers(const Node& parent, Vec2 at, float height) {
     return customers;
 }
 
+Ref<Animator> Glow(const Node& node, float size) {
+    const Node glow = node.Child("glow").Picture(Art::Ring(0xfff27a, 0.1f), size).Untouchable();
+    glow.Get<Image>()->color.a = 0;
+    glow.State("02_glow", Alpha(0.4f, 0, 1).Then(Hold(0.2f)).Then(Alpha(0.4f, 1, 0)));
+    const auto animator = glow.Get<Animator>();
+    animator->SetEnabled(false);
+    return animator;
+}
+
 }

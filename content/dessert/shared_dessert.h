@@ -30,6 +30,9 @@ Node Ending(const Node& parent, bool cakeAndJuice);
 /// The effect templates, in the order of the FX_ constants.
 List<Ref<SceneObject>> Effects(Pack& pack);
 
+/// A ring under a button whose alpha the state "02_glow" raises and lowers, its animator off until a game lights it.
+Ref<Animator> Glow(const Node& node, float size);
+
 /// The customers of the shop, one of which a step shows (the last, when no order names one).
 Node Customers(const Node& parent, Vec2 at, float height);
 

@@ -24,16 +24,6 @@ Node Blank(const Node& node, int order) {
     return node.With<SpriteRenderer>().Order(order);
 }
 
-/// An image whose alpha a glow state raises and lowers, with its animator switched off until a game lights it.
-Ref<Animator> Glow(const Node& node, float size) {
-    const Node glow = node.Child("glow").Picture(Art::Ring(0xfff27a, 0.1f), size).Untouchable();
-    glow.Get<Image>()->color.a = 0;
-    glow.State("02_glow", Alpha(0.4f, 0, 1).Then(Hold(0.2f)).Then(Alpha(0.4f, 1, 0)));
-    const auto animator = glow.Get<Animator>();
-    animator->SetEnabled(false);
-    return animator;
-}
-
 // The hint.
 
 Motion Tapping(Vec2 at) {
@@ -182,7 +172,7 @@ void CreamButtons(const Node& step, const Ref<Cupcake_ObjController>& controller
         controller->listCreamBtnImg.Add(button.Get<Image>());
         controller->listCreamBtn_normal.Add(normal);
         controller->listCreamBtn_pressed.Add(pressed);
-        controller->listGlowAnim.Add(Glow(button, 190));
+        controller->listGlowAnim.Add(DessertKit::Glow(button, 190));
 
         OvenSpretis looks;
         for (int layer = 0; layer < 3; ++layer)
@@ -205,7 +195,7 @@ void Shelf(const Node& step, const Ref<Cupcake_ObjController>& controller) {
     for (const Topping& topping : Decorations()) {
         const Node item = grid.Child(topping.name).Size(170, 170).Picture(slot);
         item.Child("picture").Picture(topping.picture, 140).Untouchable();
-        controller->listDecoGlowAnim.Add(Glow(item, 190));
+        controller->listDecoGlowAnim.Add(DessertKit::Glow(item, 190));
         const auto deco = item.Add<Cupcake_DecoController>();
         deco->decoName = topping.name;
         deco->decoSP = step.GetPack().Sprite(topping.picture, 1.2f, "on_" + topping.name);

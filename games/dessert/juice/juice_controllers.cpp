@@ -1,0 +1,123 @@
+#include "games/dessert/juice/juice_game_manager.h"
+
+namespace Quorbel::Dessert {
+namespace {
+
+using Constant = DessertCommonConstant;
+
+constexpr float GLOW_SECONDS = 1;
+constexpr float SCROLL_SOUND_SECONDS = 2.85f;
+
+Ref<JuiceGameManager> RunningJuice() {
+    return Ref<DessertJuiceGameFramework>(DessertJuiceGameFramework::instance).As<JuiceGameManager>();
+}
+
+}
+
+// The decoration step.
+
+void Juice_ObjController::OnCreate() {
+    manager = RunningJuice();
+}
+
+void Juice_ObjController::SetJuice(int index) {
+    listJuice[index]->SetActive(true);
+}
+
+void Juice_ObjController::PlayGlow() {
+    StartRoutine(CorPlayGlow());
+}
+
+Routine Juice_ObjController::CorPlayGlow() {
+    while (true) {
+        const int index = Random::Int(0, listDecoCtrl.Count());
+        const Ref<Sprite> picture = listDecoCtrl[index]->image->sprite;
+        if (index == curGlowIndex || (picture && picture->name.find("press") != std::string::npos)) {
+            // A pick that found nothing waits a frame, so that too few buttons to choose from cannot hold it up.
+            co_await NextFrame();
+            continue;
+        }
+        curGlowIndex = index;
+        const Ref<Animator> glow = listDecoGlowAnim[index];
+        glow->SetEnabled(true);
+        glow->Rebind();
+        glow->Play("02_glow", 0);
+        co_await Seconds(GLOW_SECONDS);
+        glow->SetEnabled(false);
+    }
+}
+
+void Juice_ObjController::PlayScrollSound() {
+    if (!isPlayingSound)
+        StartRoutine(CorScrollSound());
+}
+
+Routine Juice_ObjController::CorScrollSound() {
+    isPlayingSound = true;
+    manager->PlayScrollSound();
+    co_await Seconds(SCROLL_SOUND_SECONDS);
+    isPlayingSound = false;
+}
+
+void Juice_ObjController::ResetDecoBtn() {
+    for (const auto& item : listDecoCtrl)
+        item->ResetImage();
+}
+
+void Juice_ObjController::DisableScrollAnim() {
+    if (m_scrollAnim)
+        m_scrollAnim->SetEnabled(false);
+    for (const auto& part : {m_finger, m_button}) {
+        if (part)
+            part->SetActive(false);
+    }
+}
+
+// A decoration button.
+
+void Juice_DecoController::OnCreate() {
+    m_manager = RunningJuice();
+    m_objController = GetInParents<Juice_ObjController>();
+    if (!m_objController)
+        m_objController = Scenes::FindComponent<Juice_ObjController>();
+    image = Child(0)->Get<Image>();
+    imageSP = image->sprite;
+    emprySP = Get<Image>()->sprite;
+}
+
+void Juice_DecoController::OnBegin() {
+    if (IsEmpty())
+        return;
+    DisableTutorial();
+    m_objController->deco->sprite = decoSP;
+    DessertGameCakeAndJuiceData::Data->game_selected_Deco = decoName;
+    m_objController->ResetDecoBtn();
+    image->sprite = emprySP;
+    m_manager->PlayDecoVoice();
+    m_manager->PlayFx(Constant::FX_CIRCLE_TWINKLE, m_objController->deco->Position(), true);
+}
+
+void Juice_DecoController::ResetImage() {
+    image->sprite = imageSP;
+}
+
+void Juice_DecoController::DisableTutorial() {
+    m_manager->DisableTutorial();
+}
+
+void Juice_DecoController::OnHitBegin(const Collision2D& collision) {
+    if (collision.collider && collision.collider->Name() == "juice")
+        isCollision = true;
+}
+
+void Juice_DecoController::OnHitEnd(const Collision2D& collision) {
+    if (collision.collider && collision.collider->Name() == "juice")
+        isCollision = false;
+}
+
+void Juice_TutorialEvents::BtnTutoEnd() {
+    if (const auto game = RunningJuice())
+        game->BtnTutoEnd();
+}
+
+}
