@@ -103,6 +103,20 @@ TEST(Juice, AFruitTakenBackLeavesRoomAndTwoChosenRefuseAThird) {
     EXPECT_EQ(game->GetMixedFruitIndex(), 6);
 }
 
+TEST(Juice, TheGlowGoesOnWaitingWhenNoDecorationIsLeftToLight) {
+    Play play("host:DESSERT/JUICE/DEFAULT");
+    JuiceHands hands(play);
+    hands.PlayUntil([&] { return hands.Game()->game_step == 2 && hands.CheckShown(); });
+    // Every button looks taken, so that no pick can light one.
+    for (const auto& deco : hands.Game()->objController->listDecoCtrl)
+        deco->image->sprite = deco->emprySP;
+    const int before = Time::FrameCount();
+    play.Wait(1);
+    EXPECT_GE(Time::FrameCount() - before, Time::FRAMES_PER_SECOND);
+    play.Tap(play.Find("btn_next"));
+    EXPECT_TRUE(play.WaitUntil([&] { return play.Ended(); }, 30));
+}
+
 TEST(Juice, TheTutorialsShowOnTheFirstGamesAlone) {
     const std::string dir =
         (std::filesystem::temp_directory_path() / Format("juice_tutorials_{}", ::getpid())).string();
