@@ -77,6 +77,8 @@ public:
     void SetPaintMainTexture(const std::string& materialName, const Ref<RenderTexture>& newTexture);
 
     List<PaintSet>& PaintDatas() { return paintSet; }
+    /// One stamp of `brush` at a texture coordinate of `canvas`, which any painted surface shares.
+    static void Stamp(const Brush& brush, Vec2 uv, RenderTexture& canvas);
     /// Null, with an error in the log, when set-up found no mesh.
     const Painter::MeshOperator* MeshOperator() const;
 
@@ -99,7 +101,6 @@ private:
     bool Refuse();
     Vec3 NearestSurfacePoint(Vec3 worldPos) const;
     std::optional<Vec2> WorldPointToUV(Vec3 worldPos, const Ref<Camera>& renderCamera) const;
-    static void Stamp(const Brush& brush, Vec2 uv, RenderTexture& canvas);
     static void SetPaintMainData(const Brush& brush, Vec2 uv, Vec4 tilingOffset);
     Brush GetEraser(const Brush& brush, const PaintSet& set, Vec2 uv);
     static void ReleaseEraser(const Brush& eraser);

@@ -122,6 +122,8 @@ std::optional<Vec2> InkCanvas::WorldPointToUV(Vec3 worldPos, const Ref<Camera>& 
 }
 
 void InkCanvas::Stamp(const Brush& brush, Vec2 uv, RenderTexture& canvas) {
+    if (!paintMainMaterial)
+        paintMainMaterial = Kernels::LoadMaterial(Kernels::PAINT_MAIN);
     SetPaintMainData(brush, uv, TilingOffset(brush, canvas));
     Kernels::Stamp(**paintMainMaterial, canvas);
     // The material outlives the game, and must not keep its pictures.
