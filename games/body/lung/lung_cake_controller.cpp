@@ -124,6 +124,8 @@ Routine Lung_CakeController::CorBlowCandle() {
         isFirst = false;
         co_await Seconds(1);
         NextAnimation();
+        // The surprise cuts short a breath that a tap has begun, and that breath would have lifted the tap ban.
+        game->SetIsTouchBen(false);
         game->m_kid->KidAnim()->Play(game->KidState("_surprised"));
         if (game->GameResourcesType() == "lungboy")
             game->PlayEffect(Names::SFX_GIGGLE1);
