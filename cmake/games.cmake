@@ -30,7 +30,7 @@ foreach(family IN LISTS all_families)
     endif()
 
     set(uses host)
-    if(family MATCHES "^(tracing|cooking)$")
+    if(family MATCHES "^(tracing|cooking|dinosaur|body)$")
         list(APPEND uses painter)
     endif()
     quorbel_folder(${family} SOURCES ${rules} EXCEPT games/tracing/painter/ USES ${uses})
