@@ -42,8 +42,7 @@ public:
     Routine OnGameOutro() override;
     Routine OnGameEnding() override;
 
-    /// An item may be sent on its way.
-    bool CanTap() const { return m_canTap; }
+    /// Eggs home so far.
     int LandedCount() const { return m_landed; }
 
 protected:

@@ -1,19 +1,23 @@
 #include "games/dinosaur/egg_seek/dino_egg_seek_framework.h"
-#include "tests/support/play/play.h"
+#include "tests/games/dinosaur/egg_seek_hands.h"
 
 namespace Quorbel::Testing {
 namespace {
 
 using namespace DinoEggSeek;
 
-/// Sends the eggs home one at a time, each as soon as the one before has passed the top of its arc.
+/// Sends the eggs home one at a time, each as soon as the one before has passed the top of its arc. A tap that the
+/// game did not take leaves the egg in its place, to be tapped again.
 void Seek(Play& play) {
-    const auto game = play.The<DinoEggSeekFramework>();
     while (!play.Ended()) {
         const auto egg = play.FirstTouchable<TouchReciever>([](const auto& egg) { return egg->isActive; });
-        if (egg && game->CanTap())
-            play.Tap(egg);
-        play.Wait(0.2f);
+        if (!egg) {
+            play.Wait(0.2f);
+            continue;
+        }
+        play.Tap(egg);
+        WaitForTheTop(play, egg);
+        play.Wait(0.05f);
     }
 }
 

@@ -1,5 +1,5 @@
 #include "games/dinosaur/egg_seek/dino_egg_seek_framework.h"
-#include "tests/support/play/play.h"
+#include "tests/games/dinosaur/egg_seek_hands.h"
 
 #include <gmock/gmock.h>
 
@@ -11,8 +11,8 @@ using namespace DinoEggSeek;
 TEST(DinoEggSeek, ASecondEggWaitsForTheFirstToPassTheTopOfItsArc) {
     Play play("entry:Dino_Egg_Seek_Maia");
     const auto game = play.The<DinoEggSeekFramework>();
-    ASSERT_TRUE(play.WaitUntil([&] { return game->CanTap(); }));
     const auto first = game->targetItems[0], second = game->targetItems[1];
+    ASSERT_TRUE(WaitForThePulse(play, first));
     const Vec3 secondAt = second->Owner()->Position();
 
     play.Tap(first);
@@ -24,7 +24,7 @@ TEST(DinoEggSeek, ASecondEggWaitsForTheFirstToPassTheTopOfItsArc) {
     EXPECT_EQ(play.Heard("pok"), 1);
 
     play.Tap(first);
-    ASSERT_TRUE(play.WaitUntil([&] { return game->CanTap(); }, 2));
+    WaitForTheTop(play, first);
     EXPECT_EQ(play.Heard("pok"), 1) << "a flying egg took a tap";
     play.Tap(second);
     play.Wait(0.1f);
@@ -35,10 +35,11 @@ TEST(DinoEggSeek, ASecondEggWaitsForTheFirstToPassTheTopOfItsArc) {
 TEST(DinoEggSeek, EachEggLandsOnItsOwnSlotAndTheLastEndsTheHunt) {
     Play play("entry:Dino_Egg_Seek");
     const auto game = play.The<DinoEggSeekFramework>();
+    ASSERT_TRUE(WaitForThePulse(play, game->targetItems[0]));
     for (int i = 0; i < game->targetItems.Count(); ++i) {
-        ASSERT_TRUE(play.WaitUntil([&] { return game->CanTap(); }));
         play.Tap(game->targetItems[i]);
-        play.Frame();
+        ASSERT_FALSE(game->targetItems[i]->isActive) << "egg " << i << " was not sent";
+        WaitForTheTop(play, game->targetItems[i]);
     }
     ASSERT_TRUE(play.WaitUntil([&] { return game->LandedCount() == game->targetItems.Count(); }, 5));
     play.Wait(0.2f);
