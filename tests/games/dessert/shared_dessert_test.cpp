@@ -43,7 +43,8 @@ TEST(DessertUtilities, FindByNameMatchesAPartAndFallsBackOnTheFirst) {
 TEST(DessertState, AnUnsetCustomerIsNobodyAndBothRecordsStartApart) {
     EXPECT_EQ(ChSelector::CharacterOf(std::nullopt).first, 8);
     EXPECT_EQ(ChSelector::CharacterOf("").first, 8);
-    EXPECT_EQ(ChSelector::CharacterOf("rode"), (std::pair<int, const char*>{4, "ch_gourmet_oct_idle"}));
+    EXPECT_EQ(ChSelector::CharacterOf("rode").first, 4);
+    EXPECT_STREQ(ChSelector::CharacterOf("rode").second, "ch_gourmet_oct_idle");
     EXPECT_STREQ(ChSelector::CharacterOf("stranger").second, "ch_yusko_side");
     EXPECT_FALSE(Is(std::nullopt, ""));
 
