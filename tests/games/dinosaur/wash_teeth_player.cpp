@@ -1,5 +1,5 @@
 #include "games/dinosaur/wash_teeth/dino_wash_teeth_framework.h"
-#include "tests/games/dinosaur/shared_scrub.h"
+#include "tests/support/play/scrub.h"
 
 namespace Quorbel::Testing {
 
