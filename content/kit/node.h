@@ -4,7 +4,7 @@
 #include "content/kit/backdrops/backdrop.h"
 #include "content/kit/characters/acting.h"
 #include "content/kit/characters/rigged_child.h"
-#include "content/kit/models/model.h"
+#include "content/kit/models/vehicles.h"
 #include "content/kit/motion.h"
 #include "content/kit/sound/sound.h"
 #include "engine/engine.h"
@@ -152,6 +152,10 @@ public:
     Node Model3D(const Model& model, Ink outline = MODEL_OUTLINE, float width = 0.015f) const;
     /// A 3D collider that fits the node's model: a box round it, or its very triangles without the outline.
     Node ModelCollider(bool exact = false) const;
+    /// A small town along both sides of a road that runs along z through `middle`, `length` long: children "house",
+    /// "tree", "fir" and "lamp_post" (the kit's own models), each with a box collider, none nearer the road's middle
+    /// than `clearance`. The same arguments give the same town.
+    Node Town(float length, float clearance, Vec3 middle = {}) const;
     /// A camera at `from` that looks at `at` in perspective, over a sky that shades from `sky` above through `horizon`
     /// to `ground`. It is found as the main one unless another came first.
     Node PerspectiveCamera(Vec3 from, Vec3 at, float fieldOfView = 40, Ink sky = 0x8fd6ff, Ink horizon = 0xfff4dc,

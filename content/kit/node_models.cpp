@@ -69,6 +69,46 @@ Node Node::ModelCollider(bool exact) const {
     return *this;
 }
 
+Node Node::Town(float length, float clearance, Vec3 middle) const {
+    constexpr Ink WALLS[] = {Inks::CREAM, 0xffd9a8, 0xd8ecff, 0xffe08a, 0xe6f5d0};
+    constexpr Ink ROOFS[] = {Inks::RED, Inks::BLUE, 0xb05a3c, Inks::PURPLE, Inks::ORANGE};
+    constexpr float STEP = 6;
+    const int slots = std::max(1, int(length / STEP));
+    int house = 0;
+    for (const float side : {-1.0f, 1.0f})
+        for (int slot = 0; slot < slots; ++slot) {
+            const float z = middle.z - length / 2 + STEP * (float(slot) + 0.5f);
+            // Doors and lamps face the road: the models face -x, which is the road from its right side.
+            const Vec3 facing{0, side > 0 ? 0.0f : 180.0f, 0};
+            const int kind = (slot + (side > 0 ? 1 : 0)) % 3;
+            if (kind == 2) {
+                const bool fir = slot % 2 == 0;
+                Child(fir ? "fir" : "tree")
+                    .Model3D(fir ? Street::Fir() : Street::Tree())
+                    .ModelCollider()
+                    ->SetLocalPosition({middle.x + side * (clearance + 2.2f), middle.y, z});
+            } else {
+                const int look = house++;
+                const Node built =
+                    Child("house").Model3D(Street::House(WALLS[look % 5], ROOFS[(look * 2 + 1) % 5])).ModelCollider();
+                built->SetLocalPosition({middle.x + side * (clearance + 2.6f), middle.y, z});
+                built->SetLocalEuler(facing);
+            }
+            // A row of trees further back, so that the town stands among green.
+            const bool fir = (slot + house) % 3 == 0;
+            Child(fir ? "fir" : "tree")
+                .Model3D(fir ? Street::Fir() : Street::Tree(slot % 2 ? Inks::GREEN : 0x6fcf4f))
+                .ModelCollider()
+                ->SetLocalPosition({middle.x + side * (clearance + 6.5f + float(slot % 2)), middle.y, z + STEP / 3});
+            if (slot % 2 == 1) {
+                const Node lamp = Child("lamp_post").Model3D(Street::LampPost()).ModelCollider();
+                lamp->SetLocalPosition({middle.x + side * (clearance + 0.4f), middle.y, z + STEP / 2});
+                lamp->SetLocalEuler(facing);
+            }
+        }
+    return *this;
+}
+
 Node Node::PerspectiveCamera(Vec3 from, Vec3 at, float fieldOfView, Ink sky, Ink horizon, Ink ground) const {
     const auto camera = Add<Camera>();
     camera->orthographic = false;

@@ -1,0 +1,364 @@
+#include "content/kit/models/vehicles.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace Quorbel::Kit {
+namespace {
+
+constexpr Ink TYRE = 0x3b3946, HUB = 0xd9dce3, STEEL = 0x8a8f9c, DARK = 0x4a4d5c, HEADLIGHT = 0xfff3b0;
+
+/// Four or more wheels in pairs, their axles along x at the given lengths: tyres "wheels", middles "hub".
+Model Wheels(float diameter, float width, float track, const std::vector<float>& lengths, Ink hub = HUB) {
+    Model all;
+    for (const float z : lengths)
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 place{side * track / 2, diameter / 2, z};
+            all = all.With(Model::Cylinder(diameter, width, TYRE, "wheels").Turned({0, 0, 90}).At(place))
+                      .With(Model::Cylinder(diameter * 0.5f, width + 0.04f, hub, "hub").Turned({0, 0, 90}).At(place));
+        }
+    return all;
+}
+
+/// A pair of lamps at each end: cream in front, red behind.
+Model Lights(float width, float height, float front, float back, float size = 0.3f) {
+    Model all;
+    for (const float side : {-1.0f, 1.0f})
+        all = all.With(Model::Sphere(size, HEADLIGHT, "lights").At({side * (width / 2 - size), height, front}))
+                  .With(Model::Sphere(size * 0.8f, Inks::RED, "lights").At({side * (width / 2 - size), height, back}));
+    return all;
+}
+
+Model Bumpers(float width, float height, float front, float back, Ink ink = STEEL) {
+    return Model::RoundedBox({width + 0.04f, 0.22f, 0.24f}, ink, "bumper")
+        .At({0, height, front})
+        .With(Model::RoundedBox({width + 0.04f, 0.22f, 0.24f}, ink, "bumper").At({0, height, back}));
+}
+
+/// A red lamp and a blue one side by side on a roof.
+Model LightBar(float height, float z, float width = 1.0f) {
+    return Model::RoundedBox({width * 0.48f, 0.24f, 0.4f}, Inks::RED, "light_bar")
+        .At({-width * 0.25f, height, z})
+        .With(Model::RoundedBox({width * 0.48f, 0.24f, 0.4f}, Inks::BLUE, "light_bar").At({width * 0.25f, height, z}));
+}
+
+/// A flat shape on both sides of a body `width` across.
+Model OnBothSides(const Model& flat, float width, Vec3 place) {
+    return flat.Turned({0, 90, 0})
+        .At({width / 2 + 0.02f, place.y, place.z})
+        .With(flat.Turned({0, -90, 0}).At({-width / 2 - 0.02f, place.y, place.z}));
+}
+
+/// The car's shape, which the police car and the toy car share: a low body, a cab with windows all round.
+Model Car(Ink body, Ink cab) {
+    return Model::RoundedBox({1.8f, 0.75f, 3.6f}, body, "body")
+        .At({0, 0.7f, 0})
+        .With(Model::RoundedBox({1.6f, 0.72f, 2.0f}, cab, "body").At({0, 1.38f, -0.25f}))
+        .With(Model::RoundedBox({1.64f, 0.4f, 2.04f}, Inks::SKY, "windows").At({0, 1.4f, -0.25f}))
+        .With(Wheels(0.8f, 0.34f, 1.66f, {1.15f, -1.15f}))
+        .With(Lights(1.8f, 0.85f, 1.72f, -1.72f, 0.28f))
+        .With(Bumpers(1.8f, 0.42f, 1.78f, -1.78f));
+}
+
+/// A tall box on wheels with a short cab in front, which the ambulance and the mail truck share.
+Model Van(Ink body) {
+    return Model::RoundedBox({2.1f, 2.1f, 4.0f}, body, "body")
+        .At({0, 1.45f, -0.5f})
+        .With(Model::RoundedBox({2.0f, 0.85f, 1.2f}, body, "body").At({0, 0.82f, 1.85f}))
+        .With(Model::RoundedBox({2.14f, 0.62f, 1.3f}, Inks::SKY, "windows").At({0, 1.85f, 0.93f}))
+        .With(Wheels(0.9f, 0.36f, 1.9f, {1.55f, -1.6f}))
+        .With(Lights(2.0f, 0.85f, 2.42f, -2.48f))
+        .With(Bumpers(2.0f, 0.45f, 2.45f, -2.5f));
+}
+
+/// Two crawler tracks, for the excavator and the bulldozer.
+Model Tracks(float track, float length) {
+    Model all;
+    for (const float side : {-1.0f, 1.0f}) {
+        all = all.With(Model::RoundedBox({0.62f, 0.7f, length}, DARK, "tracks", 0.3f).At({side * track / 2, 0.35f, 0}));
+        for (const float z : {-length / 2 + 0.4f, 0.0f, length / 2 - 0.4f})
+            all = all.With(
+                Model::Cylinder(0.42f, 0.66f, STEEL, "hub").Turned({0, 0, 90}).At({side * track / 2, 0.35f, z}));
+    }
+    return all;
+}
+
+Model SchoolBus() {
+    Model bus = Model::RoundedBox({2.4f, 2.1f, 8.0f}, Inks::YELLOW, "body")
+                    .At({0, 1.5f, 0})
+                    .With(Model::RoundedBox({2.44f, 0.72f, 7.0f}, Inks::SKY, "windows").At({0, 2.0f, -0.3f}))
+                    .With(Model::RoundedBox({2.0f, 0.8f, 0.2f}, Inks::SKY, "windows").At({0, 1.95f, 3.96f}))
+                    .With(Model::RoundedBox({2.44f, 0.14f, 8.04f}, Inks::BLACK, "stripe").At({0, 1.3f, 0}))
+                    .With(Wheels(1.0f, 0.4f, 2.3f, {2.6f, -2.5f}))
+                    .With(Lights(2.4f, 0.95f, 3.96f, -3.96f, 0.32f))
+                    .With(Bumpers(2.4f, 0.5f, 4.02f, -4.02f, Inks::BLACK));
+    // Yellow pillars between the windows, so that the band reads as a row of windows.
+    for (int pillar = 0; pillar < 7; ++pillar)
+        bus = bus.With(Model::RoundedBox({2.5f, 0.74f, 0.16f}, Inks::YELLOW, "body", 0.04f)
+                           .At({0, 2.0f, -3.8f + 1.15f * float(pillar)}));
+    return bus;
+}
+
+Model FireTruck() {
+    Model ladder = Model::RoundedBox({0.12f, 0.12f, 5.6f}, Inks::WHITE, "ladder", 0.04f)
+                       .At({-0.42f, 0, 0})
+                       .With(Model::RoundedBox({0.12f, 0.12f, 5.6f}, Inks::WHITE, "ladder", 0.04f).At({0.42f, 0, 0}));
+    for (int rung = 0; rung < 11; ++rung)
+        ladder = ladder.With(Model::RoundedBox({0.84f, 0.08f, 0.1f}, Inks::WHITE, "ladder", 0.03f)
+                                 .At({0, 0, -2.5f + 0.5f * float(rung)}));
+    return Model::RoundedBox({2.4f, 2.0f, 2.0f}, Inks::RED, "body")
+        .At({0, 1.45f, 2.4f})
+        .With(Model::RoundedBox({2.44f, 0.7f, 1.5f}, Inks::SKY, "windows").At({0, 1.85f, 2.68f}))
+        .With(Model::RoundedBox({2.4f, 1.55f, 4.7f}, Inks::RED, "body").At({0, 1.22f, -1.05f}))
+        .With(Model::RoundedBox({2.44f, 0.18f, 6.9f}, Inks::WHITE, "stripe").At({0, 0.95f, -0.02f}))
+        .With(Model::Cylinder(0.9f, 0.3f, STEEL, "ladder").At({0, 2.1f, -2.4f}))
+        .With(ladder.Turned({-7, 0, 0}).At({0, 2.55f, -0.2f}))
+        .With(LightBar(2.55f, 2.3f, 1.4f))
+        .With(Wheels(1.0f, 0.4f, 2.3f, {2.4f, -1.1f, -2.4f}))
+        .With(Lights(2.4f, 0.95f, 3.38f, -3.38f, 0.32f))
+        .With(Bumpers(2.4f, 0.5f, 3.45f, -3.42f));
+}
+
+Model PoliceCar() {
+    const Model star = Model::Extrusion("star", 0.55f, 0.05f, Inks::GOLD, "badge");
+    return Car(Inks::WHITE, Inks::WHITE)
+        .With(Model::RoundedBox({1.84f, 0.34f, 3.64f}, Inks::NAVY, "stripe").At({0, 0.62f, 0}))
+        .With(OnBothSides(star, 1.8f, {0, 0.92f, 0.2f}))
+        .With(Model::RoundedBox({1.1f, 0.1f, 0.3f}, STEEL, "light_bar").At({0, 1.77f, -0.1f}))
+        .With(LightBar(1.9f, -0.1f, 1.2f));
+}
+
+Model Ambulance() {
+    const Model cross = Model::Extrusion("cross", 1.0f, 0.05f, Inks::RED, "cross");
+    return Van(Inks::WHITE)
+        .With(Model::RoundedBox({2.14f, 0.24f, 5.0f}, Inks::RED, "stripe").At({0, 0.98f, 0}))
+        .With(OnBothSides(cross, 2.1f, {0, 1.8f, -0.8f}))
+        .With(cross.Turned({90, 0, 0}).Scaled(0.9f).At({0, 2.42f, -0.9f}))
+        .With(LightBar(2.5f, 0.7f, 1.3f));
+}
+
+Model MailTruck() {
+    // An envelope: a white card with its flap folded down over it.
+    const Model letter = Model::RoundedBox({1.7f, 1.1f, 0.05f}, Inks::WHITE, "letter", 0.02f)
+                             .With(Model::Extrusion("triangle", 1.6f, 0.05f, Inks::SKY, "letter")
+                                       .Turned({0, 0, 180})
+                                       .Scaled({1, 0.6f, 1})
+                                       .At({0, 0.2f, -0.03f}));
+    return Van(Inks::BLUE)
+        .With(Model::RoundedBox({2.14f, 0.22f, 5.0f}, Inks::WHITE, "stripe").At({0, 0.98f, 0}))
+        .With(OnBothSides(letter.Turned({0, 180, 0}), 2.1f, {0, 1.65f, -1.0f}));
+}
+
+Model GarbageTruck() {
+    return Model::RoundedBox({2.4f, 1.9f, 1.8f}, Inks::WHITE, "body")
+        .At({0, 1.4f, 2.6f})
+        .With(Model::RoundedBox({2.44f, 0.65f, 1.3f}, Inks::SKY, "windows").At({0, 1.8f, 2.86f}))
+        .With(Model::RoundedBox({2.4f, 2.3f, 4.4f}, Inks::GREEN, "bin").At({0, 1.62f, -0.85f}))
+        .With(Model::RoundedBox({2.3f, 1.9f, 0.8f}, 0x3a9a3e, "bin").Turned({-12, 0, 0}).At({0, 1.55f, -3.25f}))
+        .With(Model::RoundedBox({2.46f, 0.16f, 4.2f}, Inks::YELLOW, "stripe").At({0, 2.2f, -0.85f}))
+        .With(Model::RoundedBox({2.46f, 0.16f, 4.2f}, Inks::YELLOW, "stripe").At({0, 1.0f, -0.85f}))
+        .With(Wheels(1.0f, 0.4f, 2.3f, {2.5f, -1.0f, -2.3f}))
+        .With(Lights(2.4f, 0.9f, 3.48f, -3.6f, 0.32f))
+        .With(Bumpers(2.4f, 0.48f, 3.52f, -3.6f));
+}
+
+Model Excavator() {
+    const Model boom = Model::RoundedBox({0.38f, 0.38f, 2.3f}, Inks::YELLOW, "arm").Turned({-40, 0, 0});
+    const Model stick = Model::RoundedBox({0.32f, 0.32f, 2.0f}, Inks::YELLOW, "arm").Turned({62, 0, 0});
+    return Tracks(1.7f, 3.2f)
+        .With(Model::Cylinder(1.4f, 0.3f, DARK, "body").At({0, 0.85f, 0}))
+        .With(Model::RoundedBox({2.2f, 0.95f, 2.5f}, Inks::YELLOW, "body").At({0, 1.45f, -0.3f}))
+        .With(Model::RoundedBox({2.1f, 0.6f, 0.6f}, DARK, "body").At({0, 1.5f, -1.55f}))
+        .With(Model::RoundedBox({1.0f, 1.25f, 1.2f}, Inks::YELLOW, "body").At({-0.55f, 2.5f, 0.2f}))
+        .With(Model::RoundedBox({1.04f, 0.6f, 1.24f}, Inks::SKY, "windows").At({-0.55f, 2.6f, 0.2f}))
+        .With(boom.At({0.45f, 2.6f, 1.1f}))
+        .With(stick.At({0.45f, 2.45f, 2.45f}))
+        .With(Model::RoundedBox({0.85f, 0.6f, 0.7f}, STEEL, "bucket").Turned({35, 0, 0}).At({0.45f, 1.3f, 3.05f}))
+        .With(Model::Sphere(0.2f, HEADLIGHT, "lights").At({-0.8f, 2.05f, 0.82f}))
+        .With(Model::Sphere(0.2f, HEADLIGHT, "lights").At({-0.3f, 2.05f, 0.82f}));
+}
+
+Model Bulldozer() {
+    return Tracks(1.9f, 3.0f)
+        .With(Model::RoundedBox({1.7f, 0.95f, 2.6f}, Inks::ORANGE, "body").At({0, 1.2f, 0.15f}))
+        .With(Model::RoundedBox({1.5f, 1.3f, 1.3f}, Inks::ORANGE, "body").At({0, 2.3f, -0.65f}))
+        .With(Model::RoundedBox({1.54f, 0.65f, 1.34f}, Inks::SKY, "windows").At({0, 2.4f, -0.65f}))
+        .With(Model::Cylinder(0.18f, 0.9f, Inks::BLACK, "body").At({0.5f, 2.0f, 0.9f}))
+        .With(Model::RoundedBox({3.0f, 1.15f, 0.26f}, STEEL, "blade", 0.1f).Turned({-12, 0, 0}).At({0, 0.62f, 2.15f}))
+        .With(Model::RoundedBox({0.18f, 0.18f, 1.2f}, STEEL, "blade").At({-1.05f, 0.7f, 1.5f}))
+        .With(Model::RoundedBox({0.18f, 0.18f, 1.2f}, STEEL, "blade").At({1.05f, 0.7f, 1.5f}))
+        .With(Lights(1.7f, 1.55f, 1.46f, -1.16f, 0.22f));
+}
+
+Model Helicopter() {
+    Model skids;
+    for (const float side : {-1.0f, 1.0f})
+        skids =
+            skids.With(Model::Capsule(0.16f, 3.2f, DARK, "skids").Turned({90, 0, 0}).At({side * 0.95f, 0.09f, 0.3f}))
+                .With(Model::RoundedBox({0.12f, 0.5f, 0.14f}, DARK, "skids").At({side * 0.85f, 0.3f, 1.0f}))
+                .With(Model::RoundedBox({0.12f, 0.5f, 0.14f}, DARK, "skids").At({side * 0.85f, 0.3f, -0.5f}));
+    return Model::Sphere(1.0f, Inks::BLUE, "body")
+        .Scaled({2.2f, 2.0f, 3.3f})
+        .At({0, 1.35f, 0.3f})
+        .With(Model::Sphere(1.0f, Inks::SKY, "windows").Scaled({1.9f, 1.25f, 1.9f}).At({0, 1.68f, 1.05f}))
+        .With(Model::RoundedBox({2.24f, 0.2f, 1.6f}, Inks::YELLOW, "stripe").At({0, 0.95f, -0.4f}))
+        .With(Model::Capsule(0.7f, 3.4f, Inks::BLUE, "tail").Turned({90, 0, 0}).At({0, 1.65f, -2.4f}))
+        .With(Model::RoundedBox({0.16f, 1.1f, 0.8f}, Inks::BLUE, "tail").Turned({-20, 0, 0}).At({0, 2.15f, -3.9f}))
+        .With(Model::RoundedBox({1.1f, 0.14f, 0.55f}, Inks::YELLOW, "tail").At({0, 1.65f, -3.6f}))
+        .With(Model::RoundedBox({0.1f, 1.4f, 0.22f}, DARK, "rotor").At({0.2f, 2.15f, -3.95f}))
+        .With(Model::Cylinder(0.34f, 0.5f, DARK, "body").At({0, 2.5f, 0.3f}))
+        .With(Model::RoundedBox({0.4f, 0.08f, 5.6f}, DARK, "rotor", 0.03f).Turned({0, 30, 0}).At({0, 2.76f, 0.3f}))
+        .With(Model::RoundedBox({0.4f, 0.08f, 5.6f}, DARK, "rotor", 0.03f).Turned({0, -60, 0}).At({0, 2.76f, 0.3f}))
+        .With(Model::Sphere(0.26f, Inks::RED, "lights").At({0, 0.4f, -0.9f}))
+        .With(skids);
+}
+
+/// Toys are chunkier: big wheels with yellow middles, soft corners.
+Model ToyCar() {
+    const Model star = Model::Extrusion("star", 0.6f, 0.05f, Inks::YELLOW, "badge");
+    return Model::RoundedBox({1.9f, 0.95f, 3.1f}, Inks::PINK, "body", 0.4f)
+        .At({0, 0.95f, 0})
+        .With(Model::Sphere(1.0f, Inks::SKY, "windows").Scaled({1.5f, 1.05f, 1.7f}).At({0, 1.45f, -0.2f}))
+        .With(Model::Sphere(1.0f, Inks::PINK, "body").Scaled({1.3f, 0.5f, 1.3f}).At({0, 1.92f, -0.25f}))
+        .With(OnBothSides(star, 1.9f, {0, 1.0f, 0}))
+        .With(Wheels(1.15f, 0.46f, 1.86f, {1.0f, -1.0f}, Inks::YELLOW))
+        .With(Lights(1.9f, 1.05f, 1.5f, -1.5f, 0.32f));
+}
+
+Model ToyTruck() {
+    Model truck = Model::RoundedBox({2.0f, 1.6f, 1.5f}, Inks::MINT, "body", 0.4f)
+                      .At({0, 1.3f, 1.15f})
+                      .With(Model::RoundedBox({2.04f, 0.6f, 1.2f}, Inks::SKY, "windows").At({0, 1.6f, 1.3f}))
+                      .With(Model::RoundedBox({2.0f, 0.35f, 2.5f}, Inks::ORANGE, "bed", 0.12f).At({0, 0.75f, -0.95f}))
+                      .With(Wheels(1.15f, 0.46f, 1.96f, {1.05f, -1.2f}, Inks::YELLOW))
+                      .With(Lights(2.0f, 1.0f, 1.9f, -2.18f, 0.3f));
+    for (const float side : {-1.0f, 1.0f})
+        truck = truck.With(
+            Model::RoundedBox({0.2f, 0.6f, 2.5f}, Inks::ORANGE, "bed", 0.08f).At({side * 0.9f, 1.15f, -0.95f}));
+    return truck.With(Model::RoundedBox({2.0f, 0.6f, 0.2f}, Inks::ORANGE, "bed", 0.08f).At({0, 1.15f, -2.1f}));
+}
+
+const std::map<std::string, std::function<Model()>>& Makers() {
+    static const std::map<std::string, std::function<Model()>> MAKERS = {
+        {"car", [] { return Car(Inks::RED, Inks::RED); }},
+        {"school_bus", SchoolBus},
+        {"fire_truck", FireTruck},
+        {"police_car", PoliceCar},
+        {"ambulance", Ambulance},
+        {"excavator", Excavator},
+        {"bulldozer", Bulldozer},
+        {"mail_truck", MailTruck},
+        {"garbage_truck", GarbageTruck},
+        {"helicopter", Helicopter},
+        {"toy_car", ToyCar},
+        {"toy_truck", ToyTruck},
+    };
+    return MAKERS;
+}
+
+}
+
+const std::vector<std::string>& Vehicles::Names() {
+    static const std::vector<std::string> NAMES = {"car",           "school_bus", "fire_truck", "police_car",
+                                                   "ambulance",     "excavator",  "bulldozer",  "mail_truck",
+                                                   "garbage_truck", "helicopter", "toy_car",    "toy_truck"};
+    return NAMES;
+}
+
+Model Vehicles::Make(const std::string& name) {
+    const auto found = Makers().find(name);
+    if (found == Makers().end())
+        throw std::invalid_argument("no vehicle \"" + name + "\" in the kit");
+    return found->second();
+}
+
+Model Pets::Cat(Ink fur, Ink light) {
+    constexpr Ink PINK_NOSE = 0xff8fa8;
+    Model cat = Model::Sphere(0.72f, fur, "body")
+                    .Scaled({1, 1.08f, 1})
+                    .At({0, 0.38f, 0.05f})
+                    .With(Model::Sphere(0.5f, light, "belly").Scaled({0.9f, 1.05f, 0.5f}).At({0, 0.36f, -0.19f}))
+                    .With(Model::Sphere(0.62f, fur, "head").Scaled({1.1f, 0.92f, 0.95f}).At({0, 0.9f, -0.04f}))
+                    .With(Model::Sphere(0.1f, Inks::BLACK, "eyes").Scaled({1, 1.3f, 0.7f}).At({-0.13f, 0.96f, -0.31f}))
+                    .With(Model::Sphere(0.1f, Inks::BLACK, "eyes").Scaled({1, 1.3f, 0.7f}).At({0.13f, 0.96f, -0.31f}))
+                    .With(Model::Sphere(0.17f, light, "muzzle").At({-0.065f, 0.81f, -0.29f}))
+                    .With(Model::Sphere(0.17f, light, "muzzle").At({0.065f, 0.81f, -0.29f}))
+                    .With(Model::Sphere(0.08f, PINK_NOSE, "nose").At({0, 0.87f, -0.36f}));
+    for (const float side : {-1.0f, 1.0f})
+        cat = cat.With(Model::Cone(0.26f, 0.3f, fur, "ears").Turned({0, 0, -side * 18}).At({side * 0.19f, 1.2f, 0}))
+                  .With(Model::Cone(0.15f, 0.18f, PINK_NOSE, "inner_ears")
+                            .Turned({0, 0, -side * 18})
+                            .At({side * 0.185f, 1.18f, -0.07f}))
+                  .With(Model::Capsule(0.17f, 0.42f, fur, "legs").At({side * 0.12f, 0.2f, -0.2f}))
+                  .With(Model::Sphere(0.15f, light, "legs").Scaled({1, 0.6f, 1.2f}).At({side * 0.12f, 0.04f, -0.25f}))
+                  .With(Model::Sphere(0.36f, fur, "legs").Scaled({0.9f, 0.8f, 1.2f}).At({side * 0.26f, 0.15f, 0.1f}));
+    // The tail curls round from behind and up at the side.
+    return cat.With(Model::Capsule(0.15f, 0.62f, fur, "tail").Turned({0, 0, 72}).At({0.3f, 0.13f, 0.32f}))
+        .With(Model::Capsule(0.15f, 0.46f, fur, "tail").Turned({0, 0, -12}).At({0.56f, 0.3f, 0.3f}))
+        .With(Model::Sphere(0.16f, light, "tail").At({0.6f, 0.52f, 0.3f}));
+}
+
+Model Street::Road(float length, int lanes, float laneWidth) {
+    constexpr Ink ASPHALT = 0x5d6070, PAVEMENT = 0xd8d2c4;
+    const float carriage = float(lanes) * laneWidth;
+    Model road = Model::RoundedBox({carriage + 0.6f, 0.2f, length}, ASPHALT, "road", 0.02f).At({0, -0.1f, 0});
+    // Dashes are centred in equal stretches of the tile, so that tiles of one length keep the rhythm end to end.
+    const int dashes = std::max(1, int(std::lround(length / 4)));
+    const float stretch = length / float(dashes);
+    for (int gap = 1; gap < lanes; ++gap)
+        for (int dash = 0; dash < dashes; ++dash)
+            road = road.With(Model::RoundedBox({0.16f, 0.03f, stretch / 2}, Inks::WHITE, "lane_marks", 0.01f)
+                                 .At({(float(gap) - float(lanes) / 2) * laneWidth, 0.005f,
+                                      -length / 2 + stretch * (float(dash) + 0.5f)}));
+    for (const float side : {-1.0f, 1.0f})
+        road = road.With(Model::RoundedBox({0.16f, 0.03f, length}, Inks::WHITE, "edges", 0.01f)
+                             .At({side * (carriage / 2 + 0.05f), 0.005f, 0}))
+                   .With(Model::RoundedBox({1.5f, 0.34f, length}, PAVEMENT, "kerb", 0.04f)
+                             .At({side * (carriage / 2 + 0.3f + 0.75f), -0.05f, 0}));
+    return road;
+}
+
+Model Street::House(Ink walls, Ink roof) {
+    // The roof is a prism along z: a triangle in the xy plane made deep.
+    const std::vector<Vec2> gable = {{-1.85f, 0}, {1.85f, 0}, {0, 1.5f}};
+    Model house = Model::RoundedBox({3.0f, 2.2f, 3.0f}, walls, "walls", 0.15f)
+                      .At({0, 1.1f, 0})
+                      .With(Model::Extrusion(gable, 3.4f, roof, "roof").At({0, 2.15f, 0}))
+                      .With(Model::RoundedBox({0.4f, 1.0f, 0.4f}, 0xb05a3c, "chimney", 0.08f).At({0.6f, 3.2f, 0.8f}))
+                      .With(Model::RoundedBox({0.1f, 1.2f, 0.75f}, Inks::BROWN, "door", 0.05f).At({-1.52f, 0.6f, 0}));
+    for (const float z : {-0.95f, 0.95f})
+        house = house.With(Model::RoundedBox({0.1f, 0.62f, 0.6f}, Inks::SKY, "windows", 0.05f).At({-1.52f, 1.45f, z}));
+    for (const float z : {-0.7f, 0.7f})
+        for (const float side : {-1.0f, 1.0f})
+            house = house.With(
+                Model::RoundedBox({0.6f, 0.62f, 0.1f}, Inks::SKY, "windows", 0.05f).At({z, 1.45f, side * 1.52f}));
+    return house;
+}
+
+Model Street::Tree(Ink leaves) {
+    return Model::Cylinder(0.35f, 1.4f, Inks::BROWN, "trunk")
+        .At({0, 0.7f, 0})
+        .With(Model::Sphere(1.7f, leaves, "leaves").At({0, 2.0f, 0}))
+        .With(Model::Sphere(1.1f, leaves, "leaves").At({0.55f, 1.75f, 0.3f}))
+        .With(Model::Sphere(1.0f, leaves, "leaves").At({-0.5f, 1.7f, -0.35f}));
+}
+
+Model Street::Fir(Ink leaves) {
+    return Model::Cylinder(0.32f, 0.9f, Inks::BROWN, "trunk")
+        .At({0, 0.45f, 0})
+        .With(Model::Cone(2.0f, 1.6f, leaves, "leaves").At({0, 1.5f, 0}))
+        .With(Model::Cone(1.5f, 1.4f, leaves, "leaves").At({0, 2.3f, 0}))
+        .With(Model::Cone(1.0f, 1.1f, leaves, "leaves").At({0, 2.95f, 0}));
+}
+
+Model Street::LampPost() {
+    return Model::Cylinder(0.34f, 0.25f, 0x4a5a7a, "post")
+        .At({0, 0.12f, 0})
+        .With(Model::Cylinder(0.14f, 3.0f, 0x4a5a7a, "post").At({0, 1.5f, 0}))
+        .With(Model::RoundedBox({0.7f, 0.1f, 0.1f}, 0x4a5a7a, "post", 0.04f).At({-0.3f, 3.0f, 0}))
+        .With(Model::Sphere(0.42f, HEADLIGHT, "lamp").At({-0.6f, 2.85f, 0}));
+}
+
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "content/kit/models/model.h"
+
+#include <string>
+#include <vector>
+
+namespace Quorbel::Kit {
+
+/// The kit's one set of vehicles, a cat and a street to drive them along. Every game that shows one of these takes it
+/// from here, so that the same fire truck is the fire truck everywhere.
+///
+/// A vehicle stands with its wheels on y = 0, its middle over the origin and its front towards +z, the way the road
+/// runs; x is its width. A car is 3.6 units long and 1.8 wide, so two fit side by side on a road of 2.5-unit lanes; the
+/// bus is 8 long. Its parts are sub-meshes by name, for a game to recolour or find:
+///
+/// | part | on |
+/// |---|---|
+/// | "body" (the first part, but for "tracks" on the tracked ones), "windows", "lights" (cream in front, red behind) |
+/// all | | "wheels" (the tyres), "hub", "bumper" | every vehicle on wheels | | "stripe" | school bus, fire truck,
+/// police car, ambulance, mail truck, garbage truck, helicopter | | "badge" | police car, toy car: a star on each door
+/// | | "ladder" | fire truck | | "light_bar" | police car, ambulance, fire truck: red and blue | | "cross" | ambulance
+/// | | "letter" | mail truck: an envelope on each side | | "bin" | garbage truck: the box behind the cab | | "arm",
+/// "bucket", "tracks" | excavator | | "blade", "tracks" | bulldozer | | "rotor", "tail", "skids" | helicopter | | "bed"
+/// | toy truck |
+///
+/// "helicopter" has no wheels: it stands on its skids.
+namespace Vehicles {
+/// "car", "school_bus", "fire_truck", "police_car", "ambulance", "excavator", "bulldozer", "mail_truck",
+/// "garbage_truck", "helicopter", "toy_car" and "toy_truck", in that order.
+const std::vector<std::string>& Names();
+/// One of those by name; throws on another.
+Model Make(const std::string& name);
+}
+
+namespace Pets {
+/// A soft round cat sitting up, 1 unit tall, facing -z (towards the usual camera) with its feet on y = 0. Parts:
+/// "body", "head", "legs", "tail", "ears", and its face: "muzzle", "eyes", "nose", "inner_ears", "belly".
+Model Cat(Ink fur = 0xffa94d, Ink light = Inks::CREAM);
+}
+
+/// The pieces of a street in 3D; `Node::Town` lays the town's along a road.
+namespace Street {
+
+/// A piece of road along z, centred on the origin with its surface at y = 0, that joins the next one end to end:
+/// the dashes between lanes fall the same way on every tile of one length. Parts: "road", "lane_marks" (white
+/// dashes between lanes), "edges" (the solid lines along both sides) and "kerb" (the pavement beyond them, 1.5 wide).
+/// Lane n's middle lies at x = (n - (lanes - 1) / 2) * laneWidth.
+Model Road(float length = 20, int lanes = 3, float laneWidth = 2.5f);
+
+/// A house of about 3 units square with its door towards -x, its floor on y = 0: "walls", "roof", "door",
+/// "windows", "chimney".
+Model House(Ink walls = Inks::CREAM, Ink roof = Inks::RED);
+/// A round tree 3 units tall: "trunk", "leaves".
+Model Tree(Ink leaves = Inks::GREEN);
+/// A fir, 3.5 units tall: "trunk", "leaves".
+Model Fir(Ink leaves = 0x2f9e53);
+/// A lamp post 3.2 units tall with its lamp leaning towards -x: "post", "lamp".
+Model LampPost();
+}
+
+}

@@ -1,0 +1,209 @@
+#include "content/kit/kit.h"
+#include "content/kit/models/vehicles.h"
+#include "tests/support/paths.h"
+#include "tests/support/test_content.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace Quorbel::Kit {
+namespace {
+
+void Save(const Bitmap& picture, const std::string& name) {
+    const std::string folder = Testing::BuildDir() + "/pictures";
+    std::filesystem::create_directories(folder);
+    const Blob png = EncodePng(picture);
+    std::ofstream(folder + "/" + name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.Data()), std::streamsize(png.Size()));
+}
+
+/// The share of the picture in one of the ink's tones: its hue, lit or shaded.
+float Covers(const Bitmap& picture, Ink ink) {
+    const Color colour = Color(ink);
+    const float top = std::max({colour.r, colour.g, colour.b});
+    int seen = 0;
+    for (const Pixel& pixel : picture.pixels) {
+        const float brightest = float(std::max({pixel.r, pixel.g, pixel.b}));
+        if (brightest < 60)
+            continue;
+        if (std::abs(float(pixel.r) / brightest - colour.r / top) < 0.08f &&
+            std::abs(float(pixel.g) / brightest - colour.g / top) < 0.08f &&
+            std::abs(float(pixel.b) / brightest - colour.b / top) < 0.08f)
+            ++seen;
+    }
+    return float(seen) / float(picture.pixels.size());
+}
+
+/// One model alone, turned to show its front and its left side, filling most of a 640x480 picture. A ray through
+/// the middle of the picture must find its collider.
+Bitmap Portrait(const Model& model, Vec3 turn = {0, 145, 0}) {
+    const Engine engine({.seed = 1, .width = 640, .height = 480});
+    LogCapture log;
+    Pack pack("portrait");
+    Node root = pack.Template("portrait");
+    const Bounds bounds = model.LocalBounds();
+    const float size = bounds.size.Length() * 0.7f;
+    const Vec3 middle{0, bounds.center.y, 0};
+    root.Child("camera").PerspectiveCamera(middle + Vec3{0, size * 0.45f, -size * 1.55f}, middle, 40);
+    root.Child("key").KeyLight();
+    root.Child("model").Model3D(model.Turned(turn)).ModelCollider(true);
+    const Ref<SceneObject> stage = root->Copy();
+    const Bitmap picture = Display::Capture();
+    const Hit3D hit = Physics3D::Raycast(Camera::Main()->ScreenRay({320, 240}));
+    EXPECT_EQ(hit.collider ? hit.collider->Owner() : Ref<SceneObject>(), stage->Child(2));
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+    return picture;
+}
+
+struct Expected {
+    const char* name;
+    Ink body;
+    std::vector<std::string> parts;
+};
+
+const Expected VEHICLES[] = {
+    {"car", Inks::RED, {"body", "windows", "wheels", "hub", "lights", "bumper"}},
+    {"school_bus", Inks::YELLOW, {"body", "windows", "wheels", "lights", "stripe"}},
+    {"fire_truck", Inks::RED, {"body", "windows", "wheels", "ladder", "light_bar", "stripe"}},
+    {"police_car", Inks::WHITE, {"body", "windows", "wheels", "light_bar", "stripe", "badge"}},
+    {"ambulance", Inks::WHITE, {"body", "windows", "wheels", "light_bar", "cross", "stripe"}},
+    {"excavator", Inks::YELLOW, {"body", "windows", "tracks", "arm", "bucket"}},
+    {"bulldozer", Inks::ORANGE, {"body", "windows", "tracks", "blade"}},
+    {"mail_truck", Inks::BLUE, {"body", "windows", "wheels", "letter", "stripe"}},
+    {"garbage_truck", Inks::WHITE, {"body", "windows", "wheels", "bin"}},
+    {"helicopter", Inks::BLUE, {"body", "windows", "rotor", "tail", "skids"}},
+    {"toy_car", Inks::PINK, {"body", "windows", "wheels", "hub", "badge"}},
+    {"toy_truck", Inks::MINT, {"body", "windows", "wheels", "bed"}},
+};
+
+TEST(Vehicles, EachStandsOnTheRoadFacingAlongItWithItsPartsAndShowsItsColours) {
+    ASSERT_EQ(Vehicles::Names().size(), std::size(VEHICLES));
+    for (size_t index = 0; index < std::size(VEHICLES); ++index) {
+        const Expected& expected = VEHICLES[index];
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(Vehicles::Names()[index], expected.name);
+        const Model vehicle = Vehicles::Make(expected.name);
+        const Ref<Mesh> mesh = vehicle.MakeMesh();
+        for (const std::string& part : expected.parts)
+            EXPECT_GE(mesh->FindSubMesh(part), 0) << part;
+        // The body is the first part, so that material 0 recolours the vehicle.
+        EXPECT_EQ(mesh->subMeshes[0].name,
+                  expected.name == std::string("excavator") || expected.name == std::string("bulldozer") ? "tracks"
+                                                                                                         : "body");
+
+        const Bounds bounds = vehicle.LocalBounds();
+        EXPECT_NEAR(bounds.center.y - bounds.size.y / 2, 0, 0.06f);
+        EXPECT_GT(bounds.size.z, bounds.size.x);
+        EXPECT_LT(std::abs(bounds.center.x), 0.3f);
+
+        const Bitmap picture = Portrait(vehicle);
+        Save(picture, std::string("kit_vehicle_") + expected.name + ".png");
+        EXPECT_GT(Covers(picture, expected.body), 0.03f);
+    }
+    EXPECT_THROW(Vehicles::Make("tractor"), std::invalid_argument);
+}
+
+TEST(Vehicles, TheCatIsRoundAndHasItsParts) {
+    const Model cat = Pets::Cat();
+    const Ref<Mesh> mesh = cat.MakeMesh();
+    for (const char* part : {"body", "head", "legs", "tail", "ears", "eyes", "nose"})
+        EXPECT_GE(mesh->FindSubMesh(part), 0) << part;
+    const Bounds bounds = cat.LocalBounds();
+    EXPECT_NEAR(bounds.center.y + bounds.size.y / 2, 1.35f, 0.2f);
+    EXPECT_NEAR(bounds.center.y - bounds.size.y / 2, 0, 0.03f);
+    const Bitmap picture = Portrait(cat, {0, -25, 0});
+    Save(picture, "kit_cat.png");
+    EXPECT_GT(Covers(picture, 0xffa94d), 0.08f);
+}
+
+/// Where the dashes of one lane line lie along a tile, end to end.
+std::vector<std::pair<float, float>> Dashes(const Ref<Mesh>& road, float x) {
+    const int part = road->FindSubMesh("lane_marks");
+    std::map<int, std::pair<float, float>> dashes;
+    const auto triangles = road->SubMeshTriangles(part);
+    for (const int vertex : triangles) {
+        const Vec3 at = road->vertices[vertex];
+        if (std::abs(at.x - x) > 0.2f)
+            continue;
+        // Dashes are further apart than they are long: round to the stretch they lie in.
+        auto& [low, high] = dashes.try_emplace(int(std::floor(at.z)), at.z, at.z).first->second;
+        low = std::min(low, at.z);
+        high = std::max(high, at.z);
+    }
+    std::vector<std::pair<float, float>> out;
+    for (const auto& [key, span] : dashes)
+        out.push_back(span);
+    return out;
+}
+
+TEST(Vehicles, RoadTilesJoinEndToEndWithTheDashesInStep) {
+    struct Case {
+        float length;
+        int lanes;
+        float laneWidth;
+    };
+    for (const Case tile : {Case{20, 3, 2.5f}, Case{50, 3, 2.5f}, Case{10, 2, 3.5f}, Case{7, 4, 3}}) {
+        SCOPED_TRACE(tile.length);
+        const Ref<Mesh> road = Street::Road(tile.length, tile.lanes, tile.laneWidth).MakeMesh();
+        for (const char* part : {"road", "lane_marks", "edges", "kerb"})
+            EXPECT_GE(road->FindSubMesh(part), 0) << part;
+        float gapAcross = -1;
+        for (int line = 1; line < tile.lanes; ++line) {
+            const float x = (float(line) - float(tile.lanes) / 2) * tile.laneWidth;
+            std::vector<std::pair<float, float>> dashes = Dashes(road, x);
+            ASSERT_FALSE(dashes.empty());
+            std::sort(dashes.begin(), dashes.end());
+            // The gap from the last dash over the join to the first of the next tile is the gap between dashes.
+            const float across = dashes.front().first + tile.length / 2 + tile.length / 2 - dashes.back().second;
+            if (dashes.size() > 1)
+                EXPECT_NEAR(across, dashes[1].first - dashes[0].second, 0.05f);
+            if (gapAcross >= 0)
+                EXPECT_NEAR(across, gapAcross, 1e-3f);
+            gapAcross = across;
+        }
+        // The road's surface is at 0, the whole length of the tile, and wide enough for every lane.
+        const Bounds bounds = Street::Road(tile.length, tile.lanes, tile.laneWidth).LocalBounds();
+        EXPECT_NEAR(bounds.size.z, tile.length, 1e-3f);
+        EXPECT_GT(bounds.size.x, float(tile.lanes) * tile.laneWidth + 3);
+    }
+}
+
+TEST(Vehicles, AStreetWithThreeVehiclesInItsLanes) {
+    const Engine engine({.seed = 1, .width = 1280, .height = 720});
+    LogCapture log;
+    Pack pack("street");
+    Node root = pack.Template("street");
+    root.Child("camera").PerspectiveCamera({-3, 7, -16}, {0, 0.5f, 8}, 45);
+    root.Child("key").KeyLight();
+    for (int tile = 0; tile < 3; ++tile)
+        root.Child("road").Model3D(Street::Road(), Inks::NONE)->SetLocalPosition({0, 0, -10 + 20 * float(tile)});
+    root.Child("town").Town(60, 7, {0, 0, 20});
+    const std::pair<const char*, Vec3> DRIVING[] = {
+        {"school_bus", {-2.5f, 0, 6}}, {"fire_truck", {0, 0, 0}}, {"police_car", {2.5f, 0, -6}}};
+    for (const auto& [name, place] : DRIVING)
+        root.Child(name).Model3D(Vehicles::Make(name)).ModelCollider()->SetLocalPosition(place);
+    const Ref<SceneObject> street = root->Copy();
+    const Bitmap picture = Display::Capture();
+    Save(picture, "kit_street.png");
+    EXPECT_GT(Covers(picture, Inks::YELLOW), 0.01f);
+    EXPECT_GT(Covers(picture, Inks::RED), 0.01f);
+    EXPECT_GT(Covers(picture, Inks::GREEN), 0.005f);
+    const Ref<SceneObject> town = street->Find("town");
+    ASSERT_TRUE(town);
+    std::set<std::string> kinds;
+    for (const Ref<SceneObject>& thing : town->Children()) {
+        kinds.insert(thing->name);
+        EXPECT_GT(std::abs(thing->Position().x), 7) << thing->name;
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"house", "tree", "fir", "lamp_post"}));
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
+}
+}
