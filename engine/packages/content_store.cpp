@@ -8,6 +8,7 @@
 #include "engine/store/files.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace Quorbel {
@@ -16,9 +17,13 @@ namespace {
 /// Short, because the last good catalogue is waiting behind it.
 constexpr float CATALOG_TIMEOUT = 5;
 /// Real seconds for the whole catalogue, however it trickles in. With a last good one to go on with, a cached game
-/// waits for at most two of these (the first fetch and the check for an update); without one, it is worth waiting more.
+/// waits for one of these; without one, it is worth waiting more.
 constexpr float CATALOG_DEADLINE = 2;
 constexpr float FIRST_CATALOG_DEADLINE = 20;
+/// A catalogue that ran out of time answers the fetches begun this soon after its start, as a server that is down
+/// would: a launch looks at the catalogue twice (the first fetch and the check for an update), and waits for the first
+/// alone.
+constexpr auto TIMED_OUT_CATALOG_STANDS = std::chrono::seconds(15);
 /// An archive may take this long, and more for each MiB that it holds.
 constexpr float ARCHIVE_DEADLINE = 300;
 constexpr float ARCHIVE_DEADLINE_A_MIB = 10;
@@ -78,13 +83,19 @@ NetRequest ContentStore::RequestFor(const std::string& path, int64_t maxBytes) c
 }
 
 Transfer ContentStore::FetchCatalog() {
-    if (m_catalogFetch.IsDone()) {
-        NetRequest request = RequestFor(Catalog::FILE_NAME, PackageLimits::CATALOG_BYTES);
-        request.connectTimeout = request.stallTimeout = CATALOG_TIMEOUT;
-        request.totalTimeout = m_catalog || m_cache.HasLastCatalog() ? CATALOG_DEADLINE : FIRST_CATALOG_DEADLINE;
-        request.headers = {{"Cache-Control", "no-cache"}};
-        m_catalogFetch = Net::Start(std::move(request));
-    }
+    if (!m_catalogFetch.IsDone())
+        return m_catalogFetch;
+    const bool hasLastGood = m_catalog || m_cache.HasLastCatalog();
+    if (hasLastGood && m_catalogFetch.Response().result == NetResult::TimedOut &&
+        std::chrono::steady_clock::now() < m_catalogFetchStarted + TIMED_OUT_CATALOG_STANDS)
+        return m_catalogFetch;
+
+    NetRequest request = RequestFor(Catalog::FILE_NAME, PackageLimits::CATALOG_BYTES);
+    request.connectTimeout = request.stallTimeout = CATALOG_TIMEOUT;
+    request.totalTimeout = hasLastGood ? CATALOG_DEADLINE : FIRST_CATALOG_DEADLINE;
+    request.headers = {{"Cache-Control", "no-cache"}};
+    m_catalogFetch = Net::Start(std::move(request));
+    m_catalogFetchStarted = std::chrono::steady_clock::now();
     return m_catalogFetch;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/packages/package.h"
 #include "engine/packages/package_cache.h"
 
+#include <chrono>
+
 namespace Quorbel {
 
 /// The transfer of one archive into the cache, shared by all who wait for it.
@@ -37,7 +39,8 @@ public:
     /// Throws before initialisation, and when the catalogue has no such label or key.
     std::vector<CatalogEntry> Require(const std::string& labelOrKey) const;
 
-    /// Starts the catalogue's transfer, or joins the one under way.
+    /// Starts the catalogue's transfer, or joins the one under way. With a last good catalogue, one that has just run
+    /// out of time is given again in place of a new wait.
     Transfer FetchCatalog();
     /// Starts the archive's transfer, or joins the one under way.
     std::shared_ptr<const ArchiveFetch> Fetch(const CatalogEntry& entry);
@@ -59,6 +62,7 @@ private:
     PackageCache m_cache;
     std::optional<Catalog> m_catalog;
     Transfer m_catalogFetch;
+    std::chrono::steady_clock::time_point m_catalogFetchStarted;
     std::map<std::string, std::shared_ptr<ArchiveFetch>> m_fetchOfLabel;
     std::map<std::string, std::unique_ptr<Package>> m_packageOfHash;
     std::map<std::string, int> m_preferenceOfLabel;

@@ -120,12 +120,16 @@ TEST_F(LaunchRoad, ACatalogueThatTricklesInIsGivenUpForTheLastGoodOne) {
     EXPECT_EQ(Play(), Lines{"loaded True"});
     site.TakePosts();
     site.fault = Fault::CatalogTrickles;
+    site.catalogRequests = 0;
     TestRun run(InRealTime());
     const auto asked = std::chrono::steady_clock::now();
     run.library.Launch(TestSite::REQUEST);
     ASSERT_TRUE(run.UntilHeard(2));
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(8));
+    // No longer than the loading screen would show for a cached game with its voice: one wait for the catalogue, not
+    // one for each look at it.
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(4300));
     EXPECT_EQ(run.heard, LAUNCHED) << "as with the server down";
+    EXPECT_EQ(site.catalogRequests, 1);
     EXPECT_TRUE(log.Has("the last good one is used"));
     EXPECT_TRUE(run.Close());
     EXPECT_EQ(site.TakeRecords(), (Lines{"play_start_raw", "play_end_raw"}));
