@@ -116,20 +116,23 @@ void VideoPlayer::Prepare() {
 void VideoPlayer::Play() {
     if (!IsActiveAndEnabled() || m_failed)
         return;
-    if (m_state == State::Ended)
+    // One that has ended begins again, and says so.
+    const bool replays = m_state == State::Ended;
+    if (replays)
         SetTime(0);
     if (m_state == State::Playing)
         return;
-    const bool resumes = m_state == State::Paused;
+    const bool resumes = m_state == State::Paused && !replays;
     m_state = State::Playing;
     if (!m_prepared) {
         m_announceStart = true;
         Prepare();
         return;
     }
-    // One paused while it prepared has not begun yet.
-    if (resumes && !m_announceStart && audioSource)
-        audioSource->Resume();
+    // One paused while it prepared has not begun yet. The sound goes on from the picture's time: a seek after the end
+    // left the source stopped, not paused.
+    if (resumes && !m_announceStart)
+        SoundAt(true);
     else
         Begin();
 }

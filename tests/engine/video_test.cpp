@@ -207,6 +207,25 @@ TEST_F(Video, ALoopComesRoundToTheFirstPictureAndAnEndStops) {
     EXPECT_TRUE(player->IsPlaying());
 }
 
+TEST_F(Video, PlayedAgainAfterItsEndOrASeekThereItIsHeardFromThePicturesTime) {
+    PlayPrepared();
+    Engine::Step(100);
+    ASSERT_FALSE(player->IsPlaying());
+    player->Play();
+    Engine::Step();
+    EXPECT_EQ(startedCount, 2);
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_NEAR(sound->Time(), player->Time(), 1e-4);
+
+    Engine::Step(100);
+    player->SetTime(0.5);
+    player->Play();
+    Engine::Step();
+    EXPECT_EQ(startedCount, 2);
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_NEAR(sound->Time(), player->Time(), 1e-4);
+}
+
 TEST_F(Video, AFastClockStillShowsItsPictureAndASlowOneToo) {
     PlayPrepared();
     for (float speed : {4.0f, 0.25f}) {
