@@ -84,6 +84,13 @@ void VideoPlayer::SetClip(Ref<VideoClip> clip) {
     m_clip = std::move(clip);
     source = VideoSource::Clip;
     m_failed = false;
+    // Until it is prepared, what the clip says of itself, and never what the last one held.
+    m_info = m_clip ? VideoInfo{.width = m_clip->width,
+                                .height = m_clip->height,
+                                .frameRate = m_clip->frameRate,
+                                .length = m_clip->length,
+                                .frameCount = m_clip->frameCount}
+                    : VideoInfo{};
 }
 
 void VideoPlayer::SetUrl(std::string path) {
@@ -91,6 +98,7 @@ void VideoPlayer::SetUrl(std::string path) {
     url = std::move(path);
     source = VideoSource::Url;
     m_failed = false;
+    m_info = {};
 }
 
 void VideoPlayer::Prepare() {

@@ -90,7 +90,7 @@ public:
     int Frame() const;
     void SetFrame(int frame);
 
-    /// What the clip holds; 0 until prepared.
+    /// What the clip holds: until prepared, what a clip's own fields say, and 0 for a file by its path.
     double Length() const { return m_info.length; }
     int FrameCount() const { return m_info.frameCount; }
     double FrameRate() const { return m_info.frameRate; }

@@ -226,6 +226,26 @@ TEST_F(Video, PlayedAgainAfterItsEndOrASeekThereItIsHeardFromThePicturesTime) {
     EXPECT_NEAR(sound->Time(), player->Time(), 1e-4);
 }
 
+TEST_F(Video, ANewClipTellsItsOwnLengthBeforeItIsPreparedNeverTheLastOnes) {
+    PlayPrepared();
+    const Ref<VideoClip> filmed = VideoClip::FromBytes("short", NumberedClip(15, false));
+    filmed->frameRate = CLIP_RATE;
+    filmed->frameCount = 15;
+    filmed->length = 0.5;
+    player->SetClip(filmed);
+    EXPECT_NEAR(player->Length(), 0.5, 1e-9);
+    EXPECT_EQ(player->FrameCount(), 15);
+    // So a seek before preparing lands.
+    player->SetFrame(12);
+    PlayPrepared();
+    EXPECT_GE(player->Frame(), 12);
+    EXPECT_EQ(Shown(), player->Frame());
+
+    player->SetUrl(Testing::TempDir().Path() + "/elsewhere.webm");
+    EXPECT_EQ(player->Length(), 0);
+    EXPECT_EQ(player->FrameCount(), 0);
+}
+
 TEST_F(Video, AFastClockStillShowsItsPictureAndASlowOneToo) {
     PlayPrepared();
     for (float speed : {4.0f, 0.25f}) {
