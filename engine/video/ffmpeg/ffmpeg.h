@@ -17,23 +17,58 @@ extern "C" {
 
 namespace Quorbel::Ffmpeg {
 
-#define QUORBEL_AVUTIL(F)                                                                                              \
-    F(av_frame_alloc)                                                                                                  \
-    F(av_frame_free) F(av_frame_unref) F(av_frame_get_buffer) F(av_frame_make_writable) F(av_malloc) F(av_free)        \
-        F(av_dict_set) F(av_dict_free) F(av_opt_set) F(av_opt_set_int) F(av_strerror) F(av_log_set_level)              \
-            F(av_channel_layout_default) F(av_channel_layout_uninit) F(av_rescale_q)
-#define QUORBEL_AVCODEC(F)                                                                                             \
-    F(avcodec_find_decoder)                                                                                            \
-    F(avcodec_find_encoder_by_name) F(avcodec_alloc_context3) F(avcodec_free_context) F(avcodec_parameters_to_context) \
-        F(avcodec_parameters_from_context) F(avcodec_open2) F(avcodec_send_packet) F(avcodec_receive_frame)            \
-            F(avcodec_send_frame) F(avcodec_receive_packet) F(avcodec_flush_buffers) F(av_packet_alloc)                \
-                F(av_packet_free) F(av_packet_unref) F(av_packet_rescale_ts)
-#define QUORBEL_AVFORMAT(F)                                                                                            \
-    F(avformat_alloc_context)                                                                                          \
-    F(avformat_open_input) F(avformat_find_stream_info) F(avformat_close_input) F(av_find_best_stream)                 \
-        F(av_read_frame) F(avformat_seek_file) F(avio_alloc_context) F(avio_context_free)                              \
-            F(avformat_alloc_output_context2) F(avformat_new_stream) F(avformat_write_header)                          \
-                F(av_interleaved_write_frame) F(av_write_trailer) F(avformat_free_context)
+// clang-format off: the formatter does not settle on one layout for these lists.
+#define QUORBEL_AVUTIL(F) \
+    F(av_frame_alloc) \
+    F(av_frame_free) \
+    F(av_frame_unref) \
+    F(av_frame_get_buffer) \
+    F(av_frame_make_writable) \
+    F(av_malloc) \
+    F(av_free) \
+    F(av_dict_set) \
+    F(av_dict_free) \
+    F(av_opt_set) \
+    F(av_opt_set_int) \
+    F(av_strerror) \
+    F(av_log_set_level) \
+    F(av_channel_layout_default) \
+    F(av_channel_layout_uninit) \
+    F(av_rescale_q)
+#define QUORBEL_AVCODEC(F) \
+    F(avcodec_find_decoder) \
+    F(avcodec_find_encoder_by_name) \
+    F(avcodec_alloc_context3) \
+    F(avcodec_free_context) \
+    F(avcodec_parameters_to_context) \
+    F(avcodec_parameters_from_context) \
+    F(avcodec_open2) \
+    F(avcodec_send_packet) \
+    F(avcodec_receive_frame) \
+    F(avcodec_send_frame) \
+    F(avcodec_receive_packet) \
+    F(avcodec_flush_buffers) \
+    F(av_packet_alloc) \
+    F(av_packet_free) \
+    F(av_packet_unref) \
+    F(av_packet_rescale_ts)
+#define QUORBEL_AVFORMAT(F) \
+    F(avformat_alloc_context) \
+    F(avformat_open_input) \
+    F(avformat_find_stream_info) \
+    F(avformat_close_input) \
+    F(av_find_best_stream) \
+    F(av_read_frame) \
+    F(avformat_seek_file) \
+    F(avio_alloc_context) \
+    F(avio_context_free) \
+    F(avformat_alloc_output_context2) \
+    F(avformat_new_stream) \
+    F(avformat_write_header) \
+    F(av_interleaved_write_frame) \
+    F(av_write_trailer) \
+    F(avformat_free_context)
+// clang-format on
 #define QUORBEL_SWSCALE(F) F(sws_getContext) F(sws_scale) F(sws_freeContext)
 #define QUORBEL_SWRESAMPLE(F) F(swr_alloc_set_opts2) F(swr_init) F(swr_convert) F(swr_free)
 
