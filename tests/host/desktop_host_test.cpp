@@ -102,18 +102,16 @@ TEST_F(DesktopHost, AStormOfPausesSendsItsRecordsInOrderFromAFewThreads) {
         told();
     EXPECT_LE(mostThreads, threadsBefore + 2) << "one for the record on its way";
 
-    site.fault = TestSite::Fault::None;
-    for (size_t posts = 0; posts != site.PostCount();) {
-        posts = site.PostCount();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    host.EndInput();
-    EXPECT_EQ(host.Wait(), 0);
     // The launch's, the storm's first, the newest of those that waited, and the close's.
     Lines sent = {"play_start_raw", "play_end_raw"};
     for (int pair = 0; pair < 16; ++pair)
         sent.insert(sent.end(), {"play_end_raw", "play_start_raw"});
     sent.push_back("play_end_raw");
+    // All but the close's go out once the service answers again, however slowly this build sends them.
+    site.fault = TestSite::Fault::None;
+    ASSERT_TRUE(Eventually([&] { return site.PostCount() >= sent.size() - 1; }));
+    host.EndInput();
+    EXPECT_EQ(host.Wait(), 0);
     EXPECT_EQ(site.TakeRecords(), sent);
     EXPECT_EQ(Count(*Files::Read(errors), "give way"), 1u);
 }
