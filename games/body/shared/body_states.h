@@ -14,6 +14,14 @@ enum class SceneState {
     StickerTime = 6
 };
 
+/// The state's name as the logs write it.
+constexpr const char* StateName(SceneState state) {
+    constexpr const char* NAMES[] = {"Ready",      "Normal",    "Sub",        "AnswerActiveTime",
+                                     "AnswerTime", "StampTime", "StickerTime"};
+    const int index = static_cast<int>(state);
+    return index >= 0 && index < 7 ? NAMES[index] : "";
+}
+
 enum class DragState { None = 0, Drag = 1 };
 
 enum class ClickState { None = 0, Began = 1, Drag = 2, End = 3 };
