@@ -114,7 +114,7 @@ TEST_F(CookingHints, EachKindOfHintMovesWhereItShould) {
     hint->StopTutorial(true);
 
     // A stirring circle, which takes over from a hint that shows.
-    hint->TouchTutorial({500, 500, 0}, false);
+    hint->DrawTutorial({500, 500, 0}, {600, 500, 0}, false);
     hint->MixTutorial(false);
     EXPECT_EQ(At(), Vec3(125 + 97, -51, 0));
     EXPECT_EQ(hint->m_tutoState, TutorialState::Rotate);
@@ -122,6 +122,12 @@ TEST_F(CookingHints, EachKindOfHintMovesWhereItShould) {
     EXPECT_NEAR((At() - Vec3(97, -51, 0)).Length(), 125, 0.01f);
     const float angle = std::atan2(At().y + 51, At().x - 97);
     EXPECT_NEAR(std::remainder(angle - 7.0f, 2 * 3.14159265f), 0, 0.15f);
+
+    // Once stopped, nothing of the drag it replaced lives on to pull a later hint away.
+    hint->StopTutorial(true);
+    hint->TouchTutorial({-300, 0, 0}, false);
+    Seconds(3);
+    EXPECT_EQ(At(), Vec3(-300, 0, 0));
 }
 
 TEST_F(CookingHints, ALaterGameOnlyRemembersUntilTheHintComesBack) {
