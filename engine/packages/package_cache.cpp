@@ -43,17 +43,22 @@ void PackageCache::ClearWayTo(const std::string& path, Files::Kind kind) const {
 }
 
 bool PackageCache::HasLastCatalog() const {
-    return Files::IsFile(Files::Join(m_folder, Catalog::FILE_NAME));
+    return ReadLastCatalog(false).has_value();
 }
 
 std::optional<Catalog> PackageCache::LastCatalog() const {
+    return ReadLastCatalog(true);
+}
+
+std::optional<Catalog> PackageCache::ReadLastCatalog(bool tellDamage) const {
     auto text = Files::Read(Files::Join(m_folder, Catalog::FILE_NAME), PackageLimits::CATALOG_BYTES);
     if (!text)
         return std::nullopt;
     try {
         return Catalog::Parse(*text);
     } catch (const Error& error) {
-        Log::Warning("[Packages] The cached {}", error.what());
+        if (tellDamage)
+            Log::Warning("[Packages] The cached {}", error.what());
         return std::nullopt;
     }
 }

@@ -18,6 +18,7 @@ public:
 
     /// None when there is none, or it is damaged.
     std::optional<Catalog> LastCatalog() const;
+    /// Whether `LastCatalog` has one, without a word when it is damaged.
     bool HasLastCatalog() const;
     /// Also drops the archives of labels that it no longer lists. False when it can't be written.
     bool KeepCatalog(const Catalog& catalog);
@@ -39,6 +40,7 @@ public:
 
 private:
     std::string FolderOf(const std::string& label) const;
+    std::optional<Catalog> ReadLastCatalog(bool tellDamage) const;
     /// Leaves real folders on the way from the cache folder to the path, and at the path nothing or a thing of that
     /// kind.
     void ClearWayTo(const std::string& path, Files::Kind kind = Files::Kind::File) const;

@@ -135,6 +135,18 @@ TEST_F(LaunchRoad, ACatalogueThatTricklesInIsGivenUpForTheLastGoodOne) {
     EXPECT_EQ(site.TakeRecords(), (Lines{"play_start_raw", "play_end_raw"}));
 }
 
+TEST_F(LaunchRoad, ADamagedLastCatalogueGivesTheServerTheLongerDeadline) {
+    EXPECT_EQ(Play(), Lines{"loaded True"});
+    site.TakePosts();
+    Files::Write(site.DataFolder() + "/content/catalog.json", "{");
+    site.fault = Fault::CatalogSlow; // slower than the short deadline, which only a sound last catalogue would justify
+    TestRun run(InRealTime());
+    run.library.Launch(TestSite::REQUEST);
+    ASSERT_TRUE(run.UntilHeard(2));
+    EXPECT_EQ(run.heard, LAUNCHED);
+    EXPECT_TRUE(run.Close());
+}
+
 TEST_F(LaunchRoad, ABurstOfRequestsForOneGameIsOneDownloadAndOneAnswer) {
     TestRun run(site.Settings());
     run.library.OpenEntryScene();

@@ -58,6 +58,8 @@ struct TestSite::Servers {
         if (site.fault == Fault::CatalogEscapes)
             catalog.entries = {{entry.label, "../../../../escaped", entry.size, entry.keys},
                                {"../../../out", entry.sha256, entry.size}};
+        if (site.fault == Fault::CatalogSlow)
+            std::this_thread::sleep_for(3s);
         if (site.fault != Fault::CatalogTrickles)
             return response.set_content(catalog.Dump(), "application/json");
         response.set_content_provider(catalog.Dump().size(), "application/json",

@@ -28,6 +28,7 @@ public:
         CatalogEmpty,
         CatalogUpdated,  ///< It lists a newer archive, which is nowhere to be had.
         CatalogTrickles, ///< A byte a second, so that it never quite stalls.
+        CatalogSlow,     ///< Whole, after 3 s of silence: within its stall timer, past its short deadline.
         PackageTwin,     ///< It lists an archive that holds two entries of one name.
         PackageStatus,
         PackageCutShort,
