@@ -13,6 +13,12 @@ void Show(const Ref<SceneObject>& object, bool shown) {
         object->SetActive(shown);
 }
 
+/// Where a tween moving the finger stops.
+void PlaceFinger(const Ref<SceneObject>& finger, Vec3 at) {
+    Tween::CancelOn(finger);
+    finger->SetLocalPosition(at);
+}
+
 void Toggle(const Ref<SceneObject>& object) {
     if (object)
         object->SetActive(!object->IsActiveSelf());
@@ -157,8 +163,7 @@ void FingerHint::ShowLifted() {
 }
 
 void FingerHint::Place(Vec3 position) {
-    Tween::CancelOn(Owner());
-    SetLocalPosition(position);
+    PlaceFinger(Owner(), position);
 }
 
 Routine FingerHint::CorTouch(Vec3 at) {
@@ -172,13 +177,19 @@ Routine FingerHint::CorTouch(Vec3 at) {
 }
 
 Routine FingerHint::CorDraw(Vec3 from, Vec3 to) {
-    Place(from);
-    ShowLifted();
+    return DragLoop(Owner(), NoneTouch, Touch, from, to, m_rules.dragRestSeconds);
+}
+
+Routine DragLoop(Ref<SceneObject> finger, Ref<SceneObject> lifted, Ref<SceneObject> pressing, Vec3 from, Vec3 to,
+                 float restSeconds) {
+    PlaceFinger(finger, from);
+    Show(lifted, true);
+    Show(pressing, false);
     co_await NextFrame();
     while (true) {
-        Place(from);
-        co_await Seconds(m_rules.dragRestSeconds);
-        Tween::MoveLocal(Owner(), to, 1);
+        PlaceFinger(finger, from);
+        co_await Seconds(restSeconds);
+        Tween::MoveLocal(finger, to, 1);
         co_await Seconds(1.3f);
         co_await NextFrame();
     }
@@ -276,6 +287,14 @@ Routine SandwichFingerTotu::CorTap() {
         Toggle(NoneTouch);
         Toggle(Touch);
     }
+}
+
+void TacoFingerTotu::OnStart() {
+    startPos = LocalPosition();
+}
+
+void TacoFingerTotu::OnEnable() {
+    StartRoutine(DragLoop(Owner(), NoneTouch, {}, startPos, endPos, 0.2f));
 }
 
 }

@@ -83,6 +83,10 @@ private:
     FingerHintRules m_rules;
 };
 
+/// Over and over: the finger rests at `from` (lifted), then drags to `to` in 1 s and waits there. Positions are local.
+Routine DragLoop(Ref<SceneObject> finger, Ref<SceneObject> lifted, Ref<SceneObject> pressing, Vec3 from, Vec3 to,
+                 float restSeconds);
+
 /// The finger of the taco and sandwich scenes, one a scene.
 class PastaTutorial : public FingerHint {
 public:
@@ -124,6 +128,19 @@ protected:
 
 private:
     Routine CorTap();
+};
+
+/// A finger of the taco's pages that drags from its place to `endPos` for as long as it is shown.
+class TacoFingerTotu : public Component {
+public:
+    Ref<SceneObject> NoneTouch;
+    Ref<SceneObject> Touch; ///< Kept for content; the drag shows the lifted finger only.
+    Vec3 startPos, endPos;
+    CONTENT_FIELDS(TacoFingerTotu, NoneTouch, Touch, startPos, endPos)
+
+protected:
+    void OnStart() override;
+    void OnEnable() override;
 };
 
 }

@@ -181,3 +181,34 @@ TEST(CookingLanguageImage, FollowsTheDeviceLanguageAndNotTheContentLanguage) {
 
 }
 }
+
+namespace Quorbel::Cooking {
+namespace {
+
+TEST(CookingTacoFinger, DragsFromItsPlaceForAsLongAsItIsShown) {
+    const Engine engine({.width = 320, .height = 240});
+    const Ref<SceneObject> finger = SceneObject::Create("finger");
+    finger->SetActive(false);
+    const Ref<SceneObject> lifted = SceneObject::Create("NoneTouch", finger);
+    lifted->SetActive(false);
+    const Ref<TacoFingerTotu> hint = finger->Add<TacoFingerTotu>();
+    hint->NoneTouch = lifted;
+    hint->startPos = {-50, 0, 0};
+    hint->endPos = {150, 0, 0};
+    finger->SetActive(true);
+    EXPECT_EQ(finger->LocalPosition(), Vec3(-50, 0, 0));
+    EXPECT_TRUE(lifted->IsActiveSelf());
+    const auto seconds = [](float count) {
+        for (int frame = 0; frame < std::lround(count * Time::FRAMES_PER_SECOND); ++frame)
+            Engine::Step();
+    };
+    seconds(0.15f);
+    EXPECT_EQ(finger->LocalPosition(), Vec3(-50, 0, 0));
+    seconds(1.2f);
+    EXPECT_EQ(finger->LocalPosition(), Vec3(150, 0, 0));
+    seconds(0.22f); // back at the start for the next round
+    EXPECT_EQ(finger->LocalPosition(), Vec3(-50, 0, 0));
+}
+
+}
+}
