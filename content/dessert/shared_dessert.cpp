@@ -68,7 +68,7 @@ Node EndingCharacter(const Node& ending, const std::string& name, const List<End
 }
 
 void FillEnding(const Node& ending, bool cakeAndJuice) {
-    EndingCharacter(ending, "ending", {{"gvt_ending_great", 3}}, cakeAndJuice);
+    EndingCharacter(ending, "ending", {{"gvt_ending_great", 3}, {"gvt_ending_3_stars", 3}}, cakeAndJuice);
     EndingCharacter(ending, "ending_juice",
                     {{"gvt_ending_great", 3},
                      {"gvt_ending_half_star_juice", 1},

@@ -23,8 +23,9 @@ Node Hand(const Node& tutorial);
 /// cream's framework, and `extraVoices` adds a game's own.
 Ref<Dessert::DessertGameData> CommonData(Pack& pack, const SoundList& extraVoices = {});
 
-/// The shop's ending, under `parent`: its child 0 plays "gvt_ending_great", child 1 the juice's endings, and child 2
-/// is shown with them. The stars ring through the ice cream's ending controller, or else the cupcake's and juice's.
+/// The shop's ending, under `parent`: its child 0 plays "gvt_ending_great" or "gvt_ending_3_stars", child 1 the juice's
+/// endings, and child 2 is shown with them. The stars ring through the ice cream's ending controller, or else the
+/// cupcake's and juice's.
 Node Ending(const Node& parent, bool cakeAndJuice);
 
 /// The effect templates, in the order of the FX_ constants.

@@ -23,6 +23,7 @@ struct CommonConstant {
     static constexpr const char* SUB_GAME_FRUIT_SCENE = "SubGame_FruitScene";
     static constexpr const char* VIDEO_SCENE = "VideoScene";
     static constexpr const char* RECIPE_BOOK_SCENE = "RecipeBookScene";
+    static constexpr const char* ENDING_SCENE = "Dessert_EndingScene";
     /// The shop's own main scene. The vehicle town's shell has a scene of the same name, so every dessert load of it
     /// goes through this constant.
     static constexpr const char* DESSERT_MAIN_SCENE = "MainScene";
