@@ -15,6 +15,7 @@ struct Brush {
         NeutralPattern, ///< As UsePattern, mixed half and half with the colour.
         AlphaOnly,      ///< Takes the colour's alpha.
         EraseByAlpha,   ///< Loses as much alpha as the colour has.
+        TintBrush,      ///< Covered with the stamp's own colours, multiplied by the colour.
     };
 
     Ref<Texture> brushTexture; ///< Its alpha is the shape.

@@ -14,9 +14,9 @@ struct BlendSetting {
 
 /// In the order of ColorBlendType.
 constexpr BlendSetting BLENDS[] = {
-    {Kernels::USE_CONTROL, false},    {Kernels::USE_BRUSH, false}, {Kernels::USE_BRUSH, true},
-    {Kernels::NEUTRAL, false},        {Kernels::NEUTRAL, true},    {Kernels::ALPHA_ONLY, false},
-    {Kernels::ERASE_BY_ALPHA, false},
+    {Kernels::USE_CONTROL, false},    {Kernels::USE_BRUSH, false},  {Kernels::USE_BRUSH, true},
+    {Kernels::NEUTRAL, false},        {Kernels::NEUTRAL, true},     {Kernels::ALPHA_ONLY, false},
+    {Kernels::ERASE_BY_ALPHA, false}, {Kernels::TINT_BRUSH, false},
 };
 
 Vec4 TilingOffset(const Brush& brush, const Texture& canvas) {

@@ -136,9 +136,13 @@ void ForEachCovered(const Material& material, Texture& canvas, auto blend) {
     }
 }
 
-/// Paints the brush's own colours or the pattern, `controlShare` of the way towards the control colour.
-void StampPicture(const Material& material, Texture& canvas, Pixel control, int controlShare) {
+/// Paints the brush's own colours or the pattern, `controlShare` of the way towards the control colour, or with
+/// `tint` multiplied by it.
+void StampPicture(const Material& material, Texture& canvas, Pixel control, int controlShare, bool tint = false) {
     const auto paint = [=](Pixel& pixel, Pixel picture, int cover) {
+        if (tint)
+            picture = {std::uint8_t(Times(picture.r, control.r)), std::uint8_t(Times(picture.g, control.g)),
+                       std::uint8_t(Times(picture.b, control.b)), picture.a};
         pixel = Over(pixel, controlShare ? Mix(picture, control, controlShare) : picture, cover);
     };
     if (material.GetFloat(USE_DRAW_TEX) != 0) {
@@ -172,6 +176,8 @@ void Stamp(const Material& material, Texture& canvas) {
         StampPicture(material, canvas, control, 0);
     else if (material.IsKeywordEnabled(NEUTRAL))
         StampPicture(material, canvas, control, 128);
+    else if (material.IsKeywordEnabled(TINT_BRUSH))
+        StampPicture(material, canvas, control, 0, true);
     else if (material.IsKeywordEnabled(ALPHA_ONLY))
         stamp([=](Pixel& pixel, int cover) { pixel.a = Mix(pixel.a, control.a, cover); });
     else if (material.IsKeywordEnabled(ERASE_BY_ALPHA))

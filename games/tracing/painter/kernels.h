@@ -28,6 +28,7 @@ inline constexpr const char* USE_BRUSH = "SMEARIVA_COLOR_BLEND_USE_BRUSH";
 inline constexpr const char* NEUTRAL = "SMEARIVA_COLOR_BLEND_NEUTRAL";
 inline constexpr const char* ALPHA_ONLY = "SMEARIVA_COLOR_BLEND_ALPHA_ONLY";
 inline constexpr const char* ERASE_BY_ALPHA = "SMEARIVA_COLOR_BLEND_ERASE_BY_ALPHA";
+inline constexpr const char* TINT_BRUSH = "SMEARIVA_COLOR_BLEND_TINT_BRUSH";
 
 /// Puts one stamp on `canvas`, and touches only the rectangle around it.
 void Stamp(const Material& material, Texture& canvas);

@@ -66,6 +66,7 @@ TEST_F(Painting, EachBlendHasItsEffectWhateverCameBefore) {
                  {4, 1, {128, 0, 127, 255}},
                  {3, 1, {128, 127, 0, 255}},
                  {5, 0.4f, {100, 100, 100, 102}},
+                 {7, 1, {0, 0, 0, 255}},
                  {9, 1, RED},
                  {0, 0.4f, {162, 60, 60, 255}}};
     canvas->Initalize();

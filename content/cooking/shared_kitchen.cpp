@@ -1,0 +1,293 @@
+#include "content/cooking/shared_kitchen.h"
+
+namespace Quorbel::Kit::KitchenArt {
+
+Art Sack(Ink cloth, Ink tie) {
+    return Sketch(1, 1)
+        .Path("M-.32.28C-.45.1-.44-.38-.3-.45L.3-.45C.44-.38.45.1.32.28z", cloth, cloth.Darker(0.12f))
+        .Path("M-.22.28L-.14.44L.14.44L.22.28z", cloth.Darker(0.08f))
+        .Box(0, 0.3f, 0.5f, 0.07f, tie, 0.03f)
+        .Dot(0, -0.1f, 0.28f, {0xf2c94c, 0.8f});
+}
+
+Art Glass(Ink drink) {
+    return Sketch(1, 1)
+        .Path("M-.26.42L-.2-.42L.2-.42L.26.42z", {0xe4f6ff, 0.6f})
+        .Path("M-.24.15L-.2-.4L.2-.4L.24.15z", drink)
+        .Line({{-0.15f, 0.3f}, {-0.12f, -0.3f}}, {0xffffff, 0.7f}, 0.05f);
+}
+
+Art Bottle(Ink oil) {
+    return Sketch(1, 1)
+        .Path("M-.2.1C-.22-.3-.2-.44-.12-.46L.12-.46C.2-.44.22-.3.2.1L.09.26L.09.38L-.09.38L-.09.26z", oil,
+              oil.Darker(0.15f))
+        .Box(0, 0.42f, 0.2f, 0.08f, 0x7a5a3a, 0.03f)
+        .Box(0, -0.12f, 0.3f, 0.22f, 0xfff6e0, 0.04f)
+        .Dot(0, -0.12f, 0.1f, 0x6fae3a);
+}
+
+Art FriedEgg() {
+    return Sketch(1, 1)
+        .Path("M-.4.05C-.42-.25-.15-.4.1-.36C.38-.32.44-.05.36.18C.28.4-.05.42-.2.32C-.32.25-.38.18-.4.05z",
+              Inks::WHITE)
+        .Dot(0.02f, 0, 0.36f, 0xffc21a)
+        .Dot(-0.04f, 0.06f, 0.1f, {0xffffff, 0.7f});
+}
+
+}
+
+namespace Quorbel::Kit::KitchenKit {
+namespace {
+
+constexpr float BACKGROUND_SIZE = 10.4f, BACKGROUND_SCALE = 250;
+constexpr Vec2 BOWL_AT = {0, 40};
+/// The fingertip of the hand, from the hint's own place, before the hint's scale.
+constexpr Vec2 FINGERTIP = {-138, 0};
+
+Art Kitchen(Ink wall, Ink worktop, bool smoky) {
+    Sketch sketch(BACKGROUND_SIZE, BACKGROUND_SIZE * 0.75f);
+    sketch.Path("M-5.2 3.9L5.2 3.9L5.2-3.9L-5.2-3.9z", wall.Lighter(0.25f), wall);
+    // Tiles behind the worktop.
+    for (int column = -7; column <= 7; ++column)
+        for (int row = 0; row < 4; ++row)
+            sketch.Box(0.7f * float(column) + (row % 2 ? 0.35f : 0), -0.25f - 0.34f * float(row), 0.64f, 0.28f,
+                       wall.Darker(0.05f), 0.05f);
+    sketch.Box(0, -3.05f, BACKGROUND_SIZE, 3.1f, worktop, 0)
+        .Box(0, -1.55f, BACKGROUND_SIZE, 0.14f, worktop.Lighter(0.3f), 0)
+        // A window at the top right and a shelf with jars at the top left, in the corners of a wide screen.
+        .Box(3.1f, 1.55f, 1.6f, 1.2f, 0xfff9ee, 0.12f)
+        .Box(3.1f, 1.55f, 1.42f, 1.02f, smoky ? Ink(0x9aa4b0) : Ink(0xbfe8ff), 0.08f)
+        .Box(3.1f, 1.55f, 0.07f, 1.02f, 0xfff9ee, 0)
+        .Box(-3.2f, 1.15f, 1.8f, 0.1f, 0xb07a4a, 0.04f)
+        .Put(Art("jar"), -3.7f, 1.45f, 0.5f)
+        .Put(Art("salt"), -3.2f, 1.42f, 0.42f)
+        .Put(Art("honey-pot"), -2.7f, 1.43f, 0.46f);
+    if (smoky) {
+        for (int puff = 0; puff < 6; ++puff)
+            sketch.Put(Scenery::Cloud({0x6a6470, 0.45f}), -4 + 1.6f * float(puff), 1.9f - 0.3f * float(puff % 2), 1.6f);
+    }
+    return sketch;
+}
+
+Art Celebration(Ink warm) {
+    Sketch sketch(BACKGROUND_SIZE, BACKGROUND_SIZE * 0.75f);
+    sketch.Path("M-5.2 3.9L5.2 3.9L5.2-3.9L-5.2-3.9z", warm.Lighter(0.35f), warm);
+    for (int ray = 0; ray < 16; ++ray) {
+        const float from = Math::PI / 180 * 22.5f * float(ray), to = Math::PI / 180 * (22.5f * float(ray) + 11);
+        sketch.Polygon({{0, 0}, {8 * std::cos(from), 8 * std::sin(from)}, {8 * std::cos(to), 8 * std::sin(to)}},
+                       {0xffffff, 0.22f});
+    }
+    return sketch;
+}
+
+Art WhiskArt() {
+    Sketch sketch(1.4f, 3.6f);
+    sketch.Line({{0, 1.7f}, {0, 0.3f}}, 0x8a5a3a, 0.26f).Dot(0, 1.72f, 0.3f, 0x8a5a3a);
+    for (const float bend : {-0.55f, -0.3f, 0.0f, 0.3f, 0.55f})
+        sketch.Line(Format("M0 .3C{} -.3 {} -1.3 0 -1.7", bend * 1.6f, bend * 1.2f), 0xb8c4d0, 0.07f);
+    return sketch;
+}
+
+Art BowlArt() {
+    return Sketch(6.6f, 4.4f)
+        .Path("M-3.2 .9C-3.1-1.6-1.8-2.1 0-2.1C1.8-2.1 3.1-1.6 3.2 .9z", 0x7fc4e8, 0x4a9acb)
+        .Oval(0, 0.9f, 6.4f, 1.3f, 0xe6f6ff)
+        .Oval(0, 0.85f, 5.8f, 1.0f, 0xc2e2f4)
+        .Line({{-2.6f, 0.1f}, {-2.1f, -1.1f}}, {0xffffff, 0.6f}, 0.14f);
+}
+
+}
+
+Node SpriteNode(const Node& parent, const std::string& name, const Ref<Sprite>& sprite, int order) {
+    const Node node = parent.Child(name).Scaled(SPRITE_SCALE);
+    const auto renderer = node.Add<SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->sortingOrder = order;
+    return node;
+}
+
+Node SpritePart(const Node& parent, const std::string& name, const Art& art, float size, int order) {
+    const Node node = parent.Child(name);
+    const auto renderer = node.Add<SpriteRenderer>();
+    renderer->sprite = parent.GetPack().Sprite(art, size, name);
+    renderer->sortingOrder = order;
+    return node;
+}
+
+Node SpriteNode(const Node& parent, const std::string& name, const Art& art, float size, int order) {
+    return SpriteNode(parent, name, parent.GetPack().Sprite(art, size, name), order);
+}
+
+Canvases MakeCanvases(const Node& root) {
+    return {root.Child("Canvas").CameraCanvas(0), root.Child("TopCanvas").CameraCanvas(1000)};
+}
+
+Node Background(const Node& scene) {
+    const Node node = scene.Child("bg").Scaled(BACKGROUND_SCALE);
+    node.Add<SpriteRenderer>()->sortingOrder = -100;
+    return node;
+}
+
+List<Ref<Sprite>> Backgrounds(Pack& pack, Ink wall, Ink worktop) {
+    const Ref<Sprite> kitchen = pack.Sprite(Kitchen(wall, worktop, false), BACKGROUND_SIZE, "bg_kitchen");
+    const Ref<Sprite> light = pack.Sprite(Kitchen(wall.Lighter(0.2f), worktop, false), BACKGROUND_SIZE, "bg_light");
+    const Ref<Sprite> party = pack.Sprite(Celebration(0xffc46b), BACKGROUND_SIZE, "bg_party");
+    const Ref<Sprite> smoky = pack.Sprite(Kitchen(0xb9aea0, 0x7a6a5a, true), BACKGROUND_SIZE, "bg_smoky");
+    return {kitchen, light, light, light, party, smoky};
+}
+
+void FillHand(const Node& hand, Cooking::KitchenHint& hint) {
+    hint.Touch = hand.Child("Touch").At(FINGERTIP).Picture(PointingHand(), 300).Untouchable().Hidden();
+    hint.NoneTouch = hand.Child("NoneTouch")
+                         .At(FINGERTIP + Vec2{25, 45})
+                         .Turned(-8)
+                         .Picture(PointingHand(), 300)
+                         .Untouchable()
+                         .Hidden();
+}
+
+Node MakeCheckButton(const Node& top, const Ref<Object>& game) {
+    top.Child("NoneCheck")
+        .Anchor(Align::TOP_RIGHT)
+        .At(-170, -170)
+        .Picture(RoundButton(Icon::Check).Greyed().Faded(0.5f), 230)
+        .Untouchable();
+    const Node button = top.Child("check")
+                            .Anchor(Align::TOP_RIGHT)
+                            .At(-170, -170)
+                            .IconButton(Icon::Check, 230)
+                            .OnClick(game, "OnCheckBtn")
+                            .StartState("idle", Pulse(0.9f, 1.1f).Loop())
+                            .Hidden();
+    button.Child("particle").Sparkles(1.6f).Hidden();
+    return button;
+}
+
+Node SpecialPopup(const Node& top, const Ref<Object>& game, const List<Special>& specials, const Ref<Sprite>& title) {
+    const Node popup = top.Child("ResourcePopup").Stretch().Hidden();
+    const Node panel = popup.Child("panel").Size(1400, 860);
+    popup.Wash({0x3a2050, 0.35f});
+    panel.Picture(Art::Box(14, 8.6f, 0xfff6e6, 0.8f, Finish::Flat).Outlined(0xffb35c, 0.08f), 1400);
+    for (int index = 0; index < specials.Count(); ++index) {
+        const Node choice = panel.Child(Format("special_{}", index)).At(-420 + 420 * float(index), 20).Size(330, 330);
+        choice.Child("tick")
+            .At(110, 110)
+            .Picture(Art::Circle(0x4cc420).With(IconArt(Icon::Check), {}, 0.7f), 130)
+            .Untouchable()
+            .Hidden();
+        choice
+            .Picture(Art::Circle(specials[index].tint.Lighter(0.6f), Finish::Flat)
+                         .With(Art::Ring(specials[index].tint, 0.06f))
+                         .With(specials[index].picture, {}, 0.7f),
+                     330)
+            .OnClick(game, "ResourcePopupBtn", index);
+        choice.Child("tick").Object()->SetAsFirstSibling();
+    }
+    const Art skip = Art::Circle(0xffd0a0).With(IconArt(Icon::Right, 0x8a4a20), {}, 0.6f);
+    panel.Child("exit_btn").At(-260, -300).Picture(skip, 210).OnClick(game, "ResourcePopupBtn", 4);
+    panel.Child("ok_btn").At(260, -300).IconButton(Icon::Check, 210).OnClick(game, "ResourcePopupBtn", 3);
+    panel.Child("txt_image").At(0, 320).Picture(title).Untouchable();
+    return popup;
+}
+
+Node BowlAndWhisk(const Node& steps, Cooking::KitchenGameManager& game, const List<Art>& specials, Ink dough) {
+    Pack& pack = steps.GetPack();
+    const Node page = steps.Child("Step_Resources");
+    const Node bowl = SpriteNode(page, "Bowl", BowlArt(), 6.6f, 10).At(BOWL_AT).Trigger({5.4f, 3.0f}, {0, 0.2f});
+    // 0 to 2: the specials; 3: the dough; 4: its shine.
+    const List<Vec2> spots = {{-1.1f, 0.95f}, {0, 1.05f}, {1.1f, 0.95f}};
+    for (int index = 0; index < 3; ++index)
+        SpritePart(bowl, Format("special_{}", index), specials[index], 1.3f, 14).At(spots[index]).Hidden();
+    SpritePart(bowl, "dough", Art::Oval(4.6f, 1.1f, dough, Finish::Flat), 4.6f, 12).At(0, 0.85f).Hidden();
+    SpritePart(bowl, "shine", Art::Oval(3, 0.5f, {0xffffff, 0.45f}, Finish::Flat), 3, 13).At(-0.5f, 0.95f).Hidden();
+    // Four spokes from near the middle to the rim, so that stirring round crosses one each quarter turn.
+    const Node spokes = bowl.Child("BowlTrigger").At(0, 0.5f);
+    spokes.Trigger({1.9f, 0.36f}, {1.45f, 0}).Trigger({1.9f, 0.36f}, {-1.45f, 0});
+    spokes.Trigger({0.36f, 0.9f}, {0, 0.75f}).Trigger({0.36f, 0.9f}, {0, -0.75f});
+
+    const Node bubbles = page.Child("bubbles").At(BOWL_AT + Vec2{0, 80});
+    for (const Vec2 spot : Around(10, {}, {210, 40}))
+        SpriteNode(bubbles, "bubble", Art::Circle({0xffffff, 0.85f}).With(Art::Ring(0xb8dcf0, 0.08f)), 0.45f, 16)
+            .At(spot)
+            .Hidden()
+            .Idle(Bob(1.4f));
+
+    const Node whisk = SpriteNode(page, "whisk", WhiskArt(), 3.6f, 30).At(620, -60).Hidden();
+    whisk.Trigger({1.4f, 3.6f}).Touchable();
+    whisk.Child("shadow");
+    const Node head = whisk.Child("head").At(0, -1.2f).Layer(Layers::IGNORE_RAYCAST);
+    head.CircleTrigger(0.45f).With<Physics2DEventSender>();
+    game.toolObj = whisk;
+
+    const Node burst = page.Child("mix_fx").At(BOWL_AT + Vec2{0, 60}).Hidden();
+    burst.Child("puff").Sparkles(1.4f).Hidden();
+    burst.Child("ring").Sparkles(2.6f).Hidden();
+    burst.StartState("idle", Hold(0.1f))
+        .State("puff", Show("puff").Then(Hold(1.2f)).Then(Hide("puff")))
+        .OnTrigger("framework", "puff")
+        .State("ring", Show("ring") + Pulse(1.2f, 1.15f))
+        .OnTrigger("circle", "ring");
+    game.MixParticle = burst;
+    (void)pack;
+    return page;
+}
+
+Vec2 IngredientPlace(int index) {
+    const Vec2 places[] = {{-600, -360}, {-780, 120}, {780, 120}, {600, -360}, {0, -400}};
+    return places[index % int(std::size(places))];
+}
+
+Ref<SceneObject> InBowlPiece(const Node& page, const Ingredient& ingredient, int index) {
+    const Vec2 spots[] = {{-120, 110}, {110, 130}, {-20, 160}, {150, 90}, {-170, 150}};
+    return SpriteNode(page, "in_bowl_" + ingredient.word, ingredient.inBowl, 1.2f, 13)
+        .At(BOWL_AT + spots[index % int(std::size(spots))])
+        .Hidden();
+}
+
+Ref<Slider> ProgressBar(const Node& scene) {
+    const Node bar = scene.Child("progress").Anchor(Align::TOP).At(0, -110).FillBar(900, 64, 0x6fd66f).Hidden();
+    while (bar->ChildCount() < 3)
+        bar.Child(Format("part_{}", bar->ChildCount()));
+    bar.Child("marker").At(470, 0).Picture(Art::Star(Inks::GOLD).Outlined(Inks::WHITE, 0.06f), 120).Untouchable();
+    return bar.Get<Slider>();
+}
+
+Ref<SceneObject> FaceTemplate(Pack& pack, const std::string& name, const Art& face) {
+    const Node root = pack.Template(name).At(0, 120);
+    root.Add<SortingGroup>()->sortingOrder = 0;
+    const Node picture = root.Child("face").Scaled(SPRITE_SCALE);
+    picture.Add<SpriteRenderer>()->sprite = pack.Sprite(face, 4.4f, name);
+    picture.CircleTrigger(2.1f).Touchable();
+    root.StartState("idle", Pop(0.5f).Then(Bob(2).Loop()))
+        .State("emoji_tap", Squash(0.35f).Then(Hop(0.5f)))
+        .Transition("emoji_tap", "idle");
+    return root;
+}
+
+List<Ref<Sprite>> ToppingSprites(Pack& pack, const std::string& stem, const Art& raw) {
+    const Art baked = raw.With(raw.Silhouette({0xc0782c, 0.3f}));
+    const Art burnt = raw.With(raw.Silhouette({0x2b1a12, 0.8f}));
+    return {pack.Sprite(raw, 1.05f, stem + "1"), pack.Sprite(baked, 1.05f, stem + "2"),
+            pack.Sprite(burnt, 1.05f, stem + "3")};
+}
+
+Node ChoiceButton(const Node& parent, const std::string& name, const Art& picture, const Ref<Object>& game,
+                  const std::string& method, int index, float size) {
+    const Node button = parent.Child(name).Size(size, size);
+    button.Child("highlight").Picture(Art::Ring(Inks::GOLD, 0.12f), size * 1.12f).Untouchable().Hidden();
+    button.Picture(Art::Circle(0xfffaf0).With(Art::Ring(0xffc98a, 0.05f)).With(picture, {}, 0.72f), size)
+        .OnClick(game, method, index);
+    return button;
+}
+
+void UndoRedo(const Node& page, const Ref<Object>& game, const std::string& undo, const std::string& redo, Vec2 at,
+              Node* undoNode, Node* redoNode) {
+    const Node back = page.Child("undo").At(at).IconButton(Icon::Left, 170).OnClick(game, undo);
+    const Node again = page.Child("redo").At(at + Vec2{200, 0}).IconButton(Icon::Right, 170).OnClick(game, redo);
+    if (undoNode)
+        *undoNode = back;
+    if (redoNode)
+        *redoNode = again;
+}
+
+}

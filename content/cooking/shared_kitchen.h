@@ -1,0 +1,121 @@
+#pragma once
+
+#include "content/kit/kit.h"
+#include "games/cooking/shared/kitchen_parts.h"
+
+namespace Quorbel::Kit::KitchenArt {
+
+/// A sack of flour, a glass of water, a bottle of oil, a fried egg, each in a frame of 1.
+Art Sack(Ink cloth, Ink tie);
+Art Glass(Ink drink);
+Art Bottle(Ink oil);
+Art FriedEgg();
+
+}
+
+namespace Quorbel::Kit::KitchenKit {
+
+/// Canvas units to one unit of a sprite that stands under a canvas.
+constexpr float SPRITE_SCALE = 100;
+
+/// A sprite renderer under a canvas node, `size` sprite units large (a hundred canvas units each).
+Node SpriteNode(const Node& parent, const std::string& name, const Ref<Sprite>& sprite, int order);
+Node SpriteNode(const Node& parent, const std::string& name, const Art& art, float size, int order);
+/// The same under a sprite node, whose units it keeps.
+Node SpritePart(const Node& parent, const std::string& name, const Art& art, float size, int order);
+
+/// The two canvases of a kitchen: the scene below the sprites, and the popups, hints and check button above them.
+struct Canvases {
+    Node scene, top;
+};
+Canvases MakeCanvases(const Node& root);
+
+/// The background: a sprite at the back that covers any screen, whose pictures the game swaps.
+Node Background(const Node& scene);
+/// The six backgrounds by step: the worktop, three for the dish's steps, the ending and the burnt ending.
+List<Ref<Sprite>> Backgrounds(Pack& pack, Ink wall, Ink worktop);
+
+/// The finger hint on the top canvas, its fingertip at the points that the game asks for.
+void FillHand(const Node& hand, Cooking::KitchenHint& hint);
+template <class Hint>
+Ref<Hint> FingerHint(const Node& top) {
+    const Node hand = top.Child("hint").Scaled(0.65f);
+    const auto hint = hand.Add<Hint>();
+    FillHand(hand, *hint);
+    return hint;
+}
+
+/// The check button at the top right of the top canvas, calling "OnCheckBtn", with its sparkle.
+Node MakeCheckButton(const Node& top, const Ref<Object>& game);
+template <class Button>
+Node CheckButton(const Node& top, const Ref<Object>& game) {
+    const Node button = MakeCheckButton(top, game);
+    button.Add<Button>()->Particle = button.Find("particle");
+    return button;
+}
+
+/// One of the three special ingredients of the popup.
+struct Special {
+    Art picture;
+    Ink tint;
+};
+
+/// The special-ingredient popup: child 0 its panel, with the three choices (each with a tick as child 0), the skip
+/// button, the confirm button as child 4 and the title.
+Node SpecialPopup(const Node& top, const Ref<Object>& game, const List<Special>& specials, const Ref<Sprite>& title);
+
+/// An ingredient that the child drags into the bowl.
+struct Ingredient {
+    std::string word; ///< In its voice's name.
+    Art full, used;   ///< Before and after it went into the bowl.
+    Art inBowl;       ///< What it leaves in the bowl.
+    Sound effect;
+};
+
+Ref<SceneObject> InBowlPiece(const Node& page, const Ingredient& ingredient, int index);
+Node BowlAndWhisk(const Node& steps, Cooking::KitchenGameManager& game, const List<Art>& specials, Ink dough);
+/// Where the ingredients wait: the first where the drag hint starts, none on the way of another to the bowl.
+Vec2 IngredientPlace(int index);
+template <class Resource>
+void PlaceIngredient(const Node& page, Cooking::KitchenGameManager& game, const Ingredient& ingredient, int index) {
+    Pack& pack = page.GetPack();
+    const Node node = SpriteNode(page, "ingredient_" + ingredient.word, ingredient.full, 2.2f, 20)
+                          .At(IngredientPlace(index))
+                          .Trigger({2.1f, 2.1f})
+                          .Touchable();
+    node.Add<Physics2DEventSender>();
+    const auto resource = node.Add<Resource>();
+    resource->SoundName = ingredient.word;
+    resource->ChangeResource = pack.Sprite(ingredient.used, 2.2f, "used_" + ingredient.word);
+    resource->OnResource = InBowlPiece(page, ingredient, index);
+    resource->FxSound = pack.Clip("fx_" + ingredient.word, ingredient.effect);
+}
+
+/// The first page: the bowl with its specials and base (children 0 to 4) and ten bubbles, the ingredients around it,
+/// the whisk, and the bowl's burst. Returns the page; `game` gets its fields.
+template <class Resource>
+Node IngredientPage(const Node& steps, Cooking::KitchenGameManager& game, const List<Ingredient>& ingredients,
+                    const List<Art>& specials, Ink dough) {
+    const Node page = BowlAndWhisk(steps, game, specials, dough);
+    for (int index = 0; index < ingredients.Count(); ++index)
+        PlaceIngredient<Resource>(page, game, ingredients[index], index);
+    return page;
+}
+/// The bar of the mixing and dough steps, at the top; its child 3 marks the mixing.
+Ref<Slider> ProgressBar(const Node& scene);
+
+/// A face of the ending: a sorting group whose sprite takes taps and bobs, with "emoji_tap".
+Ref<SceneObject> FaceTemplate(Pack& pack, const std::string& name, const Art& face);
+
+/// A topping's raw, baked and burnt pictures, named stem + "1", "2" and "3".
+List<Ref<Sprite>> ToppingSprites(Pack& pack, const std::string& stem, const Art& raw);
+
+/// A round picture button, for sauces and toppings: its child 0 is the highlight.
+Node ChoiceButton(const Node& parent, const std::string& name, const Art& picture, const Ref<Object>& game,
+                  const std::string& method, int index, float size);
+
+/// The undo and redo buttons of a step.
+void UndoRedo(const Node& page, const Ref<Object>& game, const std::string& undo, const std::string& redo, Vec2 at,
+              Node* undoNode = nullptr, Node* redoNode = nullptr);
+
+}

@@ -1,0 +1,218 @@
+#pragma once
+
+#include "games/cooking/pizza/pizza_game_manager.h"
+#include "games/cooking/pizza/pizza_parts.h"
+#include "tests/support/play/play.h"
+
+namespace Quorbel::Testing {
+
+/// How a child would bake the pizza, from whatever state it is in. `fire` says how the flame is kept: in the good
+/// band, left too weak, or tapped on until it is too strong.
+class PizzaHands {
+public:
+    enum class Fire { Good, Weak, Strong };
+
+    explicit PizzaHands(Play& play, Fire fire = Fire::Good) : m_play(play), m_fire(fire) {}
+
+    Ref<Cooking::PizzaGameManager> Game() const { return m_play.The<Cooking::PizzaGameManager>(); }
+    static bool Shown(const std::string& name) { return bool(Scenes::Find(name)); }
+
+    /// Chosen in turn by the play's seed unless set: the special ingredients (none means skip), the shape, the sauces
+    /// to paint and the toppings to place.
+    std::vector<int> specials = {-1};
+    int shape = -1;
+    std::vector<int> sauces = {-1};
+    std::vector<int> toppings = {-1};
+    int toppingsEach = 3;
+
+    void NextMove();
+    void PlayUntil(const std::function<bool()>& done) {
+        while (!m_play.Ended() && !done())
+            NextMove();
+    }
+
+    /// Strokes over the pizza, in the middle of its dough.
+    void Paint(int strokes);
+    Vec2 PizzaPoint(Vec2 offset) const;
+
+private:
+    void DragIngredient();
+    void Stir();
+    void Roll();
+    void Oven();
+    void ChooseSpecials();
+
+    Play& m_play;
+    Fire m_fire;
+    int m_saucesDone = 0, m_toppingsDone = 0, m_placed = 0;
+    bool m_specialsDone = false;
+};
+
+inline Vec2 PizzaHands::PizzaPoint(Vec2 offset) const {
+    const Ref<SceneObject> dough = Game()->PanObj->Child(1);
+    const Vec3 at = dough->ToWorld({offset.x, offset.y, 0});
+    const Vec3 screen = Camera::Main()->WorldToScreen(at);
+    return {screen.x, screen.y};
+}
+
+inline void PizzaHands::Paint(int strokes) {
+    for (int stroke = 0; stroke < strokes; ++stroke) {
+        const float y = 150 - 100 * float(stroke % 4);
+        m_play.Press(Aim::Pixel(PizzaPoint({-200, y})));
+        m_play.MoveTo(Aim::Pixel(PizzaPoint({0, y - 40})), 0.2f);
+        m_play.MoveTo(Aim::Pixel(PizzaPoint({200, y})), 0.2f);
+        m_play.Release();
+        m_play.Wait(0.1f);
+    }
+}
+
+inline void PizzaHands::DragIngredient() {
+    const auto ingredient = m_play.FirstTouchable<Cooking::PastaResource>(
+        [](const auto& candidate) { return candidate->ThisTouchReciever->isActive; });
+    if (!ingredient) {
+        m_play.Wait(0.3f);
+        return;
+    }
+    m_play.Drag(ingredient, m_play.Find("Bowl"), 0.5f);
+    m_play.Wait(0.3f);
+}
+
+inline void PizzaHands::ChooseSpecials() {
+    if (!m_specialsDone) {
+        m_specialsDone = true;
+        bool any = false;
+        for (const int special : specials) {
+            if (special >= 0) {
+                m_play.Tap(m_play.Find(Format("special_{}", special)));
+                m_play.Wait(0.4f);
+                any = true;
+            }
+        }
+        m_play.Shot("specials");
+        m_play.Tap(m_play.Find(any ? "ok_btn" : "exit_btn"));
+    } else {
+        m_play.Tap(m_play.Find("exit_btn"));
+    }
+    m_play.Wait(0.4f);
+}
+
+inline void PizzaHands::Stir() {
+    const Ref<SceneObject> whisk = Game()->toolObj;
+    const Vec3 bowl = Scenes::Find("BowlTrigger")->Position();
+    m_play.Press(whisk);
+    // The head hangs below the finger, so the finger circles above the bowl's middle.
+    const float below = (whisk->Position() - whisk->Child(1)->Position()).y;
+    for (int turn = 0; turn < 4 && whisk->IsActive(); ++turn) {
+        for (int step = 0; step < 12; ++step) {
+            const float angle = Math::PI / 6 * float(step);
+            const Vec3 point = bowl + Vec3{1.5f * std::cos(angle), below + 1.0f * std::sin(angle), 0};
+            m_play.MoveTo(Aim::World(point), 0.05f);
+        }
+    }
+    if (m_play.Ended())
+        return;
+    m_play.Release();
+    m_play.Wait(0.2f);
+}
+
+inline void PizzaHands::Roll() {
+    const Ref<SceneObject> stick = Game()->Stick;
+    const Vec3 dough = Game()->DoughParent->Position();
+    m_play.Press(stick);
+    for (int pass = 0; pass < 6 && stick->IsActive(); ++pass) {
+        m_play.MoveTo(Aim::World(dough + Vec3{0, -2.4f, 0}), 0.25f);
+        m_play.MoveTo(Aim::World(dough + Vec3{0, 2.6f, 0}), 0.25f);
+    }
+    if (stick->IsActive() || !m_play.Ended())
+        m_play.Release();
+    m_play.Wait(0.2f);
+}
+
+inline void PizzaHands::Oven() {
+    const auto game = Game();
+    const Ref<SceneObject> button = Scenes::Find("fire_button");
+    if (!button || game->m_fireDone || !game->ovenGaugeAnimator || !game->ovenGaugeAnimator->IsEnabled()) {
+        m_play.Wait(0.3f);
+        return;
+    }
+    const bool tap = m_fire == Fire::Good ? game->FirePower < 8 : m_fire == Fire::Strong ? game->FirePower < 12 : false;
+    if (tap)
+        m_play.Tap(button);
+    // Too strong a flame cools back into the good band within a second, so that hand never rests.
+    m_play.Wait(m_fire == Fire::Strong ? 0 : 0.3f);
+}
+
+inline void PizzaHands::NextMove() {
+    using Cooking::PastaStep;
+    const auto game = Game();
+    const Ref<SceneObject> check = game->CheckBtn;
+    if (game->ResourcePopup->IsActive()) {
+        ChooseSpecials();
+        return;
+    }
+    switch (game->nowStep) {
+    case PastaStep::Resources:
+        if (check->IsActive())
+            return m_play.Tap(check), m_play.Wait(0.5f);
+        return DragIngredient();
+    case PastaStep::Mix:
+        if (check->IsActive())
+            return m_play.Shot("mixed"), m_play.Tap(check), m_play.Wait(0.5f);
+        if (game->toolObj->IsActive())
+            return Stir();
+        break;
+    case PastaStep::Slice:
+        if (check->IsActive())
+            return m_play.Shot("rolled"), m_play.Tap(check), m_play.Wait(0.5f);
+        if (game->DoughPopup->IsActive()) {
+            const int chosen = shape >= 0 ? shape : Random::Int(0, 3);
+            m_play.Tap(m_play.Find(Format("shape_{}", chosen)));
+            return m_play.Wait(1);
+        }
+        if (game->Stick->IsActive())
+            return Roll();
+        break;
+    case PastaStep::Source:
+        if (m_saucesDone < int(sauces.size())) {
+            const int sauce = sauces[m_saucesDone] >= 0 ? sauces[m_saucesDone] : Random::Int(0, 8);
+            ++m_saucesDone;
+            if (sauce < 8) {
+                m_play.Tap(m_play.Find(Format("sauce_{}", sauce)));
+                m_play.Wait(0.5f);
+                Paint(4);
+            }
+            return m_play.Shot("sauce");
+        }
+        return m_play.Tap(check), m_play.Wait(0.5f);
+    case PastaStep::Topping:
+        if (m_toppingsDone < int(toppings.size())) {
+            const int topping = toppings[m_toppingsDone] >= 0 ? toppings[m_toppingsDone] : Random::Int(0, 14);
+            ++m_toppingsDone;
+            if (topping < 14) {
+                m_play.Tap(m_play.Find(Format("topping_{}", topping)));
+                m_play.Wait(0.4f);
+                for (int place = 0; place < toppingsEach; ++place) {
+                    const float angle = float(m_placed++) * 2.4f;
+                    m_play.Tap(Aim::Pixel(PizzaPoint({170 * std::cos(angle), 170 * std::sin(angle) - 20})));
+                    m_play.Wait(0.15f);
+                }
+            }
+            return m_play.Shot("toppings");
+        }
+        return m_play.Tap(check), m_play.Wait(0.5f);
+    case PastaStep::Fry:
+        return Oven();
+    case PastaStep::Ending: {
+        const auto face = m_play.FirstTouchable<TouchReciever>(
+            [](const Ref<TouchReciever>& candidate) { return candidate->Name() == "face"; });
+        if (face) {
+            m_play.Tap(face);
+            return m_play.Wait(0.6f);
+        }
+        break;
+    }
+    }
+    m_play.Wait(0.3f);
+}
+
+}

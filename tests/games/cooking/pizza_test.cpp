@@ -1,0 +1,142 @@
+#include "tests/games/cooking/pizza_hands.h"
+
+#include "games/cooking/shared/paint_custom.h"
+
+#include <gtest/gtest.h>
+
+namespace Quorbel::Testing {
+namespace {
+
+using namespace Cooking;
+using Fire = PizzaHands::Fire;
+
+constexpr const char* PIZZA = "host:PIZZA/PIZZA/DEFAULT";
+
+TEST(Pizza, TheFlameAndTheLastSauceChooseTheEnding) {
+    struct Case {
+        Fire fire;
+        std::vector<int> sauces;
+        int result;
+        FireState band;
+    };
+    const Case cases[] = {{Fire::Good, {3}, 3, FireState::medium},
+                          {Fire::Good, {1, 5}, 5, FireState::medium},
+                          {Fire::Good, {8}, PizzaGameManager::RESULT_NO_SAUCE, FireState::medium},
+                          {Fire::Weak, {0}, PizzaGameManager::RESULT_RAW, FireState::curious},
+                          {Fire::Strong, {2}, PizzaGameManager::RESULT_BURNT, FireState::big}};
+    for (const Case& test : cases) {
+        Play play(PIZZA);
+        PizzaHands hands(play, test.fire);
+        hands.sauces = test.sauces;
+        hands.shape = 1;
+        hands.PlayUntil([&] { return hands.Game()->nowStep == PastaStep::Ending; });
+        const auto game = hands.Game();
+        EXPECT_EQ(game->curFireSate, test.band) << int(test.fire);
+        while (!play.Ended())
+            hands.NextMove();
+        EXPECT_EQ(play.Ending(), Outcome::Success);
+        EXPECT_EQ(game->m_choiceSource, test.result) << int(test.fire);
+        EXPECT_EQ(bool(game->PanObj->FindDeep("burnt(Clone)")), test.band == FireState::big);
+        EXPECT_TRUE(play.Errors().empty()) << play.Errors().front();
+    }
+}
+
+TEST(Pizza, TheFourthIngredientBringsTheCheckButtonAndTheConfirmWaitsForASpecial) {
+    Play play(PIZZA);
+    PizzaHands hands(play);
+    const auto game = hands.Game();
+    // A drop beside the bowl counts for nothing and puts the ingredient back.
+    const auto first = play.FirstTouchable<PastaResource>();
+    const Vec3 rest = first->Owner()->LocalPosition();
+    play.Drag(first, Aim::Share({0.9f, 0.9f}));
+    play.Wait(0.3f);
+    EXPECT_EQ(game->resourcesCount, 0);
+    EXPECT_EQ(first->Owner()->LocalPosition(), rest);
+    for (int dropped = 1; dropped <= 4; ++dropped) {
+        hands.NextMove();
+        EXPECT_EQ(game->resourcesCount, dropped);
+        EXPECT_EQ(game->CheckBtn->IsActive(), dropped == 4) << dropped;
+    }
+    EXPECT_FALSE(play.CanTouch(first)) << "in the bowl, it stays there";
+    play.Tap(game->CheckBtn);
+    play.Wait(0.5f);
+    const Ref<SceneObject> confirm = play.Find("ok_btn");
+    EXPECT_FALSE(confirm->Get<Button>()->interactable);
+    play.Tap(play.Find("special_0"));
+    play.Tap(play.Find("special_1"));
+    EXPECT_TRUE(confirm->Get<Button>()->interactable);
+    play.Tap(confirm);
+    play.Wait(0.3f);
+    EXPECT_EQ(game->MixState, "_Choco_Twinkle");
+    EXPECT_TRUE(game->toolObj->IsActive());
+}
+
+TEST(Pizza, TapsRaiseTheFlameBandByBandAndTheGoodBandHoldsItsFloor) {
+    Play play(PIZZA);
+    PizzaHands hands(play);
+    hands.PlayUntil([&] {
+        const auto game = hands.Game();
+        return game->nowStep == PastaStep::Fry && game->ovenGaugeAnimator->IsEnabled();
+    });
+    const auto game = hands.Game();
+    const Ref<SceneObject> button = play.Find("fire_button");
+    const FireState bands[] = {FireState::curious, FireState::small,  FireState::small,
+                               FireState::medium,  FireState::medium, FireState::big};
+    for (const FireState band : bands) {
+        play.Tap(button);
+        EXPECT_EQ(game->curFireSate, band) << game->FirePower;
+    }
+    EXPECT_FLOAT_EQ(game->FirePower, 12);
+    play.Tap(button);
+    EXPECT_LE(game->FirePower, 12);
+    EXPECT_EQ(game->MimPower, 8);
+    // Left alone, it cools to the good band and no further.
+    play.Wait(4);
+    EXPECT_EQ(game->curFireSate, FireState::medium);
+    EXPECT_FLOAT_EQ(game->FirePower, 8);
+}
+
+TEST(Pizza, UndoneSauceAndToppingsComeBackUntilSomethingNewIsAdded) {
+    Play play(PIZZA);
+    PizzaHands hands(play);
+    hands.sauces = {};
+    hands.PlayUntil([&] { return hands.Game()->nowStep == PastaStep::Source; });
+    const auto game = hands.Game();
+    const Ref<PaintCustom> custom = play.The<PaintCustom>();
+    play.Tap(play.Find("sauce_4"));
+    hands.Paint(1);
+    play.Tap(play.Find("sauce_6"));
+    hands.Paint(2);
+    EXPECT_EQ(custom->LastUseColorIndex.size(), 3u);
+    play.Tap(play.Find("undo"));
+    play.Tap(play.Find("undo"));
+    EXPECT_EQ(custom->LastUseColorIndex.top(), 4);
+    play.Tap(play.Find("redo"));
+    EXPECT_EQ(custom->LastUseColorIndex.top(), 6);
+    hands.Paint(1);
+    EXPECT_TRUE(custom->undoStack.empty());
+    EXPECT_FALSE(game->paintManager->CanRedo());
+
+    play.Tap(game->CheckBtn);
+    play.Wait(0.5f);
+    const Ref<SceneObject> toppings = Scenes::Find("Toppings");
+    hands.Paint(1);
+    EXPECT_EQ(toppings->ChildCount(), 0) << "nothing is placed before a topping is chosen";
+    play.Tap(play.Find("topping_2"));
+    for (int place = 0; place < 3; ++place)
+        play.Tap(Aim::Pixel(hands.PizzaPoint({-150 + 150 * float(place), 0})));
+    EXPECT_EQ(toppings->ChildCount(), 3);
+    play.Tap(play.Find("undo"));
+    play.Tap(play.Find("undo"));
+    EXPECT_EQ(toppings->ChildCount(), 1);
+    play.Tap(play.Find("redo"));
+    EXPECT_EQ(toppings->ChildCount(), 2);
+    play.Tap(Aim::Pixel(hands.PizzaPoint({0, 150})));
+    play.Tap(play.Find("redo"));
+    EXPECT_EQ(toppings->ChildCount(), 3) << "a new topping drops what could be redone";
+    EXPECT_EQ(Scenes::Find("UndoGroup")->ChildCount(), 0);
+    EXPECT_TRUE(play.Errors().empty());
+}
+
+}
+}
