@@ -129,6 +129,28 @@ DessertUi Interface(const Node& controller, const Art& gaugeIcon, bool inWorld) 
     return {root, tutorial, canvas};
 }
 
+DessertUi CakeAndJuiceInterface(const Node& controller, const Ref<DessertCakeAndJuiceFramework>& game,
+                                const Art& gaugeIcon, int effectCount) {
+    using Game = DessertCakeAndJuiceFramework;
+    static constexpr Ref<SceneObject> Game::* EFFECT_FIELDS[] = {&Game::glitters_circle,
+                                                                 &Game::glitters_circle_twinkle,
+                                                                 &Game::glitters_circle_twinkle_2,
+                                                                 &Game::glitters_fireworks,
+                                                                 &Game::glitters_fireworks_one,
+                                                                 &Game::glitters_twister,
+                                                                 &Game::glitters_up_L,
+                                                                 &Game::glitters_up_R};
+    const DessertUi ui = Interface(controller, gaugeIcon, true);
+    game->nextBtn = ui.canvas[1];
+    game->okBtn = ui.canvas.Find("btn_check").State("btn_check", Pulse(0.6f, 1.2f)).Get<Animator>();
+    game->trans_star = ui.root[3];
+    game->endingPrefab = Ending(controller, true).Hidden();
+    const List<Ref<SceneObject>> effects = Effects(controller.GetPack());
+    for (int i = 0; i < effectCount; ++i)
+        (*game).*EFFECT_FIELDS[i] = effects[i];
+    return ui;
+}
+
 Node Hand(const Node& tutorial) {
     return tutorial.Child("hand").Picture(PointingHand(), 1.5f).Order(60);
 }

@@ -9,6 +9,7 @@ namespace Quorbel::Kit {
 namespace {
 
 using namespace Dessert;
+using DessertKit::Topping;
 using Constant = Base_Dessert_iceCream::CommonConstant;
 
 constexpr float PAGE = 280, ITEM = 420;
@@ -19,11 +20,6 @@ const List<std::pair<std::string, Ink>>& JuiceFruits() {
         {"strawberry", 0xff3b5c}, {"lemon", 0xffdc3a}, {"kiwi", 0x8fcf3c}, {"blueberry", 0x5d5fd6}};
     return FRUITS;
 }
-
-struct Topping {
-    std::string name;
-    Art picture;
-};
 
 List<Topping> Toppings() {
     return {{"cherry", Art("cherries")},     {"strawberry", Art("strawberry")},

@@ -6,6 +6,7 @@ namespace Quorbel::Kit {
 namespace {
 
 using namespace Dessert;
+using DessertKit::Topping;
 using namespace CupcakeArt;
 using Game = CupcakeGameManager;
 
@@ -136,11 +137,6 @@ Node OvenStep(const Node& root) {
 
 // Step 2: the cream and the decoration.
 
-struct Topping {
-    std::string name;
-    Art picture;
-};
-
 List<Topping> Decorations() {
     return {{"cherry", Art("cherries")},
             {"strawberry", Art("strawberry")},
@@ -185,38 +181,6 @@ void CreamButtons(const Node& step, const Ref<Cupcake_ObjController>& controller
     }
 }
 
-void Shelf(const Node& step, const Ref<Cupcake_ObjController>& controller) {
-    const Node canvas = step.Child("shelf").CameraCanvas(14);
-    const Node panel = canvas.Child("panel").Anchor(Align::RIGHT).At(-215, -60).Panel(400, 620, {0xfff6fa, 0.95f});
-    panel.Untouchable();
-    const Node grid = canvas.Child("grid").Anchor(Align::RIGHT).At(-215, -60).Size(380, 600).InGrid(2, {170, 170});
-    const Ref<Sprite> slot = step.GetPack().UiSprite(
-        Art::Circle({0xffffff, 0.5f}, Finish::Flat).With(Art::Ring(0xff8fb6, 0.06f)), 170, "slot_press");
-    for (const Topping& topping : Decorations()) {
-        const Node item = grid.Child(topping.name).Size(170, 170).Picture(slot);
-        item.Child("picture").Picture(topping.picture, 140).Untouchable();
-        controller->listDecoGlowAnim.Add(DessertKit::Glow(item, 190));
-        const auto deco = item.Add<Cupcake_DecoController>();
-        deco->decoName = topping.name;
-        deco->decoSP = step.GetPack().Sprite(topping.picture, 1.2f, "on_" + topping.name);
-        const auto events = item.Add<PointerEvents>();
-        events->onDown.Bind(deco, "OnBegin");
-        events->onDown.Bind(controller, "DisableScrollAnim");
-        controller->listDecoCtrl.Add(deco);
-    }
-    const Node hint = canvas.Child("scroll_hint").Anchor(Align::RIGHT).At(-300, 120);
-    controller->m_finger = hint.Child("tutorial_cupcake").Picture(PointingHand(), 200).Untouchable().Hidden();
-    controller->m_button =
-        hint.Child("btn_hint").At(-40, 40).Picture(Art::Ring(Inks::WHITE, 0.12f), 190).Untouchable().Hidden();
-    hint.StartState(
-        "show",
-        Show("tutorial_cupcake") + Show("btn_hint") +
-            (Slide(0.5f, {90, -110}, {0, 0}).Then(Squash(0.3f)).Then(Hold(0.6f))).Loop().On("tutorial_cupcake") +
-            Pulse(0.7f).Loop().On("btn_hint"));
-    controller->m_scrollAnim = hint.Get<Animator>();
-    controller->m_scrollAnim->SetEnabled(false);
-}
-
 Node CreamStep(const Node& root) {
     Pack& pack = root.GetPack();
     const Node step = root.Child("step_cream").Hidden();
@@ -258,7 +222,7 @@ Node CreamStep(const Node& root) {
     controller->toolTemplate = Tool(pack.Template("tool"));
 
     CreamButtons(step, controller);
-    Shelf(step, controller);
+    DessertKit::DecoShelf<Cupcake_DecoController>(step, controller, Decorations(), 1.2f, "tutorial_cupcake");
     DessertKit::Customers(step, {-4.3f, -1.8f}, 3.6f);
     return step;
 }
@@ -269,22 +233,9 @@ RECIPE("lb_dessert_cupcake") {
     const Node root = pack.Controller().Touches();
     root.Backdrop(Theme::Kitchen);
     const auto game = root.Add<Game>();
-    const DessertKit::DessertUi ui = DessertKit::Interface(root, Art("cupcake"), true);
+    const DessertKit::DessertUi ui = DessertKit::CakeAndJuiceInterface(root, game, Art("cupcake"), 8);
     Hints(ui.tutorial);
     game->tutorialAnim = ui.tutorial.Get<Animator>();
-    game->nextBtn = ui.canvas[1];
-    game->okBtn = ui.canvas.Find("btn_check").State("btn_check", Pulse(0.6f, 1.2f)).Get<Animator>();
-    game->trans_star = ui.root[3];
-    game->endingPrefab = DessertKit::Ending(root, true).Hidden();
-    const List<Ref<SceneObject>> effects = DessertKit::Effects(pack);
-    game->glitters_circle = effects[0];
-    game->glitters_circle_twinkle = effects[1];
-    game->glitters_circle_twinkle_2 = effects[2];
-    game->glitters_fireworks = effects[3];
-    game->glitters_fireworks_one = effects[4];
-    game->glitters_twister = effects[5];
-    game->glitters_up_L = effects[6];
-    game->glitters_up_R = effects[7];
     game->stepObjs = {PourStep(root), OvenStep(root), CreamStep(root)};
 
     auto data = pack.Asset<DessertScriptableObject>("dessert_cupcake");

@@ -6,6 +6,7 @@ namespace Quorbel::Kit {
 namespace {
 
 using namespace Dessert;
+using DessertKit::Topping;
 using namespace IcecreamArt;
 using Game = IcecreamGameManager;
 
@@ -321,11 +322,6 @@ Node ScrapeStep(Pack& pack) {
 }
 
 // Steps 5 and 8: the decoration, on two shelves.
-
-struct Topping {
-    std::string name;
-    Art picture;
-};
 
 List<Topping> Decorations() {
     return {{"sprinkles", Sprinkles()},

@@ -5,6 +5,7 @@ namespace Quorbel::Kit {
 namespace {
 
 using namespace Dessert;
+using DessertKit::Topping;
 using Game = JuiceGameManager;
 
 struct Fruit {
@@ -213,11 +214,6 @@ Node PourCup(const Node& root) {
 
 // Step 2: the decoration.
 
-struct Topping {
-    std::string name;
-    Art picture;
-};
-
 List<Topping> Decorations() {
     return {{"cherry", Art("cherries")},
             {"strawberry", Art("strawberry")},
@@ -225,36 +221,6 @@ List<Topping> Decorations() {
             {"kiwi", Art("kiwi-fruit")},
             {"star", Art::Star(Inks::GOLD).Outlined(Inks::WHITE, 0.05f)},
             {"heart", Art::Heart(0xff5b7f).Outlined(Inks::WHITE, 0.05f)}};
-}
-
-void Shelf(const Node& step, const Ref<Juice_ObjController>& controller) {
-    const Node canvas = step.Child("shelf").CameraCanvas(14);
-    canvas.Child("panel").Anchor(Align::RIGHT).At(-215, -60).Panel(400, 620, {0xfff6fa, 0.95f}).Untouchable();
-    const Node grid = canvas.Child("grid").Anchor(Align::RIGHT).At(-215, -60).Size(380, 600).InGrid(2, {170, 170});
-    const Ref<Sprite> slot = step.GetPack().UiSprite(
-        Art::Circle({0xffffff, 0.5f}, Finish::Flat).With(Art::Ring(0xff8fb6, 0.06f)), 170, "slot_press");
-    for (const Topping& topping : Decorations()) {
-        const Node item = grid.Child(topping.name).Size(170, 170).Picture(slot);
-        item.Child("picture").Picture(topping.picture, 140).Untouchable();
-        controller->listDecoGlowAnim.Add(DessertKit::Glow(item, 190));
-        const auto deco = item.Add<Juice_DecoController>();
-        deco->decoName = topping.name;
-        deco->decoSP = step.GetPack().Sprite(topping.picture, 1.3f, "on_" + topping.name);
-        const auto events = item.Add<PointerEvents>();
-        events->onDown.Bind(deco, "OnBegin");
-        events->onDown.Bind(controller, "DisableScrollAnim");
-        controller->listDecoCtrl.Add(deco);
-    }
-    const Node hint = canvas.Child("scroll_hint").Anchor(Align::RIGHT).At(-300, 120);
-    controller->m_finger = hint.Child("finger").Picture(PointingHand(), 200).Untouchable().Hidden();
-    controller->m_button =
-        hint.Child("btn_hint").At(-40, 40).Picture(Art::Ring(Inks::WHITE, 0.12f), 190).Untouchable().Hidden();
-    hint.StartState("show",
-                    Show("finger") + Show("btn_hint") +
-                        (Slide(0.5f, {90, -110}, {0, 0}).Then(Squash(0.3f)).Then(Hold(0.6f))).Loop().On("finger") +
-                        Pulse(0.7f).Loop().On("btn_hint"));
-    controller->m_scrollAnim = hint.Get<Animator>();
-    controller->m_scrollAnim->SetEnabled(false);
 }
 
 Node DecoStep(const Node& root) {
@@ -270,7 +236,7 @@ Node DecoStep(const Node& root) {
     cup.Picture(Glass()).Order(21);
     controller->deco = cup.Child("deco").At(0.45f, 1.2f).With<SpriteRenderer>().Order(24);
     cup.Idle(Breathe());
-    Shelf(step, controller);
+    DessertKit::DecoShelf<Juice_DecoController>(step, controller, Decorations(), 1.3f, "finger");
     DessertKit::Customers(step, {-4.1f, -1.8f}, 3.6f);
     return step;
 }
@@ -281,14 +247,8 @@ RECIPE("lb_dessert_juice") {
     const Node root = pack.Controller().Touches();
     root.Backdrop(Theme::Beach);
     const auto game = root.Add<Game>();
-    const DessertKit::DessertUi ui = DessertKit::Interface(root, Art("tropical-drink"), true);
-    game->nextBtn = ui.canvas[1];
-    game->okBtn = ui.canvas.Find("btn_check").State("btn_check", Pulse(0.6f, 1.2f)).Get<Animator>();
-    game->trans_star = ui.root[3];
-    game->endingPrefab = DessertKit::Ending(root, true).Hidden();
-    const List<Ref<SceneObject>> effects = DessertKit::Effects(pack);
-    game->glitters_circle = effects[0];
-    game->glitters_circle_twinkle = effects[1];
+    // The juice has templates of the two circles alone.
+    DessertKit::CakeAndJuiceInterface(root, game, Art("tropical-drink"), 2);
     game->touchPad = root.Child("touchPad").Hidden();
     const Node decoHint = root.Child("tutorial_juice_deco").Hidden();
     DessertKit::Hand(decoHint);

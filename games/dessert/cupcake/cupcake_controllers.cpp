@@ -1,5 +1,7 @@
 #include "games/dessert/cupcake/cupcake_game_manager.h"
 
+#include "games/dessert/shared/dessert_glow.h"
+
 namespace Quorbel::Dessert {
 namespace {
 
@@ -9,7 +11,6 @@ constexpr int CREAM_LAYERS = 3;
 constexpr float RAISED_STAGES[] = {0.445f, 0.485f, 0.625f};
 constexpr float STAGE_LIFT = 0.15f;
 constexpr float GLOW_SECONDS = 2, DECO_GLOW_SECONDS = 1;
-constexpr float SCROLL_SOUND_SECONDS = 2.85f;
 constexpr float TWISTER_HEIGHT = 1.25f;
 constexpr float TRACING_END_DELAY = 0.5f;
 constexpr float DRAG_DEPTH = 10;
@@ -154,59 +155,21 @@ void Cupcake_ObjController::ResetDecoBtn() {
 }
 
 void Cupcake_ObjController::PlayGlow() {
-    StartRoutine(CorPlayGlow());
-}
-
-Routine Cupcake_ObjController::CorPlayGlow() {
-    while (true) {
-        const int index = Random::Int(0, 5);
-        if (index >= listGlowAnim.Count() || index == curGlowIndex || !listGlowAnim[index]->IsActive()) {
-            // A pick that found nothing waits a frame, so that too few glows to choose from cannot hold the frame up.
-            co_await NextFrame();
-            continue;
-        }
-        curGlowIndex = index;
-        const Ref<Animator> glow = listGlowAnim[index];
-        glow->SetEnabled(true);
-        glow->Rebind();
-        glow->Play("02_glow", 0);
-        co_await Seconds(GLOW_SECONDS);
-        glow->SetEnabled(false);
-    }
+    // The creams' glows and the decorations' share the record of the one lit last.
+    StartRoutine(DessertGlow::CorWander(
+        listGlowAnim, 5, [this](int index) { return index < listGlowAnim.Count() && listGlowAnim[index]->IsActive(); },
+        &curGlowIndex, GLOW_SECONDS));
 }
 
 void Cupcake_ObjController::PlayDecoGlow() {
-    StartRoutine(CorPlayDecoGlow());
-}
-
-Routine Cupcake_ObjController::CorPlayDecoGlow() {
-    while (true) {
-        const int index = Random::Int(0, listDecoCtrl.Count());
-        const Ref<Sprite> picture = listDecoCtrl[index]->image->sprite;
-        if (index == curGlowIndex || (picture && picture->name.find("press") != std::string::npos)) {
-            co_await NextFrame();
-            continue;
-        }
-        curGlowIndex = index;
-        const Ref<Animator> glow = listDecoGlowAnim[index];
-        glow->SetEnabled(true);
-        glow->Rebind();
-        glow->Play("02_glow", 0);
-        co_await Seconds(DECO_GLOW_SECONDS);
-        glow->SetEnabled(false);
-    }
+    StartRoutine(DessertGlow::CorWander(
+        listDecoGlowAnim, listDecoCtrl.Count(),
+        [this](int index) { return !DessertGlow::ShowsPressed(listDecoCtrl[index]->image); }, &curGlowIndex,
+        DECO_GLOW_SECONDS));
 }
 
 void Cupcake_ObjController::PlayScrollSound() {
-    if (!isPlayingSound)
-        StartRoutine(CorScrollSound());
-}
-
-Routine Cupcake_ObjController::CorScrollSound() {
-    isPlayingSound = true;
-    manager->PlayScrollSound();
-    co_await Seconds(SCROLL_SOUND_SECONDS);
-    isPlayingSound = false;
+    DessertGlow::PlayScrollSoundOnce(*this, isPlayingSound, [this] { manager->PlayScrollSound(); });
 }
 
 void Cupcake_ObjController::DisableScrollAnim() {

@@ -77,11 +77,6 @@ public:
 
 protected:
     void OnCreate() override;
-
-private:
-    Routine CorPlayGlow();
-    Routine CorPlayDecoGlow();
-    Routine CorScrollSound();
 };
 
 /// A piping tool under a tool position "pos_1" to "pos_3": dragged along its path, it leaves dabs of cream.

@@ -1,5 +1,7 @@
 #include "games/dessert/icecream/icecream_game_manager.h"
 
+#include "games/dessert/shared/dessert_glow.h"
+
 namespace Quorbel::Dessert {
 namespace {
 
@@ -8,7 +10,6 @@ using Constant = Base_Dessert_iceCream::CommonConstant;
 constexpr float SCOOP_SOUND_DELAY = 0.3f;
 constexpr float SCOOP_FIREWORK_HEIGHT = 2.5f;
 constexpr float NEXT_LINE_BAN = 0.5f;
-constexpr float SCROLL_SOUND_SECONDS = 2.85f;
 constexpr float GLOW_SECONDS = 1;
 constexpr Vec2 DECO_TWINKLE_OFFSET = {-0.5f, 0};
 
@@ -104,41 +105,18 @@ Ref<SceneObject> Icecream_ObjController::GetCurrentLine() const {
 }
 
 void Icecream_ObjController::PlayDecoGlow() {
-    StartRoutine(CorPlayDecoGlow());
-}
-
-Routine Icecream_ObjController::CorPlayDecoGlow() {
-    while (true) {
-        const int index = Random::Int(0, listDecoCtrl.Count());
-        const Ref<Icecream_DecoController> item = listDecoCtrl[index];
-        const Ref<Sprite> picture = item->image ? item->image->sprite : nullptr;
-        const bool pressed = picture && picture->name.find("press") != std::string::npos;
-        if (index == curGlowIndex || pressed || !item->IsActive()) {
-            // A draw that found nothing waits for a later frame, so that a shelf with no item to light does not hold
-            // the frame up for ever.
-            co_await NextFrame();
-            continue;
-        }
-        curGlowIndex = index;
-        const Ref<Animator> glow = listDecoGlowAnim[index];
-        glow->SetEnabled(true);
-        glow->Rebind();
-        glow->Play("02_glow", 0);
-        co_await Seconds(GLOW_SECONDS);
-        glow->SetEnabled(false);
-    }
+    StartRoutine(DessertGlow::CorWander(
+        listDecoGlowAnim, listDecoCtrl.Count(),
+        [this](int index) {
+            const Ref<Icecream_DecoController> item = listDecoCtrl[index];
+            return !DessertGlow::ShowsPressed(item->image) && item->IsActive();
+        },
+        &curGlowIndex, GLOW_SECONDS));
 }
 
 void Icecream_ObjController::PlayScrollSound() {
-    if (!isPlayingSound)
-        StartRoutine(CorPlayScrollSound());
-}
-
-Routine Icecream_ObjController::CorPlayScrollSound() {
-    isPlayingSound = true;
-    DessertGameFramework::instance->PlayCommonAudio("scroll", 1);
-    co_await Seconds(SCROLL_SOUND_SECONDS);
-    isPlayingSound = false;
+    DessertGlow::PlayScrollSoundOnce(*this, isPlayingSound,
+                                     [] { DessertGameFramework::instance->PlayCommonAudio("scroll", 1); });
 }
 
 void Icecream_ObjController::DisableTutorial() {

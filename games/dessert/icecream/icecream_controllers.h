@@ -79,8 +79,6 @@ public:
 private:
     Ref<IcecreamGameManager> Manager();
     bool IsJug() const;
-    Routine CorPlayDecoGlow();
-    Routine CorPlayScrollSound();
 };
 
 /// The scoop of the cup: it leaves scrape marks, and may move only along its current line.

@@ -1,12 +1,13 @@
 #include "games/dessert/juice/juice_game_manager.h"
 
+#include "games/dessert/shared/dessert_glow.h"
+
 namespace Quorbel::Dessert {
 namespace {
 
 using Constant = DessertCommonConstant;
 
 constexpr float GLOW_SECONDS = 1;
-constexpr float SCROLL_SOUND_SECONDS = 2.85f;
 
 Ref<JuiceGameManager> RunningJuice() {
     return Ref<DessertJuiceGameFramework>(DessertJuiceGameFramework::instance).As<JuiceGameManager>();
@@ -25,38 +26,14 @@ void Juice_ObjController::SetJuice(int index) {
 }
 
 void Juice_ObjController::PlayGlow() {
-    StartRoutine(CorPlayGlow());
-}
-
-Routine Juice_ObjController::CorPlayGlow() {
-    while (true) {
-        const int index = Random::Int(0, listDecoCtrl.Count());
-        const Ref<Sprite> picture = listDecoCtrl[index]->image->sprite;
-        if (index == curGlowIndex || (picture && picture->name.find("press") != std::string::npos)) {
-            // A pick that found nothing waits a frame, so that too few buttons to choose from cannot hold it up.
-            co_await NextFrame();
-            continue;
-        }
-        curGlowIndex = index;
-        const Ref<Animator> glow = listDecoGlowAnim[index];
-        glow->SetEnabled(true);
-        glow->Rebind();
-        glow->Play("02_glow", 0);
-        co_await Seconds(GLOW_SECONDS);
-        glow->SetEnabled(false);
-    }
+    StartRoutine(DessertGlow::CorWander(
+        listDecoGlowAnim, listDecoCtrl.Count(),
+        [this](int index) { return !DessertGlow::ShowsPressed(listDecoCtrl[index]->image); }, &curGlowIndex,
+        GLOW_SECONDS));
 }
 
 void Juice_ObjController::PlayScrollSound() {
-    if (!isPlayingSound)
-        StartRoutine(CorScrollSound());
-}
-
-Routine Juice_ObjController::CorScrollSound() {
-    isPlayingSound = true;
-    manager->PlayScrollSound();
-    co_await Seconds(SCROLL_SOUND_SECONDS);
-    isPlayingSound = false;
+    DessertGlow::PlayScrollSoundOnce(*this, isPlayingSound, [this] { manager->PlayScrollSound(); });
 }
 
 void Juice_ObjController::ResetDecoBtn() {

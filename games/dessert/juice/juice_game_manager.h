@@ -32,10 +32,6 @@ public:
 
 protected:
     void OnCreate() override;
-
-private:
-    Routine CorPlayGlow();
-    Routine CorScrollSound();
 };
 
 /// One decoration button of the juice's shelf.

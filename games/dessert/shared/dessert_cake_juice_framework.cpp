@@ -36,16 +36,7 @@ Task<> DessertCakeAndJuiceFramework::SetAddressableBundle() {
 }
 
 void DessertCakeAndJuiceFramework::InitGame() {
-    mainCam = Camera::Main();
-    DessertRecord& record = Record();
-    record.main_rode_fail = false;
-    record.main_completed_game = false;
-    record.main_getting_stars = 0;
-    record.game_selected_Deco.clear();
-    record.game_selected_Syrup.clear();
-    record.scene_name = "";
-    ResetData();
-    ResetTouchBen();
+    StartNewGame();
 }
 
 Routine DessertCakeAndJuiceFramework::OnGameIntro() {

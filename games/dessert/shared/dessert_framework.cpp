@@ -69,6 +69,19 @@ Routine DessertStepFramework::CorResetTouchBenWithDelay(float delay) {
     IsTouchBen = false;
 }
 
+void DessertStepFramework::StartNewGame() {
+    mainCam = Camera::Main();
+    DessertRecord& record = Record();
+    record.main_rode_fail = false;
+    record.main_completed_game = false;
+    record.main_getting_stars = 0;
+    record.game_selected_Deco.clear();
+    record.game_selected_Syrup.clear();
+    record.scene_name = "";
+    ResetData();
+    ResetTouchBen();
+}
+
 void DessertStepFramework::ResetData() {
     Record().ice_selected_FruitName.clear();
     Record().ice_selected_IcecreamType.clear();
@@ -166,17 +179,8 @@ DessertGameFramework::DessertGameFramework()
                             .endingVoices = voice_list_ending}) {}
 
 void DessertGameFramework::InitGame() {
-    mainCam = Camera::Main();
-    DessertRecord& record = Record();
-    record.main_rode_fail = false;
-    record.main_completed_game = false;
-    record.main_getting_stars = 0;
-    record.game_selected_Deco.clear();
-    record.game_selected_Syrup.clear();
-    record.scene_name = "";
+    StartNewGame();
     GetCoreUI();
-    ResetData();
-    ResetTouchBen();
 }
 
 void DessertGameFramework::GetCoreUI() {

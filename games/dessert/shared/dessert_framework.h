@@ -81,6 +81,8 @@ public:
 protected:
     explicit DessertStepFramework(DessertFlow flow) : m_flow(flow) {}
 
+    /// The first steps of every set-up: the camera, and the record cleared of the last game's results.
+    void StartNewGame();
     /// The first steps of every ending: a basket less, a game more, the ending's sounds.
     void CountEnding();
 
