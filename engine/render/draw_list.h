@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace Quorbel {
@@ -52,6 +53,12 @@ public:
     virtual Ref<Camera> CurrentCamera() const = 0;
     /// The local-to-world transform of everything added from now on.
     virtual void SetTransform(const Mat4& localToWorld) = 0;
+    /// Where the camera sees from, in the space of that transform: a point (w 1), or for an orthographic camera the
+    /// direction towards it (w 0). A triangle whose front, clockwise as the kit's models are, turns away from it is a
+    /// back face. Absent where there is no camera; then nothing may be left out early.
+    virtual std::optional<Vec4> Viewpoint() const { return std::nullopt; }
+    /// True when everything within these bounds of that space lies wholly beyond one edge of the view.
+    virtual bool IsOutOfView(const Bounds& local) const { return false; }
 
     /// Three indices a triangle. Throws for an index past the vertices.
     virtual void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) = 0;

@@ -19,9 +19,9 @@ Color Clamped(Color color) {
     return {std::min(color.r, 1.0f), std::min(color.g, 1.0f), std::min(color.b, 1.0f), 1};
 }
 
-/// Cuts the triangles into the flat tones of the key light.
-void CutIntoTones(const Mesh& mesh, const Mat4& localToWorld, const Light& key, std::span<const Vertex> vertices,
-                  std::span<const int> indices, TriangleSet& out) {
+/// Cuts the triangles into the flat tones of the key light; `normals` has one a vertex.
+void CutIntoTones(std::span<const Vec3> normals, const Mat4& localToWorld, const Light& key,
+                  std::span<const Vertex> vertices, std::span<const int> indices, TriangleSet& out) {
     const bool three = RenderSettings::tones.Get() >= 3;
     const std::span<const float> edges = three ? std::span<const float>(THREE_TONE_EDGES) : TWO_TONE_EDGES;
     const std::span<const float> shares = three ? std::span<const float>(THREE_TONE_SHARES) : TWO_TONE_SHARES;
@@ -35,7 +35,7 @@ void CutIntoTones(const Mesh& mesh, const Mat4& localToWorld, const Light& key, 
     const Vec3 toward = key.TowardLight();
     std::vector<float> facing(vertices.size());
     for (size_t index = 0; index < vertices.size(); ++index) {
-        const Vec3 normal = mesh.normals[int(index)];
+        const Vec3 normal = normals[index];
         const Vec3 world{Vec3::Dot(inverse.Column(0), normal), Vec3::Dot(inverse.Column(1), normal),
                          Vec3::Dot(inverse.Column(2), normal)};
         facing[index] = Vec3::Dot(world.Normalized(), toward);
@@ -142,20 +142,57 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
         return;
     const int count = shown->vertices.Count();
     const bool withUvs = shown->uvs.Count() == count, withColors = shown->colors.Count() == count;
-    std::vector<Vertex> vertices;
-    vertices.reserve(size_t(count));
-    for (int index = 0; index < count; ++index)
-        vertices.push_back({shown->vertices[index], withUvs ? shown->uvs[index] : Vec2{0, 0},
-                            withColors ? shown->colors[index] : Color{1, 1, 1, 1}});
-    const std::span<const int> indices = shown->SubMeshTriangles(std::min(part, shown->SubMeshCount() - 1));
-
+    std::span<const int> triangles = shown->SubMeshTriangles(std::min(part, shown->SubMeshCount() - 1));
+    triangles = triangles.first(triangles.size() / 3 * 3);
     const Ref<Light> key = material->lit && shown->normals.Count() == count ? Light::Key() : nullptr;
+
+    // Only the vertices of the faces that this part shows are lit and projected: a model of many parts would
+    // otherwise pay for all of its vertices in each of them, and for the faces that turn away.
+    const std::optional<Vec4> eye = material->cull == FaceCull::None ? std::nullopt : out.Viewpoint();
+    std::vector<int> local(size_t(count), -1);
+    std::vector<Vertex> vertices;
+    std::vector<Vec3> normals;
+    std::vector<int> indices;
+    indices.reserve(triangles.size());
+    Bounds bounds;
+    for (size_t first = 0; first < triangles.size(); first += 3) {
+        const int* corners = &triangles[first];
+        for (int corner = 0; corner < 3; ++corner)
+            if (corners[corner] < 0 || corners[corner] >= count)
+                throw Error(Format("A triangle names vertex {} of {}", corners[corner], count));
+        if (eye) {
+            const Vec3 a = shown->vertices[corners[0]], b = shown->vertices[corners[1]],
+                       c = shown->vertices[corners[2]];
+            const Vec3 toward = eye->w != 0 ? Vec3{eye->x, eye->y, eye->z} - a : Vec3{eye->x, eye->y, eye->z};
+            const bool front = Vec3::Dot(Vec3::Cross(b - a, c - a), toward) > 0;
+            if (material->cull == FaceCull::Back ? !front : front)
+                continue;
+        }
+        for (int corner = 0; corner < 3; ++corner) {
+            const int index = corners[corner];
+            int& at = local[size_t(index)];
+            if (at < 0) {
+                at = int(vertices.size());
+                const Vec3 position = shown->vertices[index];
+                if (at == 0)
+                    bounds = {position, {}};
+                bounds.Include(position);
+                vertices.push_back({position, withUvs ? shown->uvs[index] : Vec2{0, 0},
+                                    withColors ? shown->colors[index] : Color{1, 1, 1, 1}});
+                if (key)
+                    normals.push_back(shown->normals[index]);
+            }
+            indices.push_back(at);
+        }
+    }
+    if (indices.empty() || out.IsOutOfView(bounds))
+        return;
     if (!key) {
         material->Draw(out, vertices, indices);
         return;
     }
     TriangleSet lit;
-    CutIntoTones(*shown, OwnerObject().LocalToWorld(), *key, vertices, indices, lit);
+    CutIntoTones(normals, OwnerObject().LocalToWorld(), *key, vertices, indices, lit);
     material->Draw(out, lit.vertices, lit.indices);
 }
 

@@ -196,6 +196,27 @@ TEST(ModelScenes, AModelAndItsCameraComeBackWholeFromAPackage) {
     EXPECT_TRUE(Light::Key());
 }
 
+TEST(ModelShapes, ABoxRoundsItsCornersInFewerStepsAsTheyGetSmallerAndKeepsItsSize) {
+    // Sharp, one step and two: the same box, its normals facing out of it, in fewer triangles.
+    size_t before = 0;
+    for (const float corner : {0.3f, 0.03f, 0.0f}) {
+        SCOPED_TRACE(corner);
+        const Model box = Model::RoundedBox({2, 1, 0.8f}, Inks::BLUE, "box", corner);
+        const Bounds bounds = box.LocalBounds();
+        EXPECT_NEAR((bounds.size - Vec3{2, 1, 0.8f}).Length(), 0, 1e-5f);
+        const Ref<Mesh> mesh = box.MakeMesh();
+        for (int index = 0; index < mesh->vertices.Count(); ++index) {
+            EXPECT_NEAR(mesh->normals[index].Length(), 1, 1e-4f);
+            EXPECT_GT(Vec3::Dot(mesh->normals[index], mesh->vertices[index]), 0);
+        }
+        const size_t triangles = size_t(mesh->triangles.Count() / 3);
+        if (before > 0)
+            EXPECT_LT(triangles, before);
+        before = triangles;
+    }
+    EXPECT_EQ(before, 12u);
+}
+
 TEST_F(Models, OutlinesOfTheFlatShapesAreClosedAndFitInOne) {
     for (const char* shape : {"circle", "oval", "square", "rectangle", "triangle", "diamond", "pentagon", "hexagon",
                               "octagon", "star", "heart", "cross", "arrow", "drop", "semicircle", "cloud"}) {

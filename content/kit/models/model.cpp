@@ -14,6 +14,8 @@ namespace {
 constexpr float PI = std::numbers::pi_v<float>;
 /// Profile corners and outline corners sharper than this, in degrees, keep an edge.
 constexpr float SHARP_DEGREES = 30;
+/// Rounded corners of boxes smaller than these, in world units, take one step, or none.
+constexpr float SMALL_CORNER = 0.06f, SHARP_CORNER = 0.012f;
 
 /// A point of a lathe's profile with the normal that it has there, in the same plane.
 struct ProfilePoint {
@@ -212,21 +214,23 @@ Model Model::RoundedBox(Vec3 size, Ink ink, const std::string& part, float corne
     const Vec3 half = size / 2;
     const float least = std::min({half.x, half.y, half.z});
     const float radius = std::clamp(corner < 0 ? 2 * least / 5 : corner, 0.0f, least);
-    constexpr int STEPS = 2;
-    // Along each axis: the flat middle, and steps that are even in angle round the corners.
+    // Along each axis: the flat middle, and steps that are even in angle round the corners. A small corner shows no
+    // roundness that a second step would add, and a tiny one none at all; each step costs a fifth of the triangles.
+    const int steps = radius < SHARP_CORNER ? 0 : radius < SMALL_CORNER ? 1 : 2;
     const auto stops = [&](float extent) {
         std::vector<float> stops;
-        const float flat = extent - radius;
-        for (int step = STEPS; step >= 1; --step)
-            stops.push_back(-(flat + radius * std::tan(PI / 4 * float(step) / STEPS)));
+        const float flat = extent - (steps > 0 ? radius : 0);
+        for (int step = steps; step >= 1; --step)
+            stops.push_back(-(flat + radius * std::tan(PI / 4 * float(step) / float(steps))));
         stops.push_back(-flat);
         if (flat > 0)
             stops.push_back(flat);
-        for (int step = 1; step <= STEPS; ++step)
-            stops.push_back(flat + radius * std::tan(PI / 4 * float(step) / STEPS));
+        for (int step = 1; step <= steps; ++step)
+            stops.push_back(flat + radius * std::tan(PI / 4 * float(step) / float(steps)));
         return stops;
     };
-    const Vec3 inner = half - Vec3{radius, radius, radius};
+    const float rounding = steps > 0 ? radius : 0;
+    const Vec3 inner = half - Vec3{rounding, rounding, rounding};
 
     Model model;
     ModelMaker make(model, part, ink);
@@ -243,8 +247,8 @@ Model Model::RoundedBox(Vec3 size, Ink ink, const std::string& part, float corne
                 Axis(point, across) = us[column];
                 Axis(point, up) = vs[row];
                 const Vec3 core = Vec3::Min(Vec3::Max(point, -inner), inner);
-                const Vec3 out = (point - core).Normalized();
-                grid.push_back(make.Vertex(core + out * radius, out,
+                const Vec3 out = steps > 0 ? (point - core).Normalized() : normal;
+                grid.push_back(make.Vertex(core + out * rounding, out,
                                            {float(column) / float(us.size() - 1), float(row) / float(vs.size() - 1)}));
             }
         }

@@ -74,9 +74,37 @@ Ref<Camera> Recorder::CurrentCamera() const {
 }
 
 void Recorder::SetTransform(const Mat4& localToWorld) {
+    m_localToWorld = localToWorld;
     m_localToClip = m_worldToClip * localToWorld;
     const Vec3 x = localToWorld.Column(0), y = localToWorld.Column(1), z = localToWorld.Column(2);
     m_mirrored = Vec3::Dot(Vec3::Cross(x, y), z) < 0;
+}
+
+std::optional<Vec4> Recorder::Viewpoint() const {
+    if (!m_camera)
+        return std::nullopt;
+    const Mat4 toLocal = m_localToWorld.Inverse();
+    const SceneObject& eye = m_camera->OwnerObject();
+    if (m_camera->orthographic)
+        return Vec4(toLocal.TransformVector(-eye.Forward()), 0);
+    return Vec4(toLocal.TransformPoint(eye.Position()), 1);
+}
+
+bool Recorder::IsOutOfView(const Bounds& local) const {
+    // Beyond an edge when all eight corners are: x and y within -w to w, and z too, as the device clips.
+    int outside[6] = {};
+    const Vec3 low = local.Min(), high = local.Max();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+        const Vec4 clip = m_localToClip * Vec4(at, 1);
+        outside[0] += clip.x < -clip.w;
+        outside[1] += clip.x > clip.w;
+        outside[2] += clip.y < -clip.w;
+        outside[3] += clip.y > clip.w;
+        outside[4] += clip.z < -clip.w;
+        outside[5] += clip.z > clip.w;
+    }
+    return std::ranges::any_of(outside, [](int count) { return count == 8; });
 }
 
 bool Recorder::IsCulled(FaceCull cull, const PlanVertex& a, const PlanVertex& b, const PlanVertex& c) const {
@@ -88,6 +116,21 @@ bool Recorder::IsCulled(FaceCull cull, const PlanVertex& a, const PlanVertex& b,
                         double(a.w) * (double(b.x) * c.y - double(c.x) * b.y);
     const bool front = m_mirrored ? turn > 0 : turn < 0;
     return cull == FaceCull::Back ? !front : front;
+}
+
+bool Recorder::MissesEveryPixel(const PlanVertex& a, const PlanVertex& b, const PlanVertex& c) const {
+    // The device fills the pixels whose middles a triangle covers, so one whose bounds hold no pixel's middle fills
+    // none: a far model's small triangles. A corner behind the eye, or a margin for the device's rounding, keeps it.
+    if (a.w <= 0 || b.w <= 0 || c.w <= 0)
+        return false;
+    constexpr float MARGIN = 1.0f / 64;
+    const float halfWidth = 0.5f * float(m_plan.surface.width), halfHeight = 0.5f * float(m_plan.surface.height);
+    const auto misses = [](float p, float q, float r, float half) {
+        const float low = (std::min({p, q, r}) + 1) * half - 0.5f - MARGIN;
+        const float high = (std::max({p, q, r}) + 1) * half - 0.5f + MARGIN;
+        return std::ceil(low) > std::floor(high);
+    };
+    return misses(a.x / a.w, b.x / b.w, c.x / c.w, halfWidth) || misses(a.y / a.w, b.y / b.w, c.y / c.w, halfHeight);
 }
 
 PlanVertex Recorder::Project(const Vertex& vertex, BlendMode blend) const {
@@ -135,20 +178,39 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
         if (plain)
             piece.state.mix = Mix::Replace;
     }
-    if (paint.cull == FaceCull::None) {
-        m_plan.indices.insert(m_plan.indices.end(), indices.begin(), indices.end());
-    } else {
-        const PlanVertex* added = &m_plan.vertices[piece.firstVertex];
-        for (size_t first = 0; first < indices.size(); first += 3)
-            if (!IsCulled(paint.cull, added[indices[first]], added[indices[first + 1]], added[indices[first + 2]]))
-                m_plan.indices.insert(m_plan.indices.end(), indices.begin() + long(first),
-                                      indices.begin() + long(first) + 3);
+    const PlanVertex* added = &m_plan.vertices[piece.firstVertex];
+    for (size_t first = 0; first < indices.size(); first += 3) {
+        const PlanVertex &a = added[indices[first]], &b = added[indices[first + 1]], &c = added[indices[first + 2]];
+        if (!IsCulled(paint.cull, a, b, c) && !MissesEveryPixel(a, b, c))
+            m_plan.indices.insert(m_plan.indices.end(), indices.begin() + long(first),
+                                  indices.begin() + long(first) + 3);
     }
     if (m_plan.indices.size() == piece.firstIndex) {
         m_plan.vertices.resize(piece.firstVertex);
         return;
     }
+    KeepUsedVertices(piece);
     Commit(piece, opaqueColors);
+}
+
+void Recorder::KeepUsedVertices(const Piece& piece) {
+    // What culling left unnamed is not sent to the device. The kept keep their order, so they move only down.
+    const size_t count = m_plan.vertices.size() - piece.firstVertex;
+    m_renumbered.assign(count, -1);
+    for (size_t index = piece.firstIndex; index < m_plan.indices.size(); ++index)
+        m_renumbered[m_plan.indices[index]] = 0;
+    PlanVertex* vertices = &m_plan.vertices[piece.firstVertex];
+    int kept = 0;
+    for (size_t index = 0; index < count; ++index)
+        if (m_renumbered[index] == 0) {
+            vertices[kept] = vertices[index];
+            m_renumbered[index] = kept++;
+        }
+    if (size_t(kept) == count)
+        return;
+    m_plan.vertices.resize(piece.firstVertex + size_t(kept));
+    for (size_t index = piece.firstIndex; index < m_plan.indices.size(); ++index)
+        m_plan.indices[index] = uint32_t(m_renumbered[m_plan.indices[index]]);
 }
 
 Piece Recorder::BeginPiece() const {

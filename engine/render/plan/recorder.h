@@ -28,6 +28,8 @@ public:
 
     Ref<Camera> CurrentCamera() const override;
     void SetTransform(const Mat4& localToWorld) override;
+    std::optional<Vec4> Viewpoint() const override;
+    bool IsOutOfView(const Bounds& local) const override;
     void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void PushClip(Rect area) override;
     void PopClip() override;
@@ -48,11 +50,14 @@ private:
 
     PlanVertex Project(const Vertex& vertex, BlendMode blend) const;
     bool IsCulled(FaceCull cull, const PlanVertex& a, const PlanVertex& b, const PlanVertex& c) const;
+    bool MissesEveryPixel(const PlanVertex& a, const PlanVertex& b, const PlanVertex& c) const;
     /// Sets the stencil test for the masks in use, and returns the part of `bounds` that they may let through.
     PixelRect ApplyMasks(PieceState& state, PixelRect bounds) const;
     /// Completes a piece from the vertices and indices added after it began, or takes them back.
     void Commit(Piece piece, bool opaqueColors);
     Piece BeginPiece() const;
+    /// Drops the piece's vertices that no triangle names any more.
+    void KeepUsedVertices(const Piece& piece);
     /// True when depth and stencil are blank, so that an opaque piece makes everything before it needless.
     bool NothingPending() const;
     void Fill(PixelRect area, PieceState state, Color color);
@@ -61,8 +66,9 @@ private:
 
     Plan& m_plan;
     const Texture* m_target;
+    std::vector<int> m_renumbered;
     Ref<Camera> m_camera;
-    Mat4 m_worldToClip, m_localToClip;
+    Mat4 m_worldToClip, m_localToWorld, m_localToClip;
     bool m_mirrored = false;        ///< The transform turns front faces into back faces.
     std::vector<PixelRect> m_clips; ///< The first is the viewport.
     bool m_depthWritten = false;

@@ -213,5 +213,54 @@ TEST_F(Perspective, CulledFacesAndTheSkyBehindEverything) {
     EXPECT_EQ(At(picture, {2, 0, 0}), Tone(GREEN, 0));
 }
 
+TEST_F(Perspective, WhatIsLeftOutBeforeTheDeviceWouldNotHaveShown) {
+    // A panel of triangles each smaller than a pixel, over a wall far wider than the view, whose corners all lie beyond
+    // its edges: both fill every pixel that they would if each triangle went to the device.
+    auto fine = Make<Mesh>();
+    constexpr int CELLS = 100;
+    for (int row = 0; row <= CELLS; ++row)
+        for (int column = 0; column <= CELLS; ++column) {
+            fine->vertices.Add({-2 + 4.0f * float(column) / CELLS, -2 + 4.0f * float(row) / CELLS, 0});
+            if (row > 0 && column > 0) {
+                const int corner = row * (CELLS + 1) + column;
+                for (int index :
+                     {corner - CELLS - 2, corner - 1, corner, corner - CELLS - 2, corner, corner - CELLS - 1})
+                    fine->triangles.Add(index);
+            }
+        }
+    fine->RecalculateNormals();
+    auto paint = Material::Create({}, RED);
+    paint->solid = true;
+    paint->cull = FaceCull::Back;
+    auto panel = SceneObject::Create("fine")->Add<MeshRenderer>();
+    panel->mesh = fine;
+    panel->materials = {paint};
+    auto wall = Panel(Material::Create({}, GREEN), {0, 0, 5}, {400, 400});
+    wall->materials[0]->solid = true;
+
+    const auto check = [&](const char* seenBy) {
+        const Bitmap picture = Display::Capture();
+        const Vec3 low = Camera::Main()->WorldToScreen({-2, -2, 0}), high = Camera::Main()->WorldToScreen({2, 2, 0});
+        ASSERT_GT(high.x - low.x, 20) << seenBy;
+        int holes = 0;
+        for (int y = int(low.y) + 2; y < int(high.y) - 2; ++y)
+            for (int x = int(low.x) + 2; x < int(high.x) - 2; ++x)
+                holes += picture.At(x, y) != Pixel::From(RED);
+        EXPECT_EQ(holes, 0) << seenBy;
+        EXPECT_EQ(picture.At(0, 0), Pixel::From(GREEN)) << seenBy;
+        EXPECT_EQ(picture.At(199, 99), Pixel::From(GREEN)) << seenBy;
+    };
+    check("in perspective");
+    // Seen from behind, the panel's faces turn away; from an orthographic camera, they face it again.
+    panel->Owner()->SetEuler({0, 180, 0});
+    EXPECT_EQ(At(Display::Capture(), {0, 0, 0}), Pixel::From(GREEN));
+    panel->Owner()->SetEuler({0, 0, 0});
+    camera->orthographic = true;
+    camera->orthographicSize = 3;
+    check("orthographic");
+    paint->cull = FaceCull::Front;
+    EXPECT_EQ(At(Display::Capture(), {0, 0, 0}), Pixel::From(GREEN));
+}
+
 }
 }
