@@ -252,12 +252,12 @@ RECIPE(Pack::BUILT_IN) {
     EndingScene(pack);
 }
 
-// The bonus bubbles.
+// The bonus bubbles: a package for a launch, and the shop's scene that the dessert games can open.
 
-RECIPE("lb_dessert_bubbles") {
-    // The bubbles rise from y -11 to 15: a camera 20 high shows them from just below the screen.
-    pack.SetViewHeight(20);
-    const Node root = pack.Controller().Touches();
+namespace {
+
+void BubbleGame(Pack& pack, const Node& root) {
+    root.Touches();
     root.Child("Main Camera").MainCamera(10, Color(Ink(0xffd6e6)));
     root.Backdrop(Theme::Shop);
     const auto game = root.Add<BubbleGameManager>();
@@ -291,6 +291,22 @@ RECIPE("lb_dessert_bubbles") {
                                                              {"bubblepop2", Sound(Effect::Pop).Pitched(3)},
                                                              {"bubblepop3", Sound(Effect::Pop).Pitched(-3)}});
     game->m_locSoundData = pack.Voices({{"13.bubble_pop the bubbles to earn", "Pop the bubbles to earn more stars!"}});
+}
+
+}
+
+// The bubbles rise from y -11 to 15: a camera 20 high shows them from just below the screen.
+
+RECIPE("lb_dessert_bubbles") {
+    pack.SetViewHeight(20);
+    BubbleGame(pack, pack.Controller());
+}
+
+RECIPE(Pack::BUILT_IN) {
+    pack.SetViewHeight(20);
+    const Node scene = pack.Scene(Constant::SUB_GAME_BUBBLE_SCENE);
+    BubbleGame(pack, scene.Child("BubbleGame"));
+    scene.Child("BubbleSceneDirector").Add<BubbleSceneDirector>();
 }
 
 }

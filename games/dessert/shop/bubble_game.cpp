@@ -108,4 +108,23 @@ void BubbleCtrl::DestroyBubble() {
     Owner()->Destroy();
 }
 
+// The scene of its own.
+
+void BubbleSceneDirector::OnStart() {
+    if (const auto game = Scenes::FindComponent<BubbleGameManager>())
+        StartRoutine(CorRunGame(game));
+    else
+        Log::Error("[Exception] The bubble scene has no game");
+}
+
+Routine BubbleSceneDirector::CorRunGame(Ref<BubbleGameManager> game) {
+    // The manager loads no data; as for a game in "Activity", its set-up comes a frame later.
+    co_await NextFrame();
+    game->InitGame();
+    co_await game->OnGameIntro();
+    co_await game->OnGameLoop();
+    co_await game->OnGameOutro();
+    co_await game->OnGameEnding();
+}
+
 }

@@ -80,6 +80,19 @@ protected:
     void OnFrame() override;
 };
 
+/// Plays the bonus in the shop's scene "SubGame_BubbleScene", as the game player plays a game in "Activity": the
+/// manager of the scene is set up and then runs its four phases, each to its end.
+class BubbleSceneDirector : public Component {
+public:
+    CONTENT_FIELDS(BubbleSceneDirector)
+
+protected:
+    void OnStart() override;
+
+private:
+    Routine CorRunGame(Ref<BubbleGameManager> game);
+};
+
 class DessertBubbleSoundNames : public SoundNames {
 public:
     static constexpr const char* BGM = "bgm";

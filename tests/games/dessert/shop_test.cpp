@@ -1,3 +1,5 @@
+#include "games/dessert/cupcake/cupcake_game_manager.h"
+#include "games/dessert/icecream/icecream_game_manager.h"
 #include "games/dessert/shared/dessert_constants.h"
 #include "games/dessert/shared/dessert_state.h"
 #include "games/dessert/shop/bubble_game.h"
@@ -224,6 +226,30 @@ TEST(DessertBubbles, SidesTakeTurnsLatePopsStillCountAndTheStarsRise) {
     EXPECT_THAT(play.Logged().Errors(), testing::ElementsAre(testing::HasSubstr("MainScene")));
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
     DessertGameCakeAndJuiceData::Data = DessertRecord::CakeAndJuice();
+}
+
+TEST(DessertBubbles, AGameOpensTheBonusSceneWhichReadsOnlyTheCupcakeAndJuiceRecord) {
+    // The cupcake stores its type where the bonus reads it; the ice cream stores it in its own record, so the bonus
+    // takes the juice's rule there.
+    for (const auto& [name, raised] :
+         {std::pair{"host:DESSERT/CUPCAKE/DEFAULT", 3.0f}, {"host:DESSERT/ICECREAM/CONE", 2.0f}}) {
+        Play play(name);
+        play.The<DessertStepFramework>()->GoToBubbleGame();
+        ASSERT_TRUE(play.WaitUntil([] { return Scenes::ActiveName() == Constant::SUB_GAME_BUBBLE_SCENE; }, 1)) << name;
+        const auto game = play.The<BubbleGameManager>();
+        while (!game->endingPrefab->IsActive()) {
+            const auto bubble = play.FirstTouchable<BubbleCtrl>([](const auto& candidate) {
+                return !candidate->isTouched && candidate->Position().y > -6 && candidate->Position().y < 8;
+            });
+            if (bubble)
+                play.Tap(bubble);
+            play.Wait(0.1f);
+        }
+        EXPECT_GE(game->curGaugeCnt, 15) << name;
+        play.Wait(3.3f);
+        EXPECT_EQ(DessertGameCakeAndJuiceData::Data->main_getting_stars, raised) << name;
+        EXPECT_THAT(play.Errors(), testing::ElementsAre(testing::HasSubstr("MainScene"))) << name;
+    }
 }
 
 }
