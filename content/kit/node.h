@@ -148,9 +148,11 @@ public:
     // Perspective scenes: models lit by a key light in two or three flat tones, as the pictures are drawn.
 
     /// Shows a model: a mesh with a sub-mesh and a material for each part, and an outline `width` wide (a share of
-    /// the model's longest side) as its last sub-mesh, "outline". Inks::NONE leaves the outline off.
+    /// the model's longest side) as its last sub-mesh, "outline". Inks::NONE leaves the outline off. Each piece of the
+    /// model is a child of its name, standing at its pivot, with a mesh and outline of its own.
     Node Model3D(const Model& model, Ink outline = MODEL_OUTLINE, float width = 0.015f) const;
-    /// A 3D collider that fits the node's model: a box round it, or its very triangles without the outline.
+    /// A 3D collider that fits the node's model: a box round it and its pieces as they stand now, or its very triangles
+    /// without the outline, each piece with its own, which moves with it.
     Node ModelCollider(bool exact = false) const;
     /// A small town along both sides of a road that runs along z through `middle`, `length` long: children "house",
     /// "tree", "fir" and "lamp_post" (the kit's own models), each with a box collider, none nearer the road's middle

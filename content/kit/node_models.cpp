@@ -1,63 +1,64 @@
 #include "content/kit/node.h"
 
+#include <functional>
+#include <optional>
+
 namespace Quorbel::Kit {
 namespace {
 
-/// What a part of a model is made of: solid, lit, and seen from outside only.
-Ref<Material> Surface(const Model::Part& part) {
-    auto material = Material::Create({}, part.ink);
-    material->name = part.name;
-    material->shader = "Kit/Lit";
-    material->solid = true;
-    material->lit = true;
-    material->cull = FaceCull::Back;
-    return material;
+/// The mesh of a piece is named by its path from the model's object, so that ModelCollider knows the model's own.
+std::string PieceMeshName(const std::string& model, const std::string& piece) {
+    return model + "/" + piece;
 }
 
-/// Drawn only from behind, a little outside the model, so that its rim shows round the silhouette.
-Ref<Material> Rim(Ink ink) {
-    auto material = Material::Create({}, ink);
-    material->name = "outline";
-    material->shader = "Kit/Outline";
-    material->solid = true;
-    material->cull = FaceCull::Front;
-    return material;
-}
+/// Shows the model's parts on the object, and each piece on a child of its name at its pivot.
+void Show(Node node, const Model& model, Ink outline, float width, const std::string& meshName) {
+    const bool outlined = outline.alpha > 0 && width > 0 && !model.Parts().empty();
+    const Model shown = outlined ? model.With(model.Hull(width).Named("outline").Painted(outline)) : model;
 
-}
-
-Node Node::Model3D(const Model& model, Ink outline, float width) const {
-    const Bounds bounds = model.LocalBounds();
-    const float longest = std::max({bounds.size.x, bounds.size.y, bounds.size.z});
-    const bool outlined = outline.alpha > 0 && width > 0;
-    const Model shown = outlined ? model.With(model.Hull(width * longest).Named("outline").Painted(outline)) : model;
-
-    const auto renderer = m_object->GetOrAdd<MeshRenderer>();
+    const auto renderer = node->GetOrAdd<MeshRenderer>();
     renderer->mesh = shown.MakeMesh();
-    renderer->mesh->name = m_object->name;
+    renderer->mesh->name = meshName;
     renderer->materials.Clear();
     const std::vector<Model::Part> parts = shown.Merged();
     for (size_t index = 0; index < parts.size(); ++index)
-        renderer->materials.Add(outlined && index + 1 == parts.size() ? Rim(outline) : Surface(parts[index]));
-    return *this;
+        renderer->materials.Add(outlined && index + 1 == parts.size()
+                                    ? ModelOutline(outline)
+                                    : ModelSurface(parts[index].name, parts[index].ink));
+
+    for (const Model::Piece& piece : model.Pieces()) {
+        const Ref<SceneObject> found = node->Find(piece.name);
+        Node child = found && found->Parent() == node.Object() ? Node(node.GetPack(), found) : node.Child(piece.name);
+        child->SetLocalPosition(piece.pivot);
+        child->SetLocalRotation({});
+        child->SetLocalScale(Vec3::ONE);
+        Show(child, piece.model, outline, width, PieceMeshName(meshName, piece.name));
+    }
 }
 
-Node Node::ModelCollider(bool exact) const {
-    const auto renderer = Get<MeshRenderer>();
-    const Ref<Quorbel::Mesh> mesh = renderer->mesh;
-    const int outline = mesh->subMeshes.Empty() ? -1 : mesh->subMeshes.Count() - 1;
-    const bool outlined = outline >= 0 && mesh->subMeshes[outline].name == "outline";
-    if (!exact) {
-        // The outline's rim is no part of what is hit.
-        Bounds bounds{mesh->vertices.Empty() ? Vec3{} : mesh->vertices[0], {}};
-        const int end = outlined ? mesh->subMeshes[outline].firstIndex : mesh->triangles.Count();
-        for (int index = 0; index < end; ++index)
-            bounds.Include(mesh->vertices[mesh->triangles[index]]);
-        const auto box = Add<BoxCollider3D>();
-        box->center = bounds.center;
-        box->size = bounds.size;
-        return *this;
+/// Calls `visit` with each object below `object` that shows a piece of its model, and the piece's place in it.
+void EachPiece(const Ref<SceneObject>& object, const std::string& meshName,
+               const std::function<void(const Ref<SceneObject>&, const Ref<Quorbel::Mesh>&)>& visit) {
+    for (const Ref<SceneObject>& child : object->Children()) {
+        const auto renderer = child->Get<MeshRenderer>();
+        const std::string name = PieceMeshName(meshName, child->name);
+        if (!renderer || !renderer->mesh || renderer->mesh->name != name)
+            continue;
+        visit(child, renderer->mesh);
+        EachPiece(child, name, visit);
     }
+}
+
+/// How many of the mesh's indices are the model's, and not its outline's.
+int OwnIndices(const Ref<Quorbel::Mesh>& mesh) {
+    const int last = mesh->subMeshes.Count() - 1;
+    return last >= 0 && mesh->subMeshes[last].name == "outline" ? mesh->subMeshes[last].firstIndex
+                                                                : mesh->triangles.Count();
+}
+
+/// The same mesh without its outline, to be hit.
+Ref<Quorbel::Mesh> WithoutOutline(const Ref<Quorbel::Mesh>& mesh) {
+    const bool outlined = OwnIndices(mesh) < mesh->triangles.Count();
     auto body = Make<Quorbel::Mesh>();
     body->name = mesh->name + " collider";
     body->vertices = mesh->vertices;
@@ -65,7 +66,48 @@ Node Node::ModelCollider(bool exact) const {
     for (int part = 0; part < mesh->SubMeshCount() - (outlined ? 1 : 0); ++part)
         body->AddSubMesh(part < mesh->subMeshes.Count() ? mesh->subMeshes[part].name : "",
                          mesh->SubMeshTriangles(part));
-    Add<MeshCollider3D>()->mesh = body;
+    return body;
+}
+
+}
+
+Node Node::Model3D(const Model& model, Ink outline, float width) const {
+    const Bounds bounds = model.LocalBounds();
+    const float longest = std::max({bounds.size.x, bounds.size.y, bounds.size.z});
+    Show(*this, model, outline, width * longest, m_object->name);
+    return *this;
+}
+
+Node Node::ModelCollider(bool exact) const {
+    const Ref<Quorbel::Mesh> mesh = Get<MeshRenderer>()->mesh;
+    if (exact) {
+        // Each piece is hit where it is, as it moves.
+        Add<MeshCollider3D>()->mesh = WithoutOutline(mesh);
+        EachPiece(m_object, mesh->name, [](const Ref<SceneObject>& piece, const Ref<Quorbel::Mesh>& shown) {
+            if (!piece->Get<MeshCollider3D>())
+                piece->Add<MeshCollider3D>()->mesh = WithoutOutline(shown);
+        });
+        return *this;
+    }
+    // One box round the model and its pieces where they are now; the outline's rim is no part of what is hit.
+    std::optional<Bounds> bounds;
+    const auto include = [&](const Ref<Quorbel::Mesh>& shown, const SceneObject* piece) {
+        for (int index = 0, end = OwnIndices(shown); index < end; ++index) {
+            Vec3 at = shown->vertices[shown->triangles[index]];
+            if (piece)
+                at = m_object->ToLocal(piece->ToWorld(at));
+            if (bounds)
+                bounds->Include(at);
+            else
+                bounds = Bounds{at, {}};
+        }
+    };
+    include(mesh, nullptr);
+    EachPiece(m_object, mesh->name,
+              [&](const Ref<SceneObject>& piece, const Ref<Quorbel::Mesh>& shown) { include(shown, piece.Get()); });
+    const auto box = Add<BoxCollider3D>();
+    box->center = bounds ? bounds->center : Vec3{};
+    box->size = bounds ? bounds->size : Vec3{};
     return *this;
 }
 

@@ -56,7 +56,7 @@ Bitmap Portrait(const Model& model, Vec3 turn = {0, 145, 0}) {
     const Ref<SceneObject> stage = root->Copy();
     const Bitmap picture = Display::Capture();
     const Hit3D hit = Physics3D::Raycast(Camera::Main()->ScreenRay({320, 240}));
-    EXPECT_EQ(hit.collider ? hit.collider->Owner() : Ref<SceneObject>(), stage->Child(2));
+    EXPECT_TRUE(hit.collider && hit.collider->Owner()->IsWithin(stage->Child(2)));
     EXPECT_EQ(log.Errors(), std::vector<std::string>{});
     return picture;
 }
@@ -65,22 +65,36 @@ struct Expected {
     const char* name;
     Ink body;
     std::vector<std::string> parts;
+    std::vector<std::string> pieces; ///< Their paths below the vehicle's object, beside the wheels.
+    int wheels = 4;
 };
 
 const Expected VEHICLES[] = {
-    {"car", Inks::RED, {"body", "windows", "wheels", "hub", "lights", "bumper"}},
-    {"school_bus", Inks::YELLOW, {"body", "windows", "wheels", "lights", "stripe"}},
-    {"fire_truck", Inks::RED, {"body", "windows", "wheels", "ladder", "light_bar", "stripe"}},
-    {"police_car", Inks::WHITE, {"body", "windows", "wheels", "light_bar", "stripe", "badge"}},
-    {"ambulance", Inks::WHITE, {"body", "windows", "wheels", "light_bar", "cross", "stripe"}},
-    {"excavator", Inks::YELLOW, {"body", "windows", "tracks", "arm", "bucket"}},
-    {"bulldozer", Inks::ORANGE, {"body", "windows", "tracks", "blade"}},
-    {"mail_truck", Inks::BLUE, {"body", "windows", "wheels", "letter", "stripe"}},
-    {"garbage_truck", Inks::WHITE, {"body", "windows", "wheels", "bin"}},
-    {"helicopter", Inks::BLUE, {"body", "windows", "rotor", "tail", "skids"}},
-    {"toy_car", Inks::PINK, {"body", "windows", "wheels", "hub", "badge"}},
-    {"toy_truck", Inks::MINT, {"body", "windows", "wheels", "bed"}},
+    {"car", Inks::RED, {"body", "windows", "wheels", "hub", "lights", "bumper"}, {}},
+    {"school_bus", Inks::YELLOW, {"body", "windows", "wheels", "lights", "stripe"}, {}},
+    {"fire_truck",
+     Inks::RED,
+     {"body", "windows", "wheels", "ladder", "turntable", "light_bar", "stripe"},
+     {"ladder", "light_bar"},
+     6},
+    {"police_car", Inks::WHITE, {"body", "windows", "wheels", "light_bar", "stripe", "badge"}, {"light_bar"}},
+    {"ambulance", Inks::WHITE, {"body", "windows", "wheels", "light_bar", "cross", "stripe"}, {"light_bar"}},
+    {"excavator", Inks::YELLOW, {"body", "windows", "tracks", "arm", "bucket"}, {"arm", "arm/bucket"}, 0},
+    {"bulldozer", Inks::ORANGE, {"body", "windows", "tracks", "blade"}, {"blade"}, 0},
+    {"mail_truck", Inks::BLUE, {"body", "windows", "wheels", "letter", "stripe"}, {}},
+    {"garbage_truck", Inks::WHITE, {"body", "windows", "wheels", "bin"}, {"bin"}, 6},
+    {"helicopter", Inks::BLUE, {"body", "windows", "rotor", "tail", "skids"}, {"rotor", "tail_rotor"}, 0},
+    {"toy_car", Inks::PINK, {"body", "windows", "wheels", "hub", "badge"}, {}},
+    {"toy_truck", Inks::MINT, {"body", "windows", "wheels", "bed"}, {}},
 };
+
+/// The paths of a model's pieces, each before those within it.
+void PiecePaths(const Model& model, const std::string& above, std::vector<std::string>& paths) {
+    for (const Model::Piece& piece : model.Pieces()) {
+        paths.push_back(above + piece.name);
+        PiecePaths(piece.model, above + piece.name + "/", paths);
+    }
+}
 
 TEST(Vehicles, EachStandsOnTheRoadFacingAlongItWithItsPartsAndShowsItsColours) {
     ASSERT_EQ(Vehicles::Names().size(), std::size(VEHICLES));
@@ -89,7 +103,7 @@ TEST(Vehicles, EachStandsOnTheRoadFacingAlongItWithItsPartsAndShowsItsColours) {
         SCOPED_TRACE(expected.name);
         EXPECT_EQ(Vehicles::Names()[index], expected.name);
         const Model vehicle = Vehicles::Make(expected.name);
-        const Ref<Mesh> mesh = vehicle.MakeMesh();
+        const Ref<Mesh> mesh = vehicle.Flat().MakeMesh();
         for (const std::string& part : expected.parts)
             EXPECT_GE(mesh->FindSubMesh(part), 0) << part;
         // The body is the first part, so that material 0 recolours the vehicle.
@@ -107,6 +121,77 @@ TEST(Vehicles, EachStandsOnTheRoadFacingAlongItWithItsPartsAndShowsItsColours) {
         EXPECT_GT(Covers(picture, expected.body), 0.03f);
     }
     EXPECT_THROW(Vehicles::Make("tractor"), std::invalid_argument);
+}
+
+TEST(Vehicles, WhatAGameMovesIsAChildObjectStandingWhereItTurns) {
+    const Engine engine({.seed = 1, .width = 320, .height = 240});
+    LogCapture log;
+    Pack pack("pieces");
+    for (const Expected& expected : VEHICLES) {
+        SCOPED_TRACE(expected.name);
+        const Model vehicle = Vehicles::Make(expected.name);
+        std::vector<std::string> paths, wanted;
+        PiecePaths(vehicle, "", paths);
+        for (const char* axle : {"front", "middle", "back"})
+            for (const char* side : {"left", "right"})
+                if (expected.wheels == 6 || (expected.wheels == 4 && axle != std::string("middle")))
+                    wanted.push_back(std::string("wheel_") + axle + "_" + side);
+        wanted.insert(wanted.end(), expected.pieces.begin(), expected.pieces.end());
+        std::ranges::sort(paths);
+        std::ranges::sort(wanted);
+        EXPECT_EQ(paths, wanted);
+
+        const Node node = pack.Template(expected.name).Model3D(vehicle).ModelCollider(true);
+        for (const std::string& path : paths) {
+            SCOPED_TRACE(path);
+            const Ref<SceneObject> piece = node->Find(path);
+            ASSERT_TRUE(piece);
+            EXPECT_EQ(piece->LocalRotation(), Quat{});
+            const Ref<Mesh> mesh = piece->Get<MeshRenderer>()->mesh;
+            EXPECT_EQ(mesh->subMeshes.Last().name, "outline");
+            EXPECT_TRUE(piece->Get<MeshCollider3D>());
+            if (path.starts_with("wheel_")) {
+                // It turns in place about its axle, on the ground; the outline is left out.
+                Bounds wheel{mesh->vertices[mesh->triangles[0]], {}};
+                for (int index = 0; index < mesh->subMeshes.Last().firstIndex; ++index)
+                    wheel.Include(mesh->vertices[mesh->triangles[index]]);
+                EXPECT_LT(wheel.center.Length(), 0.01f);
+                EXPECT_NEAR(piece->LocalPosition().y, wheel.size.y / 2, 0.05f);
+            }
+        }
+    }
+
+    // Turned by their transforms, the pieces move as the vehicle's parts do.
+    enum Change { Rises, StaysInPlace };
+    const struct {
+        const char* vehicle;
+        const char* turned;
+        Vec3 degrees;
+        const char* watched;
+        Change change;
+    } MOVES[] = {
+        {"excavator", "arm", {-30, 0, 0}, "arm/bucket", Rises},
+        {"excavator", "arm/bucket", {-60, 0, 0}, "arm/bucket", Rises},
+        {"fire_truck", "ladder", {-30, 0, 0}, "ladder", Rises},
+        {"garbage_truck", "bin", {-30, 0, 0}, "bin", Rises},
+        {"bulldozer", "blade", {-25, 0, 0}, "blade", Rises},
+        {"helicopter", "rotor", {0, 45, 0}, "rotor", StaysInPlace},
+        {"helicopter", "tail_rotor", {45, 0, 0}, "tail_rotor", StaysInPlace},
+        {"car", "wheel_front_left", {90, 0, 0}, "wheel_front_left", StaysInPlace},
+    };
+    for (const auto& [name, turned, degrees, watched, change] : MOVES) {
+        SCOPED_TRACE(std::string(name) + " " + turned);
+        const Ref<SceneObject> vehicle = pack.Template(name).Model3D(Vehicles::Make(name))->Copy();
+        const Ref<MeshRenderer> shown = vehicle->Find(watched)->Get<MeshRenderer>();
+        const Bounds before = shown->WorldBounds();
+        vehicle->Find(turned)->SetLocalEuler(degrees);
+        const Bounds after = shown->WorldBounds();
+        if (change == Rises)
+            EXPECT_GT(after.Max().y - before.Max().y, 0.25f);
+        else
+            EXPECT_LT((Vec2{after.center.x, after.center.z} - Vec2{before.center.x, before.center.z}).Length(), 0.02f);
+    }
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
 TEST(Vehicles, TheCatIsRoundAndHasItsParts) {

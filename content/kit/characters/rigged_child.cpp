@@ -1,4 +1,5 @@
 #include "content/kit/characters/child_making.h"
+#include "content/kit/models/model.h"
 #include "engine/scene/scene_object.h"
 
 namespace Quorbel::Kit {
@@ -52,19 +53,13 @@ Ref<SkinnedMesh> BodyMesh(const ChildLooks& looks) {
     return builder.Done(RIM);
 }
 
-/// One material a sub-mesh: the surface, lit, and the outline, seen from behind only.
+/// One material a sub-mesh: the surface, lit and seen from both sides, since hair and brows are open shells, and the
+/// outline. Their colours are the vertices'.
 List<Ref<Material>> ChildMaterials(const Ref<SkinnedMesh>& mesh) {
-    auto surface = Material::Create();
-    surface->name = "child";
-    surface->solid = true;
-    surface->lit = true;
+    const Ref<Material> surface = ModelSurface("child", Inks::WHITE, FaceCull::None);
     if (mesh->FindSubMesh("outline") < 0)
         return {surface};
-    auto rim = Material::Create();
-    rim->name = "outline";
-    rim->solid = true;
-    rim->cull = FaceCull::Front;
-    return {surface, rim};
+    return {surface, ModelOutline(Inks::WHITE)};
 }
 
 void Attach(const Ref<SceneObject>& parent, const std::string& name, const Ref<SkinnedMesh>& mesh,

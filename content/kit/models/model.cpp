@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <tuple>
 
 namespace Quorbel::Kit {
@@ -359,6 +360,9 @@ Model Model::At(Vec3 offset) const {
     Model moved = *this;
     for (Vec3& position : moved.m_positions)
         position += offset;
+    // A piece's shape lies about its pivot, so only the pivot moves.
+    for (Piece& piece : moved.m_pieces)
+        piece.pivot += offset;
     return moved;
 }
 
@@ -369,6 +373,10 @@ Model Model::Turned(Vec3 degrees) const {
         position = turn * position;
     for (Vec3& normal : turned.m_normals)
         normal = turn * normal;
+    for (Piece& piece : turned.m_pieces) {
+        piece.pivot = turn * piece.pivot;
+        piece.model = piece.model.Turned(degrees);
+    }
     return turned;
 }
 
@@ -382,6 +390,10 @@ Model Model::Scaled(Vec3 factors) const {
         for (Part& part : scaled.m_parts)
             for (size_t first = 0; first + 2 < part.indices.size(); first += 3)
                 std::swap(part.indices[first + 1], part.indices[first + 2]);
+    for (Piece& piece : scaled.m_pieces) {
+        piece.pivot = piece.pivot * factors;
+        piece.model = piece.model.Scaled(factors);
+    }
     return scaled;
 }
 
@@ -396,6 +408,7 @@ Model Model::With(const Model& other) const {
             index += base;
         joined.m_parts.push_back(std::move(part));
     }
+    joined.m_pieces.insert(joined.m_pieces.end(), other.m_pieces.begin(), other.m_pieces.end());
     return joined;
 }
 
@@ -403,6 +416,8 @@ Model Model::Named(const std::string& part) const {
     Model named = *this;
     for (Part& each : named.m_parts)
         each.name = part;
+    for (Piece& piece : named.m_pieces)
+        piece.model = piece.model.Named(part);
     return named;
 }
 
@@ -410,14 +425,42 @@ Model Model::Painted(Ink ink) const {
     Model painted = *this;
     for (Part& each : painted.m_parts)
         each.ink = ink;
+    for (Piece& piece : painted.m_pieces)
+        piece.model = piece.model.Painted(ink);
     return painted;
 }
 
+Model Model::AsPiece(const std::string& name, Vec3 pivot) const {
+    Model holder;
+    holder.m_pieces.push_back({name, pivot, At(-pivot)});
+    return holder;
+}
+
+Model Model::Flat() const {
+    Model flat = *this;
+    flat.m_pieces.clear();
+    for (const Piece& piece : m_pieces)
+        flat = flat.With(piece.model.Flat().At(piece.pivot));
+    return flat;
+}
+
 Bounds Model::LocalBounds() const {
-    Bounds bounds{m_positions.empty() ? Vec3{} : m_positions[0], {}};
+    std::optional<Bounds> bounds;
+    const auto include = [&](Vec3 point) {
+        if (bounds)
+            bounds->Include(point);
+        else
+            bounds = Bounds{point, {}};
+    };
     for (const Vec3& position : m_positions)
-        bounds.Include(position);
-    return bounds;
+        include(position);
+    for (const Piece& piece : m_pieces)
+        if (!piece.model.Parts().empty() || !piece.model.Pieces().empty()) {
+            const Bounds inner = piece.model.LocalBounds();
+            include(inner.Min() + piece.pivot);
+            include(inner.Max() + piece.pivot);
+        }
+    return bounds.value_or(Bounds{});
 }
 
 Ref<Mesh> Model::MakeMesh() const {
@@ -454,6 +497,7 @@ Model Model::Hull(float width) const {
     for (size_t index = 0; index < m_positions.size(); ++index)
         shared[key(m_positions[index])] += m_normals[index];
     Model hull = *this;
+    hull.m_pieces.clear();
     for (size_t index = 0; index < m_positions.size(); ++index) {
         const Vec3 out = shared[key(m_positions[index])].Normalized();
         // Out as far along the vertex's own normal as a plain push along it would be.
@@ -462,6 +506,25 @@ Model Model::Hull(float width) const {
         hull.m_normals[index] = out;
     }
     return hull;
+}
+
+Ref<Material> ModelSurface(const std::string& name, Ink ink, FaceCull cull) {
+    auto material = Material::Create({}, ink);
+    material->name = name;
+    material->shader = "Kit/Lit";
+    material->solid = true;
+    material->lit = true;
+    material->cull = cull;
+    return material;
+}
+
+Ref<Material> ModelOutline(Ink ink) {
+    auto material = Material::Create({}, ink);
+    material->name = "outline";
+    material->shader = "Kit/Outline";
+    material->solid = true;
+    material->cull = FaceCull::Front;
+    return material;
 }
 
 }

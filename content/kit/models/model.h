@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/art/ink.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
 #include <string>
@@ -18,6 +19,15 @@ namespace Quorbel::Kit {
 ///
 /// Parts of the same name become one sub-mesh of the mesh, in the order they first came; Node::Model3D gives each its
 /// material, so a game finds them by index or by name.
+///
+/// What a game moves on its own, a rotor or a digger's arm, is a piece: a model of its own that turns about its pivot.
+/// Node::Model3D puts each on a child object of its name, standing at the pivot and unturned, so that the game turns
+/// or raises it by that child's transform:
+///
+///     Model helicopter = cabin.With(blades.AsPiece("rotor", {0, 2.8f, 0}));
+///     ... node.Find("rotor")->SetLocalEuler({0, angle, 0});
+///
+/// The verbs that move, turn, scale, join, name or paint a model do the same to its pieces.
 class Model {
 public:
     struct Part {
@@ -25,6 +35,7 @@ public:
         Ink ink;
         std::vector<int> indices; ///< Three vertices a triangle, clockwise seen from outside.
     };
+    struct Piece;
 
     /// Its corners are rounded with `corner`; a negative one is a fifth of the shortest side.
     static Model RoundedBox(Vec3 size, Ink ink, const std::string& part = "body", float corner = -1);
@@ -54,21 +65,29 @@ public:
     Model At(Vec3 offset) const;
     Model Turned(Vec3 degrees) const;
     Model Scaled(Vec3 factors) const;
-    Model Scaled(float factor) const { return Scaled({factor, factor, factor}); }
-    /// The other model's parts join these.
+    Model Scaled(float factor) const;
+    /// The other model's parts join these, and its pieces these pieces.
     Model With(const Model& other) const;
     /// Every part takes the name, or the ink.
     Model Named(const std::string& part) const;
     Model Painted(Ink ink) const;
+    /// A model whose one piece, `name`, is this one where it stands, turning about `pivot`.
+    Model AsPiece(const std::string& name, Vec3 pivot) const;
+    /// Every piece joined in where it rests, as parts of one mesh.
+    Model Flat() const;
 
+    /// The parts that do not move.
     const std::vector<Part>& Parts() const { return m_parts; }
+    const std::vector<Piece>& Pieces() const { return m_pieces; }
     /// The parts with those of one name and ink joined, in the order they first came: the sub-meshes of MakeMesh.
     std::vector<Part> Merged() const;
+    /// Round the pieces too, where they rest.
     Bounds LocalBounds() const;
-    /// A mesh with one sub-mesh a part name, in order, and normals, texture coordinates and no vertex colours.
+    /// A mesh of the parts, without the pieces: one sub-mesh a part name, in order, and normals, texture coordinates
+    /// and no vertex colours.
     Ref<Mesh> MakeMesh() const;
-    /// The same pushed out by `width` along normals shared where vertices meet: drawn from behind, it outlines the
-    /// model.
+    /// The parts pushed out by `width` along normals shared where vertices meet: drawn from behind, it outlines them.
+    /// The pieces are left out.
     Model Hull(float width) const;
 
 private:
@@ -77,7 +96,25 @@ private:
     std::vector<Vec3> m_positions, m_normals;
     std::vector<Vec2> m_uvs;
     std::vector<Part> m_parts;
+    std::vector<Piece> m_pieces;
 };
+
+struct Model::Piece {
+    std::string name;
+    Vec3 pivot;  ///< In the model's space: where its object stands, and so what it turns about.
+    Model model; ///< Its shape about the pivot; it may have pieces of its own.
+};
+
+inline Model Model::Scaled(float factor) const {
+    return Scaled({factor, factor, factor});
+}
+
+/// The kit's look for 3D things, one material a part: solid and lit in the key light's flat tones, seen from outside
+/// only unless `cull` says otherwise; its ink multiplies the vertices' colours.
+Ref<Material> ModelSurface(const std::string& name, Ink ink, FaceCull cull = FaceCull::Back);
+/// The outline round a model: drawn only from behind, on a hull a little outside it, so that its rim shows round the
+/// silhouette.
+Ref<Material> ModelOutline(Ink ink);
 
 /// The kit's flat shapes as outlines, anticlockwise, about (0, 0) and 1 across their longer side: "circle", "oval",
 /// "square", "rectangle", "triangle", "diamond", "pentagon", "hexagon", "octagon", "star", "heart", "cross", "arrow",

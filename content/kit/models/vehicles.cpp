@@ -10,15 +10,22 @@ namespace {
 
 constexpr Ink TYRE = 0x3b3946, HUB = 0xd9dce3, STEEL = 0x8a8f9c, DARK = 0x4a4d5c, HEADLIGHT = 0xfff3b0;
 
-/// Four or more wheels in pairs, their axles along x at the given lengths: tyres "wheels", middles "hub".
+/// Four or more wheels in pairs, their axles along x at the given lengths, front first: each a piece that turns about
+/// its axle, "wheel_front_left" (on -x) to "wheel_back_right", with "wheel_middle_..." between on three axles; its tyre
+/// is the part "wheels", its middle "hub".
 Model Wheels(float diameter, float width, float track, const std::vector<float>& lengths, Ink hub = HUB) {
+    const Model wheel = Model::Cylinder(diameter, width, TYRE, "wheels")
+                            .With(Model::Cylinder(diameter * 0.5f, width + 0.04f, hub, "hub"))
+                            .Turned({0, 0, 90});
     Model all;
-    for (const float z : lengths)
+    for (size_t axle = 0; axle < lengths.size(); ++axle) {
+        const char* where = axle == 0 ? "front" : axle + 1 == lengths.size() ? "back" : "middle";
         for (const float side : {-1.0f, 1.0f}) {
-            const Vec3 place{side * track / 2, diameter / 2, z};
-            all = all.With(Model::Cylinder(diameter, width, TYRE, "wheels").Turned({0, 0, 90}).At(place))
-                      .With(Model::Cylinder(diameter * 0.5f, width + 0.04f, hub, "hub").Turned({0, 0, 90}).At(place));
+            const Vec3 place{side * track / 2, diameter / 2, lengths[axle]};
+            all = all.With(
+                wheel.At(place).AsPiece(std::string("wheel_") + where + (side < 0 ? "_left" : "_right"), place));
         }
+    }
     return all;
 }
 
@@ -37,11 +44,14 @@ Model Bumpers(float width, float height, float front, float back, Ink ink = STEE
         .With(Model::RoundedBox({width + 0.04f, 0.22f, 0.24f}, ink, "bumper").At({0, height, back}));
 }
 
-/// A red lamp and a blue one side by side on a roof.
-Model LightBar(float height, float z, float width = 1.0f) {
+/// A red lamp and a blue one side by side on a roof, and what they stand on: the piece "light_bar", standing on the
+/// roof at its middle.
+Model LightBar(float height, float z, float width = 1.0f, const Model& base = {}) {
     return Model::RoundedBox({width * 0.48f, 0.24f, 0.4f}, Inks::RED, "light_bar")
         .At({-width * 0.25f, height, z})
-        .With(Model::RoundedBox({width * 0.48f, 0.24f, 0.4f}, Inks::BLUE, "light_bar").At({width * 0.25f, height, z}));
+        .With(Model::RoundedBox({width * 0.48f, 0.24f, 0.4f}, Inks::BLUE, "light_bar").At({width * 0.25f, height, z}))
+        .With(base)
+        .AsPiece("light_bar", {0, height - 0.12f, z});
 }
 
 /// A flat shape on both sides of a body `width` across.
@@ -108,13 +118,14 @@ Model FireTruck() {
     for (int rung = 0; rung < 11; ++rung)
         ladder = ladder.With(Model::RoundedBox({0.84f, 0.08f, 0.1f}, Inks::WHITE, "ladder", 0.03f)
                                  .At({0, 0, -2.5f + 0.5f * float(rung)}));
+    // It rises and swings on the turntable, where it crosses it.
     return Model::RoundedBox({2.4f, 2.0f, 2.0f}, Inks::RED, "body")
         .At({0, 1.45f, 2.4f})
         .With(Model::RoundedBox({2.44f, 0.7f, 1.5f}, Inks::SKY, "windows").At({0, 1.85f, 2.68f}))
         .With(Model::RoundedBox({2.4f, 1.55f, 4.7f}, Inks::RED, "body").At({0, 1.22f, -1.05f}))
         .With(Model::RoundedBox({2.44f, 0.18f, 6.9f}, Inks::WHITE, "stripe").At({0, 0.95f, -0.02f}))
-        .With(Model::Cylinder(0.9f, 0.3f, STEEL, "ladder").At({0, 2.1f, -2.4f}))
-        .With(ladder.Turned({-7, 0, 0}).At({0, 2.55f, -0.2f}))
+        .With(Model::Cylinder(0.9f, 0.3f, STEEL, "turntable").At({0, 2.1f, -2.4f}))
+        .With(ladder.Turned({-7, 0, 0}).At({0, 2.55f, -0.2f}).AsPiece("ladder", {0, 2.28f, -2.4f}))
         .With(LightBar(2.55f, 2.3f, 1.4f))
         .With(Wheels(1.0f, 0.4f, 2.3f, {2.4f, -1.1f, -2.4f}))
         .With(Lights(2.4f, 0.95f, 3.38f, -3.38f, 0.32f))
@@ -126,8 +137,8 @@ Model PoliceCar() {
     return Car(Inks::WHITE, Inks::WHITE)
         .With(Model::RoundedBox({1.84f, 0.34f, 3.64f}, Inks::NAVY, "stripe").At({0, 0.62f, 0}))
         .With(OnBothSides(star, 1.8f, {0, 0.92f, 0.2f}))
-        .With(Model::RoundedBox({1.1f, 0.1f, 0.3f}, STEEL, "light_bar").At({0, 1.77f, -0.1f}))
-        .With(LightBar(1.9f, -0.1f, 1.2f));
+        .With(LightBar(1.9f, -0.1f, 1.2f,
+                       Model::RoundedBox({1.1f, 0.1f, 0.3f}, STEEL, "light_bar").At({0, 1.77f, -0.1f})));
 }
 
 Model Ambulance() {
@@ -140,42 +151,52 @@ Model Ambulance() {
 }
 
 Model MailTruck() {
-    // An envelope: a white card with its flap folded down over it.
-    const Model letter = Model::RoundedBox({1.7f, 1.1f, 0.05f}, Inks::WHITE, "letter", 0.02f)
-                             .With(Model::Extrusion("triangle", 1.6f, 0.05f, Inks::SKY, "letter")
+    // An envelope: a white card with its flap folded down over it. It keeps to the flat of the side, between the
+    // stripe and where the roof begins to round, so that no edge of the body hides any of it.
+    const Model letter = Model::RoundedBox({1.36f, 0.86f, 0.05f}, Inks::WHITE, "letter", 0.02f)
+                             .With(Model::Extrusion("triangle", 1.28f, 0.05f, Inks::SKY, "letter")
                                        .Turned({0, 0, 180})
                                        .Scaled({1, 0.6f, 1})
-                                       .At({0, 0.2f, -0.03f}));
+                                       .At({0, 0.16f, -0.03f}));
     return Van(Inks::BLUE)
         .With(Model::RoundedBox({2.14f, 0.22f, 5.0f}, Inks::WHITE, "stripe").At({0, 0.98f, 0}))
-        .With(OnBothSides(letter.Turned({0, 180, 0}), 2.1f, {0, 1.65f, -1.0f}));
+        .With(OnBothSides(letter.Turned({0, 180, 0}), 2.1f, {0, 1.57f, -0.95f}));
 }
 
 Model GarbageTruck() {
     return Model::RoundedBox({2.4f, 1.9f, 1.8f}, Inks::WHITE, "body")
         .At({0, 1.4f, 2.6f})
         .With(Model::RoundedBox({2.44f, 0.65f, 1.3f}, Inks::SKY, "windows").At({0, 1.8f, 2.86f}))
-        .With(Model::RoundedBox({2.4f, 2.3f, 4.4f}, Inks::GREEN, "bin").At({0, 1.62f, -0.85f}))
-        .With(Model::RoundedBox({2.3f, 1.9f, 0.8f}, 0x3a9a3e, "bin").Turned({-12, 0, 0}).At({0, 1.55f, -3.25f}))
-        .With(Model::RoundedBox({2.46f, 0.16f, 4.2f}, Inks::YELLOW, "stripe").At({0, 2.2f, -0.85f}))
-        .With(Model::RoundedBox({2.46f, 0.16f, 4.2f}, Inks::YELLOW, "stripe").At({0, 1.0f, -0.85f}))
+        .With(
+            Model::RoundedBox({2.4f, 2.3f, 4.4f}, Inks::GREEN, "bin")
+                .At({0, 1.62f, -0.85f})
+                .With(Model::RoundedBox({2.3f, 1.9f, 0.8f}, 0x3a9a3e, "bin").Turned({-12, 0, 0}).At({0, 1.55f, -3.25f}))
+                .With(Model::RoundedBox({2.46f, 0.16f, 4.2f}, Inks::YELLOW, "stripe").At({0, 2.2f, -0.85f}))
+                .With(Model::RoundedBox({2.46f, 0.16f, 4.2f}, Inks::YELLOW, "stripe").At({0, 1.0f, -0.85f}))
+                .AsPiece("bin", {0, 0.5f, -3.1f}))
         .With(Wheels(1.0f, 0.4f, 2.3f, {2.5f, -1.0f, -2.3f}))
         .With(Lights(2.4f, 0.9f, 3.48f, -3.6f, 0.32f))
         .With(Bumpers(2.4f, 0.48f, 3.52f, -3.6f));
 }
 
 Model Excavator() {
-    const Model boom = Model::RoundedBox({0.38f, 0.38f, 2.3f}, Inks::YELLOW, "arm").Turned({-40, 0, 0});
-    const Model stick = Model::RoundedBox({0.32f, 0.32f, 2.0f}, Inks::YELLOW, "arm").Turned({62, 0, 0});
+    // The arm lifts from its foot on the cab, and the bucket curls at the tip of the arm.
+    const Model bucket =
+        Model::RoundedBox({0.85f, 0.6f, 0.7f}, STEEL, "bucket").Turned({35, 0, 0}).At({0.45f, 1.3f, 3.05f});
+    const Model arm = Model::RoundedBox({0.38f, 0.38f, 2.3f}, Inks::YELLOW, "arm")
+                          .Turned({-40, 0, 0})
+                          .At({0.45f, 2.6f, 1.1f})
+                          .With(Model::RoundedBox({0.32f, 0.32f, 2.0f}, Inks::YELLOW, "arm")
+                                    .Turned({62, 0, 0})
+                                    .At({0.45f, 2.45f, 2.45f}))
+                          .With(bucket.AsPiece("bucket", {0.45f, 1.57f, 2.92f}));
     return Tracks(1.7f, 3.2f)
         .With(Model::Cylinder(1.4f, 0.3f, DARK, "body").At({0, 0.85f, 0}))
         .With(Model::RoundedBox({2.2f, 0.95f, 2.5f}, Inks::YELLOW, "body").At({0, 1.45f, -0.3f}))
         .With(Model::RoundedBox({2.1f, 0.6f, 0.6f}, DARK, "body").At({0, 1.5f, -1.55f}))
         .With(Model::RoundedBox({1.0f, 1.25f, 1.2f}, Inks::YELLOW, "body").At({-0.55f, 2.5f, 0.2f}))
         .With(Model::RoundedBox({1.04f, 0.6f, 1.24f}, Inks::SKY, "windows").At({-0.55f, 2.6f, 0.2f}))
-        .With(boom.At({0.45f, 2.6f, 1.1f}))
-        .With(stick.At({0.45f, 2.45f, 2.45f}))
-        .With(Model::RoundedBox({0.85f, 0.6f, 0.7f}, STEEL, "bucket").Turned({35, 0, 0}).At({0.45f, 1.3f, 3.05f}))
+        .With(arm.AsPiece("arm", {0.45f, 1.86f, 0.22f}))
         .With(Model::Sphere(0.2f, HEADLIGHT, "lights").At({-0.8f, 2.05f, 0.82f}))
         .With(Model::Sphere(0.2f, HEADLIGHT, "lights").At({-0.3f, 2.05f, 0.82f}));
 }
@@ -186,9 +207,13 @@ Model Bulldozer() {
         .With(Model::RoundedBox({1.5f, 1.3f, 1.3f}, Inks::ORANGE, "body").At({0, 2.3f, -0.65f}))
         .With(Model::RoundedBox({1.54f, 0.65f, 1.34f}, Inks::SKY, "windows").At({0, 2.4f, -0.65f}))
         .With(Model::Cylinder(0.18f, 0.9f, Inks::BLACK, "body").At({0.5f, 2.0f, 0.9f}))
-        .With(Model::RoundedBox({3.0f, 1.15f, 0.26f}, STEEL, "blade", 0.1f).Turned({-12, 0, 0}).At({0, 0.62f, 2.15f}))
-        .With(Model::RoundedBox({0.18f, 0.18f, 1.2f}, STEEL, "blade").At({-1.05f, 0.7f, 1.5f}))
-        .With(Model::RoundedBox({0.18f, 0.18f, 1.2f}, STEEL, "blade").At({1.05f, 0.7f, 1.5f}))
+        // The blade rises on its two arms, from where they meet the body.
+        .With(Model::RoundedBox({3.0f, 1.15f, 0.26f}, STEEL, "blade", 0.1f)
+                  .Turned({-12, 0, 0})
+                  .At({0, 0.62f, 2.15f})
+                  .With(Model::RoundedBox({0.18f, 0.18f, 1.2f}, STEEL, "blade").At({-1.05f, 0.7f, 1.5f}))
+                  .With(Model::RoundedBox({0.18f, 0.18f, 1.2f}, STEEL, "blade").At({1.05f, 0.7f, 1.5f}))
+                  .AsPiece("blade", {0, 0.7f, 0.9f}))
         .With(Lights(1.7f, 1.55f, 1.46f, -1.16f, 0.22f));
 }
 
@@ -207,10 +232,15 @@ Model Helicopter() {
         .With(Model::Capsule(0.7f, 3.4f, Inks::BLUE, "tail").Turned({90, 0, 0}).At({0, 1.65f, -2.4f}))
         .With(Model::RoundedBox({0.16f, 1.1f, 0.8f}, Inks::BLUE, "tail").Turned({-20, 0, 0}).At({0, 2.15f, -3.9f}))
         .With(Model::RoundedBox({1.1f, 0.14f, 0.55f}, Inks::YELLOW, "tail").At({0, 1.65f, -3.6f}))
-        .With(Model::RoundedBox({0.1f, 1.4f, 0.22f}, DARK, "rotor").At({0.2f, 2.15f, -3.95f}))
+        .With(Model::RoundedBox({0.1f, 1.4f, 0.22f}, DARK, "rotor")
+                  .At({0.2f, 2.15f, -3.95f})
+                  .AsPiece("tail_rotor", {0.2f, 2.15f, -3.95f}))
         .With(Model::Cylinder(0.34f, 0.5f, DARK, "body").At({0, 2.5f, 0.3f}))
-        .With(Model::RoundedBox({0.4f, 0.08f, 5.6f}, DARK, "rotor", 0.03f).Turned({0, 30, 0}).At({0, 2.76f, 0.3f}))
-        .With(Model::RoundedBox({0.4f, 0.08f, 5.6f}, DARK, "rotor", 0.03f).Turned({0, -60, 0}).At({0, 2.76f, 0.3f}))
+        .With(Model::RoundedBox({0.4f, 0.08f, 5.6f}, DARK, "rotor", 0.03f)
+                  .Turned({0, 30, 0})
+                  .With(Model::RoundedBox({0.4f, 0.08f, 5.6f}, DARK, "rotor", 0.03f).Turned({0, -60, 0}))
+                  .At({0, 2.76f, 0.3f})
+                  .AsPiece("rotor", {0, 2.76f, 0.3f}))
         .With(Model::Sphere(0.26f, Inks::RED, "lights").At({0, 0.4f, -0.9f}))
         .With(skids);
 }

@@ -12,24 +12,33 @@ namespace Quorbel::Kit {
 ///
 /// A vehicle stands with its wheels on y = 0, its middle over the origin and its front towards +z, the way the road
 /// runs; x is its width. A car is 3.6 units long and 1.8 wide, so two fit side by side on a road of 2.5-unit lanes; the
-/// bus is 8 long. Its parts are sub-meshes by name, for a game to recolour or find:
+/// bus is 8 long.
 ///
-/// | part | on |
-/// |---|---|
-/// | "body" (the first part, but for "tracks" on the tracked ones), "windows", "lights" (cream in front, red behind) |
-/// all | | "wheels" (the tyres), "hub", "bumper" | every vehicle on wheels | | "stripe" | school bus, fire truck,
-/// police car, ambulance, mail truck, garbage truck, helicopter | | "badge" | police car, toy car: a star on each door
-/// | | "ladder" | fire truck | | "light_bar" | police car, ambulance, fire truck: red and blue | | "cross" | ambulance
-/// | | "letter" | mail truck: an envelope on each side | | "bin" | garbage truck: the box behind the cab | | "arm",
-/// "bucket", "tracks" | excavator | | "blade", "tracks" | bulldozer | | "rotor", "tail", "skids" | helicopter | | "bed"
-/// | toy truck |
+/// Its parts are sub-meshes by name, for a game to recolour or find: "body" (the first, but for "tracks" on the tracked
+/// ones), "windows" and "lights" (cream in front, red behind) on all; "bumper" on those on wheels; "stripe" on the
+/// school bus, fire truck, police car, ambulance, mail truck, garbage truck and helicopter; "badge", a star on each
+/// door, on the police car and toy car; "turntable" on the fire truck; "cross" on the ambulance; "letter", an envelope
+/// on each side, on the mail truck; "tracks" on the excavator and bulldozer; "tail" and "skids" on the helicopter;
+/// "bed" on the toy truck.
+///
+/// What a game moves is a piece (see Model), a child object of the vehicle's, unturned, standing where it turns:
+/// - "wheel_front_left", "wheel_front_right", "wheel_back_left", "wheel_back_right", and "wheel_middle_left" and
+///   "wheel_middle_right" on the fire truck and garbage truck: at its axle, which is along x; parts "wheels" (the
+///   tyre) and "hub";
+/// - "ladder", fire truck: where it crosses the turntable, so that turning it about y swings it and about -x raises it;
+/// - "light_bar", police car, ambulance and fire truck: red and blue, standing on the roof at its middle;
+/// - "bin", garbage truck: the box behind the cab, at its lower back edge, so that turning it about -x tips it up;
+/// - "arm", excavator: at its foot on the cab, about x; "bucket" below it at the arm's tip, about x;
+/// - "blade", bulldozer: where its arms meet the body, about x;
+/// - "rotor", helicopter: the blades, at the top of the mast, about y; "tail_rotor" at its middle, about x; both of
+///   the part "rotor".
 ///
 /// "helicopter" has no wheels: it stands on its skids.
 namespace Vehicles {
 /// "car", "school_bus", "fire_truck", "police_car", "ambulance", "excavator", "bulldozer", "mail_truck",
 /// "garbage_truck", "helicopter", "toy_car" and "toy_truck", in that order.
 const std::vector<std::string>& Names();
-/// One of those by name; throws on another.
+/// One of those by name; throws on another. `Model3D` shows it with its pieces.
 Model Make(const std::string& name);
 }
 
