@@ -119,21 +119,25 @@ Node IcecreamItem(Pack& pack) {
                                                         .Put(IcecreamArt::Scoop(flavour), 0, 0.3f, 1),
                                                     340, "cup_" + flavour.name));
     }
-    const auto type = [&](const std::string& name, const Ref<Sprite>& picture, float decoY) {
+    // The body is child 0; a cup also has a second picture of itself as child 1, which stays switched off.
+    const auto type = [&](const std::string& name, const Ref<Sprite>& picture, float decoY, bool second) {
         const Node holder = item.Child(name).Hidden();
         const Node body = holder.Child("body").Picture(picture);
-        const Node deco = holder.Child("deco").At(0, decoY).Picture(data->list_deco[0]);
-        deco.Get<Image>()->SetEnabled(false);
+        if (second) {
+            const Node again = holder.Child("body_2").Picture(picture);
+            again.Get<Image>()->SetEnabled(false);
+            icecream->m_lst_cupImg.Add(body.Get<Image>());
+            icecream->m_lst_cupImg.Add(again.Get<Image>());
+        }
         const Node syrup = holder.Child("syrup").At(0, decoY - 60).Picture(data->list_syrup[0]);
         syrup.Get<Image>()->SetEnabled(false);
+        const Node deco = holder.Child("deco").At(0, decoY).Picture(data->list_deco[0]);
+        deco.Get<Image>()->SetEnabled(false);
         icecream->m_lst_type.Add(holder);
         return body;
     };
-    icecream->m_coneImg = type("cone", icecream->m_lst_coneSprite[0], 190).Get<Image>();
-    const Node cup = type("cup", icecream->m_lst_cupSprite[0], 140);
-    // The pop-up sets a cup's child 1 apart: the cup's picture again, over its body.
-    cup.Parent().Find("deco").Object()->SetSiblingIndex(2);
-    icecream->m_lst_cupImg.Add(cup.Get<Image>());
+    icecream->m_coneImg = type("cone", icecream->m_lst_coneSprite[0], 190, false).Get<Image>();
+    type("cup", icecream->m_lst_cupSprite[0], 140, true);
     return item.Untouchable();
 }
 
