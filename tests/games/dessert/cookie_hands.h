@@ -1,14 +1,14 @@
 #pragma once
 
 #include "games/dessert/cookie/cookie_cutter_game.h"
-#include "tests/support/play/play.h"
+#include "tests/games/dessert/shared_hands.h"
 
 namespace Quorbel::Testing {
 
 /// What a child does next in the cookie game, from whatever state the game is in.
-class CookieHands {
+class CookieHands : public DessertHands<CookieHands> {
 public:
-    explicit CookieHands(Play& play) : m_play(play) {}
+    using DessertHands::DessertHands;
 
     Ref<CookieCutter::CookieCutterGame> Game() const { return m_play.The<CookieCutter::CookieCutterGame>(); }
     bool PageShown(int page) const { return Game()->Page(page)->IsActive(); }
@@ -90,13 +90,7 @@ public:
         m_play.Wait(0.3f);
     }
 
-    void PlayUntil(auto done) {
-        while (!m_play.Ended() && !done())
-            NextMove();
-    }
-
 private:
-    Play& m_play;
     bool m_seenPlates = false;
 };
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "games/dessert/juice/juice_game_manager.h"
-#include "tests/support/play/play.h"
+#include "tests/games/dessert/shared_hands.h"
 
 namespace Quorbel::Testing {
 
 /// What a child does next in the juice, from whatever state the game is in.
-class JuiceHands {
+class JuiceHands : public DessertHands<JuiceHands> {
 public:
-    explicit JuiceHands(Play& play) : m_play(play) {}
+    using DessertHands::DessertHands;
 
     Ref<Dessert::JuiceGameManager> Game() const { return m_play.The<Dessert::JuiceGameManager>(); }
     bool CheckShown() const { return m_play.Find("Canvas")->Child(1)->IsActive(); }
@@ -63,13 +63,7 @@ public:
         m_play.Wait(0.3f);
     }
 
-    void PlayUntil(auto done) {
-        while (!m_play.Ended() && !done())
-            NextMove();
-    }
-
 private:
-    Play& m_play;
     bool m_shotPour = false;
 };
 
