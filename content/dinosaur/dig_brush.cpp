@@ -9,7 +9,8 @@ using namespace Fossara::Game::DigBrush;
 constexpr Vec2 DIG_SIZE{9.4f, 5.8f}, DIG_AT{0, -0.5f};
 constexpr int DIG_WIDTH = 300, DIG_HEIGHT = 185;
 constexpr float DINO_SIZE = 5.6f;
-constexpr Ink SAND = 0xe8c987, SAND_DARK = 0xc9a15c, GROUND = 0xa27a4a, BONE = 0xf6ead0, BONE_EDGE = 0xa88a62;
+// The bones are bone-white with a dark rim on dark earth, so that they stand out wherever the sand is gone.
+constexpr Ink SAND = 0xe8c987, SAND_DARK = 0xc9a15c, GROUND = 0x6b4a2e;
 
 struct Fossil {
     std::string key;
@@ -20,9 +21,10 @@ struct Fossil {
 /// Packed earth with pebbles, in the dig's frame.
 Art Ground() {
     Sketch ground(DIG_SIZE.x, DIG_SIZE.y);
-    ground.Pen(Ink(0x7a5a34), 0.12f).Oval(0, 0, DIG_SIZE.x - 0.2f, DIG_SIZE.y - 0.2f, GROUND).Pen(Inks::NONE, 0);
+    ground.Pen(Ink(0x4a3220), 0.12f).Oval(0, 0, DIG_SIZE.x - 0.2f, DIG_SIZE.y - 0.2f, GROUND).Pen(Inks::NONE, 0);
     for (int i = 0; i < 18; ++i)
-        ground.Dot(-4.2f + (i * 47 % 84) / 10.0f, -2.2f + (i * 29 % 44) / 10.0f, 0.25f + (i % 3) * 0.1f, Ink(0x8c6a40));
+        ground.Dot(-4.2f + (i * 47 % 84) / 10.0f, -2.2f + (i * 29 % 44) / 10.0f, 0.25f + (i % 3) * 0.1f,
+                   GROUND.Darker(0.18f));
     return ground;
 }
 
@@ -38,8 +40,7 @@ Art Sand() {
 }
 
 Art Bones(DinoKind kind) {
-    return Art::Blank(DIG_SIZE.x, DIG_SIZE.y)
-        .With(DinosaurBody(kind).Silhouette(BONE).Outlined(BONE_EDGE, 0.012f), {0, 0}, DINO_SIZE);
+    return Art::Blank(DIG_SIZE.x, DIG_SIZE.y).With(FossilArt(kind), {0, 0}, DINO_SIZE);
 }
 
 Art Paper() {
@@ -92,7 +93,7 @@ void DigData(Pack& pack, const Fossil& fossil) {
     data->m_paperTexture = pack.Texture(Paper(), 900, 460, fossil.key + "_paper");
     data->m_brush = pack.Template(fossil.key + "_brush")
                         .Child("picture")
-                        .At(-0.6f, 0.6f)
+                        .At(1.05f, 1.05f) // its tip under the finger
                         .Picture(Art("paintbrush"), 2.6f)
                         .Order(30)
                         .Parent();

@@ -281,6 +281,16 @@ Art DinosaurBody(DinoKind kind) {
     return LookOf(kind).art.Sized(1);
 }
 
+Art FossilArt(DinoKind kind) {
+    constexpr Ink BONE = 0xfbf3e0, JOINT = 0xc9b48e, RIM_INK = 0x4a3220;
+    const Art body = DinosaurBody(kind);
+    const Vec2 size = body.Size();
+    Sketch joints(size.x, size.y);
+    for (float x = -size.x / 2 + 0.05f; x < size.x / 2; x += 0.075f)
+        joints.Line(Format("M {} {} L {} {}", x, -size.y / 2, x + 0.02f, size.y / 2), JOINT, 0.018f);
+    return body.Silhouette(BONE).With(Art(joints).Inside(body)).Outlined(RIM_INK, 0.016f);
+}
+
 Node Dinosaur(const Node& node, DinoKind kind, float size) {
     const Look look = LookOf(kind);
     return node.Puppet(look.art, size, look.faceWidth / WIDTH, look.face / WIDTH);
@@ -292,8 +302,9 @@ Vec2 DinosaurMouth(DinoKind kind) {
 }
 
 std::string DinosaurName(DinoKind kind) {
-    constexpr const char* NAMES[] = {"T. rex",     "Pachycephalosaurus", "Iguanodon",
-                                     "Pteranodon", "Gallimimus",         "Maiasaura"};
+    constexpr const char* NAMES[] = {"T. rex",      "Pachycephalosaurus", "Iguanodon",    "Pteranodon",
+                                     "Gallimimus",  "Maiasaura",          "Ankylosaurus", "Triceratops",
+                                     "Stegosaurus", "Argentinosaurus"};
     return NAMES[int(kind)];
 }
 

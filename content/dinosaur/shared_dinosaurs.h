@@ -12,6 +12,9 @@ enum class DinoKind { Trex, Pachy, Iguano, Pterano, Galli, Maia, Ankylo, Tricera
 Art DinosaurArt(DinoKind kind);
 /// The same without its face, in the same frame: for fossils and silhouettes.
 Art DinosaurBody(DinoKind kind);
+/// Its fossil, in the same frame: bone-white with darker joints and a dark rim, so that it stands out from earth and
+/// sand alike.
+Art FossilArt(DinoKind kind);
 /// Makes the node a puppet of the dinosaur, `size` across its longer side, with living eyes and mouth.
 Node Dinosaur(const Node& node, DinoKind kind, float size);
 /// The place of the mouth, as a share of `size` from the node, for things that the dinosaur eats.
