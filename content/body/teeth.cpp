@@ -126,7 +126,7 @@ void TeethVariant(Pack& pack, const Mouth& mouth) {
 
     const Node brush = pack.Template(key + "_brush");
     brush.Child("Toothbrush")
-        .Picture(Art("toothbrush").Moved({-0.3f, -0.3f}), 3.2f)
+        .Picture(Art("toothbrush").Moved({0.27f, -0.28f}), 3.2f) // its bristles under the finger
         .Order(30)
         .State("brush_idle", Breathe())
         .State("brush", Wobble(0.3f, 15));

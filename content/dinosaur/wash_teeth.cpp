@@ -104,7 +104,8 @@ RECIPE("dino_washteeth_1") {
 
     const Node brushParent = root.Child("BrushParent").At(4.6f, -3.2f);
     game->brushParent = brushParent;
-    brushParent.Child("Toothbrush").Picture(Art("toothbrush").Moved({-0.3f, -0.3f}), 3.2f).Order(30);
+    // Its bristles lie under the finger, where the brush rubs.
+    brushParent.Child("Toothbrush").Picture(Art("toothbrush").Moved({0.27f, -0.28f}), 3.2f).Order(30);
 
     game->touchArea = root.Child("TouchArea").Trigger(Vec2{40, 12}).TouchOnly().Touchable();
     game->brushTexture = pack.Texture(Art::Circle(Inks::WHITE, Finish::Flat), 64, 64, "brush_stamp");
