@@ -191,6 +191,9 @@ TEST(Vehicles, WhatAGameMovesIsAChildObjectStandingWhereItTurns) {
         else
             EXPECT_LT((Vec2{after.center.x, after.center.z} - Vec2{before.center.x, before.center.z}).Length(), 0.02f);
     }
+    // A box round the vehicle holds its pieces too: the rotor reaches far beyond the cabin.
+    const Node helicopter = pack.Template("boxed").Model3D(Vehicles::Make("helicopter")).ModelCollider();
+    EXPECT_GT(helicopter.Get<BoxCollider3D>()->size.x, 4.5f);
     EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
