@@ -22,14 +22,14 @@ constexpr float BAG_RISE = PuzzleDinoBoneCtrl::BAG_RISE, BAG_SIZE = 1.8f;
 // the left of where it waits.
 constexpr Vec2 BOARD_AT{130, 0}, BLUEPRINT_AT{-259, 108}, BLUEPRINT_SIZE{610, 510};
 constexpr float DINO_ART = 560; ///< The dinosaur on the blueprint, across.
-constexpr Vec2 TRAY_AT{65, -470};
+constexpr Vec2 TRAY_AT{65, -455};
 constexpr float CELL = 170, CELL_GAP = 12;
 constexpr int COLUMNS = 4, ROWS = 2;
 /// The order of the pieces in the tray.
 constexpr int TRAY_ORDER[] = {5, 2, 7, 0, 3, 6, 1, 4};
 
 constexpr Ink EARTH = 0x6b4a2e, EARTH_RIM = 0x4a3220, SAND = 0xe2b76c, SAND_DARK = 0xbf8d48;
-constexpr Ink BLUEPRINT = 0x2f6fb5, BLUEPRINT_LINE = 0xd8ecff, CARD = 0xfff6df, CARD_EDGE = 0xc9a46a;
+constexpr Ink BLUEPRINT = 0x2f6fb5, BLUEPRINT_LINE = 0xd8ecff, CARD_EDGE = 0xc9a46a;
 constexpr Ink BONE_RIM = 0x4a3220;
 
 struct Dig {
@@ -77,23 +77,44 @@ Art Bag(bool open) {
     return open ? bag.With(Art::Oval(0.5f, 0.16f, Ink(0x3a2616), Finish::Flat), {0, 0.36f}) : bag;
 }
 
-/// The dinosaur on a cream card, in canvas units: the whole that the pieces are cut from.
-Art Card(DinoKind kind) {
-    const float height = DINO_ART * DinosaurArt(kind).Size().y;
-    return Art::Box(DINO_ART, height, CARD, 0, Finish::Flat)
-        .Outlined(CARD_EDGE, 0.006f)
-        .With(DinosaurArt(kind), {}, DINO_ART * 0.96f);
+/// A soft colour for each cell of the card, row by row from the top left: it tells apart the pieces that hold little
+/// of the dinosaur, and shows on the blueprint where each belongs.
+constexpr Ink CELL_INKS[] = {0xffe3a3, 0xcdeccf, 0xc9e3ff, 0xf7cfe6, 0xe0d4ff, 0xffd2b8, 0xd3f2f0, 0xf3f0b5};
+
+/// Where cell `i` of the card lies, about the card's middle.
+Vec2 CellAt(Vec2 card, int i) {
+    const Vec2 cell{card.x / COLUMNS, card.y / ROWS};
+    return {-card.x / 2 + cell.x * (float(i % COLUMNS) + 0.5f), card.y / 2 - cell.y * (float(i / COLUMNS) + 0.5f)};
 }
 
-/// Blue paper with the dinosaur's outline and the cells of the pieces.
+Vec2 CardSize(DinoKind kind) {
+    return {DINO_ART, DINO_ART * DinosaurArt(kind).Size().y};
+}
+
+/// The dinosaur on a card of coloured cells, in canvas units: the whole that the pieces are cut from.
+Art Card(DinoKind kind) {
+    const Vec2 card = CardSize(kind);
+    Sketch cells(card.x, card.y);
+    for (int i = 0; i < COLUMNS * ROWS; ++i) {
+        const Vec2 at = CellAt(card, i);
+        cells.Box(at.x, at.y, card.x / COLUMNS, card.y / ROWS, CELL_INKS[i]);
+    }
+    return Art(cells).With(DinosaurArt(kind), {}, DINO_ART * 0.96f);
+}
+
+/// Blue paper with the dinosaur's outline and the cells of the pieces, each tinted as its piece is.
 Art Blueprint(DinoKind kind) {
-    const Vec2 card = Card(kind).Size();
+    const Vec2 card = CardSize(kind);
     Sketch grid(BLUEPRINT_SIZE.x, BLUEPRINT_SIZE.y);
     grid.Box(0, 0, BLUEPRINT_SIZE.x, BLUEPRINT_SIZE.y, BLUEPRINT, 18);
     for (int i = 1; i < 12; ++i)
         grid.Line(Format("M {} {} L {} {}", -BLUEPRINT_SIZE.x / 2 + i * 50, -BLUEPRINT_SIZE.y / 2 + 6,
                          -BLUEPRINT_SIZE.x / 2 + i * 50, BLUEPRINT_SIZE.y / 2 - 6),
                   BLUEPRINT_LINE.Faded(0.18f), 1.5f);
+    for (int i = 0; i < COLUMNS * ROWS; ++i) {
+        const Vec2 at = CellAt(card, i);
+        grid.Box(at.x, at.y, card.x / COLUMNS, card.y / ROWS, CELL_INKS[i].Faded(0.45f));
+    }
     for (int column = 0; column <= COLUMNS; ++column) {
         const float x = -card.x / 2 + card.x * column / COLUMNS;
         grid.Line(Format("M {} {} L {} {}", x, -card.y / 2, x, card.y / 2), BLUEPRINT_LINE, 4, 14);
