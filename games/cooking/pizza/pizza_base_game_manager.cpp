@@ -24,6 +24,7 @@ const KitchenRules PizzaBaseGameManager::RULES = {
     .mixShowsLastPart = false,
     .endsByItself = false,
     .tintsJellybeans = true,
+    .logsEndingDish = true,
 };
 
 Ref<Sprite> PizzaResourceData::Named(const List<Ref<Sprite>>& list, const std::string& name) {

@@ -68,6 +68,7 @@ void KitchenGameManager::WireDrag(const Ref<TouchReciever>& receiver, int index)
 }
 
 void KitchenGameManager::InitGame() {
+    CommonState::GameCount += 1;
     if (!isTestMode) {
         const Ref<SoundClip> music = GetBgm(m_commonPath + "_bgm");
         if (Rules().throughOldSounds) {

@@ -33,6 +33,7 @@ struct KitchenRules {
     bool mixShowsLastPart;   ///< Mixing shows the last child of the ingredient page.
     bool endsByItself;       ///< The ending sequence shows the ending screen; else a countdown presses on.
     bool tintsJellybeans;    ///< Jellybean toppings take one of four colours.
+    bool logsEndingDish;     ///< The default ending names its dish in the log, as an error.
 };
 
 /// The cooking flow that the pizza and the pasta share: a step counter behind the check button, the ingredients

@@ -204,7 +204,8 @@ void KitchenGameManager::EndingAwake() {
         renderer->color = {0, 0, 0, 0};
     else if (const auto image = PanObj->Get<Image>())
         image->color = {0, 0, 0, 0};
-    Log::Error("EndingAwake：{}", PanObj->name);
+    if (Rules().logsEndingDish)
+        Log::Error("EndingAwake：{}", PanObj->name);
     PanObj->SetLocalPosition(Rules().endingPlace);
     StartRoutine(EndingSequence());
 }

@@ -2,7 +2,7 @@
 
 #include "games/cooking/pizza/pizza_game_manager.h"
 #include "games/cooking/pizza/pizza_parts.h"
-#include "tests/support/play/play.h"
+#include "tests/games/cooking/kitchen_hands.h"
 
 namespace Quorbel::Testing {
 
@@ -10,7 +10,7 @@ namespace Quorbel::Testing {
 /// band, left too weak, or tapped on until it is too strong.
 class PizzaHands {
 public:
-    enum class Fire { Good, Weak, Strong };
+    using Fire = KitchenHands::Fire;
 
     explicit PizzaHands(Play& play, Fire fire = Fire::Good) : m_play(play), m_fire(fire) {}
 
@@ -36,11 +36,7 @@ public:
     Vec2 PizzaPoint(Vec2 offset) const;
 
 private:
-    void DragIngredient();
-    void Stir();
     void Roll();
-    void Oven();
-    void ChooseSpecials();
 
     Play& m_play;
     Fire m_fire;
@@ -66,55 +62,6 @@ inline void PizzaHands::Paint(int strokes) {
     }
 }
 
-inline void PizzaHands::DragIngredient() {
-    const auto ingredient = m_play.FirstTouchable<Cooking::PastaResource>(
-        [](const auto& candidate) { return candidate->ThisTouchReciever->isActive; });
-    if (!ingredient) {
-        m_play.Wait(0.3f);
-        return;
-    }
-    m_play.Drag(ingredient, m_play.Find("Bowl"), 0.5f);
-    m_play.Wait(0.3f);
-}
-
-inline void PizzaHands::ChooseSpecials() {
-    if (!m_specialsDone) {
-        m_specialsDone = true;
-        bool any = false;
-        for (const int special : specials) {
-            if (special >= 0) {
-                m_play.Tap(m_play.Find(Format("special_{}", special)));
-                m_play.Wait(0.4f);
-                any = true;
-            }
-        }
-        m_play.Shot("specials");
-        m_play.Tap(m_play.Find(any ? "ok_btn" : "exit_btn"));
-    } else {
-        m_play.Tap(m_play.Find("exit_btn"));
-    }
-    m_play.Wait(0.4f);
-}
-
-inline void PizzaHands::Stir() {
-    const Ref<SceneObject> whisk = Game()->toolObj;
-    const Vec3 bowl = Scenes::Find("BowlTrigger")->Position();
-    m_play.Press(whisk);
-    // The head hangs below the finger, so the finger circles above the bowl's middle.
-    const float below = (whisk->Position() - whisk->Child(1)->Position()).y;
-    for (int turn = 0; turn < 4 && whisk->IsActive(); ++turn) {
-        for (int step = 0; step < 12; ++step) {
-            const float angle = Math::PI / 6 * float(step);
-            const Vec3 point = bowl + Vec3{1.5f * std::cos(angle), below + 1.0f * std::sin(angle), 0};
-            m_play.MoveTo(Aim::World(point), 0.05f);
-        }
-    }
-    if (m_play.Ended())
-        return;
-    m_play.Release();
-    m_play.Wait(0.2f);
-}
-
 inline void PizzaHands::Roll() {
     const Ref<SceneObject> stick = Game()->Stick;
     const Vec3 dough = Game()->DoughParent->Position();
@@ -128,38 +75,23 @@ inline void PizzaHands::Roll() {
     m_play.Wait(0.2f);
 }
 
-inline void PizzaHands::Oven() {
-    const auto game = Game();
-    const Ref<SceneObject> button = Scenes::Find("fire_button");
-    if (!button || game->m_fireDone || !game->ovenGaugeAnimator || !game->ovenGaugeAnimator->IsEnabled()) {
-        m_play.Wait(0.3f);
-        return;
-    }
-    const bool tap = m_fire == Fire::Good ? game->FirePower < 8 : m_fire == Fire::Strong ? game->FirePower < 12 : false;
-    if (tap)
-        m_play.Tap(button);
-    // Too strong a flame cools back into the good band within a second, so that hand never rests.
-    m_play.Wait(m_fire == Fire::Strong ? 0 : 0.3f);
-}
-
 inline void PizzaHands::NextMove() {
     using Cooking::PastaStep;
     const auto game = Game();
     const Ref<SceneObject> check = game->CheckBtn;
     if (game->ResourcePopup->IsActive()) {
-        ChooseSpecials();
-        return;
+        return KitchenHands::ChooseSpecials(m_play, specials, m_specialsDone);
     }
     switch (game->nowStep) {
     case PastaStep::Resources:
         if (check->IsActive())
             return m_play.Tap(check), m_play.Wait(0.5f);
-        return DragIngredient();
+        return KitchenHands::DragIngredient<Cooking::PastaResource>(m_play);
     case PastaStep::Mix:
         if (check->IsActive())
             return m_play.Shot("mixed"), m_play.Tap(check), m_play.Wait(0.5f);
         if (game->toolObj->IsActive())
-            return Stir();
+            return KitchenHands::Stir(m_play, game->toolObj);
         break;
     case PastaStep::Slice:
         if (check->IsActive())
@@ -201,16 +133,10 @@ inline void PizzaHands::NextMove() {
         }
         return m_play.Tap(check), m_play.Wait(0.5f);
     case PastaStep::Fry:
-        return Oven();
-    case PastaStep::Ending: {
-        const auto face = m_play.FirstTouchable<TouchReciever>(
-            [](const Ref<TouchReciever>& candidate) { return candidate->Name() == "face"; });
-        if (face) {
-            m_play.Tap(face);
-            return m_play.Wait(0.6f);
-        }
-        break;
-    }
+        return KitchenHands::TendFire(m_play, *game, m_fire,
+                                      game->ovenGaugeAnimator && game->ovenGaugeAnimator->IsEnabled());
+    case PastaStep::Ending:
+        return KitchenHands::TapFace(m_play);
     }
     m_play.Wait(0.3f);
 }

@@ -45,8 +45,12 @@ TEST(Pizza, TheFourthIngredientBringsTheCheckButtonAndTheConfirmWaitsForASpecial
     Play play(PIZZA);
     PizzaHands hands(play);
     const auto game = hands.Game();
-    // A drop beside the bowl counts for nothing and puts the ingredient back.
     const auto first = play.FirstTouchable<PastaResource>();
+    // A contact that ends before any drag has begun belongs to no ingredient.
+    first->Get<Physics2DEventSender>()->onTriggerExit2D.Invoke(play.Find("Bowl")->Get<Collider2D>());
+    EXPECT_TRUE(play.Errors().empty());
+    EXPECT_FALSE(game->bowlBools.Contains(true));
+    // A drop beside the bowl counts for nothing and puts the ingredient back.
     const Vec3 rest = first->Owner()->LocalPosition();
     play.Drag(first, Aim::Share({0.9f, 0.9f}));
     play.Wait(0.3f);

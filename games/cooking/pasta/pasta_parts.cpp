@@ -1,0 +1,30 @@
+#include "games/cooking/pasta/pasta_parts.h"
+
+#include "games/cooking/pasta/pasta_base_game_manager.h"
+
+namespace Quorbel::Cooking {
+
+void PastaNewTutorial::OnCreate() {
+    if (!*Instance)
+        Instance = this;
+    KitchenHint::OnCreate();
+}
+
+void PastaNewTutorial::OnDestroy() {
+    if (*Instance == this)
+        Instance = nullptr;
+}
+
+Ref<KitchenGameManager> PastaCheckBtn::Manager() const {
+    return *PastaBaseGameManager::Instance;
+}
+
+Ref<KitchenGameManager> PastaGameResource::Manager() const {
+    return *PastaBaseGameManager::Instance;
+}
+
+Ref<KitchenGameManager> PastaGameTopping::Manager() const {
+    return *PastaBaseGameManager::Instance;
+}
+
+}

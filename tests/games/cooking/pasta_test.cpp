@@ -1,0 +1,115 @@
+#include "tests/games/cooking/pasta_hands.h"
+
+#include <gtest/gtest.h>
+
+namespace Quorbel::Testing {
+namespace {
+
+using namespace Cooking;
+using Fire = PastaHands::Fire;
+
+constexpr const char* PASTA = "host:PIZZA/PASTA/DEFAULT";
+
+TEST(Pasta, TheFlameAndTheSauceChooseTheEnding) {
+    struct Case {
+        Fire fire;
+        int sauce;
+        int result;
+        FireState band;
+    };
+    const Case cases[] = {{Fire::Good, 4, 4, FireState::medium},
+                          {Fire::Good, 6, 6, FireState::medium},
+                          {Fire::Weak, 2, 7, FireState::curious},
+                          {Fire::Strong, 1, 8, FireState::big}};
+    for (const Case& test : cases) {
+        Play play(PASTA);
+        PastaHands hands(play, test.fire);
+        hands.sauce = test.sauce;
+        hands.PlayUntil([&] { return hands.Game()->nowStep == PastaStep::Ending; });
+        const auto game = hands.Game();
+        EXPECT_EQ(game->curFireSate, test.band) << int(test.fire);
+        while (!play.Ended())
+            hands.NextMove();
+        EXPECT_EQ(play.Ending(), Outcome::Success);
+        EXPECT_EQ(game->m_choiceSource, test.result) << int(test.fire);
+        EXPECT_EQ(game->PanObj->Child(0)->Child(0)->IsActiveSelf(), test.band == FireState::big);
+        EXPECT_TRUE(play.Errors().empty()) << play.Errors().front();
+    }
+}
+
+TEST(Pasta, FusilliTakesOneCutAcrossThenThreeDownAndAShortStrokeCutsNothing) {
+    Play play(PASTA);
+    PastaHands hands(play);
+    hands.specials = {1};
+    hands.shape = 1;
+    const auto game = hands.Game();
+    hands.PlayUntil([&] {
+        return game->nowStep == PastaStep::Slice && !game->SlicePopup->IsActive() && !game->touchs.Empty() &&
+               game->touchs[0]->Owner()->IsActive();
+    });
+    EXPECT_TRUE(game->isFusili);
+    EXPECT_EQ(game->maxIndex, 3);
+    for (int shape = 0; shape < 2; ++shape)
+        EXPECT_FALSE(game->SlicePopup->Child(shape)->Get<Button>()->interactable) << "the shape is fixed once chosen";
+    hands.Cut(true);
+    EXPECT_EQ(game->DoughCutStep, 0);
+    hands.Cut();
+    EXPECT_EQ(game->DoughCutStep, 1);
+    EXPECT_FLOAT_EQ(game->m_doughCutValue->Value(), 1);
+    for (int cut = 1; cut <= 3; ++cut) {
+        hands.Cut();
+        EXPECT_FLOAT_EQ(game->m_doughCutValue->Value(), game->CutValue[cut]);
+    }
+    EXPECT_TRUE(game->CheckBtn->IsActive());
+    play.Wait(0.5f);
+    // Rainbow noodles run on in their numbers, piece after piece, and sparkle.
+    const Ref<SceneObject> noodles = game->m_noodleParent;
+    EXPECT_EQ(game->MaxSum,
+              noodles->Child(0)->ChildCount() + noodles->Child(1)->ChildCount() + noodles->Child(2)->ChildCount() - 3);
+    const auto first = noodles->Child(0)->Child(0)->Get<SpriteRenderer>();
+    EXPECT_EQ(first->sprite->name, "fusilli_Rainbow_0");
+    EXPECT_TRUE(noodles->Child(0)->Find("fusilli_Rainbow_0(Clone)"));
+}
+
+TEST(Pasta, TheSameSauceTwiceTakesItAwayAndTheClockTicksAtItsPace) {
+    Play play(PASTA);
+    PastaHands hands(play);
+    hands.shape = 0;
+    const auto game = hands.Game();
+    hands.PlayUntil([&] { return game->nowStep == PastaStep::Source; });
+    const Ref<SceneObject> layers = game->PanObj->Child(1);
+    play.Tap(play.Find("sauce_3"));
+    play.Tap(play.Find("sauce_5"));
+    EXPECT_FALSE(layers->Child(3)->IsActiveSelf());
+    EXPECT_TRUE(layers->Child(5)->IsActiveSelf());
+    play.Tap(play.Find("sauce_5"));
+    EXPECT_EQ(game->m_choiceSource, -1);
+    EXPECT_FALSE(layers->Child(5)->IsActiveSelf());
+
+    // The check button came with the sauce step while the step was still the dough's, so it sounded; the topping
+    // step's comes quietly, and neither sparkles.
+    const Ref<SceneObject> sparkle = game->CheckBtn->Find("particle");
+    EXPECT_FALSE(sparkle->IsActiveSelf());
+    const int heard = play.Heard("step1_checkbutton");
+    EXPECT_EQ(heard, 4) << "the ingredients, the mixing, the cutting and the sauce step";
+    play.Tap(game->CheckBtn);
+    play.Wait(0.7f);
+    EXPECT_TRUE(game->CheckBtn->IsActive());
+    EXPECT_EQ(play.Heard("step1_checkbutton"), heard);
+    EXPECT_FALSE(sparkle->IsActiveSelf());
+    play.Tap(game->CheckBtn);
+    ASSERT_TRUE(play.WaitUntil([&] { return game->m_timeSlider && game->m_timeSlider->Value() > 0; }, 5));
+    const float start = game->m_timeSlider->Value();
+    play.Wait(2);
+    // The bar moves every other frame: a second of play is half a second of the clock.
+    EXPECT_NEAR(game->m_timeSlider->Value() - start, 1 / game->FryTime, 0.02f);
+    for (int tap = 0; tap < 3; ++tap)
+        play.Tap(play.Find("fire_button"));
+    EXPECT_EQ(game->curFireSate, FireState::medium);
+    EXPECT_EQ(game->MimPower, 6);
+    play.Wait(4);
+    EXPECT_FLOAT_EQ(game->FirePower, 6);
+}
+
+}
+}
