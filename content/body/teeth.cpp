@@ -88,9 +88,14 @@ void TeethVariant(Pack& pack, const Mouth& mouth) {
         .StartState("open", Pop(0.6f) + Wobble(0.8f).Delay(0.6f));
     data->m_openingObj = opening;
 
+    // The mouth moves on its own, in front of the place its topic calls for; the bathroom shows through the opening.
     const Node scene = pack.Template(key + "_mouth");
-    scene.State("idle", Breathe()).State("wait", Wobble(0.8f)).State("ending", Hop(0.6f) + Pulse(0.6f));
-    scene.Child("Face").Picture(Face(mouth), 13).Order(1);
+    scene.Backdrop(mouth.theme);
+    const Node face = scene.Child("Mouth");
+    scene.State("idle", Breathe().On("Mouth"))
+        .State("wait", Wobble(0.8f).On("Mouth"))
+        .State("ending", (Hop(0.6f) + Pulse(0.6f)).On("Mouth"));
+    face.Child("Face").Picture(Face(mouth), 13).Order(1);
     const auto material = Material::Create();
     material->coats = {{.texture = "_MainTex"}, {.texture = "_DirtTex", .alpha = "_Alpha", .alphaMap = "_AlphaCheck"}};
     material->SetTexture("_MainTex", pack.Texture(Teeth(TOOTH), MASK_WIDTH * 2, MASK_HEIGHT * 2, key + "_teeth"));
@@ -98,17 +103,17 @@ void TeethVariant(Pack& pack, const Mouth& mouth) {
     material->SetTexture("_AlphaCheck",
                          pack.Texture(Teeth(Inks::WHITE), MASK_WIDTH, MASK_HEIGHT, key + "_plaque_mask"));
     material->SetFloat("_Alpha", 1);
-    const Node quad = scene.Child("TeethShader").At(MOUTH_AT).Quad(TEETH_SIZE, material).MeshTarget();
+    const Node quad = face.Child("TeethShader").At(MOUTH_AT).Quad(TEETH_SIZE, material).MeshTarget();
     quad.With<Painter::InkCanvas>([](Painter::InkCanvas& canvas) {
         canvas.paintSet = {Painter::PaintSet("_AlphaCheck")};
         canvas.setOnAwake = true;
     });
     quad->Get<MeshRenderer>()->sortingOrder = 2;
-    const Node teeth = scene.Child("Teeth").At(MOUTH_AT);
+    const Node teeth = face.Child("Teeth").At(MOUTH_AT);
     for (const Vec2 at : ToothCentres())
         teeth.Child("tooth").At(at).Tag(GameTeeth::TRACING_TAG).Trigger(TOOTH_SIZE);
 
-    const Node germs = scene.Child("germ_food").At(MOUTH_AT);
+    const Node germs = face.Child("germ_food").At(MOUTH_AT);
     germs.Child("big_germ")
         .At(-0.7f, 1.5f)
         .Picture(Germ(0x6fcf4a), 2.2f)
