@@ -5,6 +5,7 @@ namespace Quorbel::Kit {
 namespace {
 
 constexpr Ink SKIN = 0xffd9b8, NOSE = 0x4d3339, ROSE = 0xffb0bd, SOOT = 0x4a4658, PALE = 0xfff3e0, DENIM = 0x5a78c9;
+constexpr Ink SHELL = 0x3f9a55, BELLY = 0xfbe7a1;
 constexpr float RIM = 0.1f;
 
 struct Looks {
@@ -16,7 +17,7 @@ constexpr Looks LOOKS[] = {{0xc98c56, 0x4fb3f0}, {0xfffaf5, 0xff8fb3}, {0xffb85c
                            {0xffc2cc, 0x8f8af0}, {0xffffff, 0x74cf5c}, {0xff8f45, 0x4f94f0}, {0xa9714b, 0xffcf45},
                            {0x86d65c, 0xff9a45}, {0x4f5f99, 0xf2635c}, {0x62cfae, 0xffd35c}, {0x7a4b2e, 0x45b8a0},
                            {0x4a3340, 0xffa245}, {0xb5673a, 0xc79af5}, {0x7fa8c9, 0xf2f8ff}, {0xf4f4f8, 0x9a6b45},
-                           {0xe2e0ea, 0xb678d6}, {0xb8b3c6, 0xffcf45}};
+                           {0xe2e0ea, 0xb678d6}, {0xb8b3c6, 0xffcf45}, {0x9ed86b, 0x5ab8f0}};
 static_assert(std::size(LOOKS) == size_t(Who::Count));
 
 bool IsPerson(Who who) {
@@ -163,6 +164,13 @@ void Markings(Sketch& s, Who who, Ink fur) {
             .Dot(0.35f, -0.55f, 0.17f, fur.Darker(0.5f));
         s.Dot(-1.2f, 1.6f, 0.5f, fur.Darker(0.12f)).Dot(-0.55f, 1.85f, 0.3f, fur.Darker(0.12f));
         break;
+    case Who::Turtle:
+        s.Oval(0, -1.05f, 3.2f, 1.9f, fur.Lighter(0.45f))
+            .Oval(-0.36f, -0.5f, 0.26f, 0.2f, fur.Darker(0.45f))
+            .Oval(0.36f, -0.5f, 0.26f, 0.2f, fur.Darker(0.45f));
+        s.Dot(-1.25f, 1.75f, 0.55f, fur.Darker(0.1f)).Dot(-0.45f, 2.15f, 0.35f, fur.Darker(0.1f));
+        s.Dot(1.15f, 1.85f, 0.45f, fur.Darker(0.1f));
+        break;
     case Who::Boy:
         s.Path(
             "M-2.9 0C-3.5 3.4 1 3 .9 2.75L1.5 3.1L1.5 2.6C3 2.2 3.1 1 2.9 0Q2.3 .5 2 1.3Q0 .4-1.6 1.3Q-2.2 .4-2.9 0z",
@@ -213,6 +221,25 @@ Art Body(Who who, Ink fur, Ink clothes) {
         return dress.Oval(-0.45f, -0.85f, 0.95f, 0.7f, Inks::WHITE).Oval(0.45f, -0.85f, 0.95f, 0.7f, Inks::WHITE);
     }
     Sketch s = Part(fur);
+    if (who == Who::Turtle) {
+        // The shell shows round the trunk, its plates edged in a lighter green; the belly is plated too.
+        Sketch shell = Part(SHELL);
+        shell.Oval(0, -2.05f, 5.3f, 4.9f, SHELL);
+        Plain(shell);
+        for (const Vec2 plate : {Vec2(-2.05f, -0.9f),
+                                 {2.05f, -0.9f},
+                                 {-2.3f, -2.4f},
+                                 {2.3f, -2.4f},
+                                 {-1.6f, -3.75f},
+                                 {1.6f, -3.75f},
+                                 {0, 0.05f}})
+            shell.Dot(plate.x, plate.y, 0.8f, SHELL.Lighter(0.18f));
+        s.Put(shell, 0, 0);
+        Plain(s.Path(trunk, fur)).Oval(0, -2.4f, 2.7f, 3.1f, BELLY);
+        s.Line("M-1.2-1.75H1.2M-1.3-2.6H1.3M-1.1-3.45H1.1M0-1V-3.9", BELLY.Darker(0.16f), 0.1f);
+        return s.Put(Pair(Part(clothes).Polygon({{0, -1.1f}, {0.9f, -0.65f}, {0.9f, -1.65f}}, clothes, 0.2f)), 0, 0)
+            .Dot(0, -1.12f, 0.45f, clothes.Darker(0.15f));
+    }
     if (who == Who::Penguin || who == Who::Dino || who == Who::Frog) {
         Plain(s.Path(trunk, fur)).Oval(0, -2.45f, 2.4f, 2.8f, who == Who::Penguin ? Inks::WHITE : Ink(0xfff6c4));
         return s.Put(Pair(Part(clothes).Polygon({{0, -1.1f}, {0.9f, -0.65f}, {0.9f, -1.65f}}, clothes, 0.2f)), 0, 0)
@@ -241,6 +268,8 @@ std::optional<Art> Tail(Who who, Ink fur) {
             .Path("M2.46 2.14Q1.7 2 1.3 1.45L2 1.4L2.57 .85Q2.65 1.6 2.46 2.14z", PALE);
     case Who::Dino:
         return s.Path("M0-.8Q2.4-.9 2.7 1Q1.4 .3 0 1z", fur);
+    case Who::Turtle:
+        return s.Path("M0-.35Q1.1-.3 1.35 .35Q.6 .25 0 .35z", fur);
     default:
         return {};
     }
@@ -280,7 +309,7 @@ Cutout CutoutOf(const Figure& figure) {
     Ink feet = IsOld(who) ? Ink(0x7a5238) : IsPerson(who) ? Ink(0xf2635c) : who == Who::Penguin ? Ink(0xffa62e) : limbs;
     Sketch arm = Part(limbs);
     arm.Box(0, -0.85f, 1, 2.5f, limbs, 0.5f);
-    if (who != Who::Penguin && who != Who::Dino && who != Who::Frog)
+    if (who != Who::Penguin && who != Who::Dino && who != Who::Frog && who != Who::Turtle)
         arm.Put(Part(clothes).Path("M-.56-.75V-.1A.56 .56 0 0 0 .56-.1V-.75z", clothes), 0, 0);
 
     Cutout cutout;

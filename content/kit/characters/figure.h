@@ -26,6 +26,7 @@ enum class Who {
     Grandpa,
     Grandma,
     Mouse,
+    Turtle,
     Count
 };
 
