@@ -102,15 +102,9 @@ struct SauceLook {
 };
 
 List<SauceLook> Sauces() {
-    const auto jar = [](Ink ink) {
-        return Sketch(2, 2)
-            .Path("M-.7 .55L-.62-.8C-.6-.95-.45-1-.3-1L.3-1C.45-1 .6-.95 .62-.8L.7 .55z", ink)
-            .Box(0, 0.7f, 1.5f, 0.3f, 0xffffff, 0.1f)
-            .Oval(-0.3f, -0.2f, 0.2f, 0.6f, {0xffffff, 0.45f});
-    };
     return {{Art("tomato"), 0xff5d2b}, {Art("leafy-green"), 0x4caf3c},   {Art("strawberry"), 0xe8304a},
             {Art("lemon"), 0xffe064},  {Art("chocolate-bar"), 0x6b3a22}, {Art("hot-pepper"), 0xde3945},
-            {jar(0xFF907A), 0xFF907A}, {jar(0xfff0b2), 0xfff0b2}};
+            {Art("rose"), 0xFF907A},   {Art("glass-of-milk"), 0xfff0b2}};
 }
 
 /// A blob of sauce for the brush: white for the sauces that the brush tints, else in the sauce's own colours.
@@ -322,7 +316,7 @@ Node Pan(const Node& scene, const Ref<Game>& game) {
     const auto dresser = pan.Add<PizzaPanUpdate>();
     dresser->pizzaGameManager = game;
     dresser->Plate = pan.Child("Plate").At(PAN_PART).Picture(pack.UiSprite(
-        Art::Circle(PLATE, Finish::Flat).With(Art::Ring(PLATE.Darker(0.2f), 0.04f)), 720, "plate_default"));
+        Art::Circle(PLATE, Finish::Flat).With(Art::Ring(PLATE.Darker(0.2f), 0.04f)), 680, "plate_default"));
     const Node dough = pan.Child("Dough").At(PAN_PART).Size(PAN, PAN);
     dough.Add<Image>();
     dough.Add<Mask>();
@@ -400,7 +394,8 @@ Ref<PizzaResourceData> Pictures(Pack& pack, const List<Ref<Sprite>>& backgrounds
     for (const auto& [shape, name] : {std::pair{PizzaState::GVT, "gvt"}, {PizzaState::Heart, "heart"}}) {
         common.Add(pack.UiSprite(ShapeOf(shape, baked), PAN, name + std::string("_pizza_well_01")));
         common.Add(pack.UiSprite(CrustOf(shape, bakedCrust), PAN, name + std::string("_pizza_well_02")));
-        common.Add(pack.UiSprite(ShapeOf(shape, PLATE).Scaled(1.08f).Framed(7, 7), 700, name + std::string("_0")));
+        common.Add(
+            pack.UiSprite(ShapeOf(shape, PLATE).Scaled(1.06f).Framed(6.8f, 6.8f), 680, name + std::string("_0")));
     }
     const auto burnt = [](PizzaState shape) {
         return ShapeOf(shape, {0x2a1a12, 0.78f})

@@ -75,6 +75,40 @@ TEST(Pizza, TheFourthIngredientBringsTheCheckButtonAndTheConfirmWaitsForASpecial
     EXPECT_TRUE(game->toolObj->IsActive());
 }
 
+TEST(Pizza, EverySecondRollGrowsOrChangesTheDoughAndThePinKeepsToItsTrack) {
+    Play play(PIZZA);
+    PizzaHands hands(play);
+    hands.shape = 2;
+    const auto game = hands.Game();
+    hands.PlayUntil([&] { return game->Stick->IsActive(); });
+    const Ref<SceneObject> stick = game->Stick;
+    const Aim below = Aim::Share({0.5f, 0.02f}), above = Aim::Share({0.5f, 0.98f});
+    play.Press(stick);
+    play.MoveTo(above, 0.2f);
+    EXPECT_FLOAT_EQ(stick->LocalPosition().y, 300);
+    // Each pass over the dough is one contact.
+    struct Step {
+        int contacts, picture;
+    };
+    const Step steps[] = {{1, 0}, {3, 0}, {4, 1}, {8, 2}, {15, 3}, {16, 4}, {20, 4}};
+    int contacts = 0;
+    for (const Step& step : steps) {
+        while (contacts < step.contacts) {
+            play.MoveTo(++contacts % 2 ? below : above, 0.25f);
+            if (contacts % 2)
+                EXPECT_FLOAT_EQ(stick->LocalPosition().y, -200) << "below the track it jumps a little up";
+        }
+        EXPECT_EQ(game->curActivateDough, step.picture) << step.contacts;
+    }
+    play.Release();
+    EXPECT_TRUE(game->CheckBtn->IsActive());
+    EXPECT_FALSE(stick->IsActive());
+    EXPECT_FLOAT_EQ(game->CommonSlider->Value(), 1);
+    const Ref<SceneObject> last = game->DoughParent->Child(4);
+    EXPECT_TRUE(last->IsActive());
+    EXPECT_FALSE(game->DoughParent->Child(3)->IsActive());
+}
+
 TEST(Pizza, TapsRaiseTheFlameBandByBandAndTheGoodBandHoldsItsFloor) {
     Play play(PIZZA);
     PizzaHands hands(play);
