@@ -163,7 +163,7 @@ void Scene(Pack& pack) {
     for (const float y : PLACE_Y)
         for (const float x : PLACE_X)
             game->playableObjPos.Add(dig.Child("Place").At(DIG_AT + Vec2(x, y)));
-    dig.Child("Say").Plays(Sound("Brush away the sand!"));
+    dig.Child("say_brush").Plays(Sound("Brush away the sand!"));
 
     const auto material = Material::Create();
     material->coats = {{.texture = "_CoverTex", .alphaMap = "_AlphaCheck"}};
@@ -196,8 +196,8 @@ void Scene(Pack& pack) {
 
     const Node guide = root.Child("Guide").At(DIG_AT).Hidden();
     guide.Child("hand").Picture(PointingHand(), 1.7f).Order(60);
-    guide.Child("say").Hidden().Plays(Sound("Tap, tap!"));
-    guide.StartState("dino_puzzle_guide_tap", Show("say") + Hop(0.6f).On("hand").Loop())
+    guide.Child("say_tap").Hidden().Plays(Sound("Tap, tap!"));
+    guide.StartState("dino_puzzle_guide_tap", Show("say_tap") + Hop(0.6f).On("hand").Loop())
         .State("dino_puzzle_guide_brush", Slide(1.2f, {-2.4f, 0.4f}, {2.4f, -0.4f})
                                               .Then(Slide(1.2f, {2.4f, -0.4f}, {-2.4f, 0.4f}))
                                               .On("hand")
@@ -240,7 +240,7 @@ void Scene(Pack& pack) {
     const Node tray = blueprint.Child("Tray").At(TRAY_AT).Panel(COLUMNS * (CELL + CELL_GAP) + 30,
                                                                 ROWS * (CELL + CELL_GAP) + 30, Ink(0xfff1d0, 0.85f));
     tray.Child("Slots").Stretch().Child("Items").Stretch().InGrid(COLUMNS, {CELL, CELL}, {CELL_GAP, CELL_GAP});
-    board.Child("Say").Plays(Sound("Put the dinosaur back together!"));
+    board.Child("say_puzzle").Plays(Sound("Put the dinosaur back together!"));
 
     root.Child("Canvas LetterBox").CameraCanvas(40).ByHeight();
 }
@@ -254,7 +254,7 @@ void DigData(Pack& pack, const Dig& dig) {
     intro.Child("fossil").At(-0.6f, -0.4f).Picture(FossilArt(dig.kind), 6).Order(71);
     intro.Child("brush").At(3.6f, 1.6f).Picture(Art("paintbrush"), 2.2f).Order(72).Hidden();
     intro.Child("hammer").At(4.2f, -1.6f).Picture(Art("hammer"), 2.2f).Order(72).Hidden();
-    intro.Child("say").Plays(Sound("Let's dig up a dinosaur!"));
+    intro.Child("say_hello").Plays(Sound("Let's dig up a dinosaur!"));
     intro.StartState("intro", (Pop(0.5f).On("fossil") + Hold(0.1f).Event(0, "SoundIntroBlank"))
                                   .Then((Show("brush") + Pop(0.4f).On("brush")).Event(0, "SoundIntroToolAppear"))
                                   .Then((Show("hammer") + Pop(0.4f).On("hammer")).Event(0, "SoundIntroToolAppear"))

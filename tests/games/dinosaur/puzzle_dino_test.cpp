@@ -113,6 +113,10 @@ TEST(PuzzleDino, ClearSandHidesTheQuadAndTheBrushAndOpensTheBones) {
     EXPECT_FALSE(dig.game->digQuad->Owner()->IsActiveSelf());
     EXPECT_FALSE(dig.game->brushTrans->IsActiveSelf());
     EXPECT_TRUE(dig.game->guideAnim->Owner()->IsActive()) << "no hand shows a bone";
+    dig.play.Frame();
+    EXPECT_EQ(dig.play.Heard("say_hello"), 1);
+    EXPECT_EQ(dig.play.Heard("say_brush"), 1);
+    EXPECT_EQ(dig.play.Heard("say_tap"), 1) << "the hand came to the bone without a word";
 
     const int frames = dig.game->Brushing().frameCount;
     dig.play.Press(Aim::World({-4.5f, 1.5f, 0}));
