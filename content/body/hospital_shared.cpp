@@ -127,7 +127,7 @@ Ref<TurtleSwabCtrl> AddSwab(const Node& scene, Vec2 at, Ink cream) {
     const Node swab = scene.Child("swab").At(at).Hidden();
     swab.Child("look").Picture(SwabArt(cream), 3.2f).Order(TOOL_ORDER);
     swab.StartState("ani_swab_idle", Bob(1.2f, 0.15f).On("look").Loop());
-    swab.Trigger({1.4f, 3.4f}).TouchOnly();
+    swab.Trigger({1.2f, 3}).TouchOnly();
     const Node tip = swab.Child("pillTrigger").At(0, 1.3f).CircleTrigger(0.45f).Hidden();
     const Ref<TurtleSwabCtrl> control = swab.Add<TurtleSwabCtrl>();
     control->animator = swab;

@@ -10,9 +10,11 @@ namespace Quorbel::Testing::HospitalPlay {
 class ToolHand {
 public:
     ToolHand(Play& play, Ref<Hospital::Drag> tool) : m_play(play), m_tool(std::move(tool)) {}
+    /// Lets go, unless the play is over already, as when it is stuck.
     ~ToolHand() {
-        if (m_down)
-            m_play.Release();
+        if (!m_down || std::uncaught_exceptions() > 0)
+            return;
+        m_play.Release();
     }
 
     /// Presses on the tool's picture.
