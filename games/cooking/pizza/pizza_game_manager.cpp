@@ -265,23 +265,13 @@ void PizzaGameManager::OnSourceSelectBtn(int index) {
 void PizzaGameManager::SourceUnDo() {
     if (const auto hint = Hint())
         hint->StopTutorial(false);
-    if (const Ref<PaintCustom> custom = *PaintCustom::Instance; custom && !custom->LastUseColorIndex.empty()) {
-        custom->undoStack.push(custom->LastUseColorIndex.top());
-        custom->LastUseColorIndex.pop();
-    }
-    if (paintManager->CanUndo())
-        paintManager->Undo();
+    PaintCustom::UndoStroke(*paintManager);
 }
 
 void PizzaGameManager::SourceRedo() {
     if (const auto hint = Hint())
         hint->StopTutorial(false);
-    if (const Ref<PaintCustom> custom = *PaintCustom::Instance; custom && !custom->undoStack.empty()) {
-        custom->LastUseColorIndex.push(custom->undoStack.top());
-        custom->undoStack.pop();
-    }
-    if (paintManager->CanRedo())
-        paintManager->Redo();
+    PaintCustom::RedoStroke(*paintManager);
 }
 
 // The toppings.

@@ -44,6 +44,24 @@ void PaintCustom::StrokeStart(Painter::Brush& brush, int& turn) {
     OnStrokeHint();
 }
 
+void PaintCustom::UndoStroke(Painter::RawImageCanvas& surface) {
+    if (const Ref<PaintCustom> custom = *Instance; custom && !custom->LastUseColorIndex.empty()) {
+        custom->undoStack.push(custom->LastUseColorIndex.top());
+        custom->LastUseColorIndex.pop();
+    }
+    if (surface.CanUndo())
+        surface.Undo();
+}
+
+void PaintCustom::RedoStroke(Painter::RawImageCanvas& surface) {
+    if (const Ref<PaintCustom> custom = *Instance; custom && !custom->undoStack.empty()) {
+        custom->LastUseColorIndex.push(custom->undoStack.top());
+        custom->undoStack.pop();
+    }
+    if (surface.CanRedo())
+        surface.Redo();
+}
+
 void SaucePaintSurface::OnStart() {
     Get<Painter::RawImageCanvas>()->OnStrokeStart.Add(this, [this](auto, Painter::Brush& brush) {
         if (*PaintCustom::Instance)

@@ -34,6 +34,11 @@ public:
     /// (`turn` counts the strokes of one surface), no more redo, and the chosen sauce recorded for the stroke.
     void StrokeStart(Painter::Brush& brush, int& turn);
 
+    /// A sauce step's undo: the last stroke's sauce waits for a redo, and the surface goes back a state when it can.
+    static void UndoStroke(Painter::RawImageCanvas& surface);
+    /// The other way: the last undone sauce is on top again, and the surface paints that stroke again when it can.
+    static void RedoStroke(Painter::RawImageCanvas& surface);
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;

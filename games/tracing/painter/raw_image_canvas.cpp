@@ -134,7 +134,8 @@ void RawImageCanvas::OnFrame() {
                 EndStroke();
             else if (touch.phase == TouchPhase::Moved)
                 ContinueStroke(touch.position);
-        } else if (!Stroking() && touch.phase == TouchPhase::Began && BeginStroke(touch.position)) {
+        } else if (!Stroking() && touch.phase == TouchPhase::Began && Get<RawImage>()->raycastTarget &&
+                   BeginStroke(touch.position)) {
             m_finger = touch.fingerId;
         }
     }

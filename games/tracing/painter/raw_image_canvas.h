@@ -13,8 +13,8 @@ namespace Quorbel::Painter {
 /// Paints with the finger on the RawImage beside it, in strokes that can be undone and redone one by one.
 ///
 /// `Initalize` replaces the image's texture with a copy to paint on (a transparent one of the rectangle's size when it
-/// has none). A stroke begins with a touch that starts on the image, is stamped once at that point and then along the
-/// finger's path, and ends when that finger lifts.
+/// has none). A stroke begins with a touch that starts on the image while the image takes pointers, is stamped once at
+/// that point and then along the finger's path, and ends when that finger lifts.
 class RawImageCanvas : public Component {
 public:
     Brush brush;

@@ -119,9 +119,13 @@ TEST_F(ImagePainting, AFingerPaintsOneUndoableStrokeFromItsFirstPoint) {
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(messages, 2);
 
-    // Off the image nothing begins.
+    // Off the image nothing begins, nor on an image that no longer takes pointers.
     Step([] { InputFeed::FingerDown(0, {100, 100}); });
     Step([] { InputFeed::FingerUp(0, {100, 100}); });
+    image->raycastTarget = false;
+    Step([] { InputFeed::FingerDown(0, {400, 300}); });
+    Step([] { InputFeed::FingerUp(0, {400, 300}); });
+    image->raycastTarget = true;
     EXPECT_EQ(starts, 1);
 
     EXPECT_TRUE(painter->Undo());
