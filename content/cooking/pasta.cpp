@@ -16,6 +16,8 @@ constexpr float DOUGH_LEFT = -300, DOUGH_RIGHT = 700;
 constexpr float FUSILLI_CUTS_X[] = {-153, 201, 601};
 constexpr Vec2 PAN_AT = {380, -210};
 constexpr float NOODLES_UP = 1.5f;
+/// Above the dish, which stays in sight at the ending.
+constexpr Vec2 FACE_AT = {0, 250};
 
 struct Mix {
     const char* suffix;
@@ -358,7 +360,7 @@ Node FryPage(const Node& steps, const Ref<Game>& game) {
 void EndingPage(const Node& steps, const Ref<Game>& game) {
     const Node page = steps.Child("Step_Ending").Hidden();
     game->EndingEmojiObj = page.Child("emoji_frame")
-                               .At(0, 120)
+                               .At(FACE_AT)
                                .Picture(Art::Circle({0xffffff, 0.8f}, Finish::Flat), 560)
                                .Untouchable()
                                .Hidden()
@@ -571,7 +573,7 @@ RECIPE("lb_pizza_pasta") {
                                                              {"face_raw", "confounded-face"},
                                                              {"face_burnt", "astonished-face"}};
     for (const auto& [name, emoji] : faces)
-        game->EndingEmoji.Add(FaceTemplate(pack, name, Art(emoji)));
+        game->EndingEmoji.Add(FaceTemplate(pack, name, Art(emoji), FACE_AT));
 
     const auto data = pack.Asset<PastaGameData>("pizza_pasta");
     data->m_soundData = PastaSounds(pack);

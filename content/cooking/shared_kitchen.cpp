@@ -252,8 +252,8 @@ Ref<Slider> ProgressBar(const Node& scene) {
     return bar.Get<Slider>();
 }
 
-Ref<SceneObject> FaceTemplate(Pack& pack, const std::string& name, const Art& face) {
-    const Node root = pack.Template(name).At(0, 120);
+Ref<SceneObject> FaceTemplate(Pack& pack, const std::string& name, const Art& face, Vec2 at) {
+    const Node root = pack.Template(name).At(at);
     root.Add<SortingGroup>()->sortingOrder = 0;
     const Node picture = root.Child("face").Scaled(SPRITE_SCALE);
     picture.Add<SpriteRenderer>()->sprite = pack.Sprite(face, 4.4f, name);

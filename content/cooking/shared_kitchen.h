@@ -105,7 +105,7 @@ Node IngredientPage(const Node& steps, Cooking::KitchenGameManager& game, const 
 Ref<Slider> ProgressBar(const Node& scene);
 
 /// A face of the ending: a sorting group whose sprite takes taps and bobs, with "emoji_tap".
-Ref<SceneObject> FaceTemplate(Pack& pack, const std::string& name, const Art& face);
+Ref<SceneObject> FaceTemplate(Pack& pack, const std::string& name, const Art& face, Vec2 at = {0, 120});
 
 /// A topping's raw, baked and burnt pictures, named stem + "1", "2" and "3".
 List<Ref<Sprite>> ToppingSprites(Pack& pack, const std::string& stem, const Art& raw);

@@ -82,6 +82,7 @@ inline void TapFace(Play& play) {
     const auto face = play.FirstTouchable<TouchReciever>(
         [](const Ref<TouchReciever>& candidate) { return candidate->Name() == "face"; });
     if (face) {
+        play.Shot("face");
         play.Tap(face);
         play.Wait(0.6f);
     } else {

@@ -71,6 +71,58 @@ TEST(Pasta, FusilliTakesOneCutAcrossThenThreeDownAndAShortStrokeCutsNothing) {
     EXPECT_TRUE(noodles->Child(0)->Find("fusilli_Rainbow_0(Clone)"));
 }
 
+TEST(Pasta, TheSpecialsColourTheNoodlesAndOnlySweetOnesSparkle) {
+    struct Case {
+        std::vector<int> specials;
+        const char* firstStrand; ///< Empty: the plain noodles keep their pictures.
+        const char* sparkle;     ///< Empty: none.
+    };
+    const Case cases[] = {{{-1}, "", ""},
+                          {{0}, "_Spinach_0", ""},
+                          {{1}, "_Rainbow_0", "pasta_Rainbow_0(Clone)"},
+                          {{0, 2}, "_Mix_0", ""},
+                          {{0, 1}, "_Spinach_0", "pasta_Spinach_0(Clone)"},
+                          {{0, 1, 2}, "_Mix_0", "pasta_Rainbow_0(Clone)"}};
+    for (const Case& test : cases) {
+        Play play(PASTA);
+        PastaHands hands(play);
+        hands.specials = test.specials;
+        hands.shape = 0;
+        const auto game = hands.Game();
+        hands.PlayUntil([&] { return game->nowStep == PastaStep::Slice && game->CheckBtn->IsActive(); });
+        play.Wait(0.3f);
+        const Ref<SceneObject> piece = game->m_noodleParent->Child(0);
+        const std::string shown = piece->Child(0)->Get<SpriteRenderer>()->sprite->name;
+        if (*test.firstStrand)
+            EXPECT_EQ(shown, test.firstStrand) << game->MixState;
+        else
+            EXPECT_EQ(shown.find("pasta_plain"), 0u) << game->MixState;
+        const auto sparkles =
+            piece->Children().Where([](const Ref<SceneObject>& child) { return child->name.ends_with("(Clone)"); });
+        ASSERT_EQ(sparkles.Count(), *test.sparkle ? 1 : 0) << game->MixState;
+        if (*test.sparkle)
+            EXPECT_EQ(sparkles[0]->name, test.sparkle);
+        // Six pieces of three strands: the numbers run on to the last piece but one.
+        if (*test.firstStrand)
+            EXPECT_EQ(game->MaxSum, 15) << game->MixState;
+    }
+}
+
+TEST(Pasta, SkippingTheSpecialsClearsTheTickedOnes) {
+    Play play(PASTA);
+    PastaHands hands(play);
+    const auto game = hands.Game();
+    hands.PlayUntil([&] { return game->ResourcePopup->IsActive(); });
+    play.Tap(play.Find("special_0"));
+    play.Tap(play.Find("special_2"));
+    EXPECT_TRUE(game->Spinach && game->Strawberry);
+    play.Tap(play.Find("exit_btn"));
+    EXPECT_FALSE(game->Spinach || game->Candy || game->Strawberry);
+    EXPECT_TRUE(game->MixState.empty());
+    EXPECT_FALSE(play.Find("Bowl")->Child(0)->IsActiveSelf());
+    EXPECT_TRUE(game->toolObj->IsActive());
+}
+
 TEST(Pasta, TheSameSauceTwiceTakesItAwayAndTheClockTicksAtItsPace) {
     Play play(PASTA);
     PastaHands hands(play);
