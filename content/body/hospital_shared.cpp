@@ -62,8 +62,9 @@ Ref<StampCtrl> AddStamp(const Node& root, const Art& sadBadge, const Art& happyB
     stamp.Child("print_sad").Picture(sadBadge, 5).Hidden();
     stamp.Child("print_win").Picture(happyBadge, 5).Hidden();
     const Node fx = stamp.Child("fx").At(0, -0.5f);
+    // The thump of the stamp, which suits the sad stamp as well as the happy one.
+    fx.Child("puff").At(0, -1.6f).Puff(Inks::WHITE, 1.8f);
     fx.Child("sparkles").Sparkles(2);
-    fx.Child("confetti").At(0, 1).Confetti(1.5f);
     fx.Hidden();
     stamp.Child("stamper").At(0, 3.2f).Picture(StamperArt(), 3.4f);
 
