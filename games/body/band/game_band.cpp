@@ -125,10 +125,10 @@ void GameBand::AniBand(Ref<SceneObject> obj, Vec3 targetPos, Vec3 targetScale, Q
     if (isGameEnd)
         return;
     // Each object has a movement of its own: another's pick-up or end leaves this one to finish.
-    Hold& hold = HoldOf(obj);
-    hold.movement.Stop();
-    hold.movement = bandSelectCoroutine =
+    HoldOf(obj).movement.Stop();
+    const RoutineHandle movement =
         StartRoutine(CorAniBand(obj, targetPos, targetScale, targetRotation, duration, std::move(completedAction)));
+    HoldOf(obj).movement = bandSelectCoroutine = movement;
 }
 
 Routine GameBand::CorAniBand(Ref<SceneObject> obj, Vec3 targetPos, Vec3 targetScale, Quat targetRotation,
