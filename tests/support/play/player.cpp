@@ -18,10 +18,11 @@ std::map<std::string, std::string>& NoPlays() {
     return reasons;
 }
 
-std::vector<PlaySetup> ListPlays() {
+/// The plays offered, or those that a player could play but that are offered no play.
+std::vector<PlaySetup> ListPlays(bool withheld) {
     std::vector<PlaySetup> plays;
     const auto offer = [&](const std::string& name, const std::string& label) {
-        if (NoPlays().contains(name))
+        if (NoPlays().contains(name) != withheld)
             return;
         const auto found = Players().find(Players().contains(name) ? name : label);
         if (found != Players().end())
@@ -58,15 +59,18 @@ bool Player::Register(Player player) {
 }
 
 const std::vector<PlaySetup>& PlaySetup::All() {
-    static const std::vector<PlaySetup> plays = ListPlays();
+    static const std::vector<PlaySetup> plays = ListPlays(false);
     return plays;
 }
 
 const PlaySetup& PlaySetup::Named(const std::string& name) {
-    const auto found = std::ranges::find(All(), name, &PlaySetup::name);
-    if (found == All().end())
-        throw Error(Format("there is no play \"{}\": see --list", name));
-    return *found;
+    static const std::vector<PlaySetup> withheld = ListPlays(true);
+    for (const std::vector<PlaySetup>* plays : {&All(), &withheld}) {
+        const auto found = std::ranges::find(*plays, name, &PlaySetup::name);
+        if (found != plays->end())
+            return *found;
+    }
+    throw Error(Format("there is no play \"{}\": see --list", name));
 }
 
 }

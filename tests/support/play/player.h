@@ -49,7 +49,8 @@ struct PlaySetup {
 
     /// The host's requests, then the launcher's entries, then the extras.
     static const std::vector<PlaySetup>& All();
-    /// Throws `Error` when there is none of that name.
+    /// Throws `Error` when there is none of that name. A way in that is offered no play can still be opened by name,
+    /// for a test, while a player stands for its label.
     static const PlaySetup& Named(const std::string& name);
 };
 
