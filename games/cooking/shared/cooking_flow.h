@@ -68,7 +68,7 @@ public:
     Routine SpeakAndWait(std::string name);
     /// Whether the line that `Speak` began is still playing. The idle timer waits while it does, so that a hint
     /// never cuts what is being said.
-    bool IsSpeaking() const;
+    virtual bool IsSpeaking() const;
 
 protected:
     /// The loaded data; absent before the load.

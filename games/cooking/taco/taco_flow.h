@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/cooking/shared/cooking_flow.h"
+#include "games/cooking/taco/taco_holder.h"
 
 namespace Quorbel::Cooking {
 
@@ -65,10 +66,11 @@ public:
     Ref<SceneObject> noCameraCanvas; ///< The parent of the pages of steps 2 to 7.
     Ref<SceneObject> cameraCanvas;   ///< The parent of the pages of steps 8 and 9.
     Ref<SceneObject> canvas_Ending;
-    Ref<SceneObject> pizzaObj; ///< The tortilla that the sauce and fold steps work on.
+    Ref<SceneObject> pizzaObj;  ///< The tortilla that the sauce and fold steps work on.
+    Ref<PizzaMaker> pizzaMaker; ///< What lies on the tortilla.
     TacoStirFoodType cookName = TacoStirFoodType::Meat;
     Ref<TacoGameData> m_GameData;
-    CONTENT_FIELDS(TacoBaseGameManager, noCameraCanvas, cameraCanvas, canvas_Ending, pizzaObj)
+    CONTENT_FIELDS(TacoBaseGameManager, noCameraCanvas, cameraCanvas, canvas_Ending, pizzaObj, pizzaMaker)
 
     Task<> SetAddressableBundle() override;
     /// Finds the check button.
