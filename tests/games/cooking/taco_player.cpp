@@ -62,8 +62,11 @@ TACO_HAND(TacoStepType::Mix) {
     if (pin && pin->IsActive()) {
         // Round and round the dough with the pin.
         play.Shot(Format("dough{}", pin->centerPoint->Get<dough>()->curActivateDough));
+        // Within the pin's grip, which covers the dough.
+        const Ref<SceneObject> grip = pin->Owner()->Find("picture/grip");
         const Vec2 middle = Vec2(pin->centerPoint->Position());
-        play.Trace(Circle(middle, float(Screen::Height()) * 0.25f, 2), 1.2f);
+        const float reach = (Vec2(grip->ToWorld(Vec3(UiRect::Of(grip)->Size().x / 2, 0, 0))) - middle).Length();
+        play.Trace(Circle(middle, reach * 0.6f, 2), 1.2f);
         play.Wait(0.3f);
         return;
     }
