@@ -123,7 +123,10 @@ Routine dough::ShowTipsVoice() {
 }
 
 void dough::OnDisable() {
+    // The sound service is gone once the library is closing.
     const Ref<AudioMgr> audio = AudioMgr::Instance();
+    if (!audio)
+        return;
     audio->StopEffect(std::string("bake tortilla"));
     audio->SetGetUpdatingEffectCorNull();
 }

@@ -19,7 +19,8 @@ void TacoSceneManager::InitGame() {
 }
 
 void TacoSceneManager::DoNextStep() {
-    AudioMgr::Instance()->StopEffect(std::string("bake tortilla"));
+    if (const Ref<AudioMgr> audio = AudioMgr::Instance())
+        audio->StopEffect(std::string("bake tortilla"));
     StopHint();
     HideCheckBtn();
     if (*curStep == TacoStepType::Ingredients) {
@@ -127,7 +128,8 @@ Routine TacoSceneManager::PlayVoiceFiveTimes() {
 }
 
 bool TacoSceneManager::IsSpeaking() const {
-    return AudioMgr::Instance()->IsVoicePlaying();
+    const Ref<AudioMgr> audio = AudioMgr::Instance();
+    return audio && audio->IsVoicePlaying();
 }
 
 void TacoSceneManager::OnDisable() {
