@@ -285,6 +285,16 @@ TEST(TacoFold, OnlyALongSwipeUpFoldsAndTheEndingFollowsTheSauce) {
             EXPECT_NEAR(seconds, EndingCanvas::LEAST_SECONDS, 0.2f) << c.endingIdx;
         }
         EXPECT_EQ(t.play.Logged().Has("There is no ending"), c.endingIdx > 9);
+
+        // Four bursts within the middle two thirds of the screen each way.
+        const Ref<SceneObject> bursts = t.play.The<EndingParticleSpawn>()->Owner();
+        const List<Ref<SceneObject>> made =
+            bursts->Children().Where([](const Ref<SceneObject>& child) { return child->name.ends_with("(Clone)"); });
+        EXPECT_EQ(made.Count(), EndingParticleSpawn::BURSTS);
+        for (const Ref<SceneObject>& burst : made) {
+            EXPECT_LE(std::abs(burst->LocalPosition().x), float(Screen::Width() / 3));
+            EXPECT_LE(std::abs(burst->LocalPosition().y), float(Screen::Height() / 3));
+        }
     }
 }
 
