@@ -519,7 +519,7 @@ RECIPE("lb_pizza_pasta") {
 
     const Node steps = scene.Child("Steps").Stretch();
     const List<Ingredient> ingredients = {
-        {"flour", KitchenArt::Sack(0xf4efe4, 0x8a6a4a), KitchenArt::Sack(0xf4efe4, 0x8a6a4a).Faded(0.45f),
+        {"flour", KitchenArt::Sack(0xf2dcae, 0x9a6a3a), KitchenArt::Sack(0xf2dcae, 0x9a6a3a).Faded(0.45f),
          Art::Oval(1.2f, 0.6f, 0xfffaf0, Finish::Flat), Effect::Puff},
         {"egg", Art("egg"), Art("egg").Faded(0.4f), Art::Oval(0.8f, 0.5f, 0xffc21a, Finish::Flat), Effect::Crack},
         {"oil", KitchenArt::Bottle(0xf2d04a), KitchenArt::Bottle(0xf2d04a).Faded(0.45f),
@@ -530,7 +530,8 @@ RECIPE("lb_pizza_pasta") {
          Effect::Splash},
     };
     const List<Art> specials = {Art("leafy-green"), Sprinkles(1.3f, 1.3f), Art("strawberry")};
-    const Node resources = IngredientPage<PastaGameResource>(steps, *game, ingredients, specials, 0xf7e3a8);
+    const Node resources =
+        IngredientPage<PastaGameResource, PastaSpriteGlowObj>(steps, *game, ingredients, specials, 0xf7e3a8);
     resources.Child("mixing_glow").At(0, 120).Glitter({500, 200}).Hidden();
     const Ref<LocSpriteData> titles = Make<LocSpriteData>();
     titles->m_lstEN = {

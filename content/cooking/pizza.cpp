@@ -526,7 +526,7 @@ RECIPE("lb_pizza_pizza") {
 
     const Node steps = scene.Child("Steps");
     const List<Ingredient> ingredients = {
-        {"flour", KitchenArt::Sack(0xf4efe4, 0x8a6a4a), KitchenArt::Sack(0xf4efe4, 0x8a6a4a).Faded(0.45f),
+        {"flour", KitchenArt::Sack(0xf2dcae, 0x9a6a3a), KitchenArt::Sack(0xf2dcae, 0x9a6a3a).Faded(0.45f),
          Art::Oval(1.2f, 0.6f, 0xfffaf0, Finish::Flat), Effect::Puff},
         {"water", KitchenArt::Glass(0x8fd3ff), KitchenArt::Glass({0x8fd3ff, 0}), Art::Oval(1, 0.45f, 0xbfe8ff),
          Effect::Splash},

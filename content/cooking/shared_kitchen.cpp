@@ -4,10 +4,13 @@ namespace Quorbel::Kit::KitchenArt {
 
 Art Sack(Ink cloth, Ink tie) {
     return Sketch(1, 1)
-        .Path("M-.32.28C-.45.1-.44-.38-.3-.45L.3-.45C.44-.38.45.1.32.28z", cloth, cloth.Darker(0.12f))
-        .Path("M-.22.28L-.14.44L.14.44L.22.28z", cloth.Darker(0.08f))
-        .Box(0, 0.3f, 0.5f, 0.07f, tie, 0.03f)
-        .Dot(0, -0.1f, 0.28f, {0xf2c94c, 0.8f});
+        .Pen(tie, 0.03f)
+        .Box(0, -0.1f, 0.66f, 0.72f, cloth, 0.16f)
+        .Box(0, 0.36f, 0.4f, 0.16f, cloth, 0.06f)
+        .Pen(Inks::NONE, 0)
+        .Box(0, 0.27f, 0.46f, 0.07f, tie, 0.03f)
+        .Dot(0, -0.12f, 0.3f, 0xf2c94c)
+        .Line({{-0.06f, -0.22f}, {0.06f, -0.02f}}, 0xc99a2a, 0.04f);
 }
 
 Art Glass(Ink drink) {
@@ -235,6 +238,13 @@ Node BowlAndWhisk(const Node& steps, Cooking::KitchenGameManager& game, const Li
 Vec2 IngredientPlace(int index) {
     const Vec2 places[] = {{-600, -360}, {-780, 120}, {780, 120}, {600, -360}, {0, -400}};
     return places[index % int(std::size(places))];
+}
+
+Ref<SpriteRenderer> IngredientHalo(const Node& glow) {
+    const Node halo = SpritePart(glow, "halo", Art::Glow(0xfff3a0), 2.8f, 19);
+    const auto renderer = halo.Get<SpriteRenderer>();
+    renderer->color = Color::WHITE.WithAlpha(0);
+    return renderer;
 }
 
 Ref<SceneObject> InBowlPiece(const Node& page, const Ingredient& ingredient, int index) {

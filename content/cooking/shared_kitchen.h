@@ -76,13 +76,18 @@ Ref<SceneObject> InBowlPiece(const Node& page, const Ingredient& ingredient, int
 Node BowlAndWhisk(const Node& steps, Cooking::KitchenGameManager& game, const List<Art>& specials, Ink dough);
 /// Where the ingredients wait: the first where the drag hint starts, none on the way of another to the bowl.
 Vec2 IngredientPlace(int index);
-template <class Resource>
+/// A halo that pulses behind an ingredient until it is first picked up, as its first child "Glow".
+Ref<SpriteRenderer> IngredientHalo(const Node& glow);
+template <class Resource, class Glow>
 void PlaceIngredient(const Node& page, Cooking::KitchenGameManager& game, const Ingredient& ingredient, int index) {
     Pack& pack = page.GetPack();
     const Node node = SpriteNode(page, "ingredient_" + ingredient.word, ingredient.full, 2.2f, 20)
                           .At(IngredientPlace(index))
                           .Trigger({2.1f, 2.1f})
                           .Touchable();
+    const Node glow = node.Child("Glow");
+    const Ref<SpriteRenderer> halo = IngredientHalo(glow);
+    glow.Add<Glow>()->GlowRenderers = {halo};
     node.Add<Physics2DEventSender>();
     const auto resource = node.Add<Resource>();
     resource->SoundName = ingredient.word;
@@ -93,12 +98,12 @@ void PlaceIngredient(const Node& page, Cooking::KitchenGameManager& game, const 
 
 /// The first page: the bowl with its specials and base (children 0 to 4) and ten bubbles, the ingredients around it,
 /// the whisk, and the bowl's burst. Returns the page; `game` gets its fields.
-template <class Resource>
+template <class Resource, class Glow = Cooking::SpriteGlowObj>
 Node IngredientPage(const Node& steps, Cooking::KitchenGameManager& game, const List<Ingredient>& ingredients,
                     const List<Art>& specials, Ink dough) {
     const Node page = BowlAndWhisk(steps, game, specials, dough);
     for (int index = 0; index < ingredients.Count(); ++index)
-        PlaceIngredient<Resource>(page, game, ingredients[index], index);
+        PlaceIngredient<Resource, Glow>(page, game, ingredients[index], index);
     return page;
 }
 /// The bar of the mixing and dough steps, at the top; its child 3 marks the mixing.
