@@ -44,7 +44,9 @@ void StirVegetablesMgr::OnStart() {
 }
 
 void StirVegetablesMgr::OnDestroy() {
-    AudioMgr::Instance()->SetGetUpdatingEffectCorNull();
+    // The sound service is gone once the library is closing.
+    if (const Ref<AudioMgr> audio = AudioMgr::Instance())
+        audio->SetGetUpdatingEffectCorNull();
 }
 
 void StirVegetablesMgr::StirVegetable(std::string name) {

@@ -20,7 +20,9 @@ constexpr const char* TACO = "host:TACOSANDWICH/TACO/DEFAULT";
 
 /// A taco game, moved on by its flow from step to step.
 struct Taco {
-    Play play{TACO};
+    explicit Taco(const char* name = TACO) : play(name) {}
+
+    Play play;
     Ref<TacoSceneManager> game = play.The<TacoSceneManager>();
 
     void To(TacoStepType step) {
@@ -161,6 +163,14 @@ TEST(TacoDough, EverySecondPassCountsAndTheDoughStaysFinishableAfterHoursOfRolli
     EXPECT_FALSE(AudioMgr::Instance()->effectSources.Any([](const Ref<SoundSource>& source) {
         return source->IsPlaying() && source->Clip() && source->Clip()->name == "bake tortilla";
     }));
+    EXPECT_THAT(t.play.Errors(), testing::IsEmpty());
+}
+
+TEST(TacoFlow, ThePagesLeaveQuietlyWhenTheLauncherClosesTheGame) {
+    Taco t("entry:Taco_MakeTaco");
+    t.To(TacoStepType::StirVegetable);
+    t.play.Wait(1);
+    t.play.Close();
     EXPECT_THAT(t.play.Errors(), testing::IsEmpty());
 }
 
