@@ -163,13 +163,13 @@ Ref<Skeleton> Chopper(const Node& page, bool lettuce) {
     chopper.Child("bowl_back").At(0, -120).Picture(ChopperBowl(false), 640).Untouchable();
     if (lettuce) {
         chopper.Child("lettuce_in").At(0, -200).Picture("leafy-green", 330).Untouchable().Hidden();
-        chopper.Child("lettuce1").At(0, -250).Picture(Chunks(false, true), 520).Untouchable().Hidden();
-        chopper.Child("lettuce2").At(0, -262).Picture(Chunks(true, true), 520).Untouchable().Hidden();
+        chopper.Child("lettuce1").At(0, -250).Picture(Chunks(false, true), 430).Untouchable().Hidden();
+        chopper.Child("lettuce2").At(0, -262).Picture(Chunks(true, true), 440).Untouchable().Hidden();
     } else {
         chopper.Child("tomato_in").At(-85, -225).Picture("tomato", 230).Untouchable().Hidden();
         chopper.Child("onion_in").At(95, -215).Picture("onion", 230).Untouchable().Hidden();
-        chopper.Child("chunks1").At(0, -250).Picture(Chunks(false, false), 520).Untouchable().Hidden();
-        chopper.Child("chunks2").At(0, -262).Picture(Chunks(true, false), 520).Untouchable().Hidden();
+        chopper.Child("chunks1").At(0, -250).Picture(Chunks(false, false), 440).Untouchable().Hidden();
+        chopper.Child("chunks2").At(0, -262).Picture(Chunks(true, false), 450).Untouchable().Hidden();
     }
     chopper.Child("blades").At(0, -235).Picture(ChopperBlades(), 470).Untouchable();
     chopper.Child("bowl_front").At(0, -120).Picture(ChopperBowl(true), 640).Untouchable();

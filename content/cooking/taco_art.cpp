@@ -191,7 +191,7 @@ Art Chunks(bool fine, bool lettuce) {
     for (Vec2& at : places)
         at.y *= 0.45f;
     if (lettuce)
-        Lettuce(s, places, fine ? 0.55f : 1.0f);
+        Lettuce(s, places, fine ? 0.5f : 0.8f);
     else
         Salsa(s, places, fine ? 0.38f : 0.75f);
     return s;
