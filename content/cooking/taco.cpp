@@ -1,4 +1,5 @@
 #include "content/cooking/taco_art.h"
+#include "content/cooking/taco_pages.h"
 #include "games/cooking/taco/taco_chopper.h"
 #include "games/cooking/taco/taco_dough.h"
 #include "games/cooking/taco/taco_fold.h"
@@ -453,6 +454,11 @@ RECIPE("lb_taco_taco") {
     ChopperPage(Page(pack, 3), false);
     ChopperPage(Page(pack, 4), true);
     FoldPage(Page(pack, 9));
+    MixPage(pack);
+    FillingPage(pack);
+    StirPage(pack);
+    PlatePage(pack);
+    SaucePage(pack);
 }
 
 }

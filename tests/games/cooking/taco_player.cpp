@@ -144,9 +144,4 @@ PLAYER("lb_taco_taco", Outcome::Success) {
     }
 }
 
-// Until every page is built, the taco cannot be played to its end, and no way into it is offered a play. Tests still
-// open it by name.
-NO_PLAY("host:TACOSANDWICH/TACO/DEFAULT", "the taco's pages 1 and 5 to 8 are still being built");
-NO_PLAY("entry:Taco_MakeTaco", "the taco's pages 1 and 5 to 8 are still being built");
-
 }
