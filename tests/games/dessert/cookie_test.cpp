@@ -107,6 +107,18 @@ TEST(CookieCutter, ThreeDifferentShapesAndAHeldCutterPassesTheGlowOn) {
     }
     play.Release();
     EXPECT_GT(glows, 0);
+
+    // With every cutter held, the hint has nowhere to rest: it goes round from one to the next, a frame at a time,
+    // and the game goes on.
+    for (const auto& cutter : game->touchMolds)
+        cutter->nowTouch = true;
+    game->touchMolds[0]->StartGlowCor();
+    const int before = Time::FrameCount();
+    play.Wait(1);
+    EXPECT_GE(Time::FrameCount() - before, Time::FRAMES_PER_SECOND);
+    for (const auto& cutter : game->touchMolds)
+        cutter->nowTouch = false;
+    EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
 
 TEST(CookieCutter, EachCookieTakesThreeBitesAndTheLastShowsTheEmptyPlates) {
