@@ -111,6 +111,9 @@ inline void IcecreamHands::NextMove() {
         break;
     case 5:
     case 8:
+        // The shelf comes in under the stars, which a child waits out.
+        if (game->trans_star->IsActive())
+            break;
         Decorate();
         m_play.Shot(Format("decorated_{}", game->completedDeco ? 2 : 1));
         PressCheck();

@@ -41,7 +41,8 @@ public:
             }
             return;
         }
-        if (game->game_step == 2 && CheckShown() && !game->IsTouchBen) {
+        // The decoration comes in under the stars, which a child waits out.
+        if (game->game_step == 2 && CheckShown() && !game->IsTouchBen && !game->trans_star->IsActive()) {
             if (Dessert::DessertGameCakeAndJuiceData::Data->game_selected_Deco.empty()) {
                 const auto item = m_play.FirstTouchable<Dessert::Juice_DecoController>(
                     [](const auto& candidate) { return !candidate->IsEmpty(); });
