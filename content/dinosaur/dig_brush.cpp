@@ -22,9 +22,13 @@ struct Fossil {
 Art Ground() {
     Sketch ground(DIG_SIZE.x, DIG_SIZE.y);
     ground.Pen(Ink(0x4a3220), 0.12f).Oval(0, 0, DIG_SIZE.x - 0.2f, DIG_SIZE.y - 0.2f, GROUND).Pen(Inks::NONE, 0);
-    for (int i = 0; i < 18; ++i)
-        ground.Dot(-4.2f + (i * 47 % 84) / 10.0f, -2.2f + (i * 29 % 44) / 10.0f, 0.25f + (i % 3) * 0.1f,
-                   GROUND.Darker(0.18f));
+    for (int i = 0; i < 18; ++i) {
+        const float x = -4.2f + float(i * 47 % 84) / 10.0f, y = -2.2f + float(i * 29 % 44) / 10.0f;
+        // Only within the pit: the corners of its box lie on the desert round it.
+        const Vec2 reach{DIG_SIZE.x / 2 - 0.5f, DIG_SIZE.y / 2 - 0.5f};
+        if ((x * x) / (reach.x * reach.x) + (y * y) / (reach.y * reach.y) <= 1)
+            ground.Dot(x, y, 0.25f + float(i % 3) * 0.1f, GROUND.Darker(0.18f));
+    }
     return ground;
 }
 
