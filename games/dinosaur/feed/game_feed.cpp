@@ -63,9 +63,6 @@ void GameFeed::Spawn(const Line& spawnLine, const Line& endLine) {
     const Ref<TouchReciever> item = CopyOf(templates[Random::Int(0, templates.Count())], itemParent);
     item->Owner()->SetPosition(spawnLine.RandomPoint());
     item->Owner()->SetActive(true);
-    m_spawned.Add(item);
-    if (eatable)
-        m_eatable.Add(item);
 
     Tween::Move(item->Owner(), endLine.RandomPoint(), itemMoveTime).Eased(Ease::Linear);
     item->SetOnTouchBegin([this, item, eatable](Touch) { OnItemTouched(item, eatable); });

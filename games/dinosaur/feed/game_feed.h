@@ -38,10 +38,6 @@ public:
     Routine OnGameOutro() override;
     Routine OnGameEnding() override;
 
-    /// The spawned items, in order, eaten or not.
-    const List<Ref<TouchReciever>>& SpawnedItems() const { return m_spawned; }
-    bool IsEatable(const Ref<TouchReciever>& item) const { return m_eatable.Contains(item); }
-
 private:
     struct Line {
         Vec3 from, to;
@@ -54,7 +50,6 @@ private:
     void PlaySound(const Ref<SoundClip>& clip) const;
 
     float m_spawnInterval = 0;
-    List<Ref<TouchReciever>> m_spawned, m_eatable;
 };
 
 }

@@ -41,8 +41,6 @@ public:
     Routine OnGameEnding() override;
 
     bool IsSlotsSelfMoving() const;
-    /// The pictures not matched yet.
-    const List<int>& Remaining() const { return m_remaining; }
 
 private:
     std::optional<int> MatchedIndex() const;

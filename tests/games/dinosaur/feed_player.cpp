@@ -1,5 +1,4 @@
-#include "games/dinosaur/feed/game_feed.h"
-#include "tests/support/play/play.h"
+#include "tests/games/dinosaur/feed_hands.h"
 
 namespace Quorbel::Testing {
 namespace {
@@ -12,10 +11,7 @@ void Feed(Play& play) {
     int taps = 0;
     while (!play.Ended()) {
         const bool offerOther = ++taps % 5 == 0;
-        const auto item = play.FirstTouchable<TouchReciever>([&](const Ref<TouchReciever>& candidate) {
-            return game->SpawnedItems().Contains(candidate) && game->IsEatable(candidate) != offerOther;
-        });
-        if (item)
+        if (const auto item = ReachableItem(play, game, !offerOther))
             play.Tap(item);
         play.Wait(0.3f);
     }

@@ -1,5 +1,4 @@
-#include "games/dinosaur/feed/game_feed.h"
-#include "tests/support/play/play.h"
+#include "tests/games/dinosaur/feed_hands.h"
 
 #include <gmock/gmock.h>
 
@@ -12,9 +11,7 @@ Ref<TouchReciever> Waiting(Play& play, bool eatable) {
     const auto game = play.The<GameFeed>();
     Ref<TouchReciever> found;
     play.WaitUntil([&] {
-        found = play.FirstTouchable<TouchReciever>([&](const Ref<TouchReciever>& item) {
-            return game->SpawnedItems().Contains(item) && game->IsEatable(item) == eatable;
-        });
+        found = ReachableItem(play, game, eatable);
         return bool(found);
     });
     return found;
@@ -49,7 +46,7 @@ TEST(DinoFeed, SpawnsEverSoonerForItsTimeAndEndsInSuccessUntouched) {
     EXPECT_EQ(play.Ending(), Outcome::Success);
 
     // Gaps from 2 s down to 0.3 s over 22 s make about 22 / 1.7 × ln(2 / 0.3), or 24.5, items.
-    const auto& items = game->SpawnedItems();
+    const auto items = ItemsOut(game);
     EXPECT_THAT(items.Count(), testing::AllOf(testing::Ge(23), testing::Le(26)));
     EXPECT_TRUE(items.All([](const auto& item) { return item->Owner()->IsActive(); })) << "an untouched item went";
     EXPECT_THAT(play.Errors(), testing::IsEmpty());

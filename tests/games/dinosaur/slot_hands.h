@@ -5,6 +5,15 @@
 
 namespace Quorbel::Testing {
 
+/// The pictures not matched yet: a matched one's result has come out onto the board.
+inline List<int> Unmatched(const Ref<Fossara::Game::Slot::GameSlot>& game) {
+    List<int> unmatched;
+    for (int i = 0; i < game->matchResults.Count(); ++i)
+        if (!game->matchResults[i]->Owner()->IsActiveSelf())
+            unmatched.Add(i);
+    return unmatched;
+}
+
 /// Drags one reel by at most one picture towards `index`, and holds still before letting go, so that it hardly glides.
 inline void Nudge(Play& play, const Ref<Fossara::Game::Slot::SlotController>& reel, int index) {
     const Vec3 line = reel->Owner()->Position();

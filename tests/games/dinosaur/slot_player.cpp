@@ -11,9 +11,10 @@ PLAYER("lb_slot", Outcome::Success) {
         if (game->slots.Empty() || !game->slots[0]->interactable || game->IsSlotsSelfMoving())
             continue;
         const auto first = game->slots[0]->currentIndex();
-        if (game->Remaining().Empty() || !first)
+        const List<int> unmatched = Unmatched(game);
+        if (unmatched.Empty() || !first)
             continue;
-        const int target = game->Remaining().Contains(*first) ? *first : game->Remaining()[0];
+        const int target = unmatched.Contains(*first) ? *first : unmatched[0];
         const auto reel = game->slots.Find([&](const auto& slot) { return slot->currentIndex() != target; });
         if (reel)
             Nudge(play, reel, target);

@@ -36,7 +36,7 @@ TEST(DinoSlot, EachSpinPartsTheReelsAndOnlyANewLineUpCounts) {
                place = game->matchTargets[first]->Owner()->Position();
     EXPECT_NEAR(Vec2::Distance({result.x, result.y}, {place.x, place.y}), 0, 0.01f);
     EXPECT_FALSE(game->matchTargets[first]->Owner()->IsActive());
-    EXPECT_FALSE(game->Remaining().Contains(first));
+    EXPECT_FALSE(Unmatched(game).Contains(first));
 
     ASSERT_TRUE(play.WaitUntil([&] { return Ready(game); }));
     LineUp(play, game, first);
