@@ -507,7 +507,7 @@ Art Chili(int turn) {
 /// A sprinkle over the whole tortilla, as a shaker makes.
 Art Specks(int turn, Ink ink) {
     Sketch s(1, 1);
-    constexpr int SPECKS = 60;
+    constexpr int SPECKS = 16;
     for (int speck = 0; speck < SPECKS; ++speck) {
         const float angle = float(speck) * 2.39996f + float(turn);
         const float reach = 0.42f * std::sqrt((float(speck) + 0.5f) / SPECKS);
@@ -548,17 +548,18 @@ void SaucePage(Pack& pack, const Node& page) {
     AddStamps(pack, *scene.data);
     const auto sauce = page.Add<TacoSourceManager>();
 
-    // The sauce stays on the tortilla: it is painted inside the tortilla's round.
+    // The sauce stays on the tortilla, over the fillings: it is painted inside the tortilla's round.
     const Node tortilla{pack, scene.tortilla};
     const Node round = tortilla.Child("sauce_round").At(TORTILLA_MIDDLE).Size(TORTILLA_SIZE, TORTILLA_SIZE);
     round.Picture(Art::Circle(Inks::WHITE, Finish::Flat), TORTILLA_SIZE * 0.95f).Untouchable();
     round.Add<Mask>()->showGraphic = false;
-    round.Object()->SetSiblingIndex(scene.sauce->SiblingIndex());
     scene.sauce->SetParent(round.Object(), Keep::LocalPose);
-    scene.sauce->SetLocalPosition(Vec3::ZERO);
+    UiRect::Of(scene.sauce)->SetAnchoredPosition(Vec2::ZERO);
+    round.Object()->SetSiblingIndex(scene.fillings->SiblingIndex() + 1);
     const auto surface = scene.sauce->Add<Painter::RawImageCanvas>();
-    surface->brush = Painter::Brush(pack.Texture(Art::Circle(Inks::WHITE, Finish::Flat), 64, 64), 0.3f,
-                                    Color::Hex(0xFECF2C), Painter::Brush::ColorBlendType::TintBrush);
+    surface->brush = Painter::Brush(pack.Texture(Art::Circle(Inks::WHITE, Finish::Flat), 64, 64),
+                                    0.3f * TacoSourceManager::BRUSH_SHARE, Color::Hex(0xFECF2C),
+                                    Painter::Brush::ColorBlendType::TintBrush);
     surface->paintedMessage = "ShowUnDoOrReDoBtn";
     scene.sauce->Add<SaucePaintSurface>();
     sauce->paintController = surface;

@@ -103,7 +103,7 @@ void TacoSourceManager::SelectSourceColor(const std::string& hex) {
     if (!paintController)
         return;
     if (const Sauce* sauce = SauceAt(curActivateIdx)) {
-        paintController->brush.SetScale(sauce->size);
+        paintController->brush.SetScale(sauce->size * BRUSH_SHARE);
         if (custom)
             custom->drawDelay = sauce->delay;
     }

@@ -13,6 +13,8 @@ namespace Quorbel::Cooking {
 class TacoSourceManager : public Component {
 public:
     static constexpr int NO_SAUCE_ENDING = 9;
+    /// How much of the tortilla's width a brush of size 1 covers: the shakers' size, while a sauce's is 0.3.
+    static constexpr float BRUSH_SHARE = 0.4f;
 
     static inline PerRun<Ref<TacoSourceManager>> Instance;
 

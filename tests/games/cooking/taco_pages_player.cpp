@@ -24,9 +24,9 @@ List<Aim> Round(Vec2 middle, Vec2 radii, int turns) {
     return places;
 }
 
-/// A length of the page in screen pixels, given in its canvas units.
-float Units(const Ref<SceneObject>& page, float length) {
-    return length * page->WorldScale().x;
+/// A length in screen pixels, given in canvas units: at least 1920 by 1080 of them fill the screen.
+float Units(float length) {
+    return length * std::min(float(Screen::Width()) / 1920, float(Screen::Height()) / 1080);
 }
 
 /// Holds the thing and takes it round an ellipse about `middle`.
@@ -81,7 +81,7 @@ TACO_HAND(TacoStepType::Ingredients) {
     if (whisk && whisk->IsActive() && play.CanTouch(whisk->Owner())) {
         play.Shot("mixing");
         const Vec2 middle = Aim(page->Find("bowl_area")).Place();
-        Circle(play, whisk->Owner(), middle, {Units(page, 180), Units(page, 95)}, 2);
+        Circle(play, whisk->Owner(), middle, {Units(180), Units(95)}, 2);
         play.Wait(0.3f);
         return;
     }
@@ -108,8 +108,7 @@ TACO_HAND(TacoStepType::Cook) {
     if (stir && spatula && spatula->IsActive() && play.CanTouch(spatula->Owner())) {
         play.Shot(Format("stir{}", int(stir->sliderImg->FillAmount() * 10)));
         const Ref<SceneObject> pan = stir->Owner()->Find("Flooring/Gas stove/pan/mask");
-        const Ref<SceneObject> page = CurrentPage(game);
-        Circle(play, spatula->Owner(), Aim(pan).Place(), {Units(page, 170), Units(page, 70)}, 3);
+        Circle(play, spatula->Owner(), Aim(pan).Place(), {Units(170), Units(70)}, 3);
         play.Wait(0.2f);
         return;
     }
@@ -148,7 +147,7 @@ TACO_HAND(TacoStepType::Source) {
         play.Wait(0.6f);
         const Ref<SceneObject> surface = sauce->paintManager->Owner();
         const Vec2 middle = Aim(surface).Place();
-        const float reach = Units(CurrentPage(game), 220);
+        const float reach = Units(220);
         for (int stroke = 0; stroke < 3; ++stroke) {
             const float y = reach * (0.6f - 0.6f * float(stroke));
             play.Drag(Aim::Pixel(middle + Vec2(-reach, y)), Aim::Pixel(middle + Vec2(reach, y - reach * 0.2f)), 0.5f);

@@ -496,11 +496,11 @@ TEST_F(TacoSauce, TheLastPaintedSauceChoosesTheEndingAndLeavingUnpaintedGivesNon
     EXPECT_EQ(game->endingIdx, 5);
 
     // Salt and pepper take the whole surface and their own stamps; cheese goes back to a tinted blob.
-    EXPECT_FLOAT_EQ(surface->brush.Scale(), 1.0f);
+    EXPECT_FLOAT_EQ(surface->brush.Scale(), 1.0f * TacoSourceManager::BRUSH_SHARE);
     EXPECT_FLOAT_EQ(PaintCustom::Instance->drawDelay, 1.0f);
     EXPECT_EQ(PaintCustom::Instance->change[0]->name, "sauce_brush_salt_0");
     sauce->SelectSource(0);
-    EXPECT_FLOAT_EQ(surface->brush.Scale(), 0.3f);
+    EXPECT_FLOAT_EQ(surface->brush.Scale(), 0.3f * TacoSourceManager::BRUSH_SHARE);
     EXPECT_EQ(surface->brush.Color(), Color::Hex(0xFECF2C));
     Wait(0.2f);
     EXPECT_EQ(Heard("02.taco_cheese"), 1);
