@@ -111,12 +111,17 @@ void Step1FoodMoveOrClick::OnStart() {
 }
 
 void Step1FoodMoveOrClick::OnPointerDown(const PointerEvent&) {
-    startPosition = Owner()->Position();
+    // A second finger on an ingredient already dragged leaves its place as it was: taken from mid-air, the place would
+    // be where the ingredient is let go, and it could lie over another one there for good.
+    if (!m_dragging)
+        startPosition = Owner()->Position();
     Msg::Send("PushObjVoice", index);
 }
 
 void Step1FoodMoveOrClick::OnBeginDrag(const PointerEvent&) {
-    startPosition = Owner()->Position();
+    if (!m_dragging)
+        startPosition = Owner()->Position();
+    m_dragging = true;
     if (GlowController::Instance)
         GlowController::Instance->StopGlowAnim(index);
 }
@@ -131,6 +136,7 @@ void Step1FoodMoveOrClick::OnOverlapBegin(Ref<Collider2D> other) {
 }
 
 void Step1FoodMoveOrClick::OnEndDrag(const PointerEvent&) {
+    m_dragging = false;
     Owner()->SetPosition(startPosition);
     if (!isCorrectPosition) {
         if (GlowController::Instance)

@@ -56,6 +56,9 @@ public:
 protected:
     void OnStart() override;
     void OnOverlapBegin(Ref<Collider2D> other) override;
+
+private:
+    bool m_dragging = false;
 };
 
 /// The first page's manager: the ingredients fall into the bowl, and from the fourth on the whisk and the stirring

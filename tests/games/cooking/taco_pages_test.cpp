@@ -250,6 +250,22 @@ TEST_F(TacoMix, IngredientsDroppedOnTheBowlFillItAndTheFourthBringsTheWhisk) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(TacoMix, ASecondFingerMidDragLeavesTheIngredientsPlaceAsItWas) {
+    const Ref<Step1FoodMoveOrClick> food = items[2];
+    const Vec3 rest = food->Owner()->Position();
+    food->OnPointerDown(At(Vec2(rest)));
+    food->OnBeginDrag(At(Vec2(rest)));
+    food->OnDrag(At({300, 500}));
+    Engine::Step();
+    food->OnPointerDown(At({300, 500}));
+    food->OnBeginDrag(At({300, 500}));
+    food->OnDrag(At(BOWL));
+    Engine::Step();
+    food->OnEndDrag(At(BOWL));
+    EXPECT_EQ(food->Owner()->Position(), rest);
+    EXPECT_TRUE(manager->bowlObj->Child(2)->IsActiveSelf());
+}
+
 TEST_F(TacoMix, EverySecondEntryStirsAndTheStirAfterTheBarIsFullFinishes) {
     for (int index = 0; index < 4; ++index)
         DragItem(index, {BOWL});
