@@ -136,11 +136,13 @@ void Material::Draw(DrawList& out, std::span<const Vertex> vertices, std::span<c
         Color tint = GetColor(coat.color);
         if (const float* alpha = numbers.Find(coat.alpha))
             tint.a *= *alpha;
-        coated.assign(source.begin(), source.end());
-        for (Vertex& vertex : coated) {
-            vertex.uv = {vertex.uv.x * textureScale.x + textureOffset.x,
-                         vertex.uv.y * textureScale.y + textureOffset.y};
-            vertex.color = vertex.color * tint;
+        coated.resize(source.size());
+        for (size_t index = 0; index < source.size(); ++index) {
+            const Vertex& vertex = source[index];
+            coated[index] = {
+                vertex.position,
+                {vertex.uv.x * textureScale.x + textureOffset.x, vertex.uv.y * textureScale.y + textureOffset.y},
+                vertex.color * tint};
         }
         out.Triangles(paint, coated, shown);
     }

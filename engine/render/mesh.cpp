@@ -5,6 +5,7 @@
 #include "engine/render/shade.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace Quorbel {
@@ -21,7 +22,8 @@ Color Clamped(Color color) {
 
 /// Cuts the triangles into the flat tones of the key light; `normals` has one a vertex.
 void CutIntoTones(std::span<const Vec3> normals, const Mat4& localToWorld, const Light& key,
-                  std::span<const Vertex> vertices, std::span<const int> indices, TriangleSet& out) {
+                  std::span<const Vertex> vertices, std::span<const int> indices, TriangleSet& out,
+                  std::vector<int>* origins = nullptr) {
     const bool three = RenderSettings::tones.Get() >= 3;
     const std::span<const float> edges = three ? std::span<const float>(THREE_TONE_EDGES) : TWO_TONE_EDGES;
     const std::span<const float> shares = three ? std::span<const float>(THREE_TONE_SHARES) : TWO_TONE_SHARES;
@@ -40,7 +42,19 @@ void CutIntoTones(std::span<const Vec3> normals, const Mat4& localToWorld, const
                          Vec3::Dot(inverse.Column(2), normal)};
         facing[index] = Vec3::Dot(world.Normalized(), toward);
     }
-    CutIntoBands(vertices, indices, facing, edges, tones, out);
+    CutIntoBands(vertices, indices, facing, edges, tones, out, origins);
+}
+
+/// Whether a triangle is left out by a cull, seen from `eye` in its space (see DrawList::Viewpoint).
+bool IsCulled(FaceCull cull, const Vec4& eye, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 toward = eye.w != 0 ? Vec3{eye.x, eye.y, eye.z} - a : Vec3{eye.x, eye.y, eye.z};
+    const bool front = Vec3::Dot(Vec3::Cross(b - a, c - a), toward) > 0;
+    return cull == FaceCull::Back ? !front : front;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }
@@ -145,47 +159,59 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     std::span<const int> triangles = shown->SubMeshTriangles(std::min(part, shown->SubMeshCount() - 1));
     triangles = triangles.first(triangles.size() / 3 * 3);
     const Ref<Light> key = material->lit && shown->normals.Count() == count ? Light::Key() : nullptr;
+    if (key && DrawKeptCut(out, part, *shown, triangles, *key, *material))
+        return;
 
     // Only the vertices of the faces that this part shows are lit and projected: a model of many parts would
     // otherwise pay for all of its vertices in each of them, and for the faces that turn away.
     const std::optional<Vec4> eye = material->cull == FaceCull::None ? std::nullopt : out.Viewpoint();
-    std::vector<int> local(size_t(count), -1);
+    const Vec3* positions = shown->vertices.Data();
+    const Vec2* uvs = withUvs ? shown->uvs.Data() : nullptr;
+    const Color* colors = withColors ? shown->colors.Data() : nullptr;
+    const Vec3* meshNormals = key ? shown->normals.Data() : nullptr;
+    // Where each of the mesh's vertices went in this part, if it was taken: kept between calls, and reset only where
+    // it was written, since a model's parts each name a few of its many vertices.
+    static thread_local std::vector<int> local;
+    if (local.size() < size_t(count))
+        local.resize(size_t(count), -1);
+    std::vector<int> taken;
     std::vector<Vertex> vertices;
     std::vector<Vec3> normals;
     std::vector<int> indices;
     indices.reserve(triangles.size());
-    Bounds bounds;
+    struct Release {
+        const std::vector<int>& taken;
+        ~Release() {
+            for (int index : taken)
+                local[size_t(index)] = -1;
+        }
+    } const release{taken};
+    Vec3 low, high;
     for (size_t first = 0; first < triangles.size(); first += 3) {
         const int* corners = &triangles[first];
         for (int corner = 0; corner < 3; ++corner)
             if (corners[corner] < 0 || corners[corner] >= count)
                 throw Error(Format("A triangle names vertex {} of {}", corners[corner], count));
-        if (eye) {
-            const Vec3 a = shown->vertices[corners[0]], b = shown->vertices[corners[1]],
-                       c = shown->vertices[corners[2]];
-            const Vec3 toward = eye->w != 0 ? Vec3{eye->x, eye->y, eye->z} - a : Vec3{eye->x, eye->y, eye->z};
-            const bool front = Vec3::Dot(Vec3::Cross(b - a, c - a), toward) > 0;
-            if (material->cull == FaceCull::Back ? !front : front)
-                continue;
-        }
+        if (eye && IsCulled(material->cull, *eye, positions[corners[0]], positions[corners[1]], positions[corners[2]]))
+            continue;
         for (int corner = 0; corner < 3; ++corner) {
             const int index = corners[corner];
             int& at = local[size_t(index)];
             if (at < 0) {
                 at = int(vertices.size());
-                const Vec3 position = shown->vertices[index];
-                if (at == 0)
-                    bounds = {position, {}};
-                bounds.Include(position);
-                vertices.push_back({position, withUvs ? shown->uvs[index] : Vec2{0, 0},
-                                    withColors ? shown->colors[index] : Color{1, 1, 1, 1}});
+                taken.push_back(index);
+                const Vec3 position = positions[index];
+                low = at == 0 ? position : Vec3::Min(low, position);
+                high = at == 0 ? position : Vec3::Max(high, position);
+                vertices.push_back(
+                    {position, uvs ? uvs[index] : Vec2{0, 0}, colors ? colors[index] : Color{1, 1, 1, 1}});
                 if (key)
-                    normals.push_back(shown->normals[index]);
+                    normals.push_back(meshNormals[index]);
             }
             indices.push_back(at);
         }
     }
-    if (indices.empty() || out.IsOutOfView(bounds))
+    if (indices.empty() || out.IsOutOfView(Bounds::MinMax(low, high)))
         return;
     if (!key) {
         material->Draw(out, vertices, indices);
@@ -194,6 +220,154 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     TriangleSet lit;
     CutIntoTones(normals, OwnerObject().LocalToWorld(), *key, vertices, indices, lit);
     material->Draw(out, lit.vertices, lit.indices);
+}
+
+/// What a lit part was cut from, and the cut: every triangle of the part, facing the camera or not, so that it serves
+/// as the camera moves. Its vertices are the part's own, numbered as the triangles first name them.
+struct MeshRenderer::ToneCut {
+    std::vector<int> taken; ///< The mesh's vertex for each of the part's.
+    std::vector<Vertex> vertices;
+    std::vector<Vec3> normals;
+    bool withUvs = false, withColors = false;
+    std::vector<int> indices; ///< The part's triangles in its own vertices.
+    Mat4 localToWorld;
+    Vec3 towardLight;
+    Color keyColor, ambient;
+    int tones = 0;
+
+    bool made = false; ///< The cut below is of all the above.
+    TriangleSet cut;
+    std::vector<int> origins; ///< The part's triangle that each of the cut's is a part of.
+
+    bool Matches(const Mesh& mesh, std::span<const int> shownTriangles, const Mat4& transform, const Light& key) const {
+        const int count = mesh.vertices.Count();
+        if (!SameBits(transform, localToWorld) || !SameBits(key.TowardLight(), towardLight) ||
+            !SameBits(key.color * key.intensity, keyColor) || !SameBits(RenderSettings::ambientLight.Get(), ambient) ||
+            RenderSettings::tones.Get() != tones || withUvs != (mesh.uvs.Count() == count) ||
+            withColors != (mesh.colors.Count() == count) || shownTriangles.size() != indices.size())
+            return false;
+        for (size_t index = 0; index < indices.size(); ++index)
+            if (taken[size_t(indices[index])] != shownTriangles[index])
+                return false;
+        const Vec3 *positions = mesh.vertices.Data(), *meshNormals = mesh.normals.Data();
+        const Vec2* uvs = mesh.uvs.Data();
+        const Color* colors = mesh.colors.Data();
+        for (size_t index = 0; index < taken.size(); ++index) {
+            const size_t from = size_t(taken[index]);
+            const Vertex& vertex = vertices[index];
+            if (!SameBits(positions[from], vertex.position) || !SameBits(meshNormals[from], normals[index]) ||
+                (withUvs && !SameBits(uvs[from], vertex.uv)) || (withColors && !SameBits(colors[from], vertex.color)))
+                return false;
+        }
+        return true;
+    }
+
+    /// Takes what the part is now, to be cut if it is the same at the next drawing.
+    void Take(const Mesh& mesh, std::span<const int> shownTriangles, const Mat4& transform, const Light& key) {
+        const int count = mesh.vertices.Count();
+        localToWorld = transform;
+        towardLight = key.TowardLight();
+        keyColor = key.color * key.intensity;
+        ambient = RenderSettings::ambientLight.Get();
+        tones = RenderSettings::tones.Get();
+        withUvs = mesh.uvs.Count() == count;
+        withColors = mesh.colors.Count() == count;
+        made = false;
+        cut.Clear();
+        origins.clear();
+        taken.clear();
+        vertices.clear();
+        normals.clear();
+        indices.clear();
+        std::vector<int> local(size_t(count), -1);
+        for (int index : shownTriangles) {
+            int& at = local[size_t(index)];
+            if (at < 0) {
+                at = int(taken.size());
+                taken.push_back(index);
+                vertices.push_back({mesh.vertices[index], withUvs ? mesh.uvs[index] : Vec2{0, 0},
+                                    withColors ? mesh.colors[index] : Color{1, 1, 1, 1}});
+                normals.push_back(mesh.normals[index]);
+            }
+            indices.push_back(at);
+        }
+    }
+};
+
+MeshRenderer::ToneCuts::ToneCuts() = default;
+MeshRenderer::ToneCuts::ToneCuts(const ToneCuts&) {}
+MeshRenderer::ToneCuts& MeshRenderer::ToneCuts::operator=(const ToneCuts&) {
+    parts.clear();
+    return *this;
+}
+MeshRenderer::ToneCuts::~ToneCuts() = default;
+
+bool MeshRenderer::DrawKeptCut(DrawList& out, int part, const Mesh& shown, std::span<const int> triangles,
+                               const Light& key, const Material& material) {
+    // A part is cut whole once it has been drawn twice the same, so that one that changes at every drawing, a bending
+    // character's, costs only the look at what it was.
+    if (m_toneCuts.parts.size() <= size_t(part))
+        m_toneCuts.parts.resize(size_t(part) + 1);
+    std::unique_ptr<ToneCut>& kept = m_toneCuts.parts[size_t(part)];
+    const Mat4 localToWorld = OwnerObject().LocalToWorld();
+    for (int index : triangles)
+        if (index < 0 || index >= shown.vertices.Count())
+            return false;
+    if (!kept)
+        kept = std::make_unique<ToneCut>();
+    if (!kept->Matches(shown, triangles, localToWorld, key)) {
+        kept->Take(shown, triangles, localToWorld, key);
+        return false;
+    }
+    if (!kept->made) {
+        CutIntoTones(kept->normals, localToWorld, key, kept->vertices, kept->indices, kept->cut, &kept->origins);
+        kept->made = true;
+    }
+
+    // The faces that turn away are left out, and the bounds are of the faces shown, as they would be uncut.
+    const std::optional<Vec4> eye = material.cull == FaceCull::None ? std::nullopt : out.Viewpoint();
+    const size_t faces = kept->indices.size() / 3;
+    static thread_local std::vector<uint8_t> shownFace;
+    shownFace.assign(faces, 0);
+    Vec3 low, high;
+    bool any = false;
+    for (size_t face = 0; face < faces; ++face) {
+        const int* corners = &kept->indices[face * 3];
+        const Vec3 a = kept->vertices[size_t(corners[0])].position, b = kept->vertices[size_t(corners[1])].position,
+                   c = kept->vertices[size_t(corners[2])].position;
+        if (eye && IsCulled(material.cull, *eye, a, b, c))
+            continue;
+        shownFace[face] = 1;
+        for (const Vec3& corner : {a, b, c}) {
+            low = any ? Vec3::Min(low, corner) : corner;
+            high = any ? Vec3::Max(high, corner) : corner;
+            any = true;
+        }
+    }
+    if (!any || out.IsOutOfView(Bounds::MinMax(low, high)))
+        return true;
+
+    const std::vector<Vertex>& cutVertices = kept->cut.vertices;
+    const std::vector<int>& cutIndices = kept->cut.indices;
+    static thread_local std::vector<int> renumbered;
+    renumbered.assign(cutVertices.size(), -1);
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    indices.reserve(cutIndices.size());
+    for (size_t triangle = 0; triangle < kept->origins.size(); ++triangle) {
+        if (!shownFace[size_t(kept->origins[triangle])])
+            continue;
+        for (size_t corner = triangle * 3; corner < triangle * 3 + 3; ++corner) {
+            int& at = renumbered[size_t(cutIndices[corner])];
+            if (at < 0) {
+                at = int(vertices.size());
+                vertices.push_back(cutVertices[size_t(cutIndices[corner])]);
+            }
+            indices.push_back(at);
+        }
+    }
+    material.Draw(out, vertices, indices);
+    return true;
 }
 
 bool MeshRenderer::IsSolid() const {

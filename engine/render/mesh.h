@@ -3,10 +3,14 @@
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 
+#include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Quorbel {
+
+class Light;
 
 /// A run of a mesh's triangles that one material draws.
 struct SubMesh {
@@ -68,7 +72,22 @@ protected:
     virtual const Mesh* ShownMesh() const { return mesh.Get(); }
 
 private:
+    struct ToneCut;
+    /// Each lit part's cut into tones, kept while what it was cut from stays the same. A copy starts without.
+    struct ToneCuts {
+        std::vector<std::unique_ptr<ToneCut>> parts;
+        ToneCuts();
+        ToneCuts(const ToneCuts&);
+        ToneCuts& operator=(const ToneCuts&);
+        ~ToneCuts();
+    };
+
+    /// Draws a lit part from its kept cut; false when there was none to use, which the part then draws itself.
+    bool DrawKeptCut(DrawList& out, int part, const Mesh& shown, std::span<const int> triangles, const Light& key,
+                     const Material& material);
+
     List<Ref<Material>> m_owned;
+    ToneCuts m_toneCuts;
 };
 
 }

@@ -17,19 +17,27 @@ Corner Between(const Corner& a, const Corner& b, float at) {
             at};
 }
 
+/// A triangle cut by at most two edges: each cut adds a corner at most.
+struct Polygon {
+    Corner corners[8];
+    size_t size = 0;
+
+    void Add(const Corner& corner) { corners[size++] = corner; }
+};
+
 /// Keeps the part of a convex polygon on one side of `at`: above it, or below it.
-void Keep(std::vector<Corner>& polygon, float at, bool above, std::vector<Corner>& scratch) {
-    scratch.clear();
+void Keep(Polygon& polygon, float at, bool above) {
+    Polygon kept;
     const auto inside = [&](const Corner& corner) { return above ? corner.value >= at : corner.value < at; };
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Corner& from = polygon[i];
-        const Corner& to = polygon[(i + 1) % polygon.size()];
+    for (size_t i = 0; i < polygon.size; ++i) {
+        const Corner& from = polygon.corners[i];
+        const Corner& to = polygon.corners[i + 1 < polygon.size ? i + 1 : 0];
         if (inside(from))
-            scratch.push_back(from);
+            kept.Add(from);
         if (inside(from) != inside(to))
-            scratch.push_back(Between(from, to, at));
+            kept.Add(Between(from, to, at));
     }
-    polygon.swap(scratch);
+    polygon = kept;
 }
 
 int BandOf(float value, std::span<const float> edges) {
@@ -39,8 +47,11 @@ int BandOf(float value, std::span<const float> edges) {
 }
 
 void CutIntoBands(std::span<const Vertex> vertices, std::span<const int> indices, std::span<const float> values,
-                  std::span<const float> edges, std::span<const Color> tones, TriangleSet& out) {
+                  std::span<const float> edges, std::span<const Color> tones, TriangleSet& out,
+                  std::vector<int>* origins) {
     out.Clear();
+    if (origins)
+        origins->clear();
     std::vector<int> shared(vertices.size(), -1);
     const auto tone = [&](int band) { return tones[std::min(size_t(band), tones.size() - 1)]; };
     const auto share = [&](int index, int band) {
@@ -53,7 +64,8 @@ void CutIntoBands(std::span<const Vertex> vertices, std::span<const int> indices
         return shared[size_t(index)];
     };
 
-    std::vector<Corner> polygon, scratch;
+    out.indices.reserve(indices.size());
+    out.vertices.reserve(vertices.size());
     for (size_t first = 0; first + 2 < indices.size(); first += 3) {
         const int corners[3] = {indices[first], indices[first + 1], indices[first + 2]};
         int lowest = int(edges.size()), highest = 0;
@@ -63,30 +75,37 @@ void CutIntoBands(std::span<const Vertex> vertices, std::span<const int> indices
             highest = std::max(highest, band);
         }
         if (lowest == highest) {
-            if (tone(lowest).a > 0)
+            if (tone(lowest).a > 0) {
                 for (int corner : corners)
                     out.indices.push_back(share(corner, lowest));
+                if (origins)
+                    origins->push_back(int(first / 3));
+            }
             continue;
         }
         for (int band = lowest; band <= highest; ++band) {
             if (tone(band).a <= 0)
                 continue;
-            polygon.clear();
+            Polygon polygon;
             for (int corner : corners)
-                polygon.push_back({vertices[size_t(corner)], values[size_t(corner)]});
+                polygon.Add({vertices[size_t(corner)], values[size_t(corner)]});
             if (band > 0)
-                Keep(polygon, edges[size_t(band - 1)], true, scratch);
+                Keep(polygon, edges[size_t(band - 1)], true);
             if (band < int(edges.size()))
-                Keep(polygon, edges[size_t(band)], false, scratch);
-            if (polygon.size() < 3)
+                Keep(polygon, edges[size_t(band)], false);
+            if (polygon.size < 3)
                 continue;
             const int base = int(out.vertices.size());
-            for (Corner& corner : polygon) {
-                corner.vertex.color = corner.vertex.color * tone(band).WithAlpha(1);
-                out.vertices.push_back(corner.vertex);
+            for (size_t i = 0; i < polygon.size; ++i) {
+                Vertex vertex = polygon.corners[i].vertex;
+                vertex.color = vertex.color * tone(band).WithAlpha(1);
+                out.vertices.push_back(vertex);
             }
-            for (int i = 1; i + 1 < int(polygon.size()); ++i)
+            for (int i = 1; i + 1 < int(polygon.size); ++i) {
                 out.indices.insert(out.indices.end(), {base, base + i, base + i + 1});
+                if (origins)
+                    origins->push_back(int(first / 3));
+            }
         }
     }
 }

@@ -118,11 +118,10 @@ bool Recorder::IsCulled(FaceCull cull, const PlanVertex& a, const PlanVertex& b,
     return cull == FaceCull::Back ? !front : front;
 }
 
-bool Recorder::MissesEveryPixel(const PlanVertex& a, const PlanVertex& b, const PlanVertex& c) const {
+bool Recorder::MissesEveryPixel(const Vec2& a, const Vec2& b, const Vec2& c) const {
     // The device fills the pixels whose middles a triangle covers, so one whose bounds hold no pixel's middle fills
-    // none: a far model's small triangles. A corner behind the eye, or a margin for the device's rounding, keeps it.
-    if (a.w <= 0 || b.w <= 0 || c.w <= 0)
-        return false;
+    // none: a far model's small triangles. A corner behind the eye (NaN here), or a margin for the device's rounding,
+    // keeps it.
     constexpr float MARGIN = 1.0f / 64;
     const float halfWidth = 0.5f * float(m_plan.surface.width), halfHeight = 0.5f * float(m_plan.surface.height);
     const auto misses = [](float p, float q, float r, float half) {
@@ -130,7 +129,9 @@ bool Recorder::MissesEveryPixel(const PlanVertex& a, const PlanVertex& b, const 
         const float high = (std::max({p, q, r}) + 1) * half - 0.5f + MARGIN;
         return std::ceil(low) > std::floor(high);
     };
-    return misses(a.x / a.w, b.x / b.w, c.x / c.w, halfWidth) || misses(a.y / a.w, b.y / b.w, c.y / c.w, halfHeight);
+    if (std::isnan(a.x) || std::isnan(b.x) || std::isnan(c.x))
+        return false;
+    return misses(a.x, b.x, c.x, halfWidth) || misses(a.y, b.y, c.y, halfHeight);
 }
 
 PlanVertex Recorder::Project(const Vertex& vertex, BlendMode blend) const {
@@ -179,11 +180,20 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
             piece.state.mix = Mix::Replace;
     }
     const PlanVertex* added = &m_plan.vertices[piece.firstVertex];
+    // Each vertex is divided by its w once, however many triangles share it.
+    m_onScreen.resize(vertices.size());
+    for (size_t index = 0; index < vertices.size(); ++index) {
+        const PlanVertex& vertex = added[index];
+        m_onScreen[index] = vertex.w > 0 ? Vec2{vertex.x / vertex.w, vertex.y / vertex.w} : Vec2{NAN, NAN};
+    }
     for (size_t first = 0; first < indices.size(); first += 3) {
-        const PlanVertex &a = added[indices[first]], &b = added[indices[first + 1]], &c = added[indices[first + 2]];
-        if (!IsCulled(paint.cull, a, b, c) && !MissesEveryPixel(a, b, c))
-            m_plan.indices.insert(m_plan.indices.end(), indices.begin() + long(first),
-                                  indices.begin() + long(first) + 3);
+        const int a = indices[first], b = indices[first + 1], c = indices[first + 2];
+        if (!IsCulled(paint.cull, added[a], added[b], added[c]) &&
+            !MissesEveryPixel(m_onScreen[size_t(a)], m_onScreen[size_t(b)], m_onScreen[size_t(c)])) {
+            m_plan.indices.push_back(uint32_t(a));
+            m_plan.indices.push_back(uint32_t(b));
+            m_plan.indices.push_back(uint32_t(c));
+        }
     }
     if (m_plan.indices.size() == piece.firstIndex) {
         m_plan.vertices.resize(piece.firstVertex);

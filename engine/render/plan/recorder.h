@@ -50,7 +50,8 @@ private:
 
     PlanVertex Project(const Vertex& vertex, BlendMode blend) const;
     bool IsCulled(FaceCull cull, const PlanVertex& a, const PlanVertex& b, const PlanVertex& c) const;
-    bool MissesEveryPixel(const PlanVertex& a, const PlanVertex& b, const PlanVertex& c) const;
+    /// Takes the corners divided by w; a corner behind the eye is NaN.
+    bool MissesEveryPixel(const Vec2& a, const Vec2& b, const Vec2& c) const;
     /// Sets the stencil test for the masks in use, and returns the part of `bounds` that they may let through.
     PixelRect ApplyMasks(PieceState& state, PixelRect bounds) const;
     /// Completes a piece from the vertices and indices added after it began, or takes them back.
@@ -67,6 +68,7 @@ private:
     Plan& m_plan;
     const Texture* m_target;
     std::vector<int> m_renumbered;
+    std::vector<Vec2> m_onScreen;
     Ref<Camera> m_camera;
     Mat4 m_worldToClip, m_localToWorld, m_localToClip;
     bool m_mirrored = false;        ///< The transform turns front faces into back faces.

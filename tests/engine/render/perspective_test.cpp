@@ -103,6 +103,68 @@ TEST_F(Perspective, AToneChangesSharplyAcrossARoundSurface) {
     EXPECT_EQ(seen, (std::vector{Tone(WHITE, 1), Tone(WHITE, 0.55f), Tone(WHITE, 0)}));
 }
 
+TEST_F(Perspective, ALitPartKeptCutBetweenPicturesFollowsEveryChangeOfWhatItWasCutFrom) {
+    // A drum lit from the side, so that its tones' edges cross its faces, seen from inside and out.
+    auto mesh = Make<Mesh>();
+    constexpr int STEPS = 6;
+    for (int step = 0; step <= STEPS; ++step) {
+        const float angle = float(step) / STEPS * Math::PI, x = -std::cos(angle) * 3, z = -std::sin(angle) * 2;
+        mesh->vertices.Add({x, -2, z + 3});
+        mesh->vertices.Add({x, 2, z + 3});
+        mesh->normals.Add(Vec3{x, 0, z}.Normalized());
+        mesh->normals.Add(Vec3{x, 0, z}.Normalized());
+        if (step > 0)
+            for (int corner : {0, 1, 3, 0, 3, 2})
+                mesh->triangles.Add((step - 1) * 2 + corner);
+    }
+    auto drum = SceneObject::Create("drum")->Add<MeshRenderer>();
+    drum->mesh = mesh;
+    drum->materials = {Lit(WHITE), Lit(RED)};
+    drum->materials[0]->cull = FaceCull::Back;
+    drum->materials[1]->cull = FaceCull::Front;
+    key->Owner()->SetEuler({0, 70, 0});
+
+    // Each picture is drawn anew: the first after a change is cut as before, the later ones from what was kept.
+    const auto pictures = [] {
+        std::vector<Bitmap> drawn;
+        for (int time = 0; time < 3; ++time) {
+            Display::Invalidate();
+            drawn.push_back(Display::Capture());
+        }
+        return drawn;
+    };
+    const auto same = [](const Bitmap& a, const Bitmap& b) {
+        return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+    };
+    std::vector<Bitmap> last = pictures();
+    const std::pair<const char*, std::function<void()>> CHANGES[] = {
+        {"a vertex", [&] { mesh->vertices[4] = mesh->vertices[4] + Vec3{0, 0.5f, 0}; }},
+        {"a normal", [&] { mesh->normals[2] = Vec3{0, 0, -1}; }},
+        {"the triangles", [&] { std::swap(mesh->triangles[0], mesh->triangles[6]); }},
+        {"the transform", [&] { drum->Owner()->SetEuler({0, 20, 0}); }},
+        {"the light's way", [&] { key->Owner()->SetEuler({0, 40, 0}); }},
+        {"the light's strength", [&] { key->intensity = 0.6f; }},
+        {"the ambient light", [&] { RenderSettings::ambientLight = Color{0.3f, 0.3f, 0.5f, 1}; }},
+        {"the tones", [&] { RenderSettings::tones = 2; }},
+        {"the colours", [&] { mesh->colors = List<Color>::Filled(mesh->vertices.Count(), {1, 0.5f, 0.5f, 1}); }},
+    };
+    for (const auto& [what, change] : CHANGES) {
+        change();
+        const std::vector<Bitmap> drawn = pictures();
+        EXPECT_FALSE(same(drawn[0], last[0])) << what;
+        EXPECT_TRUE(same(drawn[1], drawn[0])) << what;
+        EXPECT_TRUE(same(drawn[2], drawn[0])) << what;
+        // A copy has nothing kept, and draws what the original does.
+        const Ref<SceneObject> copy = drum->Owner()->Copy();
+        drum->Owner()->SetActive(false);
+        Display::Invalidate();
+        EXPECT_TRUE(same(Display::Capture(), drawn[0])) << what;
+        copy->DestroyNow();
+        drum->Owner()->SetActive(true);
+        last = drawn;
+    }
+}
+
 TEST_F(Perspective, TranslucentThingsGoBackToFrontAfterSolidOnesAndTheLateQueueLast) {
     auto nearer = Panel(Lit({1, 0, 0, 0.5f}, 3000), {0, 0, 0}, {10, 10});
     auto farther = Panel(Lit({0, 1, 0, 0.5f}, 3000), {0, 0, 4}, {10, 10});
