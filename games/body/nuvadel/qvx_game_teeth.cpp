@@ -66,8 +66,10 @@ Task<> QVXGameTeeth::SetAddressableBundle() {
 }
 
 void QVXGameTeeth::InitGame() {
-    if (const Ref<SceneObject> opening = m_teethData->GetOpeningObj())
-        gameIntroManager = opening->Copy(openingRoot)->GetInChildren<GameIntroManager>(Hidden::Include);
+    if (const Ref<SceneObject> opening = m_teethData->GetOpeningObj()) {
+        m_intro = opening->Copy(openingRoot);
+        gameIntroManager = m_intro->GetInChildren<GameIntroManager>(Hidden::Include);
+    }
     if (const Ref<SceneObject> playable = m_teethData->GetGameObj())
         nuvadelToothBrushManager =
             playable->Copy(playableRoot)->GetInChildren<NuvadelToothBrushManager>(Hidden::Include);
@@ -77,10 +79,10 @@ void QVXGameTeeth::InitGame() {
 Routine QVXGameTeeth::OnGameIntro() {
     openingRoot->SetActive(true);
     playableRoot->SetActive(false);
-    if (gameIntroManager) {
+    if (gameIntroManager)
         co_await gameIntroManager->PlayVideo();
-        gameIntroManager->Owner()->Destroy();
-    }
+    if (m_intro)
+        m_intro->Destroy();
     openingRoot->SetActive(false);
     playableRoot->SetActive(true);
     co_await nuvadelToothBrushManager->OnGameIntro();

@@ -69,6 +69,8 @@ public:
     Ref<TeethData> m_teethData;
     Ref<SoundData> m_soundData;
     Ref<LocSoundData> m_locSoundData;
+    /// The copy of the opening, destroyed once its clip has played.
+    Ref<SceneObject> m_intro;
 
     Task<> SetAddressableBundle() override;
     void InitGame() override;
