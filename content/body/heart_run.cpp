@@ -193,6 +193,8 @@ RECIPE("lb_heartrun") {
                         Keys(Property::Y, {{0, 0}, {0.25f, 0.35f}, {0.5f, 0}}).Then(Pulse(0.2f, 0.9f)).Loop())
             .State("gm03_guide_out", FadeOut(0.4f));
     game->conflictParticle = top.Child("confetti").At(0, 2.5f).Confetti(1.6f).OnCue().Hidden();
+    // The runner asks for the taps, as the hand shows them.
+    top.Child("hello").Plays(Say("Tap me, and I will run! Tap, tap, tap, and my heart beats fast!", Voice::Child));
 
     const auto data = pack.Asset<MyBodyGameDataContainer>("mybody_heartrun_1");
     data->m_gameObject = top;

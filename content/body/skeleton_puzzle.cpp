@@ -250,6 +250,7 @@ RECIPE("lb_skeletonpuzzle") {
     AddList(stage, *game, pieces);
     game->resultObj = AddResult(pack, stage, pieces);
     AddHint(stage, pieces[0]);
+    stage.Child("hello").Plays(Say("Let's build a skeleton! Drag each bone to its place.", Voice::Narrator));
     game->pickObj = top.Child("pickObj")
                         .Scaled(100)
                         .Picture(pieces[0].art, pieces[0].size * LIST_SHARE)
