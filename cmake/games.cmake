@@ -30,7 +30,7 @@ foreach(family IN LISTS all_families)
     endif()
 
     set(uses host)
-    if(family MATCHES "^(tracing|cooking|dinosaur|body)$")
+    if(family MATCHES "^(tracing|cooking|dinosaur|body|vehicletown)$")
         list(APPEND uses painter)
     endif()
     quorbel_folder(${family} SOURCES ${rules} EXCEPT games/tracing/painter/ USES ${uses})
