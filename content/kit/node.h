@@ -151,6 +151,11 @@ public:
     /// the model's longest side) as its last sub-mesh, "outline". Inks::NONE leaves the outline off. Each piece of the
     /// model is a child of its name, standing at its pivot, with a mesh and outline of its own.
     Node Model3D(const Model& model, Ink outline = MODEL_OUTLINE, float width = 0.015f) const;
+    /// A model whose shape blend shapes change, on a SkinnedMeshRenderer without bones: each of `shapes` is a name
+    /// and the same model in another pose, made by the same verbs so that its vertices match one for one, and the
+    /// outline follows. Shape n is blend shape n; its pieces are shown as Model3D shows them, unchanged.
+    Node BlendedModel3D(const Model& model, const std::vector<std::pair<std::string, Model>>& shapes,
+                        Ink outline = MODEL_OUTLINE, float width = 0.015f) const;
     /// A 3D collider that fits the node's model: a box round it and its pieces as they stand now, or its very triangles
     /// without the outline, each piece with its own, which moves with it.
     Node ModelCollider(bool exact = false) const;

@@ -78,6 +78,47 @@ Node Node::Model3D(const Model& model, Ink outline, float width) const {
     return *this;
 }
 
+Node Node::BlendedModel3D(const Model& model, const std::vector<std::pair<std::string, Model>>& shapes, Ink outline,
+                          float width) const {
+    const auto renderer = m_object->GetOrAdd<SkinnedMeshRenderer>();
+    Model3D(model, outline, width);
+    // The mesh as Model3D made it, and each pose made the same way, outline and all, for their vertices to match.
+    const Bounds bounds = model.LocalBounds();
+    const float rim = width * std::max({bounds.size.x, bounds.size.y, bounds.size.z});
+    const bool outlined = outline.alpha > 0 && rim > 0 && !model.Parts().empty();
+    const auto made = [&](const Model& pose) {
+        return (outlined ? pose.With(pose.Hull(rim).Named("outline").Painted(outline)) : pose).MakeMesh();
+    };
+    const Ref<Quorbel::Mesh> shown = renderer->mesh;
+    auto blended = Make<SkinnedMesh>();
+    blended->name = shown->name;
+    blended->vertices = shown->vertices;
+    blended->normals = shown->normals;
+    blended->uvs = shown->uvs;
+    blended->colors = shown->colors;
+    blended->triangles = shown->triangles;
+    blended->subMeshes = shown->subMeshes;
+    for (const auto& [name, pose] : shapes) {
+        const Ref<Quorbel::Mesh> posed = made(pose);
+        if (posed->vertices.Count() != shown->vertices.Count())
+            throw std::invalid_argument(Format("the shape \"{}\" of {} has {} vertices where the model has {}", name,
+                                               m_object->name, posed->vertices.Count(), shown->vertices.Count()));
+        BlendShape shape{name, {}, {}, {}};
+        for (int vertex = 0; vertex < shown->vertices.Count(); ++vertex) {
+            const Vec3 offset = posed->vertices[vertex] - shown->vertices[vertex];
+            const Vec3 turning = posed->normals[vertex] - shown->normals[vertex];
+            if (offset.SqrLength() < 1e-12f && turning.SqrLength() < 1e-12f)
+                continue;
+            shape.indices.Add(vertex);
+            shape.offsets.Add(offset);
+            shape.turnings.Add(turning);
+        }
+        blended->blendShapes.Add(shape);
+    }
+    renderer->mesh = blended;
+    return *this;
+}
+
 Node Node::ModelCollider(bool exact) const {
     const Ref<Quorbel::Mesh> mesh = Get<MeshRenderer>()->mesh;
     if (exact) {

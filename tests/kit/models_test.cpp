@@ -238,5 +238,60 @@ TEST_F(Models, OutlinesOfTheFlatShapesAreClosedAndFitInOne) {
     EXPECT_THROW(Outline2D("blob"), Error);
 }
 
+/// A ball whose lid closes, as a face's eye does: a model in two poses of the same verbs.
+Model Eye(float open) {
+    return Model::Sphere(1, Inks::WHITE, "ball")
+        .With(Model::Sphere(1.02f, Inks::ORANGE, "lid").Scaled({1, open, 1}).At({0, 0.5f * (1 - open), 0}))
+        .With(Model::Cone(0.3f, 0.4f, Inks::BLUE, "tip").AsPiece("tip", {0, 0.6f, 0}));
+}
+
+TEST_F(Models, ABlendedModelMovesEveryVertexOutlineTooToItsPoseByTheWeight) {
+    const Node node = pack.Template("eye").BlendedModel3D(Eye(1), {{"shut", Eye(0.1f)}, {"still", Eye(1)}});
+    const auto renderer = node.Get<SkinnedMeshRenderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(node->GetAll<MeshRenderer>().Count(), 1);
+    ASSERT_EQ(renderer->BlendShapeCount(), 2);
+    EXPECT_EQ(renderer->SharedMesh()->BlendShapeIndex("shut"), 0);
+    // A pose that changes nothing moves no vertex; the piece keeps its own plain mesh.
+    EXPECT_TRUE(renderer->SharedMesh()->blendShapes[1].indices.Empty());
+    EXPECT_TRUE(node->Find("tip")->Get<MeshRenderer>());
+    EXPECT_FALSE(node->Find("tip")->Get<SkinnedMeshRenderer>());
+
+    const Ref<SceneObject> live = node->Copy();
+    const auto shown = live->Get<SkinnedMeshRenderer>();
+    const Bounds bounds = Eye(1).LocalBounds();
+    const float rim = 0.015f * std::max({bounds.size.x, bounds.size.y, bounds.size.z});
+    const Ref<Mesh> open = Eye(1).With(Eye(1).Hull(rim).Named("outline").Painted(Node::MODEL_OUTLINE)).MakeMesh();
+    const Ref<Mesh> shut = Eye(0.1f).With(Eye(0.1f).Hull(rim).Named("outline").Painted(Node::MODEL_OUTLINE)).MakeMesh();
+    ASSERT_EQ(shown->Deformed().vertices.Count(), open->vertices.Count());
+    for (const float weight : {0.0f, 50.0f, 100.0f}) {
+        SCOPED_TRACE(weight);
+        shown->SetBlendShapeWeight(0, weight);
+        const Mesh& drawn = shown->Deformed();
+        float worst = 0;
+        for (int vertex = 0; vertex < drawn.vertices.Count(); ++vertex) {
+            const Vec3 expected = Vec3::Lerp(open->vertices[vertex], shut->vertices[vertex], weight / 100);
+            worst = std::max(worst, (drawn.vertices[vertex] - expected).Length());
+        }
+        EXPECT_LT(worst, 1e-4f);
+    }
+    EXPECT_EQ(shown->materials.Count(), open->SubMeshCount());
+    EXPECT_THROW(pack.Template("odd").BlendedModel3D(Eye(1), {{"ball", Model::Sphere(1, Inks::WHITE)}}),
+                 std::invalid_argument);
+}
+
+TEST(ModelShapes, AMappedModelShowsOnlyItsShareOfThePicture) {
+    const Ref<Mesh> mesh = Model::Sphere(1, Inks::RED).Mapped({0.5f, 0}, {1, 0.25f}).MakeMesh();
+    Vec2 low{1, 1}, high{0, 0};
+    for (const Vec2 uv : mesh->uvs) {
+        low = Vec2::Min(low, uv);
+        high = Vec2::Max(high, uv);
+    }
+    EXPECT_NEAR(low.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(low.y, 0, 1e-5f);
+    EXPECT_NEAR(high.x, 1, 1e-5f);
+    EXPECT_NEAR(high.y, 0.25f, 1e-5f);
+}
+
 }
 }

@@ -430,6 +430,15 @@ Model Model::Painted(Ink ink) const {
     return painted;
 }
 
+Model Model::Mapped(Vec2 low, Vec2 high) const {
+    Model mapped = *this;
+    for (Vec2& uv : mapped.m_uvs)
+        uv = {low.x + (high.x - low.x) * uv.x, low.y + (high.y - low.y) * uv.y};
+    for (Piece& piece : mapped.m_pieces)
+        piece.model = piece.model.Mapped(low, high);
+    return mapped;
+}
+
 Model Model::AsPiece(const std::string& name, Vec3 pivot) const {
     Model holder;
     holder.m_pieces.push_back({name, pivot, At(-pivot)});

@@ -71,6 +71,9 @@ public:
     /// Every part takes the name, or the ink.
     Model Named(const std::string& part) const;
     Model Painted(Ink ink) const;
+    /// Its texture coordinates squeezed into the rectangle from `low` to `high` of the texture, so that parts of one
+    /// material can each show their own share of one picture.
+    Model Mapped(Vec2 low, Vec2 high) const;
     /// A model whose one piece, `name`, is this one where it stands, turning about `pivot`.
     Model AsPiece(const std::string& name, Vec3 pivot) const;
     /// Every piece joined in where it rests, as parts of one mesh.
