@@ -1,6 +1,7 @@
 #include "games/cooking/pizza/pizza_parts.h"
 
 #include "games/cooking/pizza/pizza_game_manager.h"
+#include "games/cooking/shared/paint_custom.h"
 
 namespace Quorbel::Cooking {
 
@@ -10,7 +11,18 @@ void PizzaPastaTutorial::OnCreate() {
     KitchenHint::OnCreate();
 }
 
+void PizzaPastaTutorial::OnStart() {
+    // The scene's sauce state is there by now; only the running hint answers its strokes.
+    if (const Ref<PaintCustom> custom = *PaintCustom::Instance)
+        custom->OnStrokeHint.Add(this, [this] {
+            if (*Instance == this)
+                StopTutorial(false);
+        });
+}
+
 void PizzaPastaTutorial::OnDestroy() {
+    if (const Ref<PaintCustom> custom = *PaintCustom::Instance)
+        custom->OnStrokeHint.RemoveAllOf(this);
     if (*Instance == this)
         Instance = nullptr;
 }

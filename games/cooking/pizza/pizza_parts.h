@@ -6,7 +6,7 @@ namespace Quorbel::Cooking {
 
 class PizzaGameManager;
 
-/// The pizza's finger hint.
+/// The pizza's finger hint. It stops, keeping what it shows, as each stroke of sauce begins.
 class PizzaPastaTutorial : public KitchenHint {
 public:
     static inline PerRun<Ref<PizzaPastaTutorial>> Instance;
@@ -14,6 +14,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 };
 

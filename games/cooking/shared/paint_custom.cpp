@@ -1,5 +1,7 @@
 #include "games/cooking/shared/paint_custom.h"
 
+#include "games/cooking/shared/finger_hints.h"
+
 namespace Quorbel::Cooking {
 
 void PaintCustom::OnCreate() {
@@ -41,7 +43,10 @@ void PaintCustom::StrokeStart(Painter::Brush& brush, int& turn) {
     if (!undoStack.empty())
         undoStack = {};
     LastUseColorIndex.push(NowChoiceColorIndex);
-    OnStrokeHint();
+    if (!OnStrokeHint.Empty())
+        OnStrokeHint();
+    else if (const Ref<PastaTutorial> finger = *PastaTutorial::Instance)
+        finger->StopTutorial(false);
 }
 
 void PaintCustom::UndoStroke(Painter::RawImageCanvas& surface) {

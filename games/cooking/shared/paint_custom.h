@@ -27,11 +27,13 @@ public:
     std::stack<int> undoStack;         ///< The sauces of undone strokes, for redo.
     int NowChoiceColorIndex = 0;
 
-    /// Raised at each stroke's beginning, so that the running game's finger hint stops without losing its state.
+    /// Raised at each stroke's beginning, so that the running game's finger hint stops without losing its state: a
+    /// scene whose finger listens here stops it itself, and without a listener the taco's and sandwich's is stopped.
     Event<> OnStrokeHint;
 
     /// The rule at each stroke's first point, before it is stamped: the stroke's time, the next stamp picture in turn
-    /// (`turn` counts the strokes of one surface), no more redo, and the chosen sauce recorded for the stroke.
+    /// (`turn` counts the strokes of one surface), no more redo, the chosen sauce recorded for the stroke, and the
+    /// finger hint stopped.
     void StrokeStart(Painter::Brush& brush, int& turn);
 
     /// A sauce step's undo: the last stroke's sauce waits for a redo, and the surface goes back a state when it can.

@@ -134,6 +134,29 @@ TEST(Pizza, TapsRaiseTheFlameBandByBandAndTheGoodBandHoldsItsFloor) {
     EXPECT_FLOAT_EQ(game->FirePower, 8);
 }
 
+TEST(Pizza, ThePaintingHandRestsFromEachStrokesFirstPointAndComesBackWhenTheChildIsStill) {
+    Play play(PIZZA);
+    PizzaHands hands(play);
+    hands.sauces = {};
+    hands.PlayUntil([&] { return hands.Game()->nowStep == PastaStep::Source; });
+    const Ref<PizzaPastaTutorial> hint = play.The<PizzaPastaTutorial>();
+    const Ref<SceneObject> hand = hint->CustomTutoCanvas;
+    ASSERT_TRUE(hand);
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        ASSERT_TRUE(play.WaitUntil([&] { return hand->IsActive(); }, 12)) << stroke;
+        play.Press(Aim::Pixel(hands.PizzaPoint({-200, 100 - 150 * float(stroke)})));
+        EXPECT_FALSE(hand->IsActive()) << "the stroke's first point stops it, " << stroke;
+        play.MoveTo(Aim::Pixel(hands.PizzaPoint({200, 100 - 150 * float(stroke)})), 0.6f);
+        EXPECT_FALSE(hand->IsActive()) << stroke;
+        play.Release();
+        EXPECT_EQ(hint->m_tutoState, PizzaTutorialState::Source) << "it is only paused";
+        play.Wait(KitchenHint::IDLE - 0.5f);
+        EXPECT_FALSE(hand->IsActive()) << stroke;
+    }
+    EXPECT_EQ(play.The<PaintCustom>()->LastUseColorIndex.size(), 2u);
+    EXPECT_TRUE(play.Errors().empty());
+}
+
 TEST(Pizza, UndoneSauceAndToppingsComeBackUntilSomethingNewIsAdded) {
     Play play(PIZZA);
     PizzaHands hands(play);
