@@ -16,6 +16,8 @@ constexpr float DOUGH_LEFT = -300, DOUGH_RIGHT = 700;
 constexpr float FUSILLI_CUTS_X[] = {-153, 201, 601};
 constexpr Vec2 PAN_AT = {380, -210};
 constexpr float NOODLES_UP = 1.5f;
+/// The noodles heaped on the plate's well, and spread over the pan's floor.
+constexpr Vec2 PLATE_HEAP = {4.4f, 3.4f}, PAN_HEAP = {4.6f, 1.5f};
 /// Above the dish, which stays in sight at the ending.
 constexpr Vec2 FACE_AT = {0, 250};
 
@@ -76,6 +78,53 @@ Art Strand(Ink ink, int shade, bool fusilli) {
     for (int turn = 0; turn < 9; ++turn)
         spiral.Oval(0, 2 - 0.5f * float(turn), 0.8f, 0.42f, turn % 2 ? own : own.Darker(0.12f));
     return spiral;
+}
+
+/// A heap of cooked noodles as it lies on a plate or in a pan, all inside an oval `width` by `height` that its frame
+/// holds with a margin: long strands curling over each other, or twists piled up from the back.
+Art NoodleHeap(Ink ink, bool fusilli, float width, float height) {
+    constexpr float MARGIN = 0.3f;
+    Sketch heap(width + 2 * MARGIN, height + 2 * MARGIN);
+    const float rx = width / 2, ry = height / 2;
+    heap.Oval(0, -0.1f * ry, width * 0.9f, height * 0.75f, {ink.Darker(0.45f).rgb, 0.25f});
+    // A point of the oval, `reach` of the way out from its middle.
+    const auto at = [&](float turn, float reach) {
+        return Vec2{rx * reach * std::cos(turn), ry * reach * std::sin(turn)};
+    };
+    if (!fusilli) {
+        constexpr int STRANDS = 24;
+        for (int strand = 0; strand < STRANDS; ++strand) {
+            const float turn = float(strand) * 2.4f;
+            const Vec2 from = at(turn, 0.88f), to = at(turn + 2.6f + 0.5f * std::sin(float(strand)), 0.88f);
+            const Vec2 bend1 = at(turn + 1.3f, 0.35f + 0.3f * std::abs(std::sin(float(strand) * 1.7f)));
+            const Vec2 bend2 = at(turn + 3.9f, 0.3f + 0.35f * std::abs(std::cos(float(strand) * 2.3f)));
+            const std::string path =
+                Format("M{} {}C{} {} {} {} {} {}", from.x, from.y, bend1.x, bend1.y, bend2.x, bend2.y, to.x, to.y);
+            const Ink own = strand % 3 == 0 ? ink.Darker(0.07f) : ink;
+            heap.Line(path, own.Darker(0.3f), 0.25f).Line(path, own, 0.18f);
+            if (strand % 2 == 0)
+                heap.Line(path, {own.Lighter(0.45f).rgb, 0.7f}, 0.05f);
+        }
+        return heap;
+    }
+    // Short twists from the back of the heap to its front, so that the nearer ones lie over the farther.
+    const auto piece = [&](int shade) {
+        const Ink own = shade % 3 == 0 ? ink.Darker(0.07f) : ink;
+        Sketch twist(1, 2.2f);
+        twist.Pen(own.Darker(0.3f), 0.05f);
+        for (int turn = 0; turn < 5; ++turn)
+            twist.Oval(0, 0.8f - 0.4f * float(turn), 0.85f, 0.5f, turn % 2 ? own : own.Darker(0.12f));
+        return Art(twist);
+    };
+    constexpr int TWISTS = 22;
+    std::vector<std::pair<Vec2, int>> twists;
+    for (int twist = 0; twist < TWISTS; ++twist)
+        twists.push_back({at(float(twist) * 2.39996f, 0.72f * std::sqrt((float(twist) + 0.5f) / TWISTS)), twist});
+    std::ranges::sort(twists, [](const auto& one, const auto& other) { return one.first.y > other.first.y; });
+    const float length = std::min(1.3f, height * 0.7f);
+    for (const auto& [place, twist] : twists)
+        heap.Put(piece(twist), place.x, place.y, length, 25 + float(twist * 47 % 130));
+    return heap;
 }
 
 Art Knife() {
@@ -313,22 +362,12 @@ Node FryPage(const Node& steps, const Ref<Game>& game) {
             .Hidden();
     SpriteNode(food, "tomato_2", Art("tomato"), 0.8f, 12).At(200, 40).Hidden();
     food.Child("basil").Picture(SauceLayer(0x4caf3c).Faded(0.8f), 420).Untouchable().Hidden();
-    food.Child("noodles")
-        .Picture(Sketch(5, 2)
-                     .Put(Strand(plain, 0, false).Rotated(80), -1, 0, 2)
-                     .Put(Strand(plain, 1, false).Rotated(100), 0, 0, 2)
-                     .Put(Strand(plain, 0, false).Rotated(85), 1, 0, 2),
-                 440)
-        .Untouchable()
-        .Hidden();
-    food.Child("fusilli")
-        .Picture(Sketch(5, 2)
-                     .Put(Strand(plain, 0, true).Rotated(80), -1, 0, 1.8f)
-                     .Put(Strand(plain, 1, true).Rotated(100), 0, 0, 1.8f)
-                     .Put(Strand(plain, 0, true).Rotated(85), 1, 0, 1.8f),
-                 440)
-        .Untouchable()
-        .Hidden();
+    // A flat heap that fills the pan's floor.
+    for (const bool fusilli : {false, true})
+        food.Child(fusilli ? "fusilli" : "noodles")
+            .Picture(NoodleHeap(plain, fusilli, PAN_HEAP.x, PAN_HEAP.y), (PAN_HEAP.x + 0.6f) * 100)
+            .Untouchable()
+            .Hidden();
     game->FryToppingParent = food;
     const Node clock = page.Child("clock").At(-620, 330);
     clock.Picture(Art::Circle(Inks::WHITE).With(Art::Ring(0xff8f5a, 0.08f)), 260).Untouchable();
@@ -378,30 +417,22 @@ Ref<PastaResourceData> Pictures(Pack& pack, const List<Ref<Sprite>>& backgrounds
         data->dough_sprites_fusili.Add(
             pack.UiSprite(Sheet(mix, true), DOUGH_SIZE.x, "img_dough" + std::string(mix.suffix)));
         for (const bool fusilli : {false, true}) {
-            Sketch heap(5.2f, 4.2f);
-            for (int strand = 0; strand < 16; ++strand)
-                heap.Put(Strand(mix.dough, strand, fusilli), -1.9f + 0.25f * float(strand),
-                         0.35f * std::sin(float(strand) * 1.7f), 3.6f,
-                         fusilli ? 60 + 13 * float(strand % 5) : 15 + 23 * float(strand % 7));
-            Art dish = Art(heap);
+            Art dish = NoodleHeap(mix.dough, fusilli, PLATE_HEAP.x, PLATE_HEAP.y);
             if (mix.sprinkles)
-                dish = dish.With(Sprinkles(4, 3));
-            data->panNoodle_sprites.Add(
-                pack.Sprite(dish, 5.2f, std::string(fusilli ? "img_fusilli" : "img_pasta") + mix.suffix));
+                dish = dish.With(Sprinkles(PLATE_HEAP.x * 0.8f, PLATE_HEAP.y * 0.75f));
+            data->panNoodle_sprites.Add(pack.Sprite(dish, PLATE_HEAP.x + 0.6f,
+                                                    std::string(fusilli ? "img_fusilli" : "img_pasta") + mix.suffix));
         }
     }
     List<Ref<Sprite>>& common = data->common_sprites;
     for (const bool fusilli : {false, true}) {
         const std::string stem = fusilli ? "img_fusilli" : "img_pasta";
-        Sketch well(5.2f, 4.2f), burnt(5.2f, 4.2f);
-        for (int strand = 0; strand < 16; ++strand)
-            well.Put(Strand(0xf2c276, strand, fusilli), -1.9f + 0.25f * float(strand),
-                     0.35f * std::sin(float(strand) * 1.7f), 3.6f,
-                     fusilli ? 60 + 13 * float(strand % 5) : 15 + 23 * float(strand % 7));
+        const Art well = NoodleHeap(0xf2c276, fusilli, PLATE_HEAP.x, PLATE_HEAP.y);
+        Sketch burnt(PLATE_HEAP.x + 0.6f, PLATE_HEAP.y + 0.6f);
         burnt.Path("M-2.2.4C-2.3-1.2-1-1.9.2-1.8C1.6-1.7 2.4-.9 2.2.5C2 1.6.9 2-.2 1.9C-1.4 1.8-2.1 1.3-2.2.4z",
                    {0x2a1a12, 0.75f});
-        common.Add(pack.Sprite(well, 5.2f, stem + "_well"));
-        common.Add(pack.Sprite(burnt, 5.2f, stem + "_burnt"));
+        common.Add(pack.Sprite(well, PLATE_HEAP.x + 0.6f, stem + "_well"));
+        common.Add(pack.Sprite(burnt, PLATE_HEAP.x + 0.6f, stem + "_burnt"));
         for (const auto& [name, ink] : NoodleStems()) {
             const int count = fusilli ? 12 : 18;
             for (int number = 0; number < count; ++number)

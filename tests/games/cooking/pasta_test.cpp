@@ -37,6 +37,51 @@ TEST(Pasta, TheFlameAndTheSauceChooseTheEnding) {
     }
 }
 
+/// How much of a sprite's rectangle is drawn, and how much of its outermost ring of pixels.
+struct Coverage {
+    float inside = 0, edge = 0;
+};
+
+Coverage CoverageOf(const Ref<Sprite>& sprite) {
+    const Bitmap& pixels = sprite->texture->Pixels();
+    const int left = int(sprite->rect.x), bottom = int(sprite->rect.y);
+    const int width = int(sprite->rect.width), height = int(sprite->rect.height);
+    int drawn = 0, edge = 0, edgeDrawn = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool shown = pixels.At(left + x, bottom + y).a > 16;
+            drawn += shown;
+            if (x == 0 || y == 0 || x == width - 1 || y == height - 1) {
+                ++edge;
+                edgeDrawn += shown;
+            }
+        }
+    return {float(drawn) / float(width * height), float(edgeDrawn) / float(edge)};
+}
+
+TEST(Pasta, TheNoodlesLieWholeOnThePlateAndHeapedInThePan) {
+    Play play(PASTA);
+    const auto game = PastaHands(play).Game();
+    const Ref<PastaResourceData> pictures = game->pastaResourceData;
+    List<Ref<Sprite>> plated = pictures->panNoodle_sprites;
+    for (const char* stem : {"img_pasta", "img_fusilli"})
+        for (const char* end : {"_well", "_burnt"})
+            plated.Add(PastaResourceData::Named(pictures->common_sprites, stem + std::string(end)));
+    ASSERT_EQ(plated.Count(), 20);
+    // Nothing of a heap on the plate reaches its picture's edge, where it would be cut off.
+    for (const Ref<Sprite>& heap : plated) {
+        ASSERT_TRUE(heap);
+        EXPECT_EQ(CoverageOf(heap).edge, 0) << heap->name;
+    }
+    // The pan holds a heap over its floor, not a few strands.
+    for (const char* name : {"noodles", "fusilli"}) {
+        const Ref<SceneObject> heap = game->FryToppingParent->Find(name);
+        const Coverage coverage = CoverageOf(heap->Get<Image>()->sprite);
+        EXPECT_GT(coverage.inside, 0.35f) << name;
+        EXPECT_EQ(coverage.edge, 0) << name;
+    }
+}
+
 TEST(Pasta, FusilliTakesOneCutAcrossThenThreeDownAndAShortStrokeCutsNothing) {
     Play play(PASTA);
     PastaHands hands(play);
