@@ -74,10 +74,16 @@ void Tortilla(TacoScene& scene, const Node& canvas) {
     }
     maker->sourceParent = tortilla.Child("source").At(TORTILLA_MIDDLE).Untouchable();
     const Node complete = tortilla.Child("complete").At(TORTILLA_MIDDLE + Vec2(0, 40)).Hidden();
-    complete.Picture(FinishedTaco(), TORTILLA_SIZE).Untouchable().StartState("done", Pop(0.5f));
+    complete.Untouchable().StartState("done", Pop(0.5f));
+    complete.Child("back").Picture(FinishedTacoBack(), TORTILLA_SIZE).Untouchable();
+    const auto folding = tortilla.Add<TacoToppingDough>();
+    // The cooked fillings in the order of the stir-fry's food, of which the fold shows the one cooked.
+    for (const char* food : {"meat", "bean", "egg"})
+        folding->cookedFillings.Add(
+            complete.Child(food).Picture(FinishedTacoFilling(food), TORTILLA_SIZE).Untouchable().Hidden());
+    complete.Child("front").Picture(FinishedTacoFront(), TORTILLA_SIZE).Untouchable();
     maker->particle_glitter = tortilla.Child("glitter").Sparkles(3).Hidden();
 
-    const auto folding = tortilla.Add<TacoToppingDough>();
     folding->tacoSkeleton = fold;
     folding->tacoCompleteObj = complete;
     folding->colorObj = sauce;

@@ -215,28 +215,43 @@ Art TacoHalf(bool top) {
     return TortillaArt(true).Cropped({0, top ? 2.5f : -2.5f}, 10, 5);
 }
 
-Art FinishedTaco() {
+Art FinishedTacoBack() {
     Sketch s(10, 7);
     s.Pen(Inks::NONE, 0).Oval(0, -3.1f, 8.6f, 0.8f, {0x4a2d14, 0.22f});
-    // The far side of the shell, the fillings heaped over its edge, then the near side, a half moon.
+    // The far side of the shell, with the lettuce heaped over its edge.
     s.Pen(0xc98f45, 0.14f).Path("M-4.4.9C-4.2 2.3 4.2 2.3 4.4.9z", 0xe9bb6c);
     std::vector<Vec2> lettuce = Strip(22, 8, 0.7f, 1.3f);
     for (Vec2& at : lettuce)
         at.y += 1.5f;
     Lettuce(s, lettuce, 0.9f);
-    // Whichever filling went in, it shows as a warm brown among the lettuce, the tomato and the cheese.
-    std::vector<Vec2> middle = Strip(20, 7.4f, 0.5f, 0.4f);
-    for (Vec2& at : middle)
-        at.y += 1.05f;
-    Meat(s, middle, 0.62f);
+    return s;
+}
+
+Art FinishedTacoFilling(const std::string& name) {
+    Sketch s(10, 7);
+    // Two rows along the shell's opening, the higher one shorter, so that the filling shows above the lettuce.
+    const bool small = name == "bean";
+    const float size = small ? 0.5f : name == "egg" ? 0.55f : 0.62f;
+    const struct {
+        int count;
+        float width, height, rise, seed;
+    } rows[] = {{small ? 26 : 20, 7.4f, 0.5f, 1.05f, 0.4f}, {small ? 18 : 13, 6.2f, 0.4f, 1.5f, 3.1f}};
+    for (const auto& row : rows) {
+        std::vector<Vec2> places = Strip(row.count, row.width, row.height, row.seed);
+        for (Vec2& at : places)
+            at.y += row.rise;
+        Filling(s, name, places, size);
+    }
+    return s;
+}
+
+Art FinishedTacoFront() {
+    Sketch s(10, 7);
     std::vector<Vec2> salsa = Strip(12, 6.8f, 0.4f, 2.2f);
     for (Vec2& at : salsa)
         at.y += 1.55f;
     Salsa(s, salsa, 0.5f);
-    std::vector<Vec2> cheese = Strip(14, 7, 0.5f, 3.1f);
-    for (Vec2& at : cheese)
-        at.y += 1.35f;
-    Egg(s, cheese, 0.42f);
+    // The near side, a half moon with the marks of the pan.
     s.Pen(0xc98f45, 0.14f).Path("M-4.8 1.1C-4.8-4.1 4.8-4.1 4.8 1.1C2.6.6-2.6.6-4.8 1.1z", 0xf6da9c, 0xe9bb6c);
     for (const Vec2 at : {Vec2{-2.8f, -0.6f},
                           {-1.0f, -1.9f},

@@ -18,7 +18,10 @@ Art Cord();
 Art CordHandle();
 /// The upper or lower half of the warm tortilla.
 Art TacoHalf(bool top);
-/// The folded taco from the side, full.
-Art FinishedTaco();
+/// The folded taco from the side, in layers of one size that lie over each other: its far side with the lettuce,
+/// one of the cooked fillings of `FILLINGS` heaped in it, and its near side with the salsa.
+Art FinishedTacoBack();
+Art FinishedTacoFilling(const std::string& name);
+Art FinishedTacoFront();
 
 }

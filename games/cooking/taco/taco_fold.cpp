@@ -131,12 +131,20 @@ Routine TacoToppingDough::ShowAndHideTacoSkeleton() {
     AudioMgr::Instance()->PlayEffect("fold taco");
     Msg::Send("HideSourceParent");
     Msg::Send("HidePizzaObjs");
+    ShowCookedFilling();
     tacoCompleteObj->SetActive(true);
     if (colorObj)
         colorObj->SetActive(false);
     tacoSkeleton->Owner()->SetActive(false);
     Msg::Send("ShowParticleAnim");
     TacoSceneManager::curStepType = TacoEveryStepType::None;
+}
+
+void TacoToppingDough::ShowCookedFilling() {
+    const int cooked = int(Game()->cookName) - int(TacoStirFoodType::Meat);
+    for (int food = 0; food < cookedFillings.Count(); ++food)
+        if (cookedFillings[food])
+            cookedFillings[food]->SetActive(food == cooked);
 }
 
 // The ending.

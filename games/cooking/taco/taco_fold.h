@@ -44,15 +44,19 @@ public:
 
     Ref<Skeleton> tacoSkeleton;       ///< The folding tortilla, with "bing2".
     Ref<SceneObject> tacoCompleteObj; ///< The finished taco.
-    Ref<SceneObject> colorObj;        ///< The painted sauce, a raw image.
+    /// The finished taco's cooked fillings, by the stir-fry's food from `Meat`: only the one cooked shows in it.
+    List<Ref<SceneObject>> cookedFillings;
+    Ref<SceneObject> colorObj; ///< The painted sauce, a raw image.
     Vec2 startPos, endPos;
     float swipeDistanceThreshold = SWIPE_PIXELS;
     bool isRoll = false; ///< It has been folded.
-    CONTENT_FIELDS(TacoToppingDough, tacoSkeleton, tacoCompleteObj, colorObj, swipeDistanceThreshold)
+    CONTENT_FIELDS(TacoToppingDough, tacoSkeleton, tacoCompleteObj, cookedFillings, colorObj, swipeDistanceThreshold)
 
     /// Painting stops: the sauce no longer takes touches.
     void DisColorObjEnable();
     void RollUpTheTaco();
+    /// Shows in the finished taco the filling that was cooked, and none of the others.
+    void ShowCookedFilling();
 
 protected:
     void OnStart() override;

@@ -251,6 +251,28 @@ TEST(TacoChopper, TheLettuceAloneBringsTheString) {
     EXPECT_EQ(t.play.Heard("put lettuce"), 1);
 }
 
+TEST(TacoFold, TheFinishedTacoHoldsTheFillingThatWasCooked) {
+    const std::pair<TacoStirFoodType, const char*> cooked[] = {
+        {TacoStirFoodType::Bean, "bean"}, {TacoStirFoodType::Egg, "egg"}, {TacoStirFoodType::Meat, "meat"}};
+    for (const auto& [food, name] : cooked) {
+        Taco t;
+        t.game->cookName = food;
+        t.To(TacoStepType::Source);
+        t.game->pizzaObj->SetActive(true);
+        t.To(TacoStepType::Reaction);
+        const Ref<TacoToppingDough> fold = t.play.The<TacoToppingDough>();
+        const Vec2 middle = Aim(fold->tacoSkeleton->Owner()).Place();
+        t.play.Swipe(Aim::Pixel(middle - Vec2(0, 100)), Vec2(0, 300) / float(Screen::Height()), 0.3f);
+        t.play.Wait(0.3f);
+        ASSERT_TRUE(fold->tacoCompleteObj->IsActive()) << name;
+        for (const char* other : {"meat", "bean", "egg"})
+            EXPECT_EQ(fold->tacoCompleteObj->Find(other)->IsActive(), other == std::string(name)) << name << other;
+        EXPECT_TRUE(fold->tacoCompleteObj->Find("back")->IsActive());
+        EXPECT_TRUE(fold->tacoCompleteObj->Find("front")->IsActive());
+        EXPECT_TRUE(t.play.Errors().empty()) << t.play.Errors().front();
+    }
+}
+
 TEST(TacoFold, OnlyALongSwipeUpFoldsAndTheEndingFollowsTheSauce) {
     struct Case {
         int endingIdx;
