@@ -50,21 +50,24 @@ void PaintCustom::StrokeStart(Painter::Brush& brush, int& turn) {
 }
 
 void PaintCustom::UndoStroke(Painter::RawImageCanvas& surface) {
+    // The surface keeps only its last strokes: an older one stays painted, so its sauce stays on the record.
+    if (!surface.CanUndo())
+        return;
     if (const Ref<PaintCustom> custom = *Instance; custom && !custom->LastUseColorIndex.empty()) {
         custom->undoStack.push(custom->LastUseColorIndex.top());
         custom->LastUseColorIndex.pop();
     }
-    if (surface.CanUndo())
-        surface.Undo();
+    surface.Undo();
 }
 
 void PaintCustom::RedoStroke(Painter::RawImageCanvas& surface) {
+    if (!surface.CanRedo())
+        return;
     if (const Ref<PaintCustom> custom = *Instance; custom && !custom->undoStack.empty()) {
         custom->LastUseColorIndex.push(custom->undoStack.top());
         custom->undoStack.pop();
     }
-    if (surface.CanRedo())
-        surface.Redo();
+    surface.Redo();
 }
 
 void SaucePaintSurface::OnStart() {

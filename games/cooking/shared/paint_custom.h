@@ -36,9 +36,11 @@ public:
     /// finger hint stopped.
     void StrokeStart(Painter::Brush& brush, int& turn);
 
-    /// A sauce step's undo: the last stroke's sauce waits for a redo, and the surface goes back a state when it can.
+    /// A sauce step's undo, while the surface can still take its last stroke back: the stroke's sauce waits for a
+    /// redo and the surface goes back a state. Past the strokes that the surface keeps, the older sauces stay painted
+    /// and stay on the record.
     static void UndoStroke(Painter::RawImageCanvas& surface);
-    /// The other way: the last undone sauce is on top again, and the surface paints that stroke again when it can.
+    /// The other way, while the surface can paint an undone stroke again: its sauce is on top again.
     static void RedoStroke(Painter::RawImageCanvas& surface);
 
 protected:

@@ -460,12 +460,19 @@ protected:
         const Ref<PaintCustom> custom = SceneObject::Create("PaintCustom")->Add<PaintCustom>();
         custom->change = {Picture("a"), Picture("b"), Picture("c"), Picture("d")};
 
-        page = SceneObject::Create("Step8");
+        // The page's surface covers the screen, so that a stroke anywhere paints.
+        const Ref<SceneObject> ui = SceneObject::Create("canvas");
+        ui->Add<Canvas>();
+        Canvas::RefreshAll();
+        page = SceneObject::Create("Step8", ui);
         page->SetActive(false);
+        UiRect::Of(page)->Stretch();
         const Ref<SceneObject> surfaceObject = SceneObject::Create("sauce", page);
-        UiRect::Of(surfaceObject);
+        UiRect::Of(surfaceObject)->Stretch();
         surfaceObject->Add<RawImage>();
         surface = surfaceObject->Add<Painter::RawImageCanvas>();
+        surface->paintedMessage = "ShowUnDoOrReDoBtn";
+        surfaceObject->Add<SaucePaintSurface>();
         sauce = page->Add<TacoSourceManager>();
         sauce->paintController = surface;
         sauce->paintManager = surface;
@@ -477,16 +484,20 @@ protected:
         page->SetActive(true);
         Engine::Step();
     }
-    /// What the surface does with a stroke: its beginning, then a painted frame.
+    /// One short stroke of the finger across the surface, which records it and says it has painted.
     void Paint() {
-        int turn = 0;
-        PaintCustom::Instance->StrokeStart(surface->brush, turn);
-        Msg::Send("ShowUnDoOrReDoBtn");
+        const float y = 100 + float(++m_strokes % 5) * 100;
+        surface->BeginStroke({200, y});
+        surface->ContinueStroke({600, y});
+        surface->EndStroke();
     }
 
     Ref<SceneObject> page;
     Ref<Painter::RawImageCanvas> surface;
     Ref<TacoSourceManager> sauce;
+
+private:
+    int m_strokes = 0;
 };
 
 TEST_F(TacoSauce, TheLastPaintedSauceChoosesTheEndingAndLeavingUnpaintedGivesNone) {
@@ -558,6 +569,40 @@ TEST_F(TacoSauce, UndoAndRedoMoveStrokesButNotTheEnding) {
         Engine::Step();
     }
     EXPECT_EQ(Heard("mustard"), 3);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(TacoSauce, PastTheStrokesTheSurfaceKeepsAnUndoLeavesTheOlderSaucesOnTheRecord) {
+    constexpr int KEPT = Painter::PaintHistory::DEFAULT_MAX_STATES;
+    for (const int painted : {KEPT, KEPT + 1, KEPT + 12}) {
+        surface->Initalize();
+        PaintCustom::Instance->LastUseColorIndex = {};
+        PaintCustom::Instance->undoStack = {};
+        // The first stroke with ketchup, all the later ones with mustard.
+        for (int stroke = 0; stroke < painted; ++stroke) {
+            if (stroke < 2)
+                sauce->SelectSource(stroke == 0 ? 4 : 5);
+            Paint();
+        }
+        ASSERT_EQ(surface->History().UndoCount(), KEPT) << painted;
+        ASSERT_EQ(PaintCustom::Instance->LastUseColorIndex.size(), size_t(painted));
+        for (int undo = 0; undo < KEPT + 5; ++undo)
+            sauce->UnDo();
+        EXPECT_FALSE(surface->CanUndo());
+        const std::stack<int>& kept = PaintCustom::Instance->LastUseColorIndex;
+        EXPECT_EQ(kept.size(), size_t(painted - KEPT)) << painted;
+        EXPECT_EQ(PaintCustom::Instance->undoStack.size(), size_t(KEPT)) << painted;
+        // What is still painted is still on the record: the ketchup and the first mustard strokes past the kept ones.
+        if (painted == KEPT)
+            EXPECT_TRUE(kept.empty());
+        else
+            EXPECT_EQ(kept.top(), painted == KEPT + 1 ? 4 : 5) << painted;
+        for (int redo = 0; redo < KEPT + 5; ++redo)
+            sauce->Redo();
+        EXPECT_EQ(kept.size(), size_t(painted)) << painted;
+        EXPECT_TRUE(PaintCustom::Instance->undoStack.empty());
+        EXPECT_EQ(kept.top(), 5);
+    }
     EXPECT_TRUE(log.Errors().empty());
 }
 
