@@ -1,0 +1,188 @@
+#include "content/kit/characters/rigged_child.h"
+#include "games/body/nuvadel/qvx_game_teeth.h"
+#include "games/body/nuvadel/tooth_virus.h"
+#include "tests/support/play/play.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorbel::Testing {
+namespace {
+
+using namespace Dev;
+using Box = NuvadelToothBrushManager;
+
+struct Size {
+    int width, height;
+};
+constexpr Size SIZES[] = {{1024, 768}, {1280, 720}, {2400, 1080}, {1080, 1080}};
+
+/// The toddler's game, from its launcher entry, once the opening clip is over and the brushing has begun.
+struct Toddler {
+    Play play;
+    Ref<QVXGameTeeth> game;
+    Ref<Box> brushing;
+
+    explicit Toddler(Size size = {1280, 720}, std::uint64_t seed = 1)
+        : play("entry:TeethQVX", {.seed = seed, .width = size.width, .height = size.height}) {
+        game = play.The<QVXGameTeeth>();
+        EXPECT_TRUE(play.WaitUntil([&] { return game->playableRoot->IsActive() && !game->m_intro; }, 20));
+        brushing = play.The<Box>();
+        play.Wait(0.2f);
+    }
+
+    Ref<SceneObject> Brush() const { return brushing->_movableObj; }
+    List<Ref<ToothVirusManager>> Germs() const { return play.All<ToothVirusManager>(); }
+};
+
+TEST(NuvadelScene, TheOpeningPlaysTheClipOfTheScreensShapeAndItMoves) {
+    for (const auto [size, clip] :
+         {std::pair{Size{1024, 768}, 0}, {Size{1080, 1080}, 0}, {Size{1280, 720}, 1}, {Size{2400, 1080}, 2}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        Play play("entry:TeethQVX", {.width = size.width, .height = size.height});
+        const Ref<GameIntroManager> intro = play.The<GameIntroManager>();
+        ASSERT_EQ(intro->introClip.Count(), 3);
+        ASSERT_TRUE(play.WaitUntil([&] { return intro->videoPlayer->IsPlaying(); }, 5));
+        EXPECT_EQ(intro->videoPlayer->Clip(), intro->introClip[clip]);
+        const Ref<VideoClip> shown = intro->introClip[clip];
+        if (clip > 0)
+            EXPECT_GT(float(shown->width) / float(shown->height),
+                      float(intro->introClip[clip - 1]->width) / float(intro->introClip[clip - 1]->height));
+        EXPECT_GE(shown->length, 3) << "the opening is too short to say hello";
+        play.Wait(1);
+        const Bitmap early = intro->videoPlayer->Texture()->Pixels();
+        play.Wait(2);
+        const Bitmap late = intro->videoPlayer->Texture()->Pixels();
+        EXPECT_EQ(late.width, shown->width);
+        EXPECT_NE(early.pixels, late.pixels) << "the clip stands still";
+        // The clip is over the whole screen: the camera behind it shows its picture, not its own colour.
+        const Pixel middle = Display::Capture().At(size.width / 2, size.height / 2);
+        EXPECT_NE(middle, Pixel::From(GameIntroManager::AFTER_COLOR)) << "the clip is not on the screen";
+    }
+}
+
+TEST(NuvadelScene, TheBrushStaysUnderTheFingerOnEveryScreen) {
+    for (const Size size : SIZES) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        Toddler toddler(size);
+        const Ref<Camera> camera = Camera::Main();
+        ASSERT_TRUE(camera);
+        EXPECT_TRUE(camera->orthographic);
+        EXPECT_TRUE(camera->Owner()->Get<QVXMainCameraManager>());
+        EXPECT_EQ(camera, Camera::Showing(toddler.Brush())) << "the touches go through a camera that is not shown";
+
+        const Vec3 rest = toddler.Brush()->Position();
+        const Vec3 point = camera->WorldToScreen({0.3f, 1.4f, Box::BRUSH_Z});
+        const Vec2 finger{point.x, point.y};
+        toddler.play.Press(Aim::Pixel(finger + Vec2{6, 0}));
+        toddler.play.MoveTo(Aim::Pixel(finger), 0.2f);
+        const Vec3 brush = camera->WorldToScreen(toddler.Brush()->Position());
+        EXPECT_LT((Vec2{brush.x, brush.y} - finger).Length(), 2) << "the brush is not under the finger";
+        toddler.play.Release();
+        toddler.play.Frame();
+        EXPECT_LT((toddler.Brush()->Position() - rest).Length(), 1e-4f) << "a released brush stayed where it was";
+    }
+}
+
+/// The world points of a mesh's vertices of one colour, as it is drawn now.
+Bounds PlacesOfColour(const Ref<SkinnedMeshRenderer>& renderer, Color colour) {
+    const Mesh& mesh = renderer->Deformed();
+    const Mat4 toWorld = renderer->Owner()->LocalToWorld();
+    std::optional<Bounds> bounds;
+    for (int index = 0; index < mesh.vertices.Count(); ++index)
+        if (Pixel::From(mesh.colors[index]) == Pixel::From(colour)) {
+            const Vec3 at = toWorld.TransformPoint(mesh.vertices[index]);
+            bounds ? bounds->Include(at) : void(bounds = Bounds{at, {}});
+        }
+    return bounds.value_or(Bounds{});
+}
+
+TEST(NuvadelScene, TheOpenMouthFillsTheBrushesBoxAndEveryGermOnItCanBeReached) {
+    Toddler toddler;
+    const Ref<NuvadelFaceController> face = toddler.brushing->qvxFaceController;
+    ASSERT_TRUE(face);
+    EXPECT_GE(face->nuvadelFaceSMR->BlendShapeCount(), 51);
+    EXPECT_GE(face->nuvadelGumSMR->BlendShapeCount(), 1);
+    EXPECT_GE(face->nuvadelTongueSMR->BlendShapeCount(), 2);
+    EXPECT_GE(face->nuvadelEyeBrowSMR->BlendShapeCount(), 6);
+
+    // The dark of the open mouth, in the toddler's waiting pose.
+    const Bounds mouth = PlacesOfColour(face->nuvadelFaceSMR, Color::Hex(0x8c2f45));
+    EXPECT_GT(mouth.size.x, 0.16f);
+    EXPECT_LT(mouth.Min().x, Box::MIN_X + 0.02f);
+    EXPECT_GT(mouth.Max().x, Box::MAX_X - 0.02f);
+    EXPECT_LT(mouth.Min().y, Box::MIN_Y + 0.02f);
+    EXPECT_GT(mouth.Max().y, (Box::MIN_Y + Box::MAX_Y) / 2);
+
+    // A germ at each corner of the places the spawner picks lies on the mouth, and the brush, brought as near as its
+    // box lets it, meets it.
+    const Ref<VirusSpawnManager> spawner = toddler.play.The<VirusSpawnManager>();
+    const Ref<SceneObject> kind = spawner->virusTransform[0];
+    for (const Vec2 corner : {Vec2{VirusSpawnManager::MIN_X, VirusSpawnManager::MIN_Y},
+                              Vec2{VirusSpawnManager::MAX_X, VirusSpawnManager::MIN_Y},
+                              Vec2{VirusSpawnManager::MIN_X, VirusSpawnManager::MAX_Y},
+                              Vec2{VirusSpawnManager::MAX_X, VirusSpawnManager::MAX_Y}}) {
+        SCOPED_TRACE(testing::Message() << corner.x << ", " << corner.y);
+        const Ref<SceneObject> germ = kind->Copy(spawner->Owner());
+        germ->SetLocalPosition({corner.x, corner.y, 0});
+        toddler.play.Frame();
+        const Vec3 at = germ->Position();
+        EXPECT_TRUE(at.x > mouth.Min().x && at.x < mouth.Max().x && at.y > mouth.Min().y && at.y < mouth.Max().y)
+            << "a germ off the mouth, at " << at.x << ", " << at.y;
+        const Vec3 reach{Math::Clamp(at.x, Box::MIN_X, Box::MAX_X), Math::Clamp(at.y, Box::MIN_Y, Box::MAX_Y),
+                         Box::BRUSH_Z};
+        const Ref<ToothVirusManager> virus = germ->Get<ToothVirusManager>();
+        const int health = virus->virusHealth;
+        toddler.Brush()->SetPosition(reach);
+        toddler.play.Frame();
+        EXPECT_EQ(virus->virusHealth, health - 1) << "the brush does not reach it";
+        toddler.Brush()->SetPosition({reach.x, reach.y + 0.5f, Box::BRUSH_Z});
+        toddler.play.Frame();
+        germ->DestroyNow();
+    }
+}
+
+TEST(NuvadelScene, EveryColliderThatTheReleasedBrushCanMeetIsTagged) {
+    Toddler toddler;
+    toddler.play.Wait(2); // a third germ has come
+    int colliders = 0;
+    for (const Ref<Collider3D>& collider : toddler.play.All<Collider3D>()) {
+        EXPECT_EQ(collider->Owner()->tag, Box::INTERACT_TAG) << collider->Owner()->Path();
+        ++colliders;
+    }
+    EXPECT_GE(colliders, 4);
+    // Let go over a germ, the brush goes back to its place.
+    const Ref<ToothVirusManager> germ = toddler.Germs()[0];
+    const Vec3 rest = toddler.Brush()->Position();
+    toddler.play.Press(Aim::World(germ->Position()));
+    toddler.play.MoveTo(Aim::World(germ->Position() + Vec3{0.01f, 0, 0}), 0.1f);
+    toddler.play.Release();
+    toddler.play.Frame();
+    EXPECT_LT((toddler.Brush()->Position() - rest).Length(), 1e-4f);
+}
+
+TEST(NuvadelScene, TheToddlerWondersWhenLeftAloneAndSmilesWhenClean) {
+    Toddler toddler;
+    const Ref<Animator> animator = toddler.brushing->qvxAnimator;
+    ASSERT_TRUE(animator);
+    toddler.play.Wait(15.5f);
+    EXPECT_TRUE(animator->GetBool(Box::QVXNoTouchAnimatorParameter));
+    EXPECT_TRUE(animator->IsInState("wait"));
+    EXPECT_TRUE(toddler.brushing->_qmBubbleParticleObj->IsActive());
+    // The first stroke ends the wondering.
+    toddler.play.Press(Aim::World({0.3f, 1.4f, Box::BRUSH_Z}));
+    toddler.play.MoveTo(Aim::World({0.35f, 1.4f, Box::BRUSH_Z}), 0.2f);
+    toddler.play.Frame();
+    EXPECT_TRUE(animator->IsInState("idle"));
+    EXPECT_FALSE(toddler.brushing->_qmBubbleParticleObj->IsActive());
+    toddler.play.Release();
+
+    toddler.play.Finish();
+    EXPECT_EQ(toddler.play.Ending(), Outcome::Success);
+    EXPECT_TRUE(animator->GetBool(Box::QVXCompleteGameAnimatorParameter));
+    EXPECT_TRUE(animator->IsInState("complete")) << "the wondering came back over the smile";
+    EXPECT_TRUE(toddler.brushing->cupObj->IsActive());
+    EXPECT_EQ(toddler.play.Heard(QVXTeethSoundNames::SFX_THANKYOU), 1);
+}
+
+}
+}
