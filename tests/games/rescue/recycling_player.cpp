@@ -1,0 +1,40 @@
+#include "games/rescue/recycling/garbage_truck.h"
+#include "games/rescue/recycling/recycling_sorting.h"
+#include "tests/support/play/play.h"
+
+namespace Quorbel::Testing {
+
+using namespace Recycling;
+
+namespace {
+
+/// Well inside the screen, so that it is still there when the finger comes down on it.
+bool WellInside(const Ref<ConveyorGarbage>& garbage) {
+    const Vec3 place = Camera::Main()->WorldToScreen(garbage->Position());
+    return place.x > Screen::Width() * 0.12f && place.x < Screen::Width() * 0.75f;
+}
+
+}
+
+PLAYER("lb_trash_recycling", Outcome::Success) {
+    while (!play.Ended()) {
+        if (const auto truck = play.FirstTouchable<GarbageTruckGameManager>(
+                [](const Ref<GarbageTruckGameManager>& manager) { return !manager->isGameEnd; })) {
+            play.Hold(truck, 1);
+            continue;
+        }
+        const auto item = play.FirstTouchable<ConveyorGarbage>([](const Ref<ConveyorGarbage>& garbage) {
+            return garbage->GetGarbageType() != GarbageType::WRONG && WellInside(garbage);
+        });
+        if (item) {
+            const auto box = play.All<GarbageBox>().Find(
+                [&](const Ref<GarbageBox>& each) { return each->trashType == item->GetGarbageType(); });
+            play.Drag(item, box, 0.5f);
+            play.Wait(0.3f);
+            continue;
+        }
+        play.Wait(0.2f);
+    }
+}
+
+}
