@@ -7,8 +7,8 @@
 #include "games/cooking/taco/taco_sauce.h"
 #include "games/cooking/taco/taco_stir.h"
 
-#include "engine/audio/playback.h"
 #include "engine/core/frame.h"
+#include "tests/support/ears.h"
 #include "tests/support/paths.h"
 #include "tests/support/test_clips.h"
 
@@ -16,25 +16,6 @@
 
 namespace Quorbel::Cooking {
 namespace {
-
-/// Counts the clips that begin to sound, by name.
-class Ears : public SoundOutput {
-public:
-    Map<std::string, int> heard;
-
-    void Present(std::span<const Playback> playing) override {
-        std::vector<std::uint64_t> sounding;
-        for (const Playback& playback : playing) {
-            sounding.push_back(playback.id);
-            if (std::ranges::find(m_sounding, playback.id) == m_sounding.end())
-                ++heard.GetOrAdd(playback.clip->name);
-        }
-        m_sounding = std::move(sounding);
-    }
-
-private:
-    std::vector<std::uint64_t> m_sounding;
-};
 
 const char* const EFFECTS[] = {
     "water",         "flour",        "olive oil",  "egg",           "notice",        "mix",     "flip",
@@ -103,7 +84,7 @@ protected:
 
     LogCapture log;
     Engine engine{{.width = 1280, .height = 720, .builtinPath = Testing::BuildDir() + "/builtin.zip"}};
-    std::shared_ptr<Ears> ears = std::make_shared<Ears>();
+    std::shared_ptr<Testing::Ears> ears = std::make_shared<Testing::Ears>();
     Ref<TacoSceneManager> game;
 };
 

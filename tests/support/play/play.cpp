@@ -5,6 +5,7 @@
 #include "engine/packages/packages.h"
 #include "framework/game/game_player.h"
 #include "host/library.h"
+#include "tests/support/ears.h"
 #include "tests/support/paths.h"
 
 #include <chrono>
@@ -36,25 +37,6 @@ List<std::string> Split(std::string_view text, char separator) {
 }
 
 }
-
-/// Counts the clips that begin to sound, by name.
-class Play::Ears : public SoundOutput {
-public:
-    Map<std::string, int> heard;
-
-    void Present(std::span<const Playback> playing) override {
-        std::vector<std::uint64_t> sounding;
-        for (const Playback& playback : playing) {
-            sounding.push_back(playback.id);
-            if (std::ranges::find(m_sounding, playback.id) == m_sounding.end())
-                ++heard.GetOrAdd(playback.clip->name);
-        }
-        m_sounding = std::move(sounding);
-    }
-
-private:
-    std::vector<std::uint64_t> m_sounding;
-};
 
 struct Play::Run {
     TempDir folder;

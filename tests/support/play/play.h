@@ -137,7 +137,6 @@ public:
     double OpeningMilliseconds() const { return m_openingMilliseconds; }
 
 private:
-    class Ears;
     struct Run;
 
     static void Require(bool holds, const std::string& problem);
