@@ -27,45 +27,6 @@ const KitchenRules PastaBaseGameManager::RULES = {
     .logsEndingDish = false,
 };
 
-namespace {
-
-template <class T>
-const Ref<T>& Logged(const Ref<T>& field, const char* what) {
-    if (!field)
-        Log::Info("[Exception] {} is null", what);
-    return field;
-}
-
-}
-
-const List<Ref<Sprite>>& PastaResourceData::Logged(const List<Ref<Sprite>>& list, const char* what) {
-    if (list.Empty())
-        Log::Info("[Exception] {} is null or empty", what);
-    return list;
-}
-
-const List<Ref<SceneObject>>& PastaResourceData::GetCommonObjs() const {
-    if (commonObjs.Empty())
-        Log::Info("[Exception] commonObjs is null or empty");
-    return commonObjs;
-}
-
-const Ref<LocSoundData>& PastaGameData::GetLocSoundData() const {
-    return Logged(m_locSoundData, "m_locSoundData");
-}
-
-const Ref<SoundData>& PastaGameData::GetSoundData() const {
-    return Logged(m_soundData, "m_soundData");
-}
-
-const Ref<LocSpriteData>& PastaGameData::GetLocSpriteData() const {
-    return Logged(m_locSpriteData, "m_locSpriteData");
-}
-
-const Ref<PastaResourceData>& PastaGameData::GetLocResourceData() const {
-    return Logged(m_locResourceData, "m_locResourceData");
-}
-
 void PastaBaseGameManager::OnCreate() {
     if (!*Instance)
         Instance = this;

@@ -20,19 +20,22 @@ constexpr float DECAY = 1.2f, TICK_MARGIN = 0.1f, SHAKE_DEGREES = 25, CLOCK_DONE
 constexpr const char* SAUCE_VOICES[] = {"step3_oliveoil",         "step3_rosesauce",         "step3_creamsauce",
                                         "step3_basilpesto_voice", "step3_tomatosauce_voice", "step3_soysauce"};
 
-struct Topping {
-    const char* name;
-    const char* effect; ///< Empty for the broccoli, which takes a jellybean sound each time.
-};
-
-constexpr Topping TOPPINGS[] = {
-    {"cheese", "step4_topping1"},        {"bacon", "step5_topping4"},
-    {"mushroom", "step4_topping3"},      {"broccoli", ""},
-    {"tomato", "step5_topping4"},        {"egg", "step4_egg"},
-    {"cookie", "step4_topping1"},        {"candy", "step4_poppingcandy"},
-    {"shrimp", "step4_topping2"},        {"meatball", "step4_topping2"},
-    {"marshmello", "step4_marshmallow"}, {"garlic", "step4_topping3"},
-    {"onion", "step4_topping3"},         {"pepper", "step4_topping2"},
+/// The broccoli takes a jellybean sound at each placement.
+constexpr ToppingKind TOPPINGS[] = {
+    {"cheese", "cheese", "step4_topping1"},
+    {"bacon", "bacon", "step5_topping4"},
+    {"mushroom", "mushroom", "step4_topping3"},
+    {"broccoli", "broccoli", ""},
+    {"tomato", "tomato", "step5_topping4"},
+    {"egg", "egg", "step4_egg"},
+    {"cookie", "cookie", "step4_topping1"},
+    {"candy", "candy", "step4_poppingcandy"},
+    {"shrimp", "shrimp", "step4_topping2"},
+    {"meatball", "meatball", "step4_topping2"},
+    {"marshmello", "marshmello", "step4_marshmallow"},
+    {"garlic", "garlic", "step4_topping3"},
+    {"onion", "onion", "step4_topping3"},
+    {"pepper", "pepper", "step4_topping2"},
 };
 
 void Replace(std::string& text, const std::string& from, const std::string& to) {
@@ -282,24 +285,7 @@ void PastaGameManager::OnSourceSelectBtn(int index) {
 }
 
 void PastaGameManager::OnToppingSelectBtn(int index) {
-    HighlightButton(index);
-    jellySound = false;
-    if (const auto hint = Hint()) {
-        hint->StopTutorial(false);
-        hint->startSavePos = CHOSEN_TOPPING_HINT;
-    }
-    m_choiceTopping = index;
-    std::string name;
-    if (index >= 0 && index < int(std::size(TOPPINGS))) {
-        name = TOPPINGS[index].name;
-        if (*TOPPINGS[index].effect)
-            toppingSound = GetSound(TOPPINGS[index].effect);
-        else
-            jellySound = true;
-    }
-    PlaySound(GetLocalSound("step4_" + name + "_voice"), 1);
-    PlaySound(GetSound("step3_selectsauce"), 1);
-    m_combineName = "img_topping_" + name + "_0";
+    ChooseTopping(index, TOPPINGS, CHOSEN_TOPPING_HINT);
 }
 
 // The pan.

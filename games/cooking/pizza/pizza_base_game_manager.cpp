@@ -27,44 +27,6 @@ const KitchenRules PizzaBaseGameManager::RULES = {
     .logsEndingDish = true,
 };
 
-Ref<Sprite> PizzaResourceData::Named(const List<Ref<Sprite>>& list, const std::string& name) {
-    const Ref<Sprite> found = list.Find([&](const Ref<Sprite>& sprite) { return sprite && sprite->name == name; });
-    return found;
-}
-
-const List<Ref<Sprite>>& PizzaResourceData::Logged(const List<Ref<Sprite>>& list, const char* what) {
-    if (list.Empty())
-        Log::Info("[Exception] {} is null or empty", what);
-    return list;
-}
-
-namespace {
-
-template <class T>
-const Ref<T>& Logged(const Ref<T>& field, const char* what) {
-    if (!field)
-        Log::Info("[Exception] {} is null", what);
-    return field;
-}
-
-}
-
-const Ref<LocSoundData>& PizzaGameData::GetLocSoundData() const {
-    return Logged(m_locSoundData, "m_locSoundData");
-}
-
-const Ref<SoundData>& PizzaGameData::GetSoundData() const {
-    return Logged(m_soundData, "m_soundData");
-}
-
-const Ref<LocSpriteData>& PizzaGameData::GetLocSpriteData() const {
-    return Logged(m_locSpriteData, "m_locSpriteData");
-}
-
-const Ref<PizzaResourceData>& PizzaGameData::GetLocResourceData() const {
-    return Logged(m_locResourceData, "m_locResourceData");
-}
-
 void PizzaBaseGameManager::OnCreate() {
     if (!*Instance)
         Instance = this;

@@ -39,13 +39,8 @@ constexpr Sauce SAUCES[] = {
     {"step3_creamsauce", 0xfff0b2, false, "sauce_brush_0"},
 };
 
-struct Topping {
-    const char* sprite;
-    const char* word;
-    const char* effect; ///< Empty for the jellybeans, which take a sound each time.
-};
-
-constexpr Topping TOPPINGS[] = {
+/// The jellybeans take a sound at each placement.
+constexpr ToppingKind TOPPINGS[] = {
     {"cheesee", "cheese", "step4_topping1"},
     {"pepperoni", "pepperoni", "step5_topping4"},
     {"mushroom", "mushroom", "step4_topping3"},
@@ -282,25 +277,7 @@ void PizzaGameManager::ToppingAwake() {
 }
 
 void PizzaGameManager::OnToppingSelectBtn(int index) {
-    HighlightButton(index);
-    jellySound = false;
-    if (const auto hint = Hint()) {
-        hint->StopTutorial(false);
-        hint->startSavePos = Rules().chosenToppingHint;
-    }
-    m_choiceTopping = index;
-    std::string sprite, word;
-    if (index >= 0 && index < int(std::size(TOPPINGS))) {
-        sprite = TOPPINGS[index].sprite;
-        word = TOPPINGS[index].word;
-        if (*TOPPINGS[index].effect)
-            toppingSound = GetSound(TOPPINGS[index].effect);
-        else
-            jellySound = true;
-    }
-    PlaySound(GetLocalSound("step4_" + word + "_voice"), 1);
-    PlaySound(GetSound("step3_selectsauce"), 1);
-    m_combineName = "img_topping_" + sprite + "_0";
+    ChooseTopping(index, TOPPINGS, Rules().chosenToppingHint);
 }
 
 // The oven.
@@ -470,30 +447,16 @@ Routine PizzaGameManager::EndingSequence() {
         m_choiceSource = RESULT_RAW;
         face = EndingEmoji[RESULT_RAW];
     }
-    if (curFireSate == FireState::big) {
-        BurnEndingParticle->SetActive(true);
-        PlaySound(GetSound("sad"), 1);
-    } else if (curFireSate == FireState::medium) {
-        PlaySound(GetSound("trumpet"), 1);
-        EndingParticle->SetActive(true);
-    } else {
-        PlaySound(GetSound("sad"), 1);
-    }
+    CheerTheEnding();
     co_await Seconds(1);
     co_await corDoSlice();
 
     EndingEmojiObj->SetActive(true);
     PanObj->SetActive(false);
-    const Ref<SceneObject> shown = face->Copy(CheckBtn->Parent());
-    shown->SetActive(true);
-    if (const auto group = shown->Get<SortingGroup>())
-        group->sortingOrder += top + FACE_ABOVE;
-    shown->SetLocalScale(1);
-    m_emojiAnim = shown->Get<Animator>();
+    const Ref<SceneObject> shown = ShowEndingFace(face, top + FACE_ABOVE);
     co_await Seconds(1);
 
-    if (const auto receiver = shown->GetInChildren<TouchReciever>())
-        receiver->SetOnTouchBegin([this](Touch) { OnTouchReactionBtn(); });
+    ListenToFace(shown);
     const Reaction& reaction = REACTIONS[m_choiceSource];
     m_reactionVoice = GetLocalSound(reaction.voice);
     PlaySound(m_reactionVoice, 1);

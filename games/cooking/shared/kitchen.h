@@ -2,6 +2,8 @@
 
 #include "framework/framework.h"
 
+#include <span>
+
 namespace Quorbel::Cooking {
 
 class KitchenHint;
@@ -34,6 +36,14 @@ struct KitchenRules {
     bool endsByItself;       ///< The ending sequence shows the ending screen; else a countdown presses on.
     bool tintsJellybeans;    ///< Jellybean toppings take one of four colours.
     bool logsEndingDish;     ///< The default ending names its dish in the log, as an error.
+};
+
+/// A topping of a dish's table: the word in its pictures' names, the word in its voice's name, and the sound of a
+/// placement, empty for the one whose every placement plays a jellybean sound of its own.
+struct ToppingKind {
+    const char* sprite;
+    const char* word;
+    const char* effect;
 };
 
 /// The cooking flow that the pizza and the pasta share: a step counter behind the check button, the ingredients
@@ -201,6 +211,18 @@ protected:
     Vec3 TouchWorld(Vec2 screen) const;
     /// The reaction voice of a result and the sound a tap on the face plays, by the default table.
     void ReactTo(int result);
+    /// A topping's button as the pizza and the pasta answer it: the button lit, the finger paused and pointing at
+    /// `hint` when it comes back, and the topping's sound, voice and pictures taken from `kinds`, of which an index
+    /// past the end has none.
+    void ChooseTopping(int index, std::span<const ToppingKind> kinds, Vec3 hint);
+    /// The ending's sound and particles by the flame's band: smoke and a sad sound when burnt, confetti and a fanfare
+    /// when cooked well, a sad sound when raw.
+    void CheerTheEnding();
+    /// A copy of the result's face shown over the canvas of the check button, `above` the rest in its sorting, whose
+    /// animator plays at a tap.
+    Ref<SceneObject> ShowEndingFace(const Ref<SceneObject>& face, int above);
+    /// From now on a tap on the shown face plays its sound.
+    void ListenToFace(const Ref<SceneObject>& shown);
 
     Ref<SoundClip> m_reactionVoice;
 

@@ -77,6 +77,29 @@ void KitchenGameManager::OnToppingSelectBtn(int index) {
     m_combineName = "img_topping_" + name + "_0";
 }
 
+void KitchenGameManager::ChooseTopping(int index, std::span<const ToppingKind> kinds, Vec3 hint) {
+    HighlightButton(index);
+    jellySound = false;
+    if (const auto finger = Hint()) {
+        finger->StopTutorial(false);
+        finger->startSavePos = hint;
+    }
+    m_choiceTopping = index;
+    std::string sprite, word;
+    if (index >= 0 && index < int(kinds.size())) {
+        const ToppingKind& kind = kinds[index];
+        sprite = kind.sprite;
+        word = kind.word;
+        if (*kind.effect)
+            toppingSound = GetSound(kind.effect);
+        else
+            jellySound = true;
+    }
+    PlaySound(GetLocalSound("step4_" + word + "_voice"), 1);
+    PlaySound(GetSound("step3_selectsauce"), 1);
+    m_combineName = "img_topping_" + sprite + "_0";
+}
+
 void KitchenGameManager::ToppingInstantiate(Touch touch) {
     if (m_choiceTopping < 0 || nowStep != PastaStep::Topping)
         return;
@@ -237,6 +260,22 @@ Routine KitchenGameManager::EndingSequence() {
         m_choiceSource = RESULT_RAW;
     }
     co_await Seconds(REACTION_PAUSE);
+    CheerTheEnding();
+    co_await Seconds(PARTICLE_PAUSE);
+    EndingEmojiObj->SetActive(true);
+    const Ref<SceneObject> shown = ShowEndingFace(face, 0);
+    co_await Seconds(FACE_PAUSE);
+    ListenToFace(shown);
+    ReactTo(m_choiceSource);
+    if (Rules().endsByItself) {
+        co_await Seconds(m_reactionVoice ? m_reactionVoice->Length() : 0);
+        ShowEnding(true);
+    } else {
+        m_autoMoveCor = StartRoutine(corAutoMove());
+    }
+}
+
+void KitchenGameManager::CheerTheEnding() {
     if (curFireSate == FireState::big) {
         BurnEndingParticle->SetActive(true);
         PlaySound(GetSound("sad"), 1);
@@ -246,22 +285,21 @@ Routine KitchenGameManager::EndingSequence() {
     } else {
         PlaySound(GetSound("sad"), 1);
     }
-    co_await Seconds(PARTICLE_PAUSE);
-    EndingEmojiObj->SetActive(true);
+}
+
+Ref<SceneObject> KitchenGameManager::ShowEndingFace(const Ref<SceneObject>& face, int above) {
     const Ref<SceneObject> shown = face->Copy(CheckBtn->Parent());
     shown->SetActive(true);
+    if (const auto group = shown->Get<SortingGroup>())
+        group->sortingOrder += above;
     shown->SetLocalScale(1);
     m_emojiAnim = shown->Get<Animator>();
-    co_await Seconds(FACE_PAUSE);
+    return shown;
+}
+
+void KitchenGameManager::ListenToFace(const Ref<SceneObject>& shown) {
     if (const auto receiver = shown->GetInChildren<TouchReciever>())
         receiver->SetOnTouchBegin([this](Touch) { OnTouchReactionBtn(); });
-    ReactTo(m_choiceSource);
-    if (Rules().endsByItself) {
-        co_await Seconds(m_reactionVoice ? m_reactionVoice->Length() : 0);
-        ShowEnding(true);
-    } else {
-        m_autoMoveCor = StartRoutine(corAutoMove());
-    }
 }
 
 void KitchenGameManager::ReactTo(int result) {
