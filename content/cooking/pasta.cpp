@@ -456,30 +456,11 @@ Ref<PastaResourceData> Pictures(Pack& pack, const List<Ref<Sprite>>& backgrounds
 }
 
 Ref<SoundData> PastaSounds(Pack& pack) {
-    return pack.Sounds({{"pasta_bgm", Tune::Kitchen}}, {{"step1_checkbutton", Effect::Sparkle},
-                                                        {"step2_cutdough", Sound(Effect::Slice).Lasting(0.4f)},
-                                                        {"step2_pasatcut", Effect::Snip},
-                                                        {"step3_selectsauce", Effect::Pick},
-                                                        {"step4_topping1", Effect::Drop},
-                                                        {"step4_topping2", Effect::Squish},
-                                                        {"step4_topping3", Effect::Pop},
-                                                        {"step5_topping4", Effect::Snap},
-                                                        {"step4_egg", Effect::Crack},
-                                                        {"step4_marshmallow", Effect::Squeak},
-                                                        {"step4_poppingcandy", Effect::Sparkle},
-                                                        {"step4_jellybean1", Note(Instrument::Marimba, "C5")},
-                                                        {"step4_jellybean2", Note(Instrument::Marimba, "E5")},
-                                                        {"step4_jellybean3", Note(Instrument::Marimba, "G5")},
-                                                        {"step4_jellybean4", Note(Instrument::Marimba, "C6")},
-                                                        {"step5_fire", Effect::Sizzle},
-                                                        {"step5_clock", Sound(Effect::Tick).Then(Silence(0.7f))},
-                                                        {"step5_gameend", Note(Instrument::Bell, "G5")},
-                                                        {"sad", Effect::Sad},
-                                                        {"trumpet", Effect::Fanfare},
-                                                        {"step6_tomato", Effect::Munch},
-                                                        {"step6_nutella", Effect::Yum},
-                                                        {"step6_bazil", Effect::Munch},
-                                                        {"step6_jam", Effect::Yum}});
+    return pack.Sounds({{"pasta_bgm", Tune::Kitchen}},
+                       KitchenEffects({{"step2_cutdough", Sound(Effect::Slice).Lasting(0.4f)},
+                                       {"step2_pasatcut", Effect::Snip},
+                                       {"step5_fire", Effect::Sizzle},
+                                       {"step6_jam", Effect::Yum}}));
 }
 
 Ref<LocSoundData> PastaVoices(Pack& pack) {
@@ -582,13 +563,7 @@ RECIPE("lb_pizza_pasta") {
     game->CheckBtn = CheckButton<PastaCheckBtn>(top, game);
     FingerHint<PastaNewTutorial>(top);
 
-    game->CheckSound = pack.Clip("check", Effect::Click);
-    game->SliderHunitSound = pack.Clip("mixed", Effect::Fanfare);
-    game->BubbleSound = pack.Clip("stir", Effect::Bubble);
-    game->FxSpinach = pack.Clip("fx_spinach", Effect::Munch);
-    game->FxCandy = pack.Clip("fx_candy", Effect::Sparkle);
-    game->FxStraw = pack.Clip("fx_jam", Effect::Squish);
-    game->AudioController = root.Child("voice").Source().Get<SoundSource>();
+    KitchenClips(pack, root, *game, "spinach");
 
     const Node topping = pack.Template("topping");
     topping.Add<SpriteRenderer>();

@@ -417,40 +417,21 @@ Ref<PizzaResourceData> Pictures(Pack& pack, const List<Ref<Sprite>>& backgrounds
 }
 
 Ref<SoundData> KitchenSounds(Pack& pack) {
-    return pack.Sounds({{"pizza_bgm", Tune::Kitchen}}, {{"step1_checkbutton", Effect::Sparkle},
-                                                        {"step2_roller", Effect::Squish},
-                                                        {"step2_doughbigger", Effect::Pop},
-                                                        {"step3_applysauce", Sound(Effect::Squish).Lasting(0.6f)},
-                                                        {"step3_applysauce2", Sound(Effect::Drip).Lasting(0.6f)},
-                                                        {"step3_selectsauce", Effect::Pick},
-                                                        {"step4_topping1", Effect::Drop},
-                                                        {"step4_topping2", Effect::Squish},
-                                                        {"step4_topping3", Effect::Pop},
-                                                        {"step5_topping4", Effect::Snap},
-                                                        {"step4_egg", Effect::Crack},
-                                                        {"step4_marshmallow", Effect::Squeak},
-                                                        {"step4_poppingcandy", Effect::Sparkle},
-                                                        {"step4_jellybean1", Note(Instrument::Marimba, "C5")},
-                                                        {"step4_jellybean2", Note(Instrument::Marimba, "E5")},
-                                                        {"step4_jellybean3", Note(Instrument::Marimba, "G5")},
-                                                        {"step4_jellybean4", Note(Instrument::Marimba, "C6")},
-                                                        {"step5_fire", Effect::Fire},
-                                                        {"step5_clock", Sound(Effect::Tick).Then(Silence(0.7f))},
-                                                        {"step5_gameend", Note(Instrument::Bell, "G5")},
-                                                        {"sad", Effect::Sad},
-                                                        {"trumpet", Effect::Fanfare},
-                                                        {"step6_pizzacut", Effect::Slice},
-                                                        {"touch_tomato", Effect::Squish},
-                                                        {"step6_bazil", Effect::Munch},
-                                                        {"touch_jam", Effect::Yum},
-                                                        {"touch_lemon", Effect::Giggle},
-                                                        {"touch_nutella", Effect::Yum},
-                                                        {"touch_hotsauce", Effect::Boing},
-                                                        {"step6_tomato", Effect::Munch},
-                                                        {"step6_nutella", Effect::Yum},
-                                                        {"touch_nosauce", Effect::Munch},
-                                                        {"touch_rawdough", Effect::Squish},
-                                                        {"touch_burn", Effect::Oops}});
+    return pack.Sounds({{"pizza_bgm", Tune::Kitchen}},
+                       KitchenEffects({{"step2_roller", Effect::Squish},
+                                       {"step2_doughbigger", Effect::Pop},
+                                       {"step3_applysauce", Sound(Effect::Squish).Lasting(0.6f)},
+                                       {"step3_applysauce2", Sound(Effect::Drip).Lasting(0.6f)},
+                                       {"step5_fire", Effect::Fire},
+                                       {"step6_pizzacut", Effect::Slice},
+                                       {"touch_tomato", Effect::Squish},
+                                       {"touch_jam", Effect::Yum},
+                                       {"touch_lemon", Effect::Giggle},
+                                       {"touch_nutella", Effect::Yum},
+                                       {"touch_hotsauce", Effect::Boing},
+                                       {"touch_nosauce", Effect::Munch},
+                                       {"touch_rawdough", Effect::Squish},
+                                       {"touch_burn", Effect::Oops}}));
 }
 
 Ref<LocSoundData> KitchenVoices(Pack& pack) {
@@ -569,13 +550,7 @@ RECIPE("lb_pizza_pizza") {
     for (int turn = 1; turn <= PaintCustom::BRUSH_TURNS; ++turn)
         custom->change.Add(PizzaResourceData::Named(pictures->common_sprites, Format("sauce_brush_0{}", turn)));
 
-    game->CheckSound = pack.Clip("check", Effect::Click);
-    game->SliderHunitSound = pack.Clip("mixed", Effect::Fanfare);
-    game->BubbleSound = pack.Clip("stir", Effect::Bubble);
-    game->FxSpinach = pack.Clip("fx_choco", Effect::Munch);
-    game->FxCandy = pack.Clip("fx_candy", Effect::Sparkle);
-    game->FxStraw = pack.Clip("fx_jam", Effect::Squish);
-    game->AudioController = root.Child("voice").Source().Get<SoundSource>();
+    KitchenClips(pack, root, *game, "choco");
 
     const Node topping = pack.Template("topping").Scaled(SPRITE_SCALE);
     topping.Add<SpriteRenderer>();

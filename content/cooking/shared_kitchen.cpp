@@ -274,6 +274,41 @@ Ref<SceneObject> FaceTemplate(Pack& pack, const std::string& name, const Art& fa
     return root;
 }
 
+SoundList KitchenEffects(const SoundList& own) {
+    SoundList effects = {{"step1_checkbutton", Effect::Sparkle},
+                         {"step3_selectsauce", Effect::Pick},
+                         {"step4_topping1", Effect::Drop},
+                         {"step4_topping2", Effect::Squish},
+                         {"step4_topping3", Effect::Pop},
+                         {"step5_topping4", Effect::Snap},
+                         {"step4_egg", Effect::Crack},
+                         {"step4_marshmallow", Effect::Squeak},
+                         {"step4_poppingcandy", Effect::Sparkle},
+                         {"step4_jellybean1", Note(Instrument::Marimba, "C5")},
+                         {"step4_jellybean2", Note(Instrument::Marimba, "E5")},
+                         {"step4_jellybean3", Note(Instrument::Marimba, "G5")},
+                         {"step4_jellybean4", Note(Instrument::Marimba, "C6")},
+                         {"step5_clock", Sound(Effect::Tick).Then(Silence(0.7f))},
+                         {"step5_gameend", Note(Instrument::Bell, "G5")},
+                         {"sad", Effect::Sad},
+                         {"trumpet", Effect::Fanfare},
+                         {"step6_tomato", Effect::Munch},
+                         {"step6_nutella", Effect::Yum},
+                         {"step6_bazil", Effect::Munch}};
+    effects.insert(effects.end(), own.begin(), own.end());
+    return effects;
+}
+
+void KitchenClips(Pack& pack, const Node& root, Cooking::KitchenGameManager& game, const std::string& firstSpecial) {
+    game.CheckSound = pack.Clip("check", Effect::Click);
+    game.SliderHunitSound = pack.Clip("mixed", Effect::Fanfare);
+    game.BubbleSound = pack.Clip("stir", Effect::Bubble);
+    game.FxSpinach = pack.Clip("fx_" + firstSpecial, Effect::Munch);
+    game.FxCandy = pack.Clip("fx_candy", Effect::Sparkle);
+    game.FxStraw = pack.Clip("fx_jam", Effect::Squish);
+    game.AudioController = root.Child("voice").Source().Get<SoundSource>();
+}
+
 List<Ref<Sprite>> ToppingSprites(Pack& pack, const std::string& stem, const Art& raw) {
     const Art baked = raw.With(raw.Silhouette({0xc0782c, 0.3f}));
     const Art burnt = raw.With(raw.Silhouette({0x2b1a12, 0.8f}));

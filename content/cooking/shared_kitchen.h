@@ -109,6 +109,12 @@ Node IngredientPage(const Node& steps, Cooking::KitchenGameManager& game, const 
 /// The bar of the mixing and dough steps, at the top; its child 3 marks the mixing.
 Ref<Slider> ProgressBar(const Node& scene);
 
+/// The effects that the pizza's and the pasta's data both hold, with a kitchen's own after them.
+SoundList KitchenEffects(const SoundList& own);
+/// The kitchen's clips of its own: the check, the end of mixing, a stir stroke and the effects of the specials (the
+/// first special's named `firstSpecial`), and the source that says the step prompts.
+void KitchenClips(Pack& pack, const Node& root, Cooking::KitchenGameManager& game, const std::string& firstSpecial);
+
 /// A face of the ending: a sorting group whose sprite takes taps and bobs, with "emoji_tap".
 Ref<SceneObject> FaceTemplate(Pack& pack, const std::string& name, const Art& face, Vec2 at = {0, 120});
 

@@ -60,6 +60,59 @@ inline void Stir(Play& play, const Ref<SceneObject>& whisk) {
     play.Wait(0.2f);
 }
 
+/// What the pizza and the pasta ask alike before their dishes differ: the specials' popup, the ingredients dragged
+/// into the bowl and the stirring, each step left by its check button. False at another step.
+template <class Resource>
+bool FirstSteps(Play& play, const Cooking::KitchenGameManager& game, const std::vector<int>& specials, bool& done) {
+    const Ref<SceneObject> check = game.CheckBtn;
+    if (game.ResourcePopup->IsActive()) {
+        ChooseSpecials(play, specials, done);
+        return true;
+    }
+    const bool checked = check->IsActive();
+    switch (game.nowStep) {
+    case Cooking::PastaStep::Resources:
+        if (!checked)
+            DragIngredient<Resource>(play);
+        break;
+    case Cooking::PastaStep::Mix:
+        if (checked)
+            play.Shot("mixed");
+        else if (game.toolObj->IsActive())
+            Stir(play, game.toolObj);
+        else
+            play.Wait(0.3f);
+        break;
+    default:
+        return false;
+    }
+    if (checked) {
+        play.Tap(check);
+        play.Wait(0.5f);
+    }
+    return true;
+}
+
+/// The next topping of `toppings` (chosen by the seed where it is -1, none from 14), `each` of it placed round the
+/// dish at `at`, the n-th placement of the play at the angle 2.4 n. False once every topping has had its turn.
+inline bool PlaceToppings(Play& play, const std::vector<int>& toppings, int& done, int& placed, int each,
+                          const std::function<Vec2(float angle)>& at) {
+    if (done >= int(toppings.size()))
+        return false;
+    const int topping = toppings[done] >= 0 ? toppings[done] : Random::Int(0, 14);
+    ++done;
+    if (topping < 14) {
+        play.Tap(play.Find(Format("topping_{}", topping)));
+        play.Wait(0.4f);
+        for (int place = 0; place < each; ++place) {
+            play.Tap(Aim::Pixel(at(float(placed++) * 2.4f)));
+            play.Wait(0.15f);
+        }
+    }
+    play.Shot("toppings");
+    return true;
+}
+
 /// Taps the fire button as the way of keeping the flame asks, once its cooking runs.
 inline void TendFire(Play& play, const Cooking::KitchenGameManager& game, Fire fire, bool running) {
     const Ref<SceneObject> button = Scenes::Find("fire_button");

@@ -63,18 +63,11 @@ inline void PastaHands::NextMove() {
     using Cooking::PastaStep;
     const auto game = Game();
     const Ref<SceneObject> check = game->CheckBtn;
-    if (game->ResourcePopup->IsActive())
-        return KitchenHands::ChooseSpecials(m_play, specials, m_specialsDone);
+    if (KitchenHands::FirstSteps<Cooking::PastaGameResource>(m_play, *game, specials, m_specialsDone))
+        return;
     switch (game->nowStep) {
     case PastaStep::Resources:
-        if (check->IsActive())
-            return m_play.Tap(check), m_play.Wait(0.5f);
-        return KitchenHands::DragIngredient<Cooking::PastaGameResource>(m_play);
     case PastaStep::Mix:
-        if (check->IsActive())
-            return m_play.Shot("mixed"), m_play.Tap(check), m_play.Wait(0.5f);
-        if (game->toolObj->IsActive())
-            return KitchenHands::Stir(m_play, game->toolObj);
         break;
     case PastaStep::Slice:
         if (check->IsActive())
@@ -98,20 +91,10 @@ inline void PastaHands::NextMove() {
         }
         return m_play.Tap(check), m_play.Wait(0.5f);
     case PastaStep::Topping:
-        if (m_toppingsDone < int(toppings.size())) {
-            const int topping = toppings[m_toppingsDone] >= 0 ? toppings[m_toppingsDone] : Random::Int(0, 14);
-            ++m_toppingsDone;
-            if (topping < 14) {
-                m_play.Tap(m_play.Find(Format("topping_{}", topping)));
-                m_play.Wait(0.4f);
-                for (int place = 0; place < toppingsEach; ++place) {
-                    const float angle = float(m_placed++) * 2.4f;
-                    m_play.Tap(Aim::Pixel(DishPoint({140 * std::cos(angle), 110 * std::sin(angle)})));
-                    m_play.Wait(0.15f);
-                }
-            }
-            return m_play.Shot("toppings");
-        }
+        if (KitchenHands::PlaceToppings(m_play, toppings, m_toppingsDone, m_placed, toppingsEach, [this](float angle) {
+                return DishPoint({140 * std::cos(angle), 110 * std::sin(angle)});
+            }))
+            return;
         return m_play.Tap(check), m_play.Wait(0.5f);
     case PastaStep::Fry:
         return KitchenHands::TendFire(m_play, *game, m_fire, bool(game->m_fryCor));

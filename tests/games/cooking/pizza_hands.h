@@ -79,19 +79,11 @@ inline void PizzaHands::NextMove() {
     using Cooking::PastaStep;
     const auto game = Game();
     const Ref<SceneObject> check = game->CheckBtn;
-    if (game->ResourcePopup->IsActive()) {
-        return KitchenHands::ChooseSpecials(m_play, specials, m_specialsDone);
-    }
+    if (KitchenHands::FirstSteps<Cooking::PastaResource>(m_play, *game, specials, m_specialsDone))
+        return;
     switch (game->nowStep) {
     case PastaStep::Resources:
-        if (check->IsActive())
-            return m_play.Tap(check), m_play.Wait(0.5f);
-        return KitchenHands::DragIngredient<Cooking::PastaResource>(m_play);
     case PastaStep::Mix:
-        if (check->IsActive())
-            return m_play.Shot("mixed"), m_play.Tap(check), m_play.Wait(0.5f);
-        if (game->toolObj->IsActive())
-            return KitchenHands::Stir(m_play, game->toolObj);
         break;
     case PastaStep::Slice:
         if (check->IsActive())
@@ -117,20 +109,10 @@ inline void PizzaHands::NextMove() {
         }
         return m_play.Tap(check), m_play.Wait(0.5f);
     case PastaStep::Topping:
-        if (m_toppingsDone < int(toppings.size())) {
-            const int topping = toppings[m_toppingsDone] >= 0 ? toppings[m_toppingsDone] : Random::Int(0, 14);
-            ++m_toppingsDone;
-            if (topping < 14) {
-                m_play.Tap(m_play.Find(Format("topping_{}", topping)));
-                m_play.Wait(0.4f);
-                for (int place = 0; place < toppingsEach; ++place) {
-                    const float angle = float(m_placed++) * 2.4f;
-                    m_play.Tap(Aim::Pixel(PizzaPoint({170 * std::cos(angle), 170 * std::sin(angle) - 20})));
-                    m_play.Wait(0.15f);
-                }
-            }
-            return m_play.Shot("toppings");
-        }
+        if (KitchenHands::PlaceToppings(m_play, toppings, m_toppingsDone, m_placed, toppingsEach, [this](float angle) {
+                return PizzaPoint({170 * std::cos(angle), 170 * std::sin(angle) - 20});
+            }))
+            return;
         return m_play.Tap(check), m_play.Wait(0.5f);
     case PastaStep::Fry:
         return KitchenHands::TendFire(m_play, *game, m_fire,

@@ -22,6 +22,8 @@ Ref<T> OnPage(const Ref<TacoSceneManager>& game) {
 }
 /// Presses the check button when it is shown; false when it is not.
 bool PressCheck(Testing::Play& play, const Ref<TacoSceneManager>& game);
+/// Points that go `turns` times round an ellipse on the screen, from its right.
+List<Testing::Aim> Round(Vec2 middle, Vec2 radii, int turns);
 
 }
 

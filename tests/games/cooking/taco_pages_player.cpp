@@ -13,17 +13,6 @@ namespace {
 using namespace Testing;
 using namespace TacoHands;
 
-/// Points round an ellipse on the screen, from its right.
-List<Aim> Round(Vec2 middle, Vec2 radii, int turns) {
-    List<Aim> places;
-    constexpr int STEPS = 16;
-    for (int step = 0; step <= turns * STEPS; ++step) {
-        const float angle = 2 * 3.14159265f * float(step) / STEPS;
-        places.Add(Aim::Pixel(middle + Vec2(radii.x * std::cos(angle), radii.y * std::sin(angle))));
-    }
-    return places;
-}
-
 /// A length in screen pixels, given in canvas units: at least 1920 by 1080 of them fill the screen.
 float Units(float length) {
     return length * std::min(float(Screen::Width()) / 1920, float(Screen::Height()) / 1080);

@@ -39,23 +39,22 @@ bool PressCheck(Play& play, const Ref<TacoSceneManager>& game) {
     return true;
 }
 
+List<Aim> Round(Vec2 middle, Vec2 radii, int turns) {
+    List<Aim> places;
+    constexpr int STEPS = 16;
+    for (int step = 0; step <= turns * STEPS; ++step) {
+        const float angle = 2 * 3.14159265f * float(step) / STEPS;
+        places.Add(Aim::Pixel(middle + Vec2(radii.x * std::cos(angle), radii.y * std::sin(angle))));
+    }
+    return places;
+}
+
 }
 
 namespace {
 
 using namespace Testing;
 using namespace TacoHands;
-
-/// Points round a circle on the screen, from its right.
-List<Aim> Circle(Vec2 middle, float radius, int turns) {
-    List<Aim> places;
-    constexpr int STEPS = 16;
-    for (int step = 0; step <= turns * STEPS; ++step) {
-        const float angle = 2 * 3.14159265f * float(step) / STEPS;
-        places.Add(Aim::Pixel(middle + radius * Vec2(std::cos(angle), std::sin(angle))));
-    }
-    return places;
-}
 
 TACO_HAND(TacoStepType::Mix) {
     const Ref<Stick> pin = OnPage<Stick>(game);
@@ -66,7 +65,7 @@ TACO_HAND(TacoStepType::Mix) {
         const Ref<SceneObject> grip = pin->Owner()->Find("picture/grip");
         const Vec2 middle = Vec2(pin->centerPoint->Position());
         const float reach = (Vec2(grip->ToWorld(Vec3(UiRect::Of(grip)->Size().x / 2, 0, 0))) - middle).Length();
-        play.Trace(Circle(middle, reach * 0.6f, 2), 1.2f);
+        play.Trace(Round(middle, {reach * 0.6f, reach * 0.6f}, 2), 1.2f);
         play.Wait(0.3f);
         return;
     }
