@@ -1,7 +1,7 @@
 #include "games/cooking/taco/taco_chopper.h"
 
-#include "games/cooking/shared/finger_hints.h"
 #include "games/cooking/taco/audio_mgr.h"
+#include "games/cooking/taco/taco_page_support.h"
 #include "games/cooking/taco/taco_scene_manager.h"
 
 #include <algorithm>
@@ -9,14 +9,7 @@
 namespace Quorbel::Cooking {
 namespace {
 
-Ref<TacoBaseGameManager> Game() {
-    return *TacoBaseGameManager::Instance;
-}
-
-void StopHint(bool forget) {
-    if (PastaTutorial::Instance)
-        (*PastaTutorial::Instance)->StopTutorial(forget);
-}
+using TacoPage::Game;
 
 bool Has(const std::string& text, const char* word) {
     return text.find(word) != std::string::npos;
@@ -110,11 +103,11 @@ void StirVegetablesMgr::ShowPullLinkTuto() {
 }
 
 void StirVegetablesMgr::HidePullLinkTuto() {
-    StopHint(false);
+    TacoPage::PauseHint();
 }
 
 void StirVegetablesMgr::HideTuto() {
-    StopHint(true);
+    TacoPage::EndHint();
 }
 
 void StirVegetablesMgr::PullLinkClick() {
@@ -130,7 +123,7 @@ void StirVegetablesMgr::PullLinkClick() {
 }
 
 Routine StirVegetablesMgr::PlayPullLinkSkeletonIenum() {
-    StopHint(false);
+    TacoPage::PauseHint();
     StartRoutine(PlayAgitatorIenum());
     co_await Seconds(PULL_SECONDS);
     Show(pulllinkLight, true);
@@ -152,7 +145,7 @@ Routine StirVegetablesMgr::PlayAgitatorIenum() {
     isClick = false;
     co_await Seconds(DONE_DELAY);
     DoParticle("circle");
-    StopHint(false);
+    TacoPage::PauseHint();
     Game()->ShowCheckBtn();
     TacoSceneManager::curStepType = TacoEveryStepType::None;
     const Ref<AudioMgr> audio = AudioMgr::Instance();

@@ -1,24 +1,13 @@
 #include "games/cooking/taco/taco_dough.h"
 
-#include "games/cooking/shared/finger_hints.h"
 #include "games/cooking/taco/audio_mgr.h"
+#include "games/cooking/taco/taco_page_support.h"
 #include "games/cooking/taco/taco_scene_manager.h"
 
 #include <cmath>
 
 namespace Quorbel::Cooking {
-namespace {
-
-Ref<TacoBaseGameManager> Game() {
-    return *TacoBaseGameManager::Instance;
-}
-
-void StopHint(bool forget) {
-    if (PastaTutorial::Instance)
-        (*PastaTutorial::Instance)->StopTutorial(forget);
-}
-
-}
+using TacoPage::Game;
 
 void DoughManager::OnCreate() {
     if (!*Instance) {
@@ -40,7 +29,7 @@ void DoughManager::OnStart() {
 }
 
 void DoughManager::HideDoughTutoRotate() {
-    StopHint(false);
+    TacoPage::PauseHint();
 }
 
 void dough::OnOverlapBegin(Ref<Collider2D>) {
@@ -88,7 +77,7 @@ void dough::DoOtherDough() {
 
 void dough::WaitSomeSec() {
     Msg::Send("HideStick");
-    StopHint(true);
+    TacoPage::EndHint();
     if (redObj) {
         redObj->SetActive(true);
         Tween::Alpha(redObj, GLOW_ALPHA, GLOW_SECONDS).PingPong();

@@ -1,20 +1,13 @@
 #include "games/cooking/taco/taco_fold.h"
 
-#include "games/cooking/shared/finger_hints.h"
 #include "games/cooking/taco/audio_mgr.h"
+#include "games/cooking/taco/taco_page_support.h"
 #include "games/cooking/taco/taco_scene_manager.h"
 
 namespace Quorbel::Cooking {
 namespace {
 
-Ref<TacoBaseGameManager> Game() {
-    return *TacoBaseGameManager::Instance;
-}
-
-void StopHint(bool forget) {
-    if (PastaTutorial::Instance)
-        (*PastaTutorial::Instance)->StopTutorial(forget);
-}
+using TacoPage::Game;
 
 struct Reaction {
     const char* face;
@@ -40,7 +33,7 @@ constexpr Reaction REACTIONS[] = {
 // The fold page.
 
 void CuttingManager::OnCreate() {
-    StopHint(false);
+    TacoPage::PauseHint();
     newTaco = Game()->pizzaObj;
     newTaco->SetLocalPosition(TACO_AT);
     newTaco->SetLocalScale(1);
@@ -73,7 +66,7 @@ Routine CuttingManager::PlayVoice() {
 }
 
 void CuttingManager::HideTutoRoll() {
-    StopHint(false);
+    TacoPage::PauseHint();
 }
 
 void CuttingManager::DoughTaco() {
