@@ -52,7 +52,9 @@ void TouchFramework3D::TouchBeginCustom() {
     if (!grabbed)
         grabbed = PointOnOwnPlane(ray);
     const Vec3 point = grabbed.value_or(Position());
-    dragDepth = (point - MainCam->Owner()->Position()).Length();
+    // The depth along the view, which is what a drag puts the point back at: its distance from the camera would push
+    // a point off the middle of the view away at the first drag.
+    dragDepth = MainCam->WorldToScreen(point).z;
     dragOffset = Position() - point;
 }
 

@@ -26,7 +26,7 @@ public:
     Ref<TouchReciever3D> TouchReciever;
     float lastPositionTime = 0; ///< When the finger was last seen moving.
     Vec3 dragOffset;            ///< From the grabbed point to the object.
-    float dragDepth = 0;        ///< From the camera to the grabbed point.
+    float dragDepth = 0;        ///< From the camera to the grabbed point, along its view.
     Vec2 dragRecordedPos;       ///< The finger, sampled every second frame.
     Vec2 touchRecordedPos;      ///< The finger, as last seen.
     bool nowDragging = false;

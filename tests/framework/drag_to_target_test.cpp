@@ -111,6 +111,17 @@ TEST_F(DraggingInSpace, TheGrabIsOnItsOwnPlaneOrOnWhatIsBehind) {
     EXPECT_NEAR(tool->dragDepth, 15.5f, 0.01f);
 }
 
+TEST_F(DraggingInSpace, AGrabFarFromTheMiddleStaysWhereItWasUnderTheFinger) {
+    camera->orthographic = false;
+    tool->Owner()->SetPosition(camera->ScreenToWorld({MIDDLE + Vec2(250, 180), 8}));
+    const Vec3 before = tool->Position();
+    Down({250, 180});
+    Move({251, 180});
+    EXPECT_LT(Vec3::Distance(tool->Position(), before), 0.02f);
+    EXPECT_NEAR(tool->dragDepth, 8, 0.01f);
+    Up({251, 180});
+}
+
 TEST_F(DraggingInSpace, ARestingFingerIsJudgedOnceAndAgainWhenItLifts) {
     Block("car", {}, true)->SetLocalScale(8);
     Down(At(0, 0)), Move(At(2, 0));
