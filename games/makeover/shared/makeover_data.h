@@ -1,0 +1,187 @@
+#pragma once
+
+#include "framework/framework.h"
+
+namespace Quorbel::Dev {
+
+/// The stages of a makeover, in the only order they are entered.
+enum class MakeoverStage { None = -1, Intro = 0, Stage01 = 1, Stage02 = 2, Stage03 = 3, Stage04 = 4, Ending = 5 };
+
+/// Whose makeover runs; tutorials pick their sample colours by it.
+enum class MakeoverCharacterType { Empty = 0, Tamsel = 1, Trex = 2, Yusko = 3 };
+
+/// "Intro", "Stage01" ...: the stage's name as the log writes it.
+std::string StageName(MakeoverStage stage);
+
+/// The run's makeover facts. Nothing writes `GameLabel`, so it stays empty.
+class RunGameDis {
+public:
+    static inline PerRun<std::string> GameLabel;
+    static inline PerRun<int> Stage{-1};
+};
+
+/// The sounds and voices of a makeover. Each getter complains of a missing list before returning it.
+class MakeoverGameData : public Asset {
+public:
+    Ref<LocSoundData> m_locSoundData;
+    Ref<SoundData> m_soundData;
+    CONTENT_FIELDS(MakeoverGameData, m_locSoundData, m_soundData)
+
+    CHECKED_GETTER(GetSoundData, m_soundData, "[Exception] makeover game sound data is null")
+    CHECKED_GETTER(GetLocSoundData, m_locSoundData, "[Exception] makeover game loc sound data is null")
+};
+
+/// The same two lists for the Tamsel makeover.
+class Makeover_TamselGameData : public Asset {
+public:
+    Ref<LocSoundData> m_locSoundData;
+    Ref<SoundData> m_soundData;
+    CONTENT_FIELDS(Makeover_TamselGameData, m_locSoundData, m_soundData)
+
+    CHECKED_GETTER(GetSoundData, m_soundData, "[Exception] tamsel makeover sound data is null")
+    CHECKED_GETTER(GetLocSoundData, m_locSoundData, "[Exception] tamsel makeover loc sound data is null")
+};
+
+/// The same two lists for the dinosaur's nail salon.
+class Makeover_BrumboSolonGameData : public Asset {
+public:
+    Ref<LocSoundData> m_locSoundData;
+    Ref<SoundData> m_soundData;
+    CONTENT_FIELDS(Makeover_BrumboSolonGameData, m_locSoundData, m_soundData)
+
+    CHECKED_GETTER(GetSoundData, m_soundData, "[Exception] brumbo salon sound data is null")
+    CHECKED_GETTER(GetLocSoundData, m_locSoundData, "[Exception] brumbo salon loc sound data is null")
+};
+
+/// The Yusko makeover brings its stages and characters as templates, found by their exact names ("yusko_stage_2",
+/// "yusko_character_0"), beside its sounds. The templates are never changed: the engine works on copies.
+class MakeOverYuskoData : public Asset {
+public:
+    List<Ref<SceneObject>> stageList;
+    List<Ref<SceneObject>> characterList;
+    Ref<LocSoundData> m_locSoundData;
+    Ref<SoundData> m_soundData;
+    CONTENT_FIELDS(MakeOverYuskoData, stageList, characterList, m_locSoundData, m_soundData)
+
+    /// The first template of that name; absent when none has it.
+    Ref<SceneObject> GetStage(const std::string& stageKey) const { return FirstNamed(stageList, stageKey); }
+    Ref<SceneObject> GetCharacter(const std::string& characterKey) const {
+        return FirstNamed(characterList, characterKey);
+    }
+    CHECKED_GETTER(GetSoundData, m_soundData, "[Exception] finding road game  sound data is null")
+    CHECKED_GETTER(GetLocSoundData, m_locSoundData, "[Exception] finding road game loc sound data is null")
+
+private:
+    static Ref<SceneObject> FirstNamed(const List<Ref<SceneObject>>& list, const std::string& name);
+};
+
+/// The clip names of the makeover engine. A voice name ends in "0", and the engine adds a number: "Intro0" 1 is
+/// "Intro01".
+class MakeoverGameSoundName : public SoundNames {
+public:
+    static constexpr const char* BaseBGM = "BaseBGM";
+    static constexpr const char* EndingBGM = "EndingBGM";
+    static constexpr const char* BubbleStart = "BubbleStart";
+    static constexpr const char* Shower = "Shower";
+    static constexpr const char* Bar = "Bar";
+    static constexpr const char* FreeTool = "FreeTool";
+    static constexpr const char* FastTool = "FastTool";
+    static constexpr const char* ItemButton = "ItemButton";
+    static constexpr const char* ColorChange = "ColorChange";
+    static constexpr const char* CheckButtonClick = "CheckButtonClick";
+    static constexpr const char* CheckButtonOn = "CheckButtonOn";
+    static constexpr const char* BreakNail = "BreakNail";
+    static constexpr const char* EndingSFX = "EndingSFX0";
+    static constexpr const char* Intro = "Intro0";
+    static constexpr const char* Stage01Tutorial = "Stage01Tutorial0";
+    static constexpr const char* Stage01StepOneVoice = "Stage01StepOneVoice0";
+    static constexpr const char* Stage01Clear = "Stage01Clear0";
+    static constexpr const char* Stage02Tutorial = "Stage02Tutorial0";
+    static constexpr const char* Stage02Induce = "Stage02Induce0";
+    static constexpr const char* Ending = "Ending0";
+};
+
+/// The Tamsel makeover's names: the engine's, and those of its hair, clothes and ending.
+class MakeoverGame_TamselSoundName : public SoundNames {
+public:
+    static constexpr const char* BaseBGM = "BaseBGM";
+    static constexpr const char* EndingBGM = "EndingBGM";
+    static constexpr const char* TutorialIcon = "TutorialIcon";
+    static constexpr const char* BubbleStart = "BubbleStart";
+    static constexpr const char* Shower = "Shower";
+    static constexpr const char* Bar = "Bar";
+    static constexpr const char* FreeTool = "FreeTool";
+    static constexpr const char* FastTool = "FastTool";
+    static constexpr const char* ItemButton = "ItemButton";
+    static constexpr const char* ColorChange = "ColorChange";
+    static constexpr const char* CheckButtonClick = "CheckButtonClick";
+    static constexpr const char* CheckButtonOn = "CheckButtonOn";
+    static constexpr const char* ItemChange = "ItemChange";
+    static constexpr const char* EndingSFX = "EndingSFX0";
+    static constexpr const char* Intro = "Intro0";
+    static constexpr const char* IntroTutorial = "IntroTutorial0";
+    static constexpr const char* Stage01Tutorial = "Stage01Tutorial0";
+    static constexpr const char* Stage01StepOneVoice = "Stage01StepOneVoice0";
+    static constexpr const char* Stage02Tutorial = "Stage02Tutorial0";
+    static constexpr const char* Stage02Induce = "Stage02Induce0";
+    static constexpr const char* Stage03Tutorial = "Stage03Tutorial0";
+    static constexpr const char* Stage04Tutorial = "Stage04Tutorial0";
+    static constexpr const char* Stage04Induce = "Stage04Induce0";
+    static constexpr const char* Ending = "Ending0";
+    static constexpr const char* EndingTap = "EndingTap0";
+};
+
+/// The nail salon's names.
+class MakeoverGame_BrumboSoundName : public SoundNames {
+public:
+    static constexpr const char* BaseBGM = "BaseBGM";
+    static constexpr const char* EndingBGM = "EndingBGM";
+    static constexpr const char* TutorialIcon = "TutorialIcon";
+    static constexpr const char* ItemButton = "ItemButton";
+    static constexpr const char* ColorChange = "ColorChange";
+    static constexpr const char* CheckButtonClick = "CheckButtonClick";
+    static constexpr const char* CheckButtonOn = "CheckButtonOn";
+    static constexpr const char* EndingSFX = "EndingSFX0";
+    static constexpr const char* Intro = "Intro0";
+    static constexpr const char* IntroTutorial = "IntroTutorial0";
+    static constexpr const char* Stage01Clear = "Stage01Clear0";
+    static constexpr const char* Stage03Tutorial = "Stage03Tutorial0";
+    static constexpr const char* Stage04Tutorial = "Stage04Tutorial0";
+    static constexpr const char* Ending = "Ending0";
+};
+
+/// The Yusko makeover's names.
+class MakeoverGame_YuskoSoundName : public SoundNames {
+public:
+    static constexpr const char* BaseBGM = "BaseBGM";
+    static constexpr const char* EndingBGM = "EndingBGM";
+    static constexpr const char* TutorialIcon = "TutorialIcon";
+    static constexpr const char* BubbleStart = "BubbleStart";
+    static constexpr const char* Shower = "Shower";
+    static constexpr const char* Bar = "Bar";
+    static constexpr const char* FreeTool = "FreeTool";
+    static constexpr const char* FastTool = "FastTool";
+    static constexpr const char* ItemButton = "ItemButton";
+    static constexpr const char* ColorChange = "ColorChange";
+    static constexpr const char* Drop = "Drop";
+    static constexpr const char* CheckButtonClick = "CheckButtonClick";
+    static constexpr const char* CheckButtonOn = "CheckButtonOn";
+    static constexpr const char* BreakNail = "BreakNail";
+    static constexpr const char* ItemChange = "ItemChange";
+    static constexpr const char* EndingSFX = "EndingSFX0";
+    static constexpr const char* Intro = "Intro0";
+    static constexpr const char* IntroTutorial = "IntroTutorial0";
+    static constexpr const char* Stage01Tutorial = "Stage01Tutorial0";
+    static constexpr const char* Stage01StepOneVoice = "Stage01StepOneVoice0";
+    static constexpr const char* Stage01StepTwoVoice = "Stage01StepTwoVoice0";
+    static constexpr const char* Stage01Clear = "Stage01Clear0";
+    static constexpr const char* Stage02Tutorial = "Stage02Tutorial0";
+    static constexpr const char* Stage02Induce = "Stage02Induce0";
+    static constexpr const char* Stage03Tutorial = "Stage03Tutorial0";
+    static constexpr const char* Stage04Tutorial = "Stage04Tutorial0";
+    static constexpr const char* Stage04Induce = "Stage04Induce0";
+    static constexpr const char* Ending = "Ending0";
+    static constexpr const char* EndingTap = "EndingTap0";
+};
+
+}

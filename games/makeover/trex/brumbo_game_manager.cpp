@@ -1,0 +1,126 @@
+#include "games/makeover/trex/brumbo_game_manager.h"
+
+namespace Quorbel::Dev {
+namespace {
+
+const List<std::string> COLORS{"#370A0D", "#00BDA9", "#12C9E9", "#5583F8", "#FFEDB8", "#51D7FF", "#FFEA31"};
+
+void PutOnUiLayer(const Ref<SceneObject>& stage) {
+    stage->Child(0)->Get<Canvas>()->sortingLayer = "UI";
+}
+
+}
+
+void BrumboGameManager::InitGame() {
+    colorhex = COLORS;
+    m_makeoverCharacterType = MakeoverCharacterType::Trex;
+    delay = 2.5f;
+    m_idle = "brumbo_idle";
+    m_curious = "brumbo_curious";
+    MakeoverFramework::InitGame();
+}
+
+void BrumboGameManager::CharacterSpwanEvent() {
+    if (m_currentMakeoverStage != MakeoverStage::Intro || !m_mainCharater)
+        return;
+    m_mainCharater->SetLocalPosition({73, -333, 0});
+    m_mainCharater->SetLocalScale({0.4f, 0.4f, 1});
+}
+
+void BrumboGameManager::AwakeStage01() {
+    MakeoverFramework::AwakeStage01();
+    Required("gvt_desk")->Destroy();
+    Required("tail")->SetActive(false);
+    PutOnUiLayer(m_currentStage);
+}
+
+Routine BrumboGameManager::StartMotion(Vec3) {
+    Tween::Scale(m_mainCharater, Vec3{1, 1, 1}, 1);
+    Tween::MoveLocal(m_mainCharater, {-362, -125, 0}, 1);
+    co_await Seconds(1);
+    const Ref<Container> parts = m_mainCharater->Get<Container>();
+    parts->objs[0]->SetActive(true);
+    parts->objs[1]->SetActive(true);
+    StartRoutine(StartWash({-290, 40, 0}));
+}
+
+Routine BrumboGameManager::StartWash(Vec3 pos) {
+    co_await MakeoverFramework::StartMotion(pos);
+}
+
+void BrumboGameManager::WashStep01Exception() {
+    const Ref<Container> parts = m_mainCharater->Get<Container>();
+    parts->objs[0]->SetActive(false);
+    parts->objs[1]->SetActive(false);
+}
+
+void BrumboGameManager::WashStep02Exception() {
+    PlaySpeechOrder(MakeoverGameSoundName::Stage01Clear, 1);
+    m_anim_1->Play(m_brumboHappy);
+}
+
+void BrumboGameManager::NextProcess() {
+    MakeoverFramework::NextProcess();
+    NextButton->SetActive(false);
+    switch (m_currentMakeoverStage) {
+    case MakeoverStage::Ending:
+        break;
+    case MakeoverStage::Stage04:
+        if (m_mainCharater)
+            m_mainCharater->Destroy();
+        m_mainCharater = {};
+        m_corStagePause = StartRoutine(CorStagePause(1));
+        break;
+    case MakeoverStage::Stage02:
+        if (m_mainCharater)
+            m_mainCharater->Destroy();
+        m_mainCharater = {};
+        m_corStagePause = StartRoutine(CorStagePause(0));
+        break;
+    default:
+        SetCurrentMakeoverStage(static_cast<MakeoverStage>(static_cast<int>(m_currentMakeoverStage) + 1));
+        break;
+    }
+}
+
+void BrumboGameManager::AwakeStage02() {
+    MakeoverFramework::AwakeStage02();
+    m_step02Induce = "brumbo_drill_0";
+    for (const Ref<DrilTrigger>& nail : Scenes::FindComponents<DrilTrigger>())
+        nail->Get<BoxCollider2D>()->SetEnabled(true);
+    PutOnUiLayer(m_currentStage);
+    Required("fx_bubble_group")->SetActive(false);
+    m_anim_1->Play(m_idle);
+    m_tutorialCor =
+        StartRoutine(m_TTouch->DragTutorial(m_touchRecievers[1]->Owner()->LocalPosition(), {-290, 0, 0}, 1, 3));
+}
+
+void BrumboGameManager::Dril(std::string) {
+    m_bar->SetValue(m_bar->Value() + 1.0f / ROWS);
+    if (m_bar->Value() <= 0.95f || !m_touchRecievers[0]->Parent()->IsActive())
+        return;
+    StopLoopSound();
+    m_touchRecievers[1]->SetActive(false);
+    m_touchRecievers[0]->SetActive(false);
+    m_bar->Owner()->SetActive(false);
+    SetCurrentMakeoverStage(MakeoverStage::Ending);
+}
+
+void BrumboGameManager::OnColorButton(Ref<ButtonInfo> btn) {
+    MakeoverFramework::OnColorButton(btn);
+    m_showOff.ColorChosen(*this);
+}
+
+void BrumboGameManager::ItemBtnAction(Ref<ButtonInfo> btn) {
+    m_showOff.ItemChosen(*this, btn);
+}
+
+void BrumboGameManager::Ending() {
+    // Only once the character of the makeover has gone: the dinosaur that shows off is a fresh copy.
+    if (m_mainCharater || !m_preLoadNextCharater)
+        return;
+    m_mainCharater = m_preLoadNextCharater->Copy(Owner());
+    m_showOff.ShowOff(*this, m_mainCharater, false);
+}
+
+}
