@@ -8,6 +8,11 @@
 
 namespace Quorbel {
 
+void CameraKeepsWidth::OnResolutionChanged() {
+    const Ref<Camera> camera = Get<Camera>();
+    camera->orthographicSize = Math::Max(halfHeight, halfWidth / camera->Aspect());
+}
+
 void CameraController::OnFrame() {
     constexpr float AXIS_A_NOTCH = 0.1f;
     const float size = mainCamera->orthographicSize - Input::Wheel().y * AXIS_A_NOTCH * zoomSpeed;

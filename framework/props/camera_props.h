@@ -1,8 +1,20 @@
 #pragma once
 
 #include "engine/render/camera.h"
+#include "framework/ui/responsive_ui_behaviour.h"
 
 namespace Quorbel {
+
+/// Shows at least `halfWidth` world units on each side of the middle: on a screen narrower than that, the camera on its
+/// object sees more height, so that what stands at the sides is not cut off.
+class CameraKeepsWidth : public InteractiveCore::Utils::ResponsiveUIBehaviour {
+public:
+    float halfHeight = 5;
+    float halfWidth = 6.6f;
+    CONTENT_FIELDS(CameraKeepsWidth, halfHeight, halfWidth)
+
+    void OnResolutionChanged() override;
+};
 
 /// Zooms the camera on its object with the mouse wheel.
 class CameraController : public Component {

@@ -1,0 +1,381 @@
+#include "content/kit/kit.h"
+#include "framework/props/camera_props.h"
+#include "games/makeover/trex/brumbo_game_manager.h"
+
+namespace Quorbel::Kit {
+namespace {
+
+using namespace Dev;
+using Names = MakeoverGameSoundName;
+
+/// The camera shows as many units as a canvas: the engine's places are in them.
+constexpr float VIEW = 1080;
+/// Kit sizes of effects are in the kit's usual units, a tenth of the screen's height.
+constexpr float U = VIEW / 10;
+constexpr float DINO_SIZE = 720;
+/// Where the dinosaur stands to be washed and drilled; the greeting puts it lower, smaller.
+constexpr Vec2 DINO_AT{-362, -125};
+constexpr Ink SKIN = 0x7fd36a, SKIN_DARK = 0x4f9a45, BELLY = 0xfff1c2, CLAW = 0xfffbef, CLAW_EDGE = 0xc9b79a;
+constexpr Ink FOAM = 0xffffff;
+
+constexpr int TOOL_ORDER = 60, FINGER_ORDER = 90, BUTTON_ORDER = 80;
+/// Tools are held at their top; what touches the dinosaur hangs this far below the finger.
+constexpr float TOOL_REACH = 200;
+
+/// A friendly T. rex from the front: a big round head, a cream belly and two tiny arms held at its chest.
+Art TrexArt() {
+    Sketch s(7, 10);
+    const Ink edge = SKIN_DARK;
+    s.Pen(edge, 0.12f);
+    // Legs and feet.
+    s.Box(-1.3f, -3.7f, 1.5f, 2.2f, SKIN, 0.6f).Box(1.3f, -3.7f, 1.5f, 2.2f, SKIN, 0.6f);
+    s.Oval(-1.45f, -4.7f, 2.0f, 0.9f, SKIN).Oval(1.45f, -4.7f, 2.0f, 0.9f, SKIN);
+    // Body and belly.
+    s.Oval(0, -1.6f, 4.8f, 5.0f, SKIN);
+    s.Pen(Inks::NONE, 0).Oval(0, -1.9f, 3.0f, 3.8f, BELLY);
+    for (float y = -0.6f; y > -3.4f; y -= 0.7f)
+        s.Line(Format("M-1.1 {}Q0 {} 1.1 {}", y, y - 0.25f, y), Ink(BELLY).Darker(0.12f), 0.07f);
+    // The head, with a snout and two nostrils.
+    s.Pen(edge, 0.12f).Box(0, 2.5f, 5.6f, 4.0f, SKIN, 1.8f);
+    s.Pen(Inks::NONE, 0).Dot(-0.5f, 2.2f, 0.22f, edge).Dot(0.5f, 2.2f, 0.22f, edge);
+    // Spots along the back of the head, and round cheeks.
+    for (const Vec3 spot : {Vec3{-2.0f, 3.7f, 0.5f}, Vec3{2.1f, 3.8f, 0.42f}, Vec3{-2.3f, 2.6f, 0.32f},
+                            Vec3{2.35f, 2.9f, 0.36f}, Vec3{-1.6f, -0.1f, 0.42f}, Vec3{1.8f, -0.5f, 0.36f}})
+        s.Dot(spot.x, spot.y, spot.z, Ink(SKIN).Darker(0.1f));
+    s.Oval(-1.7f, 1.35f, 0.9f, 0.5f, {0xff9fb0, 0.8f}).Oval(1.7f, 1.35f, 0.9f, 0.5f, {0xff9fb0, 0.8f});
+    // The tiny arms, bent at the elbow, hands in front of the chest.
+    s.Pen(edge, 0.1f).Box(-1.75f, -0.55f, 0.75f, 1.3f, SKIN, 0.35f).Box(1.75f, -0.55f, 0.75f, 1.3f, SKIN, 0.35f);
+    s.Oval(-1.6f, -1.15f, 0.95f, 0.7f, SKIN).Oval(1.6f, -1.15f, 0.95f, 0.7f, SKIN);
+    return s;
+}
+
+Art TailArt() {
+    return Sketch(3, 2.4f)
+        .Pen(SKIN_DARK, 0.12f)
+        .Path("M-1.3 .6Q.2 .2 1.4-1Q1.1 .3-.9 1.1z", SKIN)
+        .Pen(Inks::NONE, 0)
+        .Dot(0.2f, 0.15f, 0.25f, Ink(SKIN).Darker(0.1f))
+        .Done();
+}
+
+/// A claw in three parts, drawn pointing down: the short base that stays, the middle and the overgrown tip.
+Art ClawPart(float width, float length, float tipShare) {
+    Sketch s(width + 0.1f, length + 0.1f);
+    const float half = width / 2, top = length / 2;
+    if (tipShare > 0)
+        s.Pen(CLAW_EDGE, 0.05f)
+            .Path(Format("M-{0} {1}L{0} {1}Q{2} {3} 0 -{1}Q-{2} {3} -{0} {1}z", half, top, half * 0.6f, -top * 0.2f),
+                  CLAW);
+    else
+        s.Pen(CLAW_EDGE, 0.05f).Box(0, 0, width, length, CLAW, width * 0.45f);
+    return s;
+}
+
+Art ShampooArt() {
+    return Sketch(2.2f, 3.4f)
+        .Pen(0x2f6fb0, 0.08f)
+        .Box(0, -0.3f, 1.7f, 2.5f, 0x7cc8ff, 0.55f)
+        .Box(0, 1.2f, 0.8f, 0.6f, 0xff7ab8, 0.15f)
+        .Box(0.35f, 1.55f, 0.7f, 0.22f, 0xff7ab8, 0.1f)
+        .Pen(Inks::NONE, 0)
+        .Oval(0, -0.4f, 1.1f, 1.1f, Inks::WHITE)
+        .Put(Art("bubbles"), 0, -0.4f, 0.9f)
+        .Oval(-0.5f, 0.3f, 0.25f, 0.9f, {0xffffff, 0.5f})
+        .Done();
+}
+
+Art FoamArt() {
+    Sketch s(1.6f, 1);
+    for (const Vec3 blob : {Vec3{-0.45f, 0, 0.65f}, Vec3{0.1f, 0.12f, 0.8f}, Vec3{0.5f, -0.05f, 0.6f}})
+        s.Pen(0xbfe6ff, 0.05f).Dot(blob.x, blob.y, blob.z, FOAM);
+    return s;
+}
+
+Art BubbleArt() {
+    return Sketch(1, 1)
+        .Pen(0x8fd3ff, 0.06f)
+        .Dot(0, 0, 0.9f, {0xe8f7ff, 0.75f})
+        .Pen(Inks::NONE, 0)
+        .Oval(-0.2f, 0.2f, 0.25f, 0.15f, Inks::WHITE)
+        .Done();
+}
+
+/// A nail drill: a pen-like grip, a grey bit at its lower end, and a lightning bolt on the fast one.
+Art DrillArt(Ink body, bool fast) {
+    Sketch s(1.4f, 4);
+    s.Pen(Ink(body).Darker(0.3f), 0.08f).Box(0, 0.6f, 1.1f, 2.6f, body, 0.5f);
+    s.Box(0, -0.95f, 0.8f, 0.6f, 0xd9dde6, 0.15f);
+    s.Path("M-.25-1.25L.25-1.25L.08-1.9L-.08-1.9z", 0x9aa3b5);
+    s.Pen(Inks::NONE, 0).Oval(-0.25f, 1.0f, 0.22f, 1.4f, {0xffffff, 0.45f});
+    if (fast)
+        s.Put(Art("high-voltage"), 0.05f, 0.6f, 0.8f);
+    else
+        s.Dot(0, 1.3f, 0.35f, Inks::WHITE).Dot(0, 0.6f, 0.35f, Inks::WHITE);
+    return s;
+}
+
+/// The check button's clips: a squash when pressed, a second kind for the colours' stage, and its coming up.
+void CheckButton(const Node& root, BrumboGameManager& game) {
+    const Node button =
+        root.Child("btn_check").At(470, -330).Picture(RoundButton(Icon::Check), 190).Order(BUTTON_ORDER);
+    button.StartState("btn_check", Pop(0.3f).Then(Pulse(1, 1.08f).Loop()))
+        .State("btn_check_tap", Squash(0.25f))
+        .State("btn_check_tap2", Squash(0.25f) + Spin(0.4f, 1));
+    button.Trigger().Touchable().Hidden();
+    game.NextButton = button.Get<TouchReciever>();
+}
+
+void TutorialFinger(const Node& root, BrumboGameManager& game) {
+    const Node finger = root.Child("finger").Order(FINGER_ORDER);
+    // The hand's fingertip lies where the game points, this far from the finger's own place.
+    finger.Child("up").At(-150, 150).Picture(PointingHand(), 190).Hidden();
+    finger.Child("down").At(-150, 150).Picture(PointingHand(), 170).Turned(-12).Hidden();
+    game.m_TTouch = finger.Add<TutorialTouch>();
+}
+
+/// A bubble spot: bubbles that show when it fills and pop when the shower rinses them.
+void BubbleSpot(const Node& dino, int index, Vec2 at, float size) {
+    const Node spot = dino.Child(Format("bubble_spot_{}", index)).At(at).Order(50);
+    spot.Trigger({size * 0.85f, size * 0.85f});
+    const Vec2 places[] = {{-0.22f, 0.1f}, {0.2f, 0.16f}, {0, -0.18f}};
+    for (int i = 0; i < 3; ++i)
+        spot.Child(Format("bubble_{}", i))
+            .At(places[i] * size)
+            .Picture(i == 0 ? FoamArt() : BubbleArt(), size * (i == 0 ? 0.9f : 0.45f))
+            .Order(50 + i)
+            .Hidden();
+    spot.Child("pop_fx").Puff(Ink(0xd8f1ff), 0.9f * U).Hidden();
+    spot.StartState("bubble", Breathe(1.6f, 0.05f).Loop())
+        .State("pop", Hide("bubble_0") + Hide("bubble_1") + Hide("bubble_2") + Hide("pop_fx") +
+                          Show("pop_fx").Delay(0.05f) + Hold(0.5f));
+    spot.Add<WashTrigger>()->m_randomMax = 8;
+    spot.Get<Animator>()->SetEnabled(false);
+}
+
+/// A nail: the short base, the middle and the overgrown tip, which break off in turn under the drill.
+void Nail(const Node& hand, int index, Vec2 at, float turn) {
+    const float width = 40, length = 150;
+    const Node nail = hand.Child(Format("nail_{}", index)).At(at).Turned(turn).Order(45);
+    const Node tip = nail.Child("outer").At(0, -length * 0.3f).Picture(ClawPart(width * 0.8f, length * 0.42f, 1), 0);
+    const Node middle = nail.Child("inner").At(0, -length * 0.05f).Picture(ClawPart(width, length * 0.3f, 0), 0);
+    nail.Child("fx_break").Sparkles(0.6f * U).Hidden();
+    nail.Child("base").At(0, length * 0.12f).Picture(ClawPart(width, length * 0.2f, 0), 0);
+    const Motion fall = (SlideTo(0.6f, {0, -160}) + Spin(0.6f, 1) + FadeOut(0.6f)).Then(Hide());
+    tip.StartState("break", fall);
+    middle.StartState("break", fall);
+    nail.Trigger({width * 1.6f, length});
+    const Ref<DrilTrigger> trigger = nail.Add<DrilTrigger>();
+    trigger->outer.Add(tip.Get<Animator>());
+    trigger->inner.Add(middle.Get<Animator>());
+}
+
+Node Dinosaur(const Node& root, BrumboGameManager& game) {
+    const Node dino = root.Child("brumbo").At(DINO_AT).Order(20);
+    dino.Child("tail").At(210, -250).Picture(TailArt(), 300).Order(-1);
+    dino.Puppet(TrexArt(), DINO_SIZE, 0.34f, {0, 0.27f});
+    const Motion happy = Acting(Act::Cheer).Then(Acting(Act::Idle));
+    dino.Acts({{"brumbo_idle", Act::Idle},
+               {"hi", Acting(Act::Wave, 1.6f).Then(Acting(Act::Idle))},
+               {"brumbo_curious", Acting(Act::Surprise)},
+               {"brumbo_happy", happy},
+               {"brumbo_drill_01", Acting(Act::Laugh)},
+               {"brumbo_drill_02", Acting(Act::Shiver, 1.2f)}});
+
+    // The shower cap and the rubber duck that come out for the first half of the wash.
+    const Node cap = dino.Child("shower_cap")
+                         .At(0, 300)
+                         .Picture(Sketch(4, 1.6f)
+                                      .Pen(0x3f9ad8, 0.08f)
+                                      .Path("M-1.9-.5Q-1.8 .9 0 .9Q1.8 .9 1.9-.5z", 0x9fdcff)
+                                      .Pen(Inks::NONE, 0)
+                                      .Dot(-0.8f, 0.2f, 0.3f, Inks::WHITE)
+                                      .Dot(0.5f, 0.45f, 0.25f, Inks::WHITE)
+                                      .Dot(1.1f, -0.1f, 0.3f, Inks::WHITE),
+                                  430);
+    cap.Order(55).Hidden();
+    const Node duck = dino.Child("duck").At(-230, -230).Picture("duck", 150).Order(56).Hidden();
+    duck.Idle(Bob(1.4f, 6));
+    const Ref<Container> parts = dino.Add<Container>();
+    parts->objs = {cap.Object(), duck.Object()};
+
+    // Head and chest, within reach of the shampoo on every screen.
+    const Vec2 spots[] = {{-150, 250}, {0, 290},  {150, 250}, {-175, 120}, {175, 120},
+                          {0, 165},    {-95, 10}, {95, 10},   {-60, -110}, {60, -110}};
+    for (int i = 0; i < int(std::size(spots)); ++i)
+        BubbleSpot(dino, i, spots[i], 120);
+
+    // Three overgrown claws on each tiny hand.
+    int index = 0;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Node hand = dino.Child(side < 0 ? "left_claws" : "right_claws").At(side * 115, -115);
+        for (int claw = 0; claw < 3; ++claw)
+            Nail(hand, index++, {side * (claw - 1) * 36.0f, -20 - 10.0f * std::abs(claw - 1)}, side * (claw - 1) * 14);
+    }
+    game.m_mainCharater = dino;
+    return dino;
+}
+
+Node Bar(const Node& canvas, const std::string& first, const std::string& second) {
+    const Node bar = canvas.Child("Slider").Anchor(Align::TOP).At(0, -95).FillBar(760, 64, 0x57c7ff);
+    bar.Child("icon").At(-430, 0).Picture(first, 110);
+    bar.Child("icon_first").At(430, 0).Picture(first, 100);
+    bar.Child("icon_second").At(430, 0).Picture(second, 100).Hidden();
+    bar.Child("frame").Size(760, 64);
+    bar.Child("half").At(0, 0).Sparkles(1.4f).Hidden();
+    return bar;
+}
+
+Node Tool(const Node& parent, const std::string& name, Vec2 home, const Art& look, const Art& held, float size) {
+    const Node tool = parent.Child(name).At(home).Picture(look.Moved({0, -look.Size().y / 2}), size).Order(TOOL_ORDER);
+    tool.Child("held").Picture(held.Moved({0, -held.Size().y / 2}), size * 1.05f).Order(TOOL_ORDER).Hidden();
+    tool.Child("glow")
+        .At(0, -size / 2)
+        .Picture(Art::Glow(Inks::YELLOW), size * 1.2f)
+        .Order(TOOL_ORDER - 1)
+        .Idle(Pulse(1, 1.12f));
+    tool.Trigger({size * 0.6f, size}, {0, -size / 2}).TouchOnly().Touchable();
+    const Ref<ToolObject> object = tool.Add<ToolObject>();
+    object->m_changeObj = tool.Find("held");
+    object->m_glow = tool.Find("glow");
+    return tool;
+}
+
+void WashStage(const Node& root, BrumboGameManager& game) {
+    const Node stage = root.Child("stage_wash").Hidden();
+    const Node canvas = stage.Child("Canvas").CameraCanvas(70);
+    Bar(canvas, "soap", "shower");
+    stage.Child("tub").At(DINO_AT + Vec2{0, -330}).Picture("bathtub", 640).Order(40);
+
+    const Node shampoo = Tool(stage, "shampoo", {430, 60}, ShampooArt(), ShampooArt().Rotated(-25), 300);
+    for (const float x : {-70.0f, 0.0f, 70.0f})
+        shampoo.Child("WashPhysics").At(x, -TOOL_REACH - 40).Trigger({60, 60});
+    shampoo.Find("WashPhysics").With<Physics2DEventSender>();
+    const Ref<Shampoo> foam = shampoo.Add<Shampoo>();
+    foam->x = 0;
+    foam->y = -TOOL_REACH - 40;
+    foam->random = 60;
+    for (int i = 0; i < 5; ++i)
+        foam->bubbles.Add(
+            shampoo.Child(Format("foam_{}", i)).At(0, -TOOL_REACH - 40).Picture(BubbleArt(), 55).Order(TOOL_ORDER + 1));
+    shampoo.Get<ToolObject>()->m_particle = shampoo.Find("glow");
+
+    const Node holder = stage.Child("shower_holder");
+    const Node shower = Tool(holder, "shower", {430, 60}, Art("shower").Rotated(-35), Art("shower").Rotated(-45), 300);
+    for (const float x : {-80.0f, -25.0f, 25.0f, 80.0f})
+        shower.Child("ShowerPhysics").At(x, -TOOL_REACH - 60).Trigger({34, 120});
+    shower.Child("spray").At(0, -TOOL_REACH - 40).Splash(Inks::SKY, 1.2f * U).Hidden();
+    shower.Get<ToolObject>()->m_changeObj = shower.Find("held");
+    game.stage1 = stage;
+}
+
+void DrillStage(const Node& root, BrumboGameManager& game) {
+    const Node stage = root.Child("stage_drill").Hidden();
+    const Node canvas = stage.Child("Canvas").CameraCanvas(70);
+    Bar(canvas, "sparkles", "sparkles");
+    stage.Child("cushion").At(DINO_AT + Vec2{0, -420}).Picture(Art::Oval(8, 2, 0xffb6d9), 700).Order(5);
+    const Node tools = stage.Child("drills");
+    const struct {
+        const char* name;
+        Vec2 home;
+        Ink ink;
+        int speed;
+    } DRILLS[] = {{"drill_free", {300, 120}, 0x7cc8ff, 0}, {"drill_fast", {500, 120}, 0xffa040, 1}};
+    for (const auto& drill : DRILLS) {
+        const Node tool = Tool(tools, drill.name, drill.home, DrillArt(drill.ink, drill.speed > 0),
+                               DrillArt(Ink(drill.ink).Lighter(0.15f), drill.speed > 0).Rotated(8), 300);
+        // The held look comes first, for the nails shake it.
+        tool.Find("held")->SetSiblingIndex(0);
+        const Node tip = tool.Child(drill.speed > 0 ? "Fast" : "Free").At(0, -TOOL_REACH - 70).Trigger({36, 36});
+        tip.Child("spark").Sparkles(0.5f * U).Hidden();
+        tip.Add<NailFlag>()->particle = tip.Find("spark");
+        tool.Get<ToolObject>()->speedGrade = drill.speed;
+        tool.Get<ToolObject>()->price = drill.speed;
+    }
+    game.stage2 = stage;
+}
+
+void GreetingStage(const Node& root, BrumboGameManager& game) {
+    const Node stage = root.Child("stage_hello").Hidden();
+    stage.Child("towels").At(330, -330).Picture("soap", 150).Order(30);
+    game.stage0 = stage;
+    root.Child("gvt_desk")
+        .At(-330, -370)
+        .Picture(Art::Box(5, 2, 0xe8a3c8, 0.3f).With("scissors", {1.4f, 0.2f}, 0.9f), 520)
+        .Order(30);
+    game.m_gvt = root.Child("gvt")
+                     .At(-330, -140)
+                     .Character(Figure(Who::Girl).Wearing(0xff7ab8).Holding(Art("scissors")), 520)
+                     .Order(25)
+                     .Acts({{"idle", Act::Wave}})
+                     .Hidden();
+}
+
+}
+
+RECIPE("lb_makeover_trex") {
+    pack.SetViewHeight(VIEW);
+    const Node root = pack.Controller().Touches();
+    root.Named("GameManager");
+    // A square screen sees more height rather than less of the sides.
+    root.Child("MainCamera").MainCamera(VIEW / 2).With<CameraKeepsWidth>([](CameraKeepsWidth& keep) {
+        keep.halfHeight = VIEW / 2;
+        keep.halfWidth = VIEW * 2 / 3;
+    });
+    const Node back = root.Child("Background").CameraCanvas(-100);
+    const Node backdrop = back.Backdrop(Theme::Bathroom);
+    root.Child("fx_bubble_group").At(0, -200).Bubbles({1400, 400}, 0.6f * U).Order(15);
+    root.Add<MakeoverDataManager>();
+    const Ref<BrumboGameManager> game = root.Add<BrumboGameManager>();
+    game->m_bg = backdrop.Get<Image>();
+    const auto backdropSprite = [&](Theme theme, const std::string& name) {
+        const Art art = BackdropArt(theme);
+        return pack.UiSprite(art.Scaled(VIEW / art.Size().y), 0, name);
+    };
+    game->m_bgSprites = {backdropSprite(Theme::Bathroom, "bg_wash"), backdropSprite(Theme::Bathroom, "bg_colours"),
+                         backdropSprite(Theme::Bathroom, "bg_items"), backdropSprite(Theme::Party, "bg_ending")};
+    game->m_washValue = 16;
+
+    Dinosaur(root, *game);
+    GreetingStage(root, *game);
+    WashStage(root, *game);
+    DrillStage(root, *game);
+    TutorialFinger(root, *game);
+    CheckButton(root, *game);
+
+    const auto data = pack.Asset<MakeoverGameData>("makeover_trex");
+    data->m_soundData = pack.Sounds({{Names::BaseBGM, Tune::Stroll}, {Names::EndingBGM, Tune::Party}},
+                                    {{Names::BubbleStart, Effect::Bubbles},
+                                     {Names::Shower, Effect::Spray},
+                                     {Names::Bar, Effect::PowerUp},
+                                     {Names::FreeTool, Effect::Motor},
+                                     {Names::FastTool, Sound(Effect::Motor).Pitched(5)},
+                                     {Names::ItemButton, Effect::Pick},
+                                     {Names::ColorChange, Effect::Magic},
+                                     {Names::CheckButtonClick, Effect::Click},
+                                     {Names::CheckButtonOn, Effect::Chime},
+                                     {Names::BreakNail, Effect::Snip},
+                                     {"ItemChange", Effect::Sparkle},
+                                     {"EndingSFX01", Effect::Giggle},
+                                     {"EndingSFX02", Effect::Roar},
+                                     {"EndingSFX03", Effect::Fanfare}});
+    data->m_locSoundData = pack.Voices({
+        {"Intro01", "Hello! I'm a little T. rex. Will you make me clean and tidy?"},
+        {"Stage01Tutorial01", "Rub the shampoo on me to make lots of bubbles!"},
+        {"Stage01Tutorial02", "Now rinse the bubbles off with the shower!"},
+        {"Stage01StepOneVoice01", "Hee hee, that tickles!"},
+        {"Stage01StepOneVoice02", "More bubbles, please!"},
+        {"Stage01StepOneVoice03", "Bubbles everywhere!"},
+        {"Stage01Clear01", "Hooray, I'm all clean!"},
+        {"Stage02Tutorial01", "My claws are too long. Can you make them short with the nail drill?"},
+        {"Stage02Induce01", "Bzzz! Put the drill on my claws."},
+        {"Stage02Induce02", "Ooh, that buzzes!"},
+        {"Stage02Induce03", "Touch my claws with the drill!"},
+        {"Ending01", "Thank you! I look wonderful!"},
+        {"Ending02", "I feel so good now. Thank you!"},
+        {"Ending03", "Look at me! I'm so neat!"},
+        {"Ending04", "Tap me!"},
+        {"Stage03TwoTapVoice01", "What a pretty colour!"},
+    });
+}
+
+}
