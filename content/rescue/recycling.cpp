@@ -286,10 +286,10 @@ Node SecondOpening(Pack& pack) {
     const Node scene = pack.Template("Opening_2").Order(20).With<SecondOpeningAnimatorCallback>();
     DirtyPark(scene, true);
     for (const auto& [name, who, at] :
-         {std::tuple{"ch_dino", Who::Dino, Vec2{-4.0f, 2.5f}}, {"ch_shark", Who::Shark, Vec2{4.0f, 2.6f}}})
+         {std::tuple{"ch_dino", Who::Dino, Vec2{-4.3f, 1.1f}}, {"ch_shark", Who::Shark, Vec2{4.5f, 1.3f}}})
         scene.Child(name)
             .At(at)
-            .Character(Figure(who), 2.4f)
+            .Character(Figure(who), 2.2f)
             .Order(5)
             .StartState("cheer",
                         (Looking(Mood::Surprised).Then(Hold(2.2f)).Then(Looking(Mood::Joyful) + Acting(Act::Cheer))));
@@ -441,7 +441,7 @@ Node RecyclingGame(Pack& pack) {
             [] {
                 Sketch stripes(31.2f, 0.3f);
                 for (int i = 0; i < 26; ++i)
-                    stripes.Box(-15.0f + 1.2f * i, 0, 0.5f, 0.14f, 0x6d6b78, 0.07f);
+                    stripes.Box(-15.0f + 1.2f * i, 0, 0.5f, 0.14f, 0xa9a7b4, 0.07f);
                 return stripes.Done();
             }(),
             31.2f)
@@ -559,7 +559,7 @@ RECIPE("lb_trash_recycling") {
     data->opening_2 = SecondOpening(pack);
     data->trashGame = TrashGame(pack);
     data->recyclingGame = RecyclingGame(pack);
-    data->soundData = pack.Sounds({{Names::BGM, Sound(Tune::Stroll).Louder(-6)}}, Effects());
+    data->soundData = pack.Sounds({{Names::BGM, Tune::Stroll}}, Effects());
 }
 
 }

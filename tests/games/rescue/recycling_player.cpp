@@ -2,6 +2,8 @@
 #include "games/rescue/recycling/recycling_sorting.h"
 #include "tests/support/play/play.h"
 
+#include <set>
+
 namespace Quorbel::Testing {
 
 using namespace Recycling;
@@ -17,7 +19,15 @@ bool WellInside(const Ref<ConveyorGarbage>& garbage) {
 }
 
 PLAYER("lb_trash_recycling", Outcome::Success) {
+    const auto game = play.The<GameSeparateRecycling>();
+    std::set<std::string> shown;
+    const auto shotOnce = [&](const std::string& name, bool now) {
+        if (now && shown.insert(name).second)
+            play.Shot(name);
+    };
     while (!play.Ended()) {
+        shotOnce("dirty_park", game->firstOpeningObj && play.Heard(RecyclingGameSoundNames::SAD) > 0);
+        shotOnce("truck_arrives", game->secondOpeningObj && play.Heard(RecyclingGameSoundNames::OPEN) > 0);
         if (const auto truck = play.FirstTouchable<GarbageTruckGameManager>(
                 [](const Ref<GarbageTruckGameManager>& manager) { return !manager->isGameEnd; })) {
             play.Hold(truck, 1);
@@ -27,6 +37,7 @@ PLAYER("lb_trash_recycling", Outcome::Success) {
             return garbage->GetGarbageType() != GarbageType::WRONG && WellInside(garbage);
         });
         if (item) {
+            shotOnce("belt", play.Heard(RecyclingGameSoundNames::CORRECT) > 0);
             const auto box = play.All<GarbageBox>().Find(
                 [&](const Ref<GarbageBox>& each) { return each->trashType == item->GetGarbageType(); });
             play.Drag(item, box, 0.5f);

@@ -165,6 +165,26 @@ TEST(Recycling, EightItemsRideTheBeltTwoOfEachKind) {
     EXPECT_EQ(Playing(Names::MOVINGBELT), 1);
 }
 
+TEST(Recycling, TheBeltPointsTheWayAfterThreeSecondsWithNothingHeld) {
+    Play play(RECYCLING);
+    ToSorting(play);
+    const auto manager = play.The<SeperateRecyclingGameManager>();
+    play.WaitUntil([&] { return manager->timer > 2.9f; });
+    EXPECT_FALSE(manager->fingerGuide->IsActive());
+    play.Wait(0.15f);
+    EXPECT_TRUE(manager->fingerGuide->IsActive());
+    const auto item = Item(play, [](GarbageType) { return true; });
+    ASSERT_TRUE(item);
+    play.Press(item);
+    play.Frame();
+    EXPECT_FALSE(manager->fingerGuide->IsActive());
+    play.Wait(4);
+    EXPECT_FALSE(manager->fingerGuide->IsActive()) << "held, however long";
+    play.Release();
+    play.Wait(3.1f);
+    EXPECT_TRUE(manager->fingerGuide->IsActive());
+}
+
 TEST(Recycling, EachDropIsJudgedByTheBoxItMeets) {
     Play play(RECYCLING);
     ToSorting(play);
