@@ -17,7 +17,7 @@ constexpr float CHILD_HEIGHT = 2.1f;
 /// Where the toddler stands, so that its open mouth fills the brush's box.
 constexpr Vec3 CHILD_AT{0.325f, 0.06f, 0};
 /// Where the brush waits: by the toddler's cheek, with its handle out to the side.
-constexpr Vec3 BRUSH_REST{0.62f, 1.14f, Brush::BRUSH_Z};
+constexpr Vec3 BRUSH_REST{0.56f, 1.12f, Brush::BRUSH_Z};
 /// The spawner's units: a thousand to a world unit, so that its places fall on the teeth.
 constexpr float SPAWN_SCALE = 0.001f;
 /// Its place in the child's own units, from the feet: the places it picks lie on the open mouth, a little in front.
@@ -131,10 +131,14 @@ void GreetingStage(Node stage) {
                            .Dress(Outfits::TShirt(SHIRT))
                            .Dress(Outfits::Shorts())
                            .Looking(Mood::Happy);
-    child.StartState("hello", Greeting());
-    const Node brush = stage.Child("brush").At(3.6f, -2.2f).Depth(-4);
-    brush.Child("model").Model3D(Toothbrush().Scaled(9).Turned({0, 0, 60})).StartState("in", Pop(0.5f));
-    brush.Child("sparkles").At(-0.4f, 1.2f).Sparkles(1.4f);
+    // As the toddler opens wide, the film comes close to the mouth, as near as the game will be.
+    constexpr float CLOSER = 1.6f;
+    const Motion nearer = ScaleTo(0.8f, CLOSER) + Keys(Property::ScaleZ, {{0, 1}, {0.8f, CLOSER}}) +
+                          SlideTo(0.8f, {0, -7.4f * (CLOSER - 1)});
+    child.StartState("hello", Greeting() + nearer.Delay(2.4f));
+    const Node brush = stage.Child("brush").At(4.4f, -3.3f).Depth(-6);
+    brush.Child("model").Model3D(Toothbrush().Scaled(9).Turned({0, 0, 45})).StartState("in", Pop(0.5f));
+    brush.Child("sparkles").At(-0.6f, 0.6f).Sparkles(1.4f);
     stage.StartState("show", Hide("brush").Then(Hold(2.9f)).Then(Show("brush")));
 }
 
@@ -240,7 +244,7 @@ void Playable(Pack& pack, const Ref<TeethData>& data) {
         scene.Child("CleanBubbles").At(CHILD_AT.x, 1.4f).Depth(-0.9f).Bubbles({0.9f, 0.5f}, 0.14f);
     scene.Find("CleanBubbles").Child("sparkles").At(0, 0.0f).Sparkles(0.15f);
 
-    const Node cup = scene.Child("Cup").At(0.7f, 1.0f).Depth(-0.7f);
+    const Node cup = scene.Child("Cup").At(0.6f, 1.02f).Depth(-0.7f);
     cup.Child("model").Model3D(Cup()).StartState("in", Pop(0.5f));
     cup.Child("sparkles").At(0, 0.22f).Sparkles(0.12f);
     manager->cupObj = cup;

@@ -141,6 +141,28 @@ TEST(NuvadelScene, TheOpenMouthFillsTheBrushesBoxAndEveryGermOnItCanBeReached) {
     }
 }
 
+TEST(NuvadelScene, TheMouthLeansTowardTheBrushAndOpensLessAsItRises) {
+    Toddler toddler;
+    const Ref<SkinnedMeshRenderer> face = toddler.brushing->qvxFaceController->nuvadelFaceSMR;
+    // The mouth, from the nose: the head sways a little as it waits.
+    const auto mouthAfter = [&](float x, float y) {
+        toddler.play.Press(Aim::World({x, y, Box::BRUSH_Z}));
+        toddler.play.MoveTo(Aim::World({x + 0.001f, y, Box::BRUSH_Z}), 0.1f);
+        toddler.play.Frame();
+        Bounds mouth = PlacesOfColour(face, Color::Hex(0x8c2f45));
+        mouth.center = mouth.center - PlacesOfColour(face, Color::Hex(0xf5ad8c)).center;
+        toddler.play.Release();
+        return mouth;
+    };
+    // The mouth goes toward the side the brush is on, as the face's own shapes go on the screen; the side it left
+    // keeps its weight.
+    const Bounds left = mouthAfter(Box::MIN_X, Box::MIN_Y), right = mouthAfter(Box::MAX_X, Box::MIN_Y);
+    EXPECT_LT(left.center.x, -0.01f);
+    EXPECT_GT(right.center.x, left.center.x + 0.01f);
+    const Bounds high = mouthAfter(0.3f, Box::MAX_Y);
+    EXPECT_LT(high.size.y, left.size.y - 0.01f) << "the mouth did not close as the brush rose";
+}
+
 TEST(NuvadelScene, EveryColliderThatTheReleasedBrushCanMeetIsTagged) {
     Toddler toddler;
     toddler.play.Wait(2); // a third germ has come
