@@ -2,6 +2,9 @@
 #include "framework/ui/transition_manager.h"
 #include "games/body/tuffin/tuffin_tools.h"
 
+#include <functional>
+#include <map>
+
 namespace Quorbel::Kit {
 namespace {
 
@@ -39,6 +42,52 @@ void Place(const Node& node, Vec3 at, Vec3 euler = {}, float scale = 1) {
     node->SetLocalScale({scale, scale, scale});
 }
 
+/// A ball of few vertices, for the small things that blend or come many times: `rows` from pole to pole.
+Model Ball(float diameter, Ink ink, const std::string& part, int rows = 6, int sides = 12) {
+    std::vector<Vec2> profile;
+    for (int row = 0; row <= rows; ++row) {
+        const float angle = -1.5708f + 3.14159f * float(row) / float(rows);
+        profile.push_back(
+            {row == 0 || row == rows ? 0 : std::cos(angle) * diameter / 2, std::sin(angle) * diameter / 2});
+    }
+    return Model::Lathe(profile, ink, part, false, sides);
+}
+
+/// A stroke with round ends along y, of few vertices.
+Model Stroke(float diameter, float length, Ink ink, const std::string& part) {
+    const float radius = diameter / 2, reach = std::max(length / 2 - radius, 0.0f);
+    std::vector<Vec2> profile{{0, -reach - radius}};
+    for (const float angle : {-0.8f, 0.0f})
+        profile.push_back({std::cos(angle) * radius, -reach + std::sin(angle) * radius});
+    for (const float angle : {0.0f, 0.8f})
+        profile.push_back({std::cos(angle) * radius, reach + std::sin(angle) * radius});
+    profile.push_back({0, reach + radius});
+    return Model::Lathe(profile, ink, part, false, 8);
+}
+
+/// Shows on `node` the very mesh and materials of `like`, so that a thing shown many times is stored once.
+Node SameModel(const Node& node, const Node& like) {
+    const auto renderer = node.Add<MeshRenderer>();
+    renderer->mesh = like.Get<MeshRenderer>()->mesh;
+    renderer->materials = like.Get<MeshRenderer>()->materials;
+    return node;
+}
+
+/// The models shown so far by a name of their look: a second one of a look takes the first one's mesh.
+class Looks {
+public:
+    Node Show(const Node& node, const std::string& look, const std::function<Model()>& make,
+              Ink outline = Node::MODEL_OUTLINE) {
+        if (const auto shown = m_shown.find(look); shown != m_shown.end())
+            return SameModel(node, shown->second);
+        m_shown.emplace(look, node.Model3D(make(), outline));
+        return node;
+    }
+
+private:
+    std::map<std::string, Node> m_shown;
+};
+
 /// The sore patches of the leg and the tail, the first part of the cat's body: each shows its half of the body's
 /// first texture, so that one material paints either as sore or as fur.
 Model SorePatches() {
@@ -74,14 +123,13 @@ Model EyeLid(float side, float shut, float smile, float worry) {
     const Vec3 eye = Vec3{side * 0.13f, 0.96f, -0.31f} * CAT_SCALE;
     const float closed = std::clamp(shut + worry * 0.35f + smile, 0.0f, 1.0f);
     const float height = 0.02f + 0.3f * closed;
-    Model lid = Model::Sphere(0.24f, FUR, "lid")
-                    .Scaled({1, height / 0.24f, 0.85f})
-                    .At(eye + Vec3{0, 0.13f - height / 2, -0.03f});
+    Model lid =
+        Ball(0.24f, FUR, "lid").Scaled({1, height / 0.24f, 0.85f}).At(eye + Vec3{0, 0.13f - height / 2, -0.03f});
     // Two strokes that meet over the eye: a soft brow at rest, the lower rim of the lid when it shuts.
     const float y = 0.17f - 0.2f * closed;
     for (const float half : {-1.0f, 1.0f}) {
         const float tilt = half * (-8 - smile * 22) - side * worry * 22;
-        lid = lid.With(Model::Capsule(0.035f, 0.15f, LASH, "lash")
+        lid = lid.With(Stroke(0.035f, 0.15f, LASH, "lash")
                            .Turned({0, 0, 90 + tilt})
                            .At(eye + Vec3{half * 0.06f, y + smile * 0.03f, -0.1f}));
     }
@@ -120,26 +168,28 @@ std::vector<std::pair<std::string, Model>> EyeShapes() {
 
 /// A little germ with eyes, a ball of `size`.
 Model Germ(float size, Ink ink) {
-    Model germ = Model::Sphere(size, ink, "germ");
+    Model germ = Ball(size, ink, "germ", 6, 14);
     for (int spike = 0; spike < 6; ++spike)
         germ = germ.With(
-            Model::Sphere(size * 0.3f, ink.Darker(0.15f), "spikes")
+            Ball(size * 0.3f, ink.Darker(0.15f), "spikes", 4, 8)
                 .At(Vec3{std::cos(float(spike) * 1.05f), std::sin(float(spike) * 1.05f), 0.2f} * (size * 0.5f)));
     for (const float side : {-1.0f, 1.0f})
-        germ = germ.With(Model::Sphere(size * 0.28f, Inks::WHITE, "germ_eyes")
+        germ = germ.With(Ball(size * 0.28f, Inks::WHITE, "germ_eyes", 4, 10)
                              .At({side * size * 0.18f, size * 0.1f, -size * 0.4f}))
-                   .With(Model::Sphere(size * 0.14f, LASH, "germ_pupils")
+                   .With(Ball(size * 0.14f, LASH, "germ_pupils", 3, 8)
                              .At({side * size * 0.18f, size * 0.1f, -size * 0.52f}));
     return germ;
 }
 
-void AddGerms(const Node& cat, const std::string& part, Vec3 wound) {
+/// Three germs on the wound.
+void AddGerms(const Node& cat, const std::string& part, Vec3 wound, Looks& looks) {
     const Node germs = cat.Child("poorcat_tuffin_germs_" + part);
     Place(germs, wound + Vec3{0, 0, -0.06f});
     const Vec3 spots[] = {{-0.08f, 0.08f, 0}, {0.08f, 0.03f, -0.01f}, {0, -0.09f, -0.02f}};
     for (int index = 0; index < 3; ++index) {
-        const Node germ =
-            germs.Child(Format("germ_{}", index)).Model3D(Germ(0.13f, index == 1 ? GERM_PURPLE : GERM_GREEN));
+        const Ink ink = index == 1 ? GERM_PURPLE : GERM_GREEN;
+        const Node germ = looks.Show(germs.Child(Format("germ_{}", index)), Format("germ {}", index == 1),
+                                     [ink] { return Germ(0.13f, ink); });
         Place(germ, spots[index]);
         germ.Idle(Wobble(0.9f + 0.2f * float(index), 12) + Bob(1.1f, 0.02f), 0.3f * float(index));
     }
@@ -166,8 +216,8 @@ Ref<SceneObject> AddGuideLine(const Node& cat, const std::string& part, Vec3 wou
     Model ring;
     for (int dot = 0; dot < 12; ++dot) {
         const float angle = float(dot) * 0.5236f;
-        ring = ring.With(
-            Model::Sphere(0.035f, Inks::WHITE, "dots").At({std::cos(angle) * 0.2f, std::sin(angle) * 0.24f, 0}));
+        ring =
+            ring.With(Ball(0.035f, Inks::WHITE, "dots", 4, 8).At({std::cos(angle) * 0.2f, std::sin(angle) * 0.24f, 0}));
     }
     guide.Model3D(ring, Inks::NONE).Idle(Pulse(0.9f, 1.12f).Loop());
     return guide.Object();
@@ -197,7 +247,7 @@ Motion Blink() {
         .On("ch_cat_eyelash_Msh");
 }
 
-Node AddCat(const Node& root, TreatTheTuffinGameManager& game, Pack& pack) {
+Node AddCat(const Node& root, TreatTheTuffinGameManager& game, Pack& pack, Looks& looks) {
     const Node cat = root.Child("ch_cat_tuffin");
     const Node body =
         cat.Child("ch_cat_body").BlendedModel3D(SorePatches().With(Pets::Cat(FUR, FUR_LIGHT)).Scaled(CAT_SCALE), {});
@@ -210,8 +260,8 @@ Node AddCat(const Node& root, TreatTheTuffinGameManager& game, Pack& pack) {
     eyes->SetBlendShapeWeight(29, 100);
     eyes->SetBlendShapeWeight(30, 100);
 
-    AddGerms(cat, "leg", LEG_WOUND);
-    AddGerms(cat, "tail", TAIL_WOUND);
+    AddGerms(cat, "leg", LEG_WOUND, looks);
+    AddGerms(cat, "tail", TAIL_WOUND, looks);
     AddOintmentTarget(cat, "leg", LEG_WOUND, 0);
     AddOintmentTarget(cat, "tail", TAIL_WOUND, TAIL_LEAN);
     game.guideLineList = {AddGuideLine(cat, "leg", LEG_WOUND), AddGuideLine(cat, "tail", TAIL_WOUND)};
@@ -322,7 +372,7 @@ void AddWasher(const Node& stage, TreatTheTuffinGameManager& game) {
     const Node water = tip.Child("water").Hidden();
     Model spray;
     for (int drop = 0; drop < 7; ++drop)
-        spray = spray.With(Model::Sphere(0.03f + 0.01f * float(drop % 3), WATER, "water")
+        spray = spray.With(Ball(0.03f + 0.01f * float(drop % 3), WATER, "water", 4, 10)
                                .At({0.06f * std::sin(float(drop) * 2.1f), 0.03f + 0.02f * float(drop),
                                     0.05f * std::cos(float(drop) * 2.1f)}));
     water.Model3D(spray, Inks::NONE).Idle((Pulse(0.2f, 1.25f) + Wobble(0.3f, 8)).Loop());
@@ -351,7 +401,7 @@ void AddTube(const Node& stage, TreatTheTuffinGameManager& game) {
 }
 
 List<Ref<TreatTheTuffinGameBandage>> AddBandages(const Node& stage, TreatTheTuffinGameManager& game,
-                                                 const List<Ref<SkinnedMeshRenderer>>& wraps) {
+                                                 const List<Ref<SkinnedMeshRenderer>>& wraps, Looks& looks) {
     List<Ref<TreatTheTuffinGameBandage>> bandages;
     const char* colours[] = {"purple", "yellow"};
     for (int index = 0; index < 2; ++index) {
@@ -360,8 +410,9 @@ List<Ref<TreatTheTuffinGameBandage>> AddBandages(const Node& stage, TreatTheTuff
         const Node look = ToolLook(tool, "look");
         const Node sparkles = look.Child("fx");
         for (int sparkle = 0; sparkle < 2; ++sparkle) {
-            const Node star = sparkles.Child(Format("sparkle_{}", sparkle))
-                                  .Model3D(Model::Extrusion("star", 0.09f, 0.02f, Inks::GOLD, "sparkle"), Inks::NONE);
+            const Node star = looks.Show(
+                sparkles.Child(Format("sparkle_{}", sparkle)), "sparkle",
+                [] { return Model::Extrusion("star", 0.09f, 0.02f, Inks::GOLD, "sparkle"); }, Inks::NONE);
             Place(star, {sparkle ? 0.17f : -0.15f, sparkle ? 0.14f : -0.1f, -0.1f});
             star.Idle(Twinkle(0.8f + 0.3f * float(sparkle)) + Spin(2, sparkle ? 1.0f : -1.0f));
         }
@@ -389,7 +440,7 @@ List<Ref<TreatTheTuffinGameBandage>> AddBandages(const Node& stage, TreatTheTuff
 }
 
 /// Effects by index: ointment done (leg, tail), healing glow (leg, tail), bandage done (leg, tail), the ending's.
-void AddEffects(const Node& stage, TreatTheTuffinGameManager& game) {
+void AddEffects(const Node& stage, TreatTheTuffinGameManager& game, Looks& looks) {
     const Node effects = stage.Child("fx");
     game.fxParent = effects;
     const auto hearts = [&](const std::string& name, Vec3 at, Ink ink, int count, float spread) {
@@ -397,8 +448,9 @@ void AddEffects(const Node& stage, TreatTheTuffinGameManager& game) {
         Place(burst, at);
         for (int index = 0; index < count; ++index) {
             const float angle = float(index) * 6.283f / float(count);
-            const Node heart = burst.Child(Format("heart_{}", index))
-                                   .Model3D(Model::Extrusion("heart", 0.12f, 0.04f, ink, "heart"), Inks::NONE);
+            const Node heart = looks.Show(
+                burst.Child(Format("heart_{}", index)), Format("heart {}", ink.rgb),
+                [ink] { return Model::Extrusion("heart", 0.12f, 0.04f, ink, "heart"); }, Inks::NONE);
             Place(heart, {std::cos(angle) * spread, std::sin(angle) * spread, -0.15f});
             heart.Idle(Pop(0.4f).Then(Bob(1.2f, 0.04f).Repeat(2)).Then(Shrink(0.3f)).Then(Hide()), 0.1f * float(index));
         }
@@ -410,8 +462,9 @@ void AddEffects(const Node& stage, TreatTheTuffinGameManager& game) {
         const Node glow = effects.Child(name).Hidden();
         Place(glow, at + Vec3{0, 0, -0.12f});
         for (int index = 0; index < 4; ++index) {
-            const Node star = glow.Child(Format("star_{}", index))
-                                  .Model3D(Model::Extrusion("star", 0.08f, 0.02f, Inks::GOLD, "star"), Inks::NONE);
+            const Node star = looks.Show(
+                glow.Child(Format("star_{}", index)), "sparkle",
+                [] { return Model::Extrusion("star", 0.09f, 0.02f, Inks::GOLD, "sparkle"); }, Inks::NONE);
             Place(star, {0.14f * std::cos(float(index) * 1.57f), 0.16f * std::sin(float(index) * 1.57f), 0});
             star.Idle((Twinkle(0.6f) + Spin(1.4f, 1)).Loop(), 0.15f * float(index));
         }
@@ -422,9 +475,11 @@ void AddEffects(const Node& stage, TreatTheTuffinGameManager& game) {
     Place(ending, {0.3f, 1.5f, -0.6f});
     for (int index = 0; index < 10; ++index) {
         const float angle = float(index) * 0.628f;
-        const Node heart =
-            ending.Child(Format("heart_{}", index))
-                .Model3D(Model::Extrusion(index % 2 ? "heart" : "star", 0.3f, 0.06f, Inks::Rainbow(index), "sparkle"));
+        const char* shape = index % 2 ? "heart" : "star";
+        const Node heart = looks.Show(ending.Child(Format("heart_{}", index)), Format("ending {}", shape),
+                                      [shape] { return Model::Extrusion(shape, 0.3f, 0.06f, Inks::WHITE, "sparkle"); });
+        auto& paints = heart.Get<MeshRenderer>()->materials;
+        paints = {ModelSurface("sparkle", Inks::Rainbow(index)), paints.Last()};
         Place(heart, {std::cos(angle) * 1.9f, std::sin(angle) * 1.2f + 0.3f, 0});
         heart.Idle(Pop(0.5f).Then((Bob(1.4f, 0.1f) + Sway(1.8f, 12)).Loop()), 0.08f * float(index));
     }
@@ -476,8 +531,9 @@ void AddHint(const Node& stage, TreatTheTuffinGameManager& game) {
     game.tutoAnimStr = "ani_tap_medicalbag";
 }
 
-/// The garden where Tuffin chases a ball, trips and hurts itself.
-void AddIntro(const Node& root) {
+/// The garden where Tuffin chases a ball, trips and hurts itself. Gives the cat there, for the clinic's cat to lend
+/// its look.
+Node AddIntro(const Node& root, Looks& looks) {
     const Node stage = root.Child("stage_intro");
     const Node garden = stage.Child("garden");
     Place(garden, GARDEN_AT);
@@ -487,16 +543,16 @@ void AddIntro(const Node& root) {
     Place(lawn, {0, -0.2f, 4});
     for (const auto& [x, z] :
          {std::pair{-5.0f, 5.0f}, std::pair{4.5f, 6.0f}, std::pair{8.0f, 3.0f}, std::pair{-8.5f, 2.0f}})
-        Place(shown.Child("tree").Model3D(Street::Tree(0x6fcf4f)), {x, 0, z});
+        Place(looks.Show(shown.Child("tree"), "tree", [] { return Street::Tree(0x6fcf4f); }), {x, 0, z});
     for (int flower = 0; flower < 6; ++flower)
-        Place(shown.Child("flower").Model3D(Model::Sphere(0.3f, Inks::Rainbow(flower), "flower")
-                                                .With(Model::Sphere(0.12f, Inks::YELLOW, "middle").At({0, 0, -0.14f}))),
+        Place(shown.Child("flower").Model3D(Ball(0.3f, Inks::Rainbow(flower), "flower")
+                                                .With(Ball(0.12f, Inks::YELLOW, "middle", 4, 8).At({0, 0, -0.14f}))),
               {-4.0f + 1.6f * float(flower), 0.2f, -1.0f + 0.4f * float(flower % 2)});
     const Node ball =
         shown.Child("ball").Model3D(Model::Sphere(0.5f, 0xff7aa8, "ball")
                                         .With(Model::Torus(0.52f, 0.04f, Inks::WHITE, "stripe").Turned({0, 0, 60})));
     Place(ball, {-1.0f, 0.25f, -0.4f});
-    const Node cat = shown.Child("tuffin").Model3D(Pets::Cat(FUR, FUR_LIGHT).Scaled(CAT_SCALE));
+    const Node cat = shown.Child("tuffin");
     Place(cat, {-2.6f, 0, 0}, {0, 30, 0});
     const Motion play = Slide(2.2f, {}, {2.8f, 0}).Eased(Ease::OutQuad).With(Hop(0.55f, 0.5f).Repeat(4)).On("tuffin") +
                         Slide(2.4f, {}, {3.0f, 0}).Eased(Ease::OutQuad).With(Spin(2.4f, -1.5f)).On("ball");
@@ -506,6 +562,7 @@ void AddIntro(const Node& root) {
     shown.StartState("ani_intro_wait", Hold(1));
     for (const char* suffix : {"_16_9", "_pad", "_phone"})
         shown.State(std::string(Names::INTRO_ANIM) + suffix, intro);
+    return cat;
 }
 
 /// The rounded square that closes over the screen between the scenes: grown, it covers the corners of any screen.
@@ -571,12 +628,15 @@ RECIPE("lb_tuffin_treat") {
     const Ref<TreatTheTuffinGameManager> game = root.Add<TreatTheTuffinGameManager>();
     AddCameras(root.Child("cameras"), *game);
     root.Child("key_light").KeyLight();
-    AddIntro(root);
+    Looks looks;
+    const Node introCat = AddIntro(root, looks);
 
     const Node treatment = root.Child("stage_treatment").Hidden();
     AddRoom(treatment);
     AddBag(treatment, *game);
-    const Node cat = AddCat(root, *game, pack);
+    const Node cat = AddCat(root, *game, pack, looks);
+    const Ref<Material> healthy = SoreMaterial(pack, false, false, "cat_healthy");
+    SameModel(introCat, cat.Find("ch_cat_body")).Get<MeshRenderer>()->materials[0] = healthy;
     List<Ref<SkinnedMeshRenderer>> wraps;
     for (const char* part : {"bandage_leg", "bandage_tail"})
         for (const Ref<SkinnedMeshRenderer>& turn :
@@ -584,8 +644,8 @@ RECIPE("lb_tuffin_treat") {
             wraps.Add(turn);
     AddWasher(treatment, *game);
     AddTube(treatment, *game);
-    AddBandages(treatment, *game, wraps);
-    AddEffects(root, *game);
+    AddBandages(treatment, *game, wraps, looks);
+    AddEffects(root, *game, looks);
     AddHint(treatment, *game);
     const Node healed = root.Child("stage_healed").Hidden();
     AddHealedStage(healed);
@@ -615,8 +675,7 @@ RECIPE("lb_tuffin_treat") {
     data->m_locSoundData = pack.Voices({{"intro_line", "Oh no! Tuffin is hurt. Let's help Tuffin!"}});
     data->m_introSoundTimeline = {
         {"intro_play", 0.6f}, {"intro_bump", 2.6f}, {"intro_cry", 3.2f}, {"intro_line", 4.2f}};
-    data->m_catBodyMaterial = {SoreMaterial(pack, false, false, "cat_healthy"),
-                               SoreMaterial(pack, false, true, "cat_hurt_tail")};
+    data->m_catBodyMaterial = {healthy, SoreMaterial(pack, false, true, "cat_hurt_tail")};
     for (const Ink ink : TUBE_INKS)
         data->m_ointmentMaterial.Add(ModelSurface("ointment tube", ink));
     for (const Ink ink : BANDAGE_INKS)
