@@ -2,6 +2,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/roster.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/inside_fitter.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 
@@ -27,6 +28,7 @@ void Canvas::RefreshAll() {
         Roster<Layout>::ForEach([&](Layout& layout) { changed |= layout.Refresh(); });
     }
     Roster<CoverFitter>::ForEach([](CoverFitter& fitter) { fitter.Refresh(); });
+    Roster<InsideFitter>::ForEach([](InsideFitter& fitter) { fitter.Refresh(); });
 }
 
 }

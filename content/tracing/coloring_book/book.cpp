@@ -34,17 +34,6 @@ Ref<Texture> Tiling(Pack& pack, const Art& tile, int pixels) {
     return texture;
 }
 
-/// Dark lines on white become lines on nothing.
-Ref<Texture> LinesOf(const Ref<Texture>& page) {
-    const Pixel line = Pixel::From(LINE);
-    Bitmap pixels = page->Pixels();
-    for (Pixel& pixel : pixels.pixels)
-        pixel = {line.r, line.g, line.b, Pixel::Byte(float(255 - pixel.g) / float(255 - line.g))};
-    const Ref<Texture> lines = Texture::FromBitmap(std::move(pixels));
-    lines->StorePixels();
-    return lines;
-}
-
 void Data(Pack& pack) {
     const auto common = pack.Asset<ColoringCommonData>("coloring_common");
     for (const Ink ink : GLITTERS)

@@ -75,6 +75,15 @@ void InkCanvas::ResetPaint() {
     OnInitializedAfter(this);
 }
 
+void InkCanvas::ExternalSetTexture(const Ref<Texture>& texture) {
+    for (PaintSet& set : paintSet) {
+        if (!set.material || !set.material->HasProperty(set.mainTexturePropertyID))
+            continue;
+        set.mainTexture = texture;
+        set.plainColor = texture ? PlainColorOf(texture->Pixels()) : std::nullopt;
+    }
+}
+
 void InkCanvas::OnDestroy() {
     Log::Info("InkCanvas has been destroyed.");
     ReleaseRenderTexture();

@@ -54,6 +54,14 @@ public:
     /// colour is read once, at set-up, and then kept as that colour; any other is kept decoded and copied.
     void ResetPaint();
 
+    /// `Initalize` for a game that calls it itself, once it has put the pictures to start from on the materials.
+    void InkInitialize() { Initalize(); }
+    /// Makes `texture` the unpainted picture of every paint set whose material has the set's property, so that the
+    /// next `ResetPaint` brings it in: a page wiped to white.
+    void ExternalSetTexture(const Ref<Texture>& texture);
+    /// Frees the textures that are painted on, until the next set-up or reset; painting does nothing meanwhile.
+    void ExternalRelaseRenderTexture() { ReleaseRenderTexture(); }
+
     // These are false without a brush, for a hit without a collider, and for a point that is not found on the mesh.
     // A call before set-up paints nothing. No camera means the main one.
     bool Paint(const std::optional<Brush>& brush, const Hit3D& hit, const Selector& materialSelector = {});

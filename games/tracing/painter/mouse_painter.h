@@ -16,8 +16,7 @@ public:
 
 protected:
     void OnFrame() override;
-
-private:
+    /// One stamp of `brush` on the canvas, as `useMethodType` and `erase` say.
     bool PaintOn(InkCanvas& canvas, const Hit3D& hit) const;
 };
 

@@ -44,6 +44,9 @@ struct Play::Run {
     List<std::string> hostCalls;
     std::shared_ptr<Ears> ears = std::make_shared<Ears>();
     std::uint64_t sceneVersion = 0;
+    std::string name; ///< As on the runner's command line.
+    LibrarySettings settings;
+    HostCallbacks host;
     std::optional<Library> library;
 };
 
@@ -51,8 +54,9 @@ Play::Play(const std::string& name, PlayOptions options)
     : m_run(std::make_unique<Run>()), m_options(std::move(options)) {
     const PlaySetup& setup = PlaySetup::Named(name);
     m_player = setup.player;
+    m_run->name = name;
 
-    LibrarySettings settings;
+    LibrarySettings& settings = m_run->settings;
     settings.engine = {.seed = m_options.seed,
                        .width = m_options.width,
                        .height = m_options.height,
@@ -63,7 +67,7 @@ Play::Play(const std::string& name, PlayOptions options)
                        .builtinPath = BuildDir() + "/builtin.zip",
                        .language = m_options.language,
                        .tableKey = BuildTableKey()};
-    HostCallbacks host;
+    HostCallbacks& host = m_run->host;
     host.notifyZentroDownloadStatus = [this](bool next) {
         m_run->hostCalls.Add(Format("notifyZentroDownloadStatus {}", next));
     };
@@ -220,6 +224,15 @@ Outcome Play::Finish() {
     while (!Ended())
         Frame();
     return *m_outcome;
+}
+
+void Play::Reopen() {
+    const PlaySetup& setup = PlaySetup::Named(m_run->name);
+    Close();
+    m_run->library.emplace(m_run->settings, m_run->host);
+    AttachSoundOutput(m_run->ears);
+    m_fingers.Clear();
+    Open(setup);
 }
 
 void Play::Close() {

@@ -119,6 +119,9 @@ public:
     Outcome Finish();
     /// The host closes the library; the scene is gone afterwards.
     void Close();
+    /// The host closes the library and opens the same game again in the same data folder, as when a child comes
+    /// back to it. Handles into the old scene read as absent.
+    void Reopen();
     /// What was logged as an error or exception, but for what the player declares.
     std::vector<std::string> Errors() const;
     const LogCapture& Logged() const;
