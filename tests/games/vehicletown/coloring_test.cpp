@@ -1,0 +1,174 @@
+#include "engine/render/png.h"
+#include "engine/store/files.h"
+#include "framework/util/qb_list_data_manager.h"
+#include "games/vehicletown/shared/color_scene.h"
+#include "tests/games/vehicletown/coloring_page.h"
+#include "tests/support/paths.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorbel::Testing {
+namespace {
+
+using namespace VehicleTown;
+
+struct Shown {
+    const char* play;
+    int vehicle;
+    const char* file;
+};
+
+TEST(VehicleColoring, EachVehicleShowsItsOwnLinesAndColoursAndKeepsItsOwnPicture) {
+    const Shown SHOWN[] = {
+        {"host:COLORING/POLICECAR/POLICECAR", 0, "data_color_police_car_0"},
+        {"host:COLORING/VEHICLE/SCHOOLBUS", 1, "data_color_school_bus_1"},
+        {"entry:Motorvale_ColoringCarFiretruck", 2, "data_color_fire_truck_2"},
+        {"host:COLORING/BULLDOZER/BULLDOZER", 3, "data_color_bulldozer_3"},
+        {"host:COLORING/EXCAVATOR/EXCAVATOR", 4, "data_color_excavator_4"},
+        {"entry:Motorvale_ColoringCarGarbagecar", 5, "data_color_garbage_truck_5"},
+        {"host:COLORING/SEDAN/SEDAN", 6, "data_color_car_6"},
+        {"host:COLORING/HELICOPTER/HELICOPTER", 7, "data_color_helicopter_7"},
+        {"host:COLORING/AMBULANCE/AMBULANCE", 8, "data_color_ambulance_8"},
+        {"host:COLORING/MAILTRUCK/MAILTRUCK", 9, "data_color_mail_truck_9"},
+    };
+    const TempDir folder;
+    std::string saves;
+    for (const Shown& shown : SHOWN) {
+        SCOPED_TRACE(shown.play);
+        Play play(shown.play, {.dataDir = folder.Path()});
+        const VehiclePage page{play};
+        page.WaitForStart();
+        const auto manager = page.Manager();
+        EXPECT_EQ(manager->activeColorIdx, shown.vehicle);
+        EXPECT_EQ(manager->lineImg->sprite, manager->targetLineTextures[shown.vehicle]);
+        EXPECT_EQ(manager->texture, manager->targetTextures[shown.vehicle]);
+        saves = QBListDataManager::GetLocalSavePath();
+        EXPECT_EQ(manager->SavePath(), saves + shown.file);
+        // Each starts white: none finds the picture of another.
+        EXPECT_EQ(page.PaintedPixels(), 0);
+        page.Scribble(0.2f, 0.4f);
+        EXPECT_GT(page.PaintedPixels(), 1000);
+        play.Close();
+        EXPECT_THAT(play.Errors(), testing::IsEmpty());
+    }
+    EXPECT_EQ(Files::NamesIn(saves).size(), std::size(SHOWN));
+}
+
+TEST(VehicleColoring, APictureThatIsNoPictureStartsThePageAfreshAndIsReplacedWhole) {
+    const TempDir folder;
+    std::string path;
+    {
+        Play play("host:COLORING/AMBULANCE/AMBULANCE", {.dataDir = folder.Path()});
+        VehiclePage{play}.WaitForStart();
+        path = VehiclePage{play}.Manager()->SavePath();
+    }
+    ASSERT_TRUE(Files::Write(path, "\x89PNG not a picture at all"));
+    Play play("host:COLORING/AMBULANCE/AMBULANCE", {.dataDir = folder.Path()});
+    const VehiclePage page{play};
+    page.WaitForStart();
+    EXPECT_EQ(page.PaintedPixels(), 0);
+    page.Scribble(0.5f, 0.7f);
+    const Bitmap painted = page.Painting()->Pixels();
+    play.Close();
+    EXPECT_THAT(play.Errors(), testing::IsEmpty());
+    const std::optional<Bitmap> saved = DecodeImage(Blob(Files::Read(path).value_or("")));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->pixels, painted.pixels);
+    EXPECT_EQ(Files::NamesIn(Files::FolderOf(path)).size(), 1u) << "nothing beside it";
+}
+
+TEST(VehicleColoring, ThePictureFileTakesOnlyTheLettersDigitsAndDashesOfTheContentsName) {
+    Play play("host:COLORING/SEDAN/SEDAN");
+    const VehiclePage page{play};
+    page.WaitForStart();
+    page.Manager()->texture->name = "../../shared/my car-1 (Instance)";
+    EXPECT_EQ(page.Manager()->SavePath(), QBListDataManager::GetLocalSavePath() + "data_sharedmycar-1Instance_6");
+}
+
+TEST(VehicleColoring, EachToolStartsWithItsFirstColourAndAColourChosenAgainIsIgnored) {
+    Play play("host:COLORING/MAILTRUCK/MAILTRUCK");
+    const VehiclePage page{play};
+    page.WaitForStart();
+    const auto manager = page.Manager();
+    const auto brush = [&] { return manager->mousePainter->brush; };
+    EXPECT_EQ(brush().ColorBlending(), Painter::ColorBlendType::UsePattern);
+    EXPECT_EQ(brush().PatternTexture(), manager->texture) << "the first paint is the vehicle's own colours";
+    EXPECT_TRUE(play.Find("Scroll ViewPaint"));
+
+    play.Tap(manager->SprayBtn);
+    EXPECT_EQ(Pixel::From(brush().Color()), Pixel::From(Color::Hex(0xeb1212)));
+    EXPECT_EQ(brush().BrushTexture(), manager->sprayTexture);
+    play.Tap(manager->GlitterBtn);
+    EXPECT_EQ(brush().PatternTexture(), manager->glitterTextures[0]);
+
+    const std::string click = QBSoundManager::Instance()->buttonClip->name;
+    page.Choose(manager->GlitterBtn, "glitter_3");
+    EXPECT_EQ(brush().PatternTexture(), manager->glitterTextures[3]);
+    const int clicks = play.Heard(click);
+    play.Tap(play.Find("glitter_3"));
+    EXPECT_EQ(play.Heard(click), clicks) << "the colour in use, chosen again";
+
+    page.Choose(manager->PaintBtn, "paint_ffffff");
+    EXPECT_EQ(ColorScene::Instance->curColorClip, ColorScene::Instance->eraseClip);
+    page.Choose(manager->PaintBtn, "paint_ff9226");
+    EXPECT_EQ(ColorScene::Instance->curColorClip, ColorScene::Instance->paintClip);
+    play.Tap(manager->SprayBtn);
+    play.Tap(manager->PaintBtn);
+    EXPECT_EQ(Pixel::From(brush().Color()), Pixel::From(Color::Hex(0xff9226))) << "a tool comes back with its colour";
+    EXPECT_THAT(play.Errors(), testing::IsEmpty());
+}
+
+TEST(VehicleColoring, OnlyAMovingFingerOffTheButtonsPaintsAndSounds) {
+    Play play("host:COLORING/HELICOPTER/HELICOPTER");
+    const VehiclePage page{play};
+    page.WaitForStart();
+    const auto manager = page.Manager();
+    const std::string drawing = ColorScene::Instance->paintClip->name;
+
+    play.Press(play.Find("paint_2f86f0"));
+    play.MoveTo(play.Find("paint_4cc247"), 0.5f);
+    play.Release();
+    EXPECT_EQ(page.PaintedPixels(), 0);
+    EXPECT_EQ(play.Heard(drawing), 0) << "a finger on the buttons";
+    play.Hold(page.At({0.5f, 0.5f}), 1);
+    EXPECT_EQ(page.PaintedPixels(), 0) << "a finger that stays where it came down";
+
+    const RoutineHandle painting = manager->mousePainter->DrawCroutine;
+    play.Tap(manager->PaintBtn);
+    EXPECT_EQ(manager->mousePainter->DrawCroutine, painting) << "the tool in use, chosen again";
+
+    play.Press(page.At({0.3f, 0.5f}));
+    play.MoveTo(page.At({0.6f, 0.5f}), 0.5f);
+    EXPECT_FALSE(manager->canvasUIObj->IsActive()) << "the buttons make way while a finger paints";
+    play.Release();
+    play.Frame();
+    EXPECT_TRUE(manager->canvasUIObj->IsActive());
+    EXPECT_GT(page.PaintedPixels(), 1000);
+    EXPECT_GT(play.Heard(drawing), 0);
+}
+
+TEST(VehicleColoring, TheBinWipesThePageAndWhatIsPaintedAfterIsWhatIsSaved) {
+    const TempDir folder;
+    Bitmap painted;
+    {
+        Play play("host:COLORING/BULLDOZER/BULLDOZER", {.dataDir = folder.Path()});
+        const VehiclePage page{play};
+        page.WaitForStart();
+        page.Scribble(0.1f, 0.9f);
+        play.Close();
+    }
+    Play play("host:COLORING/BULLDOZER/BULLDOZER", {.dataDir = folder.Path()});
+    const VehiclePage page{play};
+    page.WaitForStart();
+    EXPECT_GT(page.PaintedPixels(), 10000);
+    play.Tap(page.Manager()->ResetBtn);
+    EXPECT_EQ(page.PaintedPixels(), 0);
+    page.Scribble(0.45f, 0.55f);
+    painted = page.Painting()->Pixels();
+    play.Reopen();
+    page.WaitForStart();
+    EXPECT_EQ(page.Painting()->Pixels().pixels, painted.pixels);
+}
+
+}
+}
