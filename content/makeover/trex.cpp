@@ -1,75 +1,19 @@
-#include "content/kit/kit.h"
-#include "framework/props/camera_props.h"
+#include "content/makeover/shared_dino.h"
 #include "games/makeover/trex/brumbo_game_manager.h"
 
 namespace Quorbel::Kit {
 namespace {
 
 using namespace Dev;
+using namespace MakeoverContent;
 using Names = MakeoverGameSoundName;
 
-/// The camera shows as many units as a canvas: the engine's places are in them.
-constexpr float VIEW = 1080;
-/// Kit sizes of effects are in the kit's usual units, a tenth of the screen's height.
-constexpr float U = VIEW / 10;
-constexpr float DINO_SIZE = 720;
 /// Where the dinosaur stands to be washed and drilled; the greeting puts it lower, smaller.
 constexpr Vec2 DINO_AT{-362, -125};
-constexpr Ink SKIN = 0x7fd36a, SKIN_DARK = 0x4f9a45, BELLY = 0xfff1c2, CLAW = 0xfffbef, CLAW_EDGE = 0xc9b79a;
 constexpr Ink FOAM = 0xffffff;
 
-constexpr int TOOL_ORDER = 60, FINGER_ORDER = 90, BUTTON_ORDER = 80;
 /// Tools are held at their top; what touches the dinosaur hangs this far below the finger.
 constexpr float TOOL_REACH = 200;
-
-/// A friendly T. rex from the front: a big round head, a cream belly and two tiny arms held at its chest.
-Art TrexArt() {
-    Sketch s(7, 10);
-    const Ink edge = SKIN_DARK;
-    s.Pen(edge, 0.12f);
-    // Legs and feet.
-    s.Box(-1.3f, -3.7f, 1.5f, 2.2f, SKIN, 0.6f).Box(1.3f, -3.7f, 1.5f, 2.2f, SKIN, 0.6f);
-    s.Oval(-1.45f, -4.7f, 2.0f, 0.9f, SKIN).Oval(1.45f, -4.7f, 2.0f, 0.9f, SKIN);
-    // Body and belly.
-    s.Oval(0, -1.6f, 4.8f, 5.0f, SKIN);
-    s.Pen(Inks::NONE, 0).Oval(0, -1.9f, 3.0f, 3.8f, BELLY);
-    for (float y = -0.6f; y > -3.4f; y -= 0.7f)
-        s.Line(Format("M-1.1 {}Q0 {} 1.1 {}", y, y - 0.25f, y), Ink(BELLY).Darker(0.12f), 0.07f);
-    // The head, with a snout and two nostrils.
-    s.Pen(edge, 0.12f).Box(0, 2.5f, 5.6f, 4.0f, SKIN, 1.8f);
-    s.Pen(Inks::NONE, 0).Dot(-0.5f, 2.2f, 0.22f, edge).Dot(0.5f, 2.2f, 0.22f, edge);
-    // Spots along the back of the head, and round cheeks.
-    for (const Vec3 spot : {Vec3{-2.0f, 3.7f, 0.5f}, Vec3{2.1f, 3.8f, 0.42f}, Vec3{-2.3f, 2.6f, 0.32f},
-                            Vec3{2.35f, 2.9f, 0.36f}, Vec3{-1.6f, -0.1f, 0.42f}, Vec3{1.8f, -0.5f, 0.36f}})
-        s.Dot(spot.x, spot.y, spot.z, Ink(SKIN).Darker(0.1f));
-    s.Oval(-1.7f, 1.35f, 0.9f, 0.5f, {0xff9fb0, 0.8f}).Oval(1.7f, 1.35f, 0.9f, 0.5f, {0xff9fb0, 0.8f});
-    // The tiny arms, bent at the elbow, hands in front of the chest.
-    s.Pen(edge, 0.1f).Box(-1.75f, -0.55f, 0.75f, 1.3f, SKIN, 0.35f).Box(1.75f, -0.55f, 0.75f, 1.3f, SKIN, 0.35f);
-    s.Oval(-1.6f, -1.15f, 0.95f, 0.7f, SKIN).Oval(1.6f, -1.15f, 0.95f, 0.7f, SKIN);
-    return s;
-}
-
-Art TailArt() {
-    return Sketch(3, 2.4f)
-        .Pen(SKIN_DARK, 0.12f)
-        .Path("M-1.3 .6Q.2 .2 1.4-1Q1.1 .3-.9 1.1z", SKIN)
-        .Pen(Inks::NONE, 0)
-        .Dot(0.2f, 0.15f, 0.25f, Ink(SKIN).Darker(0.1f))
-        .Done();
-}
-
-/// A claw in three parts, drawn pointing down: the short base that stays, the middle and the overgrown tip.
-Art ClawPart(float width, float length, float tipShare) {
-    Sketch s(width + 0.1f, length + 0.1f);
-    const float half = width / 2, top = length / 2;
-    if (tipShare > 0)
-        s.Pen(CLAW_EDGE, 0.05f)
-            .Path(Format("M-{0} {1}L{0} {1}Q{2} {3} 0 -{1}Q-{2} {3} -{0} {1}z", half, top, half * 0.6f, -top * 0.2f),
-                  CLAW);
-    else
-        s.Pen(CLAW_EDGE, 0.05f).Box(0, 0, width, length, CLAW, width * 0.45f);
-    return s;
-}
 
 Art ShampooArt() {
     return Sketch(2.2f, 3.4f)
@@ -114,25 +58,6 @@ Art DrillArt(Ink body, bool fast) {
     return s;
 }
 
-/// The check button's clips: a squash when pressed, a second kind for the colours' stage, and its coming up.
-void CheckButton(const Node& root, BrumboGameManager& game) {
-    const Node button =
-        root.Child("btn_check").At(470, -330).Picture(RoundButton(Icon::Check), 190).Order(BUTTON_ORDER);
-    button.StartState("btn_check", Pop(0.3f).Then(Pulse(1, 1.08f).Loop()))
-        .State("btn_check_tap", Squash(0.25f))
-        .State("btn_check_tap2", Squash(0.25f) + Spin(0.4f, 1));
-    button.Trigger().Touchable().Hidden();
-    game.NextButton = button.Get<TouchReciever>();
-}
-
-void TutorialFinger(const Node& root, BrumboGameManager& game) {
-    const Node finger = root.Child("finger").Order(FINGER_ORDER);
-    // The hand's fingertip lies where the game points, this far from the finger's own place.
-    finger.Child("up").At(-150, 150).Picture(PointingHand(), 190).Hidden();
-    finger.Child("down").At(-150, 150).Picture(PointingHand(), 170).Turned(-12).Hidden();
-    game.m_TTouch = finger.Add<TutorialTouch>();
-}
-
 /// A bubble spot: bubbles that show when it fills and pop when the shower rinses them.
 void BubbleSpot(const Node& dino, int index, Vec2 at, float size) {
     const Node spot = dino.Child(Format("bubble_spot_{}", index)).At(at).Order(50);
@@ -169,17 +94,11 @@ void Nail(const Node& hand, int index, Vec2 at, float turn) {
     trigger->inner.Add(middle.Get<Animator>());
 }
 
-Node Dinosaur(const Node& root, BrumboGameManager& game) {
-    const Node dino = root.Child("brumbo").At(DINO_AT).Order(20);
+Node WashedDinosaur(const Node& root, BrumboGameManager& game) {
+    const Node dino = Dinosaur(root, "brumbo", DINO_SIZE).At(DINO_AT).Order(20);
+    // The tail sticks out behind, until the dinosaur sits in the tub.
     dino.Child("tail").At(210, -250).Picture(TailArt(), 300).Order(-1);
-    dino.Puppet(TrexArt(), DINO_SIZE, 0.34f, {0, 0.27f});
-    const Motion happy = Acting(Act::Cheer).Then(Acting(Act::Idle));
-    dino.Acts({{"brumbo_idle", Act::Idle},
-               {"hi", Acting(Act::Wave, 1.6f).Then(Acting(Act::Idle))},
-               {"brumbo_curious", Acting(Act::Surprise)},
-               {"brumbo_happy", happy},
-               {"brumbo_drill_01", Acting(Act::Laugh)},
-               {"brumbo_drill_02", Acting(Act::Shiver, 1.2f)}});
+    dino->Find("tail")->SetSiblingIndex(0);
 
     // The shower cap and the rubber duck that come out for the first half of the wash.
     const Node cap = dino.Child("shower_cap")
@@ -314,33 +233,22 @@ void GreetingStage(const Node& root, BrumboGameManager& game) {
 
 RECIPE("lb_makeover_trex") {
     pack.SetViewHeight(VIEW);
-    const Node root = pack.Controller().Touches();
-    root.Named("GameManager");
-    // A square screen sees more height rather than less of the sides.
-    root.Child("MainCamera").MainCamera(VIEW / 2).With<CameraKeepsWidth>([](CameraKeepsWidth& keep) {
-        keep.halfHeight = VIEW / 2;
-        keep.halfWidth = VIEW * 2 / 3;
-    });
-    const Node back = root.Child("Background").CameraCanvas(-100);
-    const Node backdrop = back.Backdrop(Theme::Bathroom);
+    const Node root = MakeoverRoot(pack, Theme::Bathroom);
     root.Child("fx_bubble_group").At(0, -200).Bubbles({1400, 400}, 0.6f * U).Order(15);
     root.Add<MakeoverDataManager>();
     const Ref<BrumboGameManager> game = root.Add<BrumboGameManager>();
-    game->m_bg = backdrop.Get<Image>();
-    const auto backdropSprite = [&](Theme theme, const std::string& name) {
-        const Art art = BackdropArt(theme);
-        return pack.UiSprite(art.Scaled(VIEW / art.Size().y), 0, name);
-    };
-    game->m_bgSprites = {backdropSprite(Theme::Bathroom, "bg_wash"), backdropSprite(Theme::Bathroom, "bg_colours"),
-                         backdropSprite(Theme::Bathroom, "bg_items"), backdropSprite(Theme::Party, "bg_ending")};
+    game->m_bg = root.Find("Background/Backdrop").Get<Image>();
+    game->m_bgSprites = {
+        BackdropSprite(pack, Theme::Bathroom, "bg_wash"), BackdropSprite(pack, Theme::Bathroom, "bg_colours"),
+        BackdropSprite(pack, Theme::Bathroom, "bg_items"), BackdropSprite(pack, Theme::Party, "bg_ending")};
     game->m_washValue = 16;
 
-    Dinosaur(root, *game);
+    WashedDinosaur(root, *game);
     GreetingStage(root, *game);
     WashStage(root, *game);
     DrillStage(root, *game);
     TutorialFinger(root, *game);
-    CheckButton(root, *game);
+    CheckButton(root, *game, {470, -330});
 
     const auto data = pack.Asset<MakeoverGameData>("makeover_trex");
     data->m_soundData = pack.Sounds({{Names::BaseBGM, Tune::Stroll}, {Names::EndingBGM, Tune::Party}},

@@ -601,7 +601,7 @@ void MakeoverStageEngine::UpdateStage02() {
         if (IsHeld(care)) {
             m_nowMotion = true;
             StartRoutine(DryInduce());
-        } else if (!IsHeld(0) && !IsHeld(1)) {
+        } else if (!IsHeld(0) && (care == 0 || !IsHeld(1))) {
             m_nowMotion = true;
             StartRoutine(BehaviorInduce());
         }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "content/kit/kit.h"
+#include "games/makeover/shared/makeover_engine.h"
+
+namespace Quorbel::Kit::MakeoverContent {
+
+/// The camera shows as many units as a canvas: the engines' places are in them.
+constexpr float VIEW = 1080;
+/// Kit sizes of effects are in the kit's usual units, a tenth of the screen's height.
+constexpr float U = VIEW / 10;
+constexpr float DINO_SIZE = 720;
+constexpr Ink SKIN = 0x7fd36a, SKIN_DARK = 0x4f9a45, BELLY = 0xfff1c2, CLAW = 0xfffbef, CLAW_EDGE = 0xc9b79a;
+constexpr int TOOL_ORDER = 60, FINGER_ORDER = 90, BUTTON_ORDER = 80;
+
+/// A friendly T. rex from the front: a big round head, a cream belly and two tiny arms held at its chest.
+Art TrexArt();
+Art TailArt();
+/// A claw's part, pointing down: with a `tipShare` it narrows to a point, else it is a rounded strip.
+Art ClawPart(float width, float length, float tipShare, Ink ink = CLAW);
+
+/// The root named "GameManager" that the tutorial finger looks for, with the camera and the backdrop
+/// "Background/Backdrop".
+Node MakeoverRoot(Pack& pack, Theme theme);
+/// A whole screen's backdrop, for the engine's list of backgrounds.
+Ref<Sprite> BackdropSprite(Pack& pack, Theme theme, const std::string& name);
+/// The dinosaur as a character of its own, with the engine's clips.
+Node Dinosaur(const Node& parent, const std::string& name, float size);
+/// The check button with its clips, hidden until a stage is done.
+void CheckButton(const Node& root, Dev::MakeoverStageEngine& game, Vec2 at);
+/// The finger that shows what to do.
+void TutorialFinger(const Node& root, Dev::MakeoverStageEngine& game);
+
+}

@@ -1,0 +1,103 @@
+#include "games/makeover/brumbo_solon/brumbo_nail_game_manager.h"
+
+namespace Quorbel::Dev {
+namespace {
+
+using Names = MakeoverGame_BrumboSoundName;
+
+const List<std::string> COLORS{"#370A0D", "#00BDA9", "#12C9E9", "#5583F8", "#FFEDB8", "#51D7FF", "#FFEA31"};
+
+void PutOnUiLayer(const Ref<SceneObject>& stage) {
+    stage->Child(0)->Get<Canvas>()->sortingLayer = "UI";
+}
+
+}
+
+void Brumbo_Nail_GameManager::InitGame() {
+    colorhex = COLORS;
+    m_makeoverCharacterType = MakeoverCharacterType::Trex;
+    m_idle = "brumbo_idle";
+    m_curious = "brumbo_curious";
+    Makeover_NailFramework::InitGame();
+}
+
+void Brumbo_Nail_GameManager::CharacterSpwanEvent() {
+    if (m_currentMakeoverStage != MakeoverStage::Intro || !m_mainCharater)
+        return;
+    m_mainCharater->SetLocalPosition({73, -333, 0});
+    m_mainCharater->SetLocalScale({0.4f, 0.4f, 1});
+}
+
+void Brumbo_Nail_GameManager::AwakeStage03() {
+    m_showOff.m_colorChoiceCount = 0;
+    m_speechCor = StartRoutine(Stage03Speech());
+    Makeover_NailFramework::AwakeStage03();
+    PutOnUiLayer(m_currentStage);
+    m_mainCharater->SetLocalPosition({-144, -125, 0});
+    for (int i = 0; i < m_touchRecievers.Count(); ++i) {
+        const Ref<TouchReciever> nail = m_touchRecievers[i];
+        m_sprites[i] = nail->Get<SpriteRenderer>();
+        if (i < m_lines.Count())
+            m_lines[i] = nail->Parent()->Child(1);
+    }
+    for (int i = 0; i < m_isChanged.Count(); ++i)
+        m_isChanged[i] = false;
+    // The dinosaur holds its hands still while its nails are painted.
+    m_anim_1->speed = 0;
+    StartRoutine(Step03Tutorial(2, 3));
+    m_tutorialCor_2 = StartRoutine(m_TTouch->ClickTutorial({-450, -100, 0}, 3, 0.35f));
+}
+
+Routine Brumbo_Nail_GameManager::Stage03Speech() {
+    co_await Seconds(PlaySpeechRamdon(Names::Stage03Tutorial, 2));
+    PlaySpeechOrder(Names::Stage03Tutorial, 3, 1);
+}
+
+void Brumbo_Nail_GameManager::OnColorButton(Ref<ButtonInfo> btn) {
+    Makeover_NailFramework::OnColorButton(btn);
+    m_showOff.ColorChosen(*this);
+}
+
+void Brumbo_Nail_GameManager::AwakeStage04() {
+    Makeover_NailFramework::AwakeStage04();
+    PutOnUiLayer(m_currentStage);
+    for (const Ref<SceneObject>& line : m_lines) {
+        if (line)
+            line->SetActive(false);
+    }
+    m_preLoadNextCharater = m_mainCharater_ending;
+}
+
+void Brumbo_Nail_GameManager::ItemBtnAction(Ref<ButtonInfo> btn) {
+    m_showOff.ItemChosen(*this, btn);
+}
+
+void Brumbo_Nail_GameManager::NextProcess() {
+    Makeover_NailFramework::NextProcess();
+    NextButton->SetActive(false);
+    switch (m_currentMakeoverStage) {
+    case MakeoverStage::Ending:
+        StartRoutine(CorPlayEndingSequence());
+        break;
+    case MakeoverStage::Stage02:
+        m_mainCharater->SetActive(false);
+        m_mainCharater = m_mainCharater_ending;
+        m_mainCharater->SetActive(true);
+        m_corStagePause = StartRoutine(CorStagePause(1));
+        break;
+    case MakeoverStage::Stage01:
+        // Forgotten, not hidden: the next stage takes the character of its own key.
+        m_mainCharater = {};
+        m_corStagePause = StartRoutine(CorStagePause(0));
+        break;
+    default:
+        SetCurrentMakeoverStage(static_cast<MakeoverStage>(static_cast<int>(m_currentMakeoverStage) + 1));
+        break;
+    }
+}
+
+void Brumbo_Nail_GameManager::Ending() {
+    m_showOff.ShowOff(*this, m_mainCharater_ending, true);
+}
+
+}
