@@ -80,7 +80,8 @@ void Swatch(const Node& list, const std::string& name, const Art& picture, const
 
 void Tray(const Node& ui, const std::string& picture) {
     const Node tray = ui.Child("toggle").Anchor(Align::BOTTOM).Pivot(Align::BOTTOM).At(0, 0).Size(1920, TRAY);
-    tray.Child("wood").Picture(Art::Box(2000, TRAY + 40, Inks::WOOD.Darker(0.15f), 60, Finish::Matte), 2000).At(0, -20);
+    // Wide enough for a screen of 21:9.
+    tray.Child("wood").Picture(Art::Box(2640, TRAY + 40, Inks::WOOD.Darker(0.15f), 60, Finish::Matte), 2640).At(0, -20);
 
     const Node sprays = Swatches(tray, "Scroll ViewSpray");
     for (const Ink ink : SPRAYS)
