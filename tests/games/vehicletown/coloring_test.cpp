@@ -1,3 +1,5 @@
+#include "engine/core/frame.h"
+#include "engine/input/input.h"
 #include "engine/render/png.h"
 #include "engine/store/files.h"
 #include "framework/util/qb_list_data_manager.h"
@@ -168,6 +170,63 @@ TEST(VehicleColoring, TheBinWipesThePageAndWhatIsPaintedAfterIsWhatIsSaved) {
     play.Reopen();
     page.WaitForStart();
     EXPECT_EQ(page.Painting()->Pixels().pixels, painted.pixels);
+}
+
+/// The floor of the garbage-truck game: a page with no colouring around it.
+TEST(VehicleColoring, APlainCanvasPaintsItsPictureOnlyWhileItsPainterIsLetAndSavesNothing) {
+    LogCapture log;
+    const TempDir folder;
+    const Engine engine{
+        {.width = 800, .height = 600, .dataDir = folder.Path(), .builtinPath = BuildDir() + "/builtin.zip"}};
+    const Ref<SceneObject> eye = SceneObject::Create("Main CameraColor");
+    eye->tag = Camera::MAIN_TAG;
+    eye->SetPosition({0, 0, -10});
+    eye->Add<Camera>();
+    const Ref<MousePainter> painter = eye->Add<MousePainter>();
+    painter->lerpLate = 4;
+    bool held = false;
+    painter->paintsWhile = [&] { return held; };
+
+    const Ref<SceneObject> floor = SceneObject::Create("floor");
+    floor->SetLocalScale({4, 4, 1});
+    const Ref<MeshRenderer> renderer = floor->Add<MeshRenderer>();
+    renderer->mesh = Mesh::Quad();
+    renderer->materials = {Material::Create(Texture::FromBitmap(Bitmap(100, 100, {100, 100, 100, 255})))};
+    floor->Add<MeshCollider3D>()->mesh = renderer->mesh;
+    floor->Add<Painter::InkCanvas>()->paintSet = {Painter::PaintSet()};
+
+    // Its fields set before it is made, as content sets them.
+    const Ref<SceneObject> holder = SceneObject::Create("manager");
+    holder->SetActive(false);
+    const Ref<ColorGameManager> manager = holder->Add<ColorGameManager>();
+    manager->brushTexture = Texture::FromBitmap(Bitmap(4, 4, {255, 255, 255, 255}));
+    manager->texture = Texture::FromBitmap(Bitmap(100, 100, {0, 200, 0, 255}));
+    holder->SetActive(true);
+    const auto green = [&] {
+        const auto& pixels = renderer->materials[0]->MainTexture()->Pixels().pixels;
+        return std::ranges::count(pixels, Pixel{0, 200, 0, 255});
+    };
+    const auto stroke = [&] {
+        InputFeed::FingerDown(0, {300, 300});
+        Engine::Step();
+        for (int x = 300; x <= 500; x += 20) {
+            InputFeed::FingerMove(0, {float(x), 300});
+            Engine::Step();
+        }
+        InputFeed::FingerUp(0, {500, 300});
+        Engine::Step();
+    };
+    stroke();
+    EXPECT_EQ(green(), 0);
+    held = true;
+    stroke();
+    EXPECT_GT(green(), 200);
+    EXPECT_FALSE(*ColorGameManager::Instance);
+    EXPECT_EQ(manager->mousePainter, painter);
+    floor->Destroy();
+    Engine::Step();
+    EXPECT_TRUE(Files::NamesIn(folder.Path()).empty());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 }
