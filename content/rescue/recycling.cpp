@@ -223,6 +223,7 @@ Node DirtyPark(const Node& parent, bool withLitter) {
         .At(-3.6f, -0.5f)
         .Order(1);
     park.Child("flowers").Picture(Scenery::Flower(Inks::PINK), 0.9f).At(4.2f, -1.2f).Order(1);
+    // Washes of colour are drawn small and shown large, since a picture costs memory by the size it is drawn at.
     park.Child("dust")
         .Picture(Sketch(30, 12)
                      .Box(0, 0, 30, 12, Ink(DUST).Faded(0.42f))
@@ -230,7 +231,8 @@ Node DirtyPark(const Node& parent, bool withLitter) {
                      .Oval(4, -3.6f, 7, 2, Ink(0x6b5232).Faded(0.3f))
                      .Oval(-1, 2.5f, 9, 3, Ink(0x9c8a6a).Faded(0.25f))
                      .Done(),
-                 30)
+                 10)
+        .Scaled(3)
         .Order(3);
     if (withLitter) {
         int i = 0;
@@ -273,7 +275,7 @@ Node Transition(Pack& pack) {
                  2.4f);
         band.Put(Art("leaf-fluttering-in-wind"), -7.5f + 5 * i, i % 2 ? -2.6f : 2.6f, 1.6f);
     }
-    scene.Child("band").Picture(band.Done(), 30).At(28, 0);
+    scene.Child("band").Picture(band.Done(), 15).Scaled(2).At(28, 0);
     scene.StartState("wipe", Slide(1.8f, {}, {-56, 0})
                                  .Eased(Ease::Linear)
                                  .On("band")
@@ -349,7 +351,7 @@ Node TrashGame(Pack& pack) {
     const Node dust = scene.Child("dust_transition").Order(20);
     for (int k = 0; k < 9; ++k)
         dust.Child("cloud").Picture(cloud, 9).At(-12.0f + 3 * k, k % 2 ? 2.5f : -2.0f);
-    dust.Child("middle").Picture(Art::Box(30, 7, 0xefe6d2, 3.5f, Finish::Flat), 30);
+    dust.Child("middle").Picture(Art::Box(3, 0.7f, 0xefe6d2, 0.35f, Finish::Flat), 3).Scaled(10);
     dust.StartState("cover", Scale(0.6f, 0.3f, 1.2f).Eased(Ease::OutBack));
     looks->dustTransition = dust;
 
@@ -514,7 +516,7 @@ Node RecyclingGame(Pack& pack) {
                                .Picture(PointingHand(), 2)
                                .Idle(Slide(1.4f, {}, {-2.3f, -4.1f}).Then(Hold(0.6f)).Then(FadeOut(0.3f)));
     const Node clearing = scene.Child("dust_clearing").Order(50);
-    clearing.Picture(Art::Box(30, 12, 0xefe6d2, 0, Finish::Flat), 30);
+    clearing.Picture(Art::Box(3, 1.2f, 0xefe6d2, 0, Finish::Flat), 3).Scaled(10);
     clearing.StartState("clear", FadeOut(0.8f).Then(Hide()));
     scene.Plays(Sound(Silence(0.6f)).Then("Put each one in the bin with its picture!"));
     return scene;
