@@ -383,7 +383,6 @@ Node TrashGame(Pack& pack) {
 /// The gauge of the collection part: a bar that fills as the rubbish goes in, with a small truck riding along it to
 /// the recycling sign at its end.
 Node Gauge(const Node& root, int steps) {
-    Pack& pack = root.GetPack();
     const float length = GarbageTruckUIIcon::MOVE_STEP * float(steps);
     const Node ui = root.Child("TrashGameUI").CameraCanvas(60);
     const Ref<GarbageTruckFirstGameUIManager> manager = ui.Add<GarbageTruckFirstGameUIManager>();
@@ -396,7 +395,11 @@ Node Gauge(const Node& root, int steps) {
     image->SetFillAmount(0);
     manager->truckGauge = fill.Add<GarbageTruckGauge>();
     const Node icon = bar.Child("truck_icon").Anchor(Align::LEFT).At(0, 34);
-    icon.Child("look").Picture(Sketch(TRUCK_LENGTH, 4.4f).Put(TruckBody(), 0, 0).Done(), 150);
+    Sketch whole(TRUCK_LENGTH, 4.4f);
+    whole.Put(TruckBody(), 0, 0);
+    for (const Vec2 wheel : WHEELS)
+        whole.Put(Wheel(), wheel.x, wheel.y, WHEEL_SIZE);
+    icon.Child("look").Picture(whole.Done(), 150);
     manager->garbageTruckIcon = icon.Add<GarbageTruckUIIcon>();
     const Node shadow = bar.Child("icon_shadow").Anchor(Align::LEFT).At(18, -30);
     shadow.Picture(Art::Oval(1.4f, 0.3f, Ink(0x3e2723).Faded(0.3f), Finish::Flat), 120);
@@ -405,7 +408,6 @@ Node Gauge(const Node& root, int steps) {
         .At(length / 2 + 70, 0)
         .Picture(Art::Circle(TRUCK_GREEN).With(Art("recycling-symbol").Silhouette(Inks::WHITE), {}, 0.7f), 130)
         .With<FixedContentPosition>();
-    (void)pack;
     return ui;
 }
 
