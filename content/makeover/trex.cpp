@@ -215,7 +215,6 @@ void DrillStage(const Node& root, BrumboGameManager& game) {
 
 void GreetingStage(const Node& root, BrumboGameManager& game) {
     const Node stage = root.Child("stage_hello").Hidden();
-    stage.Child("towels").At(330, -330).Picture("soap", 150).Order(30);
     game.stage0 = stage;
     root.Child("gvt_desk")
         .At(-330, -370)
