@@ -135,6 +135,39 @@ TEST_F(Tuffin, AToolHeldBeforeItIsReadyStaysPutAndFollowsTheNextTouch) {
     EXPECT_NEAR((washer->Position() - Camera::Main()->Owner()->Position()).Length(), depth, 0.15f);
 }
 
+TEST_F(Tuffin, TheOintmentSpreadsWithItsProgressAndHealsTheWound) {
+    TapBag();
+    ASSERT_TRUE(play.WaitUntil([&] { return Tool(0)->IsActive(); }, 4));
+    game->SetToNextStep();
+    const auto tube = Tool(1).As<TreatTheTuffinGameOintment>();
+    ASSERT_TRUE(play.WaitUntil([&] { return Ready(tube); }, 4));
+    const Ref<SceneObject> guide = game->guideLineList[game->injuredIndex];
+    EXPECT_TRUE(guide->IsActive());
+    EXPECT_EQ(tube->targetTran->Parent()->name, "ointment_" + game->injuredStr);
+    ToolHand hand(play, tube);
+    hand.PickUp();
+    hand.Aim();
+    hand.Rub([] { return true; }, 0.5f);
+    EXPECT_FALSE(guide->IsActive());
+    EXPECT_TRUE(tube->healFX->IsActive());
+    EXPECT_TRUE(tube->targetTran->IsActive());
+    EXPECT_GT(tube->progress, 0.1f);
+    EXPECT_NEAR(tube->ointmentSMR->GetBlendShapeWeight(tube->blendShapeIndex), tube->progress * 70, 0.01f);
+    hand.Let();
+    play.Frame();
+    EXPECT_FALSE(tube->healFX->IsActive());
+    ToolHand again(play, tube);
+    again.PickUp();
+    again.Aim();
+    again.Rub([&] { return game->gameStep == 3; }, 4);
+    EXPECT_EQ(game->gameStep, 4);
+    EXPECT_FALSE(tube->IsActive());
+    EXPECT_NEAR(tube->ointmentSMR->GetBlendShapeWeight(tube->blendShapeIndex), 70, 0.01f);
+    EXPECT_TRUE(game->fxParent->Child(game->injuredIndex)->IsActive());
+    play.Wait(0.1f);
+    EXPECT_EQ(play.Heard(Names::GAME_APPLY_DONE), 1);
+}
+
 TEST_F(Tuffin, TheBandageCountsAStrokeOnlyWhenItLeavesOnTheOtherSide) {
     SkipToBandages();
     const auto bandage = Tool(3).As<TreatTheTuffinGameBandage>();
@@ -165,6 +198,8 @@ TEST_F(Tuffin, TheBandageCountsAStrokeOnlyWhenItLeavesOnTheOtherSide) {
     for (const Ref<SkinnedMeshRenderer>& turn : bandage->bandageSMR)
         EXPECT_EQ(turn->materials[0], game->tuffinGameData->GetBandageMaterial(1));
     hand.Let();
+    play.Wait(5);
+    EXPECT_FALSE(game->tutoObj->IsActive());
     ASSERT_TRUE(play.WaitUntil([&] { return play.Ended(); }, 15));
     EXPECT_EQ(play.Ending(), Outcome::Success);
 }
