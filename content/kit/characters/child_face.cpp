@@ -279,10 +279,10 @@ Ref<SkinnedMesh> InsideMesh(const char* name, Ink ink, const std::vector<std::pa
 Ref<SkinnedMesh> FaceMesh(const ChildLooks& looks) {
     Builder builder(ChildRig::FACE);
     const Weigh head = [](Vec3) { return Only(HEAD); };
-    builder.Ellipsoid(HEAD_CENTER, HEAD_RADII, looks.skin, head, {}, 14, 24);
+    builder.Ellipsoid(HEAD_CENTER, HEAD_RADII, looks.skin, head, {}, 22, 40);
     for (float side : {-1.0f, 1.0f})
         builder.Ellipsoid(HEAD_CENTER + Vec3{side * 0.265f, -0.02f, 0.01f}, {0.055f, 0.075f, 0.045f}, looks.skin, head,
-                          {}, 6, 10);
+                          {}, 8, 16);
     builder.EndOutline();
     for (float side : {-1.0f, 1.0f}) {
         const Ink blush = looks.skin.Mixed(0xff6f8a, 0.4f);

@@ -17,7 +17,7 @@ Ref<SkinnedMesh> HairMesh(const ChildLooks& looks) {
             const float front = (1 + std::cos(turn)) / 2;
             return PI * (0.72f - 0.42f * front * front) + 0.06f * std::sin(turn * 7) * front;
         },
-        10, 28);
+        14, 42);
     return builder.Done(RIM);
 }
 
