@@ -10,7 +10,7 @@ using Brush = NuvadelToothBrushManager;
 
 /// The toddler's scene is a close look at the mouth: the camera shows this much from top to bottom, over the box that
 /// the brush keeps to.
-constexpr float VIEW = 0.8f;
+constexpr float VIEW = 0.92f;
 /// From in front, a little from above and the left, so that the face is in the light.
 constexpr Vec3 LIGHT{-0.15f, -0.12f, 1};
 constexpr float CHILD_HEIGHT = 2.1f;
@@ -238,7 +238,7 @@ void Playable(Pack& pack, const Ref<TeethData>& data) {
     reach->size = {BRUSH_REACH * 2.6f, BRUSH_REACH * 1.6f, 1.2f};
     reach->center = {0, 0, 0.3f};
     manager->_movableObj = brush;
-    manager->_bubbleParticleObj = brush.Child("Foam").At(0, 0.02f).Depth(-0.05f).Bubbles({0.1f, 0.04f}, 0.08f);
+    manager->_bubbleParticleObj = brush.Child("Foam").At(0, 0.02f).Depth(-0.05f).Bubbles({0.12f, 0.05f}, 0.1f);
 
     manager->_finishingBubbleParticleObj =
         scene.Child("CleanBubbles").At(CHILD_AT.x, 1.4f).Depth(-0.9f).Bubbles({0.9f, 0.5f}, 0.14f);
