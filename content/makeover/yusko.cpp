@@ -72,6 +72,17 @@ Art Water(Ink ink) {
         .Dot(2.1f, 0.6f, 0.22f, {0xffffff, 0.8f});
 }
 
+/// Drops running down to the right, as from a shower head above their top left.
+Art WaterStreams() {
+    Sketch water(2, 2);
+    for (int stream = 0; stream < 5; ++stream) {
+        const float start = -0.55f + 0.28f * float(stream);
+        water.Line({{start, 0.8f - 0.1f * float(stream)}, {start + 0.9f, -0.3f - 0.1f * float(stream)}},
+                   Ink(0x7cc8ff, 0.85f), 0.1f, 0.18f);
+    }
+    return water.Done();
+}
+
 Art TubFront() {
     return Sketch(6.4f, 3)
         .Path("M-3.1 1.1L3.1 1.1C3.1-.6 2.2-1.2 0-1.2C-2.2-1.2-3.1-.6-3.1 1.1z", Inks::WHITE, 0xd6e6f2)
@@ -208,13 +219,15 @@ Node ToolNode(const Node& stage, const std::string& name, const Art& art, float 
 
 // The character.
 
-Figure Yusko() {
-    return Figure(Who::Bear).Colored(FUR);
+/// In the bath he wears nothing but his fur.
+Figure Yusko(bool dressed) {
+    const Figure bear = Figure(Who::Bear).Colored(FUR);
+    return dressed ? bear.Wearing(0x5fb8ff) : bear.Wearing(FUR);
 }
 
 /// Builds the figure in `yusko` after whatever came first, and gives it its states.
-Node Body(const Node& yusko, const std::vector<Role>& roles) {
-    const Node figure = yusko.Child("body").At(0, FIGURE_RISE).Character(Yusko(), YUSKO_HEIGHT);
+Node Body(const Node& yusko, const std::vector<Role>& roles, bool dressed) {
+    const Node figure = yusko.Child("body").At(0, FIGURE_RISE).Character(Yusko(dressed), YUSKO_HEIGHT);
     yusko.Acts(roles);
     return figure;
 }
@@ -239,15 +252,17 @@ void BathCharacter(Pack& pack, MakeOverYuskoData& data) {
     clean.Child("sparkles").At(0, 1).Glitter({4, 5}, 0.8f);
     clean.Child("hearts").At(0, 2.5f).Hearts(0.8f);
 
-    const Node figure = Body(yusko, {{"yusko_idle", Act::Idle},
-                                     {"hi", Acting(Act::Wave, 2.5f)},
-                                     {"yusko_curious", Acting(Act::Surprise, 1.2f)},
-                                     {"yusko_idle_wash", Act::Dance},
-                                     {"yusko_curious_wash", Acting(Act::Point, 1.2f)},
-                                     {"yusko_idle_toothbrush", Act::OpenMouth},
-                                     {"yusko_react_01", Acting(Act::Cheer, 1.5f)},
-                                     {"yusko_react_02", Acting(Act::Laugh, 1.5f)},
-                                     {"yusko_react_03", Acting(Act::Jump, 1.2f)}});
+    const Node figure = Body(yusko,
+                             {{"yusko_idle", Act::Idle},
+                              {"hi", Acting(Act::Wave, 2.5f)},
+                              {"yusko_curious", Acting(Act::Surprise, 1.2f)},
+                              {"yusko_idle_wash", Act::Dance},
+                              {"yusko_curious_wash", Acting(Act::Point, 1.2f)},
+                              {"yusko_idle_toothbrush", Act::OpenMouth},
+                              {"yusko_react_01", Acting(Act::Cheer, 1.5f)},
+                              {"yusko_react_02", Acting(Act::Laugh, 1.5f)},
+                              {"yusko_react_03", Acting(Act::Jump, 1.2f)}},
+                             false);
     yusko.With<DryTrigger>();
     const Node head = Head(figure);
 
@@ -290,7 +305,7 @@ void BathCharacter(Pack& pack, MakeOverYuskoData& data) {
 
 void TubCharacter(Pack& pack, MakeOverYuskoData& data) {
     const Node yusko = pack.Template("yusko_character_3").Scaled(SPRITE_SCALE).At(-380, -160);
-    Body(yusko, {{"yusko_idle", Act::Idle}, {"yusko_curious", Acting(Act::Surprise, 1.2f)}});
+    Body(yusko, {{"yusko_idle", Act::Idle}, {"yusko_curious", Acting(Act::Surprise, 1.2f)}}, false);
     const Node water = yusko.Child("water").At(0, -0.95f);
     SpritePicture(water.Child("plain"), Water(0xbfe6ff), 6, 20);
     const auto container = yusko.Add<Container>();
@@ -342,12 +357,14 @@ List<Item> Accessories() {
 
 void DressCharacter(Pack& pack, MakeOverYuskoData& data) {
     const Node yusko = pack.Template("yusko_character_4").Scaled(SPRITE_SCALE).At(-380, -110);
-    const Node figure = Body(yusko, {{"yusko_idle", Act::Idle},
-                                     {"yusko_curious", Acting(Act::Surprise, 1.2f)},
-                                     {"yusko_end_01", Acting(Act::Celebrate, 2)},
-                                     {"yusko_end_02", Acting(Act::Dance, 2)},
-                                     {"yusko_end_03", Acting(Act::Cheer, 1.6f)},
-                                     {"yusko_idle_acsr", Act::Idle}});
+    const Node figure = Body(yusko,
+                             {{"yusko_idle", Act::Idle},
+                              {"yusko_curious", Acting(Act::Surprise, 1.2f)},
+                              {"yusko_end_01", Acting(Act::Celebrate, 2)},
+                              {"yusko_end_02", Acting(Act::Dance, 2)},
+                              {"yusko_end_03", Acting(Act::Cheer, 1.6f)},
+                              {"yusko_idle_acsr", Act::Idle}},
+                             true);
     const Node head = Head(figure);
     const auto rows = yusko.Add<TwoDimensionalContainer>();
     const auto fill = [&](const List<Item>& items, List<Element>& row, const std::string& prefix, int order) {
@@ -395,8 +412,11 @@ void BathStage(Pack& pack, MakeOverYuskoData& data) {
 
     const Node showerGroup = stage.Child("ShowerGroup");
     const Node shower = ToolNode(showerGroup, "shower", Art("shower").FlippedX(), 2.6f, {520, 40});
-    const Node spray = shower.Child("spray").At(0.45f, -0.55f).Hidden();
-    spray.Spray(-120, 0x8fd0ff, 1.4f);
+    // While it is held, the shower pours: its own picture gives way to one with water running from it.
+    const Node spray = shower.Child("held").Hidden();
+    SpritePicture(spray.Child("head"), Art("shower").FlippedX(), 2.6f, 202);
+    SpritePicture(spray.Child("water").At(0.85f, -1.05f), WaterStreams(), 1.9f, 203)
+        .StartState("pour", Slide(0.25f, {-0.06f, 0.06f}, {0.06f, -0.06f}).Loop());
     shower.Child("ShowerPhysics").At(0.7f, -1.2f).Layer(2).CircleTrigger(1.1f);
     // The spray shows while the shower is held.
     shower.Get<ToolObject>()->m_changeObj = spray;

@@ -34,6 +34,25 @@ TEST(YuskoChoices, TheLastTwoPagesTakeAChoiceOffWhenItIsChosenAgain) {
     EXPECT_TRUE(fresh.DataArr.All([](int slot) { return slot == NOTHING; }));
 }
 
+TEST(YuskoVoices, ARandomVoicePlaysOnlyVoicesThatExistAndTwoSecondsPassForNone) {
+    Play play("entry:Makeover_Yusko");
+    const auto game = play.The<YuskoGameManager>();
+    const auto first = game->m_speechData->GetLocAudioClip("Ending01");
+    ASSERT_TRUE(first);
+    const auto onlyFirst = Make<LocSoundData>();
+    onlyFirst->m_lstEN = {first};
+    game->m_speechData = onlyFirst;
+    for (int draw = 0; draw < 12; ++draw) {
+        EXPECT_EQ(game->PlaySpeechRamdon("Ending0", 3), first->Length());
+        EXPECT_EQ(game->m_nowSpeech->Clip(), first);
+    }
+    game->m_nowSpeech = nullptr;
+    game->m_speechData = Make<LocSoundData>();
+    EXPECT_EQ(game->PlaySpeechRamdon("Ending0", 3), 2);
+    EXPECT_FALSE(game->m_nowSpeech);
+    EXPECT_EQ(game->PlaySpeechOrder("Ending0", 4, 1), 0) << "a missing voice lasts nothing";
+}
+
 Ref<SceneObject> Character(int number) {
     return Scenes::Find(Format("yusko_character_{}(Clone)", number));
 }
