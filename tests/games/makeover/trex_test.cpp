@@ -162,5 +162,22 @@ TEST(TrexMakeover, ARandomVoiceWithoutItsFirstClipIsTwoSilentSeconds) {
     EXPECT_GT(makeover.game->PlaySpeechRamdon("Stage02Induce0", 3), 0);
 }
 
+TEST(TrexMakeover, AnIdleChildSeesTheCuriousLookAndATouchEndsTheFingerForGood) {
+    Makeover makeover;
+    Play& play = makeover.play;
+    BrumboGameManager& game = *makeover.game;
+    ASSERT_TRUE(game.m_tutorialCor) << "the finger shows the shampoo's way";
+    EXPECT_TRUE(play.WaitUntil([&] { return game.m_anim_1->IsInState(game.m_curious); }, 7))
+        << "the curious look after five idle seconds";
+    play.Press(game.m_touchRecievers[0]);
+    play.Wait(0.1f);
+    EXPECT_FALSE(game.m_tutorialCor);
+    EXPECT_FALSE(game.m_TTouch->m_UpFinger->IsActive());
+    EXPECT_FALSE(game.m_TTouch->m_DownFinger->IsActive());
+    play.Release();
+    play.Wait(2);
+    EXPECT_FALSE(game.m_TTouch->m_DownFinger->IsActive()) << "the finger does not come back";
+}
+
 }
 }
