@@ -291,10 +291,10 @@ void BathCharacter(Pack& pack, MakeOverYuskoData& data) {
 
     // The germs on the teeth, and the place the brush must reach.
     const Node germs = head.Child("germs");
-    const List<Vec2> germAt = {{-0.75f, 0.9f}, {0.1f, 0.55f}, {0.8f, 0.95f}};
+    const List<Vec2> germAt = {{-0.85f, 1.0f}, {0.05f, 0.45f}, {0.9f, 1.05f}};
     for (int index = 0; index < germAt.Count(); ++index) {
         const Node germ =
-            OnHead(germs, Format("germ_{}", index), Germ(Inks::Rainbow(index + 2)), germAt[index], 0.75f, 40).Hidden();
+            OnHead(germs, Format("germ_{}", index), Germ(Inks::Rainbow(index + 2)), germAt[index], 1.05f, 40).Hidden();
         germ.StartState("germ_idle", Wobble(0.8f, 14).Loop())
             .State("yusko_germ_out",
                    (SlideTo(0.5f, {1.5f * float(index - 1), -2.5f}) + FadeOut(0.5f) + Spin(0.5f)).Then(Hide()));
@@ -429,10 +429,11 @@ void BrushStage(Pack& pack, MakeOverYuskoData& data) {
     const Node bar = canvas.Child("Slider").Anchor(Align::TOP).At(0, -110).FillBar(900, 70, 0x7fe0a0);
     bar.Child("start").At(-470, 0).Picture(Germ(0x8fd14f), 120).Untouchable();
     bar.Child("goal").At(470, 0).Picture(Art("sparkles"), 130).Untouchable();
-    const Node brush = ToolNode(stage, "toothbrush", Art("toothbrush").Rotated(-30), 2.8f, {520, 20});
+    // Held by its handle: the bristles stand up and to the right of the finger, as the hint's hand holds it.
+    const Art held = Sketch(3.2f, 3.2f).Put(Art("toothbrush"), 0.45f, 0.6f, 2.5f, -30).Done();
+    const Node brush = ToolNode(stage, "toothbrush", held, 3.2f, {520, 0});
     brush.Get<ToolObject>()->price = 1;
-    brush.Child("Fast").At(-0.35f, 0.75f).Layer(2).CircleTrigger(0.45f).With<Physics2DEventSender>();
-    brush.Child("foam").At(-0.35f, 0.75f).Bubbles({0.6f, 0.3f}, 0.4f);
+    brush.Child("Fast").At(0.55f, 1.2f).Layer(2).CircleTrigger(0.45f).With<Physics2DEventSender>();
     data.stageList.Add(stage);
 }
 

@@ -36,7 +36,7 @@ private:
     Play& m_play;
     Ref<Dev_makeoverYusko::YuskoGameManager> m_game;
     int m_bathBombTaps = 0;
-    bool m_painted = false, m_dressed = false, m_showered = false, m_poppedOne = false;
+    bool m_painted = false, m_dressed = false, m_showered = false, m_poppedOne = false, m_brushShot = false;
 };
 
 // What the hands do, one stage at a time.
@@ -141,6 +141,11 @@ inline void YuskoHands::Brush() {
     if (!brush || !teeth || !contact) {
         m_play.Wait(0.2f);
         return;
+    }
+    if (!m_brushShot) {
+        m_brushShot = true;
+        m_play.Wait(1);
+        m_play.Shot("brushing");
     }
     m_play.Press(brush);
     const float z = brush->Position().z;
