@@ -68,13 +68,15 @@ Node Germ(Pack& pack, const std::string& name, Ink ink, const Ref<SoundClip>& po
     sphere->radius = GERM_TRIGGER / SPAWN_SCALE;
     const Node look = germ.Child("look").Scaled(1 / SPAWN_SCALE);
     look.Puppet(GermBody(ink), GERM_SIZE, 0.62f);
+    germ.Child("gone").Scaled(1 / SPAWN_SCALE).Hidden().Sparkles(0.09f);
     germ.StartState("appear", Pop(0.4f).On("look"))
         .State("idle", (Wobble(1.4f, 9) + Pulse(1.4f, 1.07f)).On("look").Loop())
         .Transition("appear", "idle")
-        .State("death", (Spin(0.45f, 1) + Shrink(0.45f)).On("look"))
+        .State("death", (Spin(0.45f, 1) + Shrink(0.45f)).On("look") + Show("gone"))
         .OnTrigger(ToothVirusManager::DeathAnimationKW, "death");
     const auto virus = germ.Add<ToothVirusManager>();
     virus->collider = sphere;
+    virus->animator = germ.Get<Animator>();
     virus->virusType = ToothVirusType::VIRUS;
     virus->clip = pop;
     return germ;

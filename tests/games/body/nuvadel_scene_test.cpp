@@ -163,6 +163,32 @@ TEST(NuvadelScene, TheMouthLeansTowardTheBrushAndOpensLessAsItRises) {
     EXPECT_LT(high.size.y, left.size.y - 0.01f) << "the mouth did not close as the brush rose";
 }
 
+TEST(NuvadelScene, AKilledGermSpinsAwayAndACrumbFades) {
+    Toddler toddler;
+    const List<Ref<SceneObject>>& kinds = toddler.play.The<VirusSpawnManager>()->virusTransform;
+    EXPECT_GE(kinds.Count(), 3);
+    for (const Ref<SceneObject>& kind : kinds) {
+        const Ref<SceneObject> germ = kind->Copy(toddler.play.The<VirusSpawnManager>()->Owner());
+        const Ref<ToothVirusManager> virus = germ->Get<ToothVirusManager>();
+        SCOPED_TRACE(germ->name);
+        EXPECT_TRUE(virus->clip);
+        virus->virusHealth = 1;
+        toddler.Brush()->SetPosition(germ->Position().WithZ(Box::BRUSH_Z));
+        toddler.play.Wait(0.25f);
+        EXPECT_FALSE(virus->collider->IsEnabled());
+        if (virus->virusType == ToothVirusType::VIRUS) {
+            ASSERT_TRUE(virus->animator);
+            EXPECT_TRUE(virus->animator->IsInState("death"));
+        } else {
+            ASSERT_TRUE(virus->foodVirusSR);
+            EXPECT_LT(virus->foodVirusSR->color.a, 0.95f);
+        }
+        toddler.Brush()->SetPosition({0, 3, Box::BRUSH_Z});
+        toddler.play.Wait(2.1f);
+        EXPECT_FALSE(germ) << "it stayed on the teeth";
+    }
+}
+
 TEST(NuvadelScene, EveryColliderThatTheReleasedBrushCanMeetIsTagged) {
     Toddler toddler;
     toddler.play.Wait(2); // a third germ has come
