@@ -9,7 +9,8 @@ namespace Quorbel::Testing {
 /// the teeth, picks a bath bomb, a face paint and an accessory, presses the check button, and pops the bubbles.
 class YuskoHands {
 public:
-    explicit YuskoHands(Play& play) : m_play(play), m_game(play.The<Dev_makeoverYusko::YuskoGameManager>()) {}
+    explicit YuskoHands(Play& play)
+        : m_play(play), m_game(play.The<Dev_makeoverYusko::YuskoGameManager>()), m_pick(Random::Int(0, 6)) {}
 
     void NextMove();
     void PlayUntil(const std::function<bool()>& done) {
@@ -36,6 +37,7 @@ private:
     Play& m_play;
     Ref<Dev_makeoverYusko::YuskoGameManager> m_game;
     int m_bathBombTaps = 0;
+    int m_pick;
     bool m_painted = false, m_dressed = false, m_showered = false, m_poppedOne = false, m_brushShot = false;
 };
 
@@ -162,9 +164,16 @@ inline bool YuskoHands::Choose(const std::string& parent, int skip) {
     const Ref<SceneObject> list = Scenes::Find(parent);
     if (!list)
         return false;
+    // Only a button wholly inside the list's window: a tap on a part that the window cuts off goes nowhere.
+    const Rect window = UiRect::Of(list->Parent())->ScreenRect();
+    const auto inside = [&](const Ref<SceneObject>& button) {
+        const Rect place = UiRect::Of(button)->ScreenRect();
+        return place.Min().x >= window.Min().x - 1 && place.Min().y >= window.Min().y - 1 &&
+               place.Max().x <= window.Max().x + 1 && place.Max().y <= window.Max().y + 1;
+    };
     List<Ref<SceneObject>> reachable;
     for (const Ref<SceneObject>& button : list->Children())
-        if (button->IsActive() && m_play.CanTouch(button))
+        if (button->IsActive() && inside(button) && m_play.CanTouch(button))
             reachable.Add(button);
     if (reachable.Empty())
         return false;
@@ -174,7 +183,7 @@ inline bool YuskoHands::Choose(const std::string& parent, int skip) {
 }
 
 inline void YuskoHands::PickBathBomb() {
-    if (m_bathBombTaps < 2 && Choose("HairContent", m_bathBombTaps))
+    if (m_bathBombTaps < 2 && Choose("HairContent", m_pick + m_bathBombTaps))
         ++m_bathBombTaps;
     else
         m_play.Wait(0.2f);
@@ -182,7 +191,8 @@ inline void YuskoHands::PickBathBomb() {
 
 inline void YuskoHands::Dress() {
     if (!m_painted) {
-        m_painted = Choose("ClothesContent", 1);
+        // Which face paint, accessory and bath bomb a child picks comes with the play's seed.
+        m_painted = Choose("ClothesContent", m_pick);
         if (!m_painted)
             m_play.Wait(0.2f);
         return;
@@ -195,7 +205,7 @@ inline void YuskoHands::Dress() {
             m_play.Wait(0.4f);
             return;
         }
-        m_dressed = Choose("AcsrContent", 0);
+        m_dressed = Choose("AcsrContent", m_pick + 1);
         if (!m_dressed)
             m_play.Wait(0.2f);
         return;

@@ -100,6 +100,11 @@ TEST(YuskoMakeover, EachLaterStageBringsItsOwnYusko) {
     hands.PlayUntil(MakeoverStage::Stage03);
     play.Frame();
     ASSERT_TRUE(Character(3)) << "the brushed Yusko went and none came for the bath bomb";
+    // The hand taps at the list, and the bath bomb it stands for shows, until the child chooses or scrolls.
+    play.Wait(1);
+    EXPECT_TRUE(game->m_tutorialCor && game->m_tutorialCor_2);
+    EXPECT_TRUE(play.Find("bathbomb")->Child(2)->IsActive());
+    EXPECT_TRUE(Scenes::Find("finger/up") || Scenes::Find("finger/down")) << "the hand is not shown";
     EXPECT_FALSE(Character(0));
     EXPECT_EQ(game->m_mainCharater, Character(3));
     EXPECT_TRUE(game->m_germs.Empty());
