@@ -249,7 +249,7 @@ void BathCharacter(Pack& pack, MakeOverYuskoData& data) {
     const Node mouth = yusko.Child("mouth").At(0, FIGURE_RISE + (MOUTH.y - 0.5f) * YUSKO_HEIGHT / 10);
     mouth.Child("shine").Sparkles(0.8f).Hidden();
     const Node clean = yusko.Child("clean").Hidden();
-    clean.Child("sparkles").At(0, 1).Glitter({4, 5}, 0.8f);
+    clean.Child("sparkles").At(0, 1).Sparkles(1.2f);
     clean.Child("hearts").At(0, 2.5f).Hearts(0.8f);
 
     const Node figure = Body(yusko,
@@ -433,6 +433,7 @@ void BrushStage(Pack& pack, MakeOverYuskoData& data) {
     const Art held = Sketch(3.2f, 3.2f).Put(Art("toothbrush"), 0.45f, 0.6f, 2.5f, -30).Done();
     const Node brush = ToolNode(stage, "toothbrush", held, 3.2f, {520, 0});
     brush.Get<ToolObject>()->price = 1;
+    brush.Find("glow").At(0.45f, 0.6f);
     brush.Child("Fast").At(0.55f, 1.2f).Layer(2).CircleTrigger(0.45f).With<Physics2DEventSender>();
     data.stageList.Add(stage);
 }
