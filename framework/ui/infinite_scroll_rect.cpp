@@ -145,9 +145,7 @@ void InfiniteScrollBase::VerticalSnapshot() {
 namespace Dev {
 
 void InfiniteScrollRect::TellItem(const Ref<SceneObject>& item, int index) {
-    for (const Ref<Component>& component : item->GetAll<Component>())
-        if (auto* understood = dynamic_cast<IContent*>(component.Get()))
-            understood->Update(index);
+    TellEach<IContent>(item, index);
 }
 
 }

@@ -37,6 +37,13 @@ protected:
 
     /// Tells every component of the item that understands it which data index it shows.
     virtual void TellItem(const Ref<SceneObject>& item, int index) = 0;
+    /// The usual way to: each component of the item that is a `Content` hears `Update(index)`.
+    template <class Content>
+    static void TellEach(const Ref<SceneObject>& item, int index) {
+        for (const Ref<Component>& component : item->GetAll<Component>())
+            if (auto* understood = dynamic_cast<Content*>(component.Get()))
+                understood->Update(index);
+    }
 
 private:
     void OnValueChange(Vec2 position);

@@ -185,9 +185,7 @@ Routine DryTrigger::WaitForBrush() {
 // The lists.
 
 void InfiniteScrollRect::TellItem(const Ref<SceneObject>& item, int index) {
-    for (const Ref<Component>& component : item->GetAll<Component>())
-        if (auto* understood = dynamic_cast<IContent*>(component.Get()))
-            understood->Update(index);
+    TellEach<IContent>(item, index);
 }
 
 }
