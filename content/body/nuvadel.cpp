@@ -11,7 +11,7 @@ using Brush = NuvadelToothBrushManager;
 /// The toddler's scene is a close look at the mouth: the camera shows this much from top to bottom, over the box that
 /// the brush keeps to.
 constexpr float VIEW = 0.92f;
-/// From in front, a little from above and the left, so that the face is in the light.
+/// Mostly from in front and a little from above, so that the face is in the light.
 constexpr Vec3 LIGHT{-0.15f, -0.12f, 1};
 constexpr float CHILD_HEIGHT = 2.1f;
 /// Where the toddler stands, so that its open mouth fills the brush's box.
