@@ -174,7 +174,11 @@ void VegetableDragOrBack::OnStart() {
 }
 
 void VegetableDragOrBack::OnBeginDrag(const PointerEvent&) {
-    startPosition = Owner()->Position();
+    // A second finger on a thing already dragged leaves its place as it was: taken from mid-air, the place would be
+    // where the thing is let go, and it could come to rest there, over the tortilla, looking placed when it is not.
+    if (!m_dragging)
+        startPosition = Owner()->Position();
+    m_dragging = true;
 }
 
 void VegetableDragOrBack::OnDrag(const PointerEvent& event) {
@@ -192,6 +196,7 @@ void VegetableDragOrBack::OnOverlapEnd(Ref<Collider2D>) {
 }
 
 void VegetableDragOrBack::OnEndDrag(const PointerEvent&) {
+    m_dragging = false;
     Owner()->SetSiblingIndex(curLayer);
     Msg::Send("HideTuto");
     if (!isCorrectPosition) {

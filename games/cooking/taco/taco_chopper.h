@@ -78,6 +78,9 @@ protected:
     void OnStart() override;
     void OnOverlapBegin(Ref<Collider2D> other) override;
     void OnOverlapEnd(Ref<Collider2D> other) override;
+
+private:
+    bool m_dragging = false;
 };
 
 /// A long swipe to the right anywhere pulls the string ("PullLinkClick").

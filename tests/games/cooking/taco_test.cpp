@@ -235,6 +235,23 @@ TEST(TacoChopper, TheSoundFollowsTheAnimationAndTwoPullsChop) {
     }
 }
 
+TEST(TacoChopper, AVegetableTakenMidDragByASecondFingerStillGoesBackToItsPlace) {
+    Taco t;
+    t.To(TacoStepType::StirOnionAndTomato);
+    const Ref<SceneObject> onion = t.Page(3)->Find("onionsObj");
+    const Vec3 home = onion->Position();
+    t.play.Press(onion);
+    t.play.MoveTo(Aim::Share({0.8f, 0.9f}), 0.3f);
+    t.play.Press(onion, 1);
+    t.play.MoveTo(Aim::Share({0.9f, 0.92f}), 0.3f, 1);
+    t.play.Release();
+    t.play.Release(1);
+    t.play.Frame();
+    EXPECT_EQ(onion->Position(), home);
+    EXPECT_TRUE(onion->IsActive());
+    EXPECT_EQ(t.play.All<StirVegetablesMgr>()[0]->vegetablePullCount, 0);
+}
+
 TEST(TacoChopper, TheLettuceAloneBringsTheString) {
     Taco t;
     t.To(TacoStepType::StirVegetable);
