@@ -49,10 +49,23 @@ Vec2 ClearSpot(const Ref<SceneObject>& page, const Ref<Step1FoodMoveOrClick>& fo
     return best;
 }
 
+/// Whether a finger reaches it. An ingredient's button goes off at a tap, or at a drag that ends back on its place,
+/// and the ingredient still drags: a finger need not wait for the button.
+bool Reachable(const Ref<SceneObject>& object) {
+    try {
+        Aim(object).TouchPoint();
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 TACO_HAND(TacoStepType::Ingredients) {
     const Ref<SceneObject> page = CurrentPage(game);
-    const Ref<Step1FoodMoveOrClick> food = play.FirstTouchable<Step1FoodMoveOrClick>(
-        [](const Ref<Step1FoodMoveOrClick>& candidate) { return candidate->IsEnabled(); });
+    const Ref<Step1FoodMoveOrClick> food =
+        play.All<Step1FoodMoveOrClick>().Find([](const Ref<Step1FoodMoveOrClick>& candidate) {
+            return candidate->IsActiveAndEnabled() && Reachable(candidate->Owner());
+        });
     if (food) {
         // By way of its own place on the shelf: one left lying over the bowl must come into it anew to count.
         play.Shot(Format("ingredient{}", food->index));

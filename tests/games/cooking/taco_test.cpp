@@ -113,6 +113,14 @@ TEST(TacoFlow, TheIngredientsHintAsksWhatIsMissingOnlyOfAStillChild) {
     }
 }
 
+TEST(TacoFlow, AnIngredientWhoseButtonWentOffIsStillDraggedIntoTheBowl) {
+    Taco t;
+    // As at a tap: the egg's button goes off, and it still drags.
+    Msg::Send("DisEnableFun", 3);
+    EXPECT_FALSE(t.Page(1)->Find("buttons/ingredient3")->Get<Button>()->IsEnabled());
+    EXPECT_EQ(t.play.Finish(), Outcome::Success);
+}
+
 TEST(TacoDough, EverySecondPassCountsAndTheDoughStaysFinishableAfterHoursOfRolling) {
     Taco t;
     t.To(TacoStepType::Mix);
