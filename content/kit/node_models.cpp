@@ -63,6 +63,13 @@ Ref<Quorbel::Mesh> WithoutOutline(const Ref<Quorbel::Mesh>& mesh) {
     body->name = mesh->name + " collider";
     body->vertices = mesh->vertices;
     body->uvs = mesh->uvs;
+    // The vertices that only the coarser levels name come after the mesh's own, and are no part of what is hit.
+    int named = 0;
+    for (const int index : mesh->triangles)
+        named = std::max(named, index + 1);
+    if (body->uvs.Count() == body->vertices.Count())
+        body->uvs.Resize(std::min(named, body->uvs.Count()));
+    body->vertices.Resize(std::min(named, body->vertices.Count()));
     for (int part = 0; part < mesh->SubMeshCount() - (outlined ? 1 : 0); ++part)
         body->AddSubMesh(part < mesh->subMeshes.Count() ? mesh->subMeshes[part].name : "",
                          mesh->SubMeshTriangles(part));
@@ -81,12 +88,14 @@ Node Node::Model3D(const Model& model, Ink outline, float width) const {
 Node Node::BlendedModel3D(const Model& model, const std::vector<std::pair<std::string, Model>>& shapes, Ink outline,
                           float width) const {
     const auto renderer = m_object->GetOrAdd<SkinnedMeshRenderer>();
-    Model3D(model, outline, width);
+    // A shape that bends is drawn whole, since its coarser forms would not bend with it.
+    Model3D(model.WithoutLevels(), outline, width);
     // The mesh as Model3D made it, and each pose made the same way, outline and all, for their vertices to match.
     const Bounds bounds = model.LocalBounds();
     const float rim = width * std::max({bounds.size.x, bounds.size.y, bounds.size.z});
     const bool outlined = outline.alpha > 0 && rim > 0 && !model.Parts().empty();
-    const auto made = [&](const Model& pose) {
+    const auto made = [&](const Model& given) {
+        const Model pose = given.WithoutLevels();
         return (outlined ? pose.With(pose.Hull(rim).Named("outline").Painted(outline)) : pose).MakeMesh();
     };
     const Ref<Quorbel::Mesh> shown = renderer->mesh;

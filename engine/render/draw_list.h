@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -59,6 +60,9 @@ public:
     virtual std::optional<Vec4> Viewpoint() const { return std::nullopt; }
     /// True when everything within these bounds of that space lies wholly beyond one edge of the view.
     virtual bool IsOutOfView(const Bounds& local) const { return false; }
+    /// The most pixels of the screen that one unit of that space spans anywhere within a ball of it: more where it is
+    /// nearer. Infinite where it is not known, or where the ball reaches the eye.
+    virtual float PixelsPerUnit(Vec3 center, float radius) const { return std::numeric_limits<float>::infinity(); }
 
     /// Three indices a triangle. Throws for an index past the vertices.
     virtual void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) = 0;

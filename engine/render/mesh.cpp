@@ -87,6 +87,33 @@ std::span<const int> Mesh::SubMeshTriangles(int index) const {
     return all.subspan(size_t(part.firstIndex), size_t(part.indexCount));
 }
 
+std::span<const int> Mesh::SectionTriangles(int level, int section) const {
+    const MeshSection& own = sections[section];
+    const bool coarser = level > 0;
+    const SectionLevel coarse = coarser ? levels[level - 1].sections[section] : SectionLevel{};
+    const List<int>& from = coarser ? levels[level - 1].triangles : triangles;
+    const int first = coarser ? coarse.firstIndex : own.firstIndex,
+              count = coarser ? coarse.indexCount : own.indexCount;
+    if (first < 0 || count < 0 || first + count > from.Count())
+        throw Error(
+            Format("Section {} of level {} of \"{}\" runs past its {} indices", section, level, name, from.Count()));
+    return std::span<const int>(from.Data(), from.size()).subspan(size_t(first), size_t(count / 3 * 3));
+}
+
+int Mesh::LevelCount(int section) const {
+    int count = 1;
+    while (count <= levels.Count() && levels[count - 1].sections.Count() > section)
+        ++count;
+    return count;
+}
+
+int Mesh::LevelFor(int section, float pixelsPerUnit) const {
+    for (int level = LevelCount(section) - 1; level > 0; --level)
+        if (levels[level - 1].sections[section].deviation * pixelsPerUnit <= LEVEL_PIXELS)
+            return level;
+    return 0;
+}
+
 int Mesh::FindSubMesh(const std::string& wanted) const {
     for (int index = 0; index < subMeshes.Count(); ++index)
         if (subMeshes[index].name == wanted)
@@ -149,6 +176,41 @@ int MeshRenderer::RenderQueue(int part) const {
     return material ? material->RenderQueue() : Material::GEOMETRY_QUEUE;
 }
 
+std::span<const int> MeshRenderer::ChooseLevels(const DrawList& out, const Mesh& shown, int subMesh,
+                                                std::vector<int>& gathered) {
+    const std::span<const int> own = shown.SubMeshTriangles(subMesh);
+    if (shown.levels.Empty())
+        return own;
+    // The sections lie in order: between them, and after the last, the sub-mesh's own triangles are drawn as they are.
+    const int start = int(own.data() - shown.triangles.Data()), end = start + int(own.size());
+    bool changed = false;
+    int next = start;
+    gathered.clear();
+    for (int section = 0; section < shown.sections.Count(); ++section) {
+        const MeshSection& placed = shown.sections[section];
+        if (placed.subMesh != subMesh || placed.firstIndex < next || placed.firstIndex + placed.indexCount > end)
+            continue;
+        const int level = shown.LevelFor(section, out.PixelsPerUnit(placed.center, placed.radius));
+        if (level == 0 && !changed) {
+            next = placed.firstIndex + placed.indexCount;
+            continue;
+        }
+        if (!changed) {
+            gathered.assign(own.begin(), own.begin() + (placed.firstIndex - start));
+            changed = true;
+        } else {
+            gathered.insert(gathered.end(), shown.triangles.Data() + next, shown.triangles.Data() + placed.firstIndex);
+        }
+        const std::span<const int> chosen = shown.SectionTriangles(level, section);
+        gathered.insert(gathered.end(), chosen.begin(), chosen.end());
+        next = placed.firstIndex + placed.indexCount;
+    }
+    if (!changed)
+        return own;
+    gathered.insert(gathered.end(), shown.triangles.Data() + next, shown.triangles.Data() + end);
+    return gathered;
+}
+
 void MeshRenderer::DrawPart(DrawList& out, int part) {
     const Mesh* shown = ShownMesh();
     const Ref<Material>& material = materials[part];
@@ -156,7 +218,8 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
         return;
     const int count = shown->vertices.Count();
     const bool withUvs = shown->uvs.Count() == count, withColors = shown->colors.Count() == count;
-    std::span<const int> triangles = shown->SubMeshTriangles(std::min(part, shown->SubMeshCount() - 1));
+    static thread_local std::vector<int> gathered;
+    std::span<const int> triangles = ChooseLevels(out, *shown, std::min(part, shown->SubMeshCount() - 1), gathered);
     triangles = triangles.first(triangles.size() / 3 * 3);
     const Ref<Light> key = material->lit && shown->normals.Count() == count ? Light::Key() : nullptr;
     if (key && DrawKeptCut(out, part, *shown, triangles, *key, *material))

@@ -20,6 +20,32 @@ struct SubMesh {
     RECORD_FIELDS(SubMesh, name, firstIndex, indexCount)
 };
 
+/// A shape within a sub-mesh that takes its level of detail on its own, by how large it is on the screen: a wheel of
+/// a car, say, or the rim of outline round it.
+struct MeshSection {
+    int subMesh = 0;
+    int firstIndex = 0; ///< Into Mesh::triangles, within the sub-mesh's own; a multiple of 3.
+    int indexCount = 0;
+    Vec3 center; ///< A ball round the shape, in the mesh's units, that tells how near it is; kept as made.
+    float radius = 0;
+    RECORD_FIELDS(MeshSection, subMesh, firstIndex, indexCount, center, radius)
+};
+
+/// A section's triangles at a coarser level.
+struct SectionLevel {
+    int firstIndex = 0; ///< Into MeshLevel::triangles.
+    int indexCount = 0;
+    float deviation = 0; ///< How far at most its surface lies from the mesh's own, in the mesh's units.
+    RECORD_FIELDS(SectionLevel, firstIndex, indexCount, deviation)
+};
+
+/// A coarser form of a mesh's sections, over its own vertex lists.
+struct MeshLevel {
+    List<int> triangles;         ///< Three vertex indices each, as Mesh::triangles.
+    List<SectionLevel> sections; ///< One for each of the mesh's, in its order.
+    RECORD_FIELDS(MeshLevel, triangles, sections)
+};
+
 /// Triangles in an object's own space. The vertex lists are plain data that may be rewritten at any time, say by a
 /// skinning step each frame: drawing and colliders read them as they stand.
 class Mesh : public Asset {
@@ -30,7 +56,16 @@ public:
     List<Color> colors;      ///< One a vertex, or none.
     List<int> triangles;     ///< Three vertex indices each, clockwise seen from the front: all the sub-meshes in order.
     List<SubMesh> subMeshes; ///< None makes all the triangles one sub-mesh.
-    CONTENT_FIELDS(Mesh, vertices, normals, uvs, colors, triangles, subMeshes)
+    /// In order, none overlapping. A sub-mesh's triangles outside them are drawn as they are.
+    List<MeshSection> sections;
+    /// Coarser and coarser forms of the sections, whose triangles may name vertices that the mesh's own do not. The
+    /// mesh's own triangles are its shape: what is hit, and what is drawn near.
+    List<MeshLevel> levels;
+    CONTENT_FIELDS(Mesh, vertices, normals, uvs, colors, triangles, subMeshes, sections, levels)
+
+    /// A section is drawn at a coarser level where that level's deviation spans at most this many pixels on the
+    /// screen.
+    static constexpr float LEVEL_PIXELS = 0.5f;
 
     /// A rectangle about the origin that faces a camera looking along +z, with the whole texture on it.
     static Ref<Mesh> Quad(Vec2 size = {1, 1});
@@ -39,6 +74,13 @@ public:
     int SubMeshCount() const { return subMeshes.Empty() ? 1 : subMeshes.Count(); }
     /// The indices of one sub-mesh. Throws for a bad index.
     std::span<const int> SubMeshTriangles(int index) const;
+    /// The indices of a section at a level, 0 being the mesh's own. Throws for a bad index.
+    std::span<const int> SectionTriangles(int level, int section) const;
+    /// How many levels a section can be drawn at, its own included: from the first level that lacks it, none counts.
+    int LevelCount(int section) const;
+    /// The coarsest level of a section whose deviation, where one unit of the mesh spans `pixelsPerUnit` pixels on
+    /// the screen, is at most LEVEL_PIXELS.
+    int LevelFor(int section, float pixelsPerUnit) const;
     /// The index of the sub-mesh of that name; -1 when there is none.
     int FindSubMesh(const std::string& name) const;
     /// Appends triangles as a sub-mesh of their own. The triangles already there become the first, unnamed, if they
@@ -49,6 +91,8 @@ public:
 };
 
 /// Shows a mesh. Material n draws sub-mesh n; materials beyond the last sub-mesh draw it again, each over the last.
+/// Each section of a part is drawn at the coarsest of the mesh's levels whose deviation no one can see, where it is
+/// nearest to the camera (see Mesh::LevelFor).
 class MeshRenderer : public Drawable {
 public:
     Ref<Mesh> mesh;
@@ -82,6 +126,10 @@ private:
         ~ToneCuts();
     };
 
+    /// A sub-mesh's triangles, each section at its level by how large it is on the screen; `gathered` holds them
+    /// where they are not the sub-mesh's own.
+    static std::span<const int> ChooseLevels(const DrawList& out, const Mesh& shown, int subMesh,
+                                             std::vector<int>& gathered);
     /// Draws a lit part from its kept cut; false when there was none to use, which the part then draws itself.
     bool DrawKeptCut(DrawList& out, int part, const Mesh& shown, std::span<const int> triangles, const Light& key,
                      const Material& material);

@@ -217,6 +217,128 @@ TEST(ModelShapes, ABoxRoundsItsCornersInFewerStepsAsTheyGetSmallerAndKeepsItsSiz
     EXPECT_EQ(before, 12u);
 }
 
+TEST(ModelShapes, TheRoundShapesAndBoxesHaveCoarserLevelsThatKeepCloseToThem) {
+    const struct {
+        const char* name;
+        Model model;
+    } SHAPES[] = {
+        {"sphere", Model::Sphere(1.5f, Inks::BLUE)},
+        {"capsule", Model::Capsule(0.9f, 1.8f, Inks::PINK)},
+        {"cylinder", Model::Cylinder(1.3f, 1.4f, Inks::YELLOW)},
+        {"cone", Model::Cone(1.4f, 1.6f, Inks::GREEN)},
+        {"torus", Model::Torus(1.5f, 0.45f, Inks::PURPLE)},
+        {"lathe", Model::Lathe({{0, -0.8f}, {0.45f, -0.8f}, {0.7f, -0.2f}, {0.3f, 0.8f}, {0, 0.8f}}, Inks::MINT)},
+        {"wheel", Model::Wheel(0.8f, 0.4f)},
+        {"box", Model::RoundedBox({1.4f, 1, 2}, Inks::ORANGE)},
+        {"small box", Model::RoundedBox({1.4f, 1, 2}, Inks::ORANGE, "body", 0.03f)},
+        {"stretched", Model::Sphere(1, Inks::BLUE).Scaled({3, 1, 1}).Turned({0, 30, 0})},
+    };
+    for (const auto& [name, model] : SHAPES) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(model.Levels().size(), size_t(Model::LEVELS));
+        const Bounds own = model.LocalBounds();
+        size_t triangles = model.Parts()[0].indices.size() / 3;
+        float deviation = 0;
+        for (const Model& level : model.Levels()) {
+            ASSERT_EQ(level.Parts().size(), model.Parts().size());
+            const size_t fewer = level.Parts()[0].indices.size() / 3;
+            EXPECT_LE(fewer, triangles);
+            EXPECT_GE(level.Parts()[0].deviation, deviation);
+            triangles = fewer;
+            deviation = level.Parts()[0].deviation;
+            // No further from the shape than it says, as far as its bounds tell.
+            const Bounds bounds = level.LocalBounds();
+            const Vec3 apart = Vec3::Max(Vec3::Max(bounds.Max() - own.Max(), own.Max() - bounds.Max()),
+                                         Vec3::Max(bounds.Min() - own.Min(), own.Min() - bounds.Min()));
+            EXPECT_LE(std::max({apart.x, apart.y, apart.z}), deviation + 1e-4f);
+        }
+        EXPECT_LT(triangles * 3, model.Parts()[0].indices.size() / 3) << "the coarsest has a third or less";
+        EXPECT_GT(deviation, 0);
+    }
+
+    // In a mesh, each part that is coarser at some level is a section, the hull's parts too, which take their level
+    // by the ball round the part they outline; a flat outline made thick has no levels, and is in no section.
+    const Model joined = Model::Sphere(1, Inks::BLUE, "ball")
+                             .At({2, 0, 0})
+                             .With(Model::Extrusion("star", 1, 0.3f, Inks::GOLD, "ball"))
+                             .With(Model::Wheel(0.8f, 0.4f));
+    const Ref<Mesh> mesh = joined.With(joined.Hull(0.05f).Named("outline")).MakeMesh();
+    ASSERT_EQ(mesh->levels.Count(), Model::LEVELS);
+    ASSERT_EQ(mesh->sections.Count(), 6);
+    EXPECT_EQ(mesh->sections[0].subMesh, 0);
+    EXPECT_EQ(mesh->sections[0].firstIndex, 0);
+    EXPECT_NEAR((mesh->sections[0].center - Vec3{2, 0, 0}).Length(), 0, 1e-4f);
+    EXPECT_EQ(mesh->subMeshes[mesh->sections[3].subMesh].name, "outline");
+    EXPECT_NEAR((mesh->sections[3].center - Vec3{2, 0, 0}).Length(), 0, 1e-4f);
+    EXPECT_EQ(mesh->sections[3].radius, mesh->sections[0].radius);
+    for (int section = 0; section < 3; ++section)
+        for (int level = 1; level <= Model::LEVELS; ++level)
+            EXPECT_EQ(mesh->levels[level - 1].sections[section + 3].deviation,
+                      mesh->levels[level - 1].sections[section].deviation);
+    // The star's triangles lie between the sphere's and the wheel's, outside every section.
+    EXPECT_GT(mesh->sections[1].firstIndex, mesh->sections[0].indexCount);
+    for (int level = 1; level <= Model::LEVELS; ++level)
+        for (const int index : mesh->levels[level - 1].triangles)
+            ASSERT_LT(index, mesh->vertices.Count());
+}
+
+TEST_F(Models, ANearModelIsDrawnAsItWasAndAFarOneInFewerTrianglesMuchTheSame) {
+    Node root = pack.Template("street");
+    root.Child("camera").PerspectiveCamera({0, 2.2f, -7}, {0, 1.6f, 0}, 40);
+    root.Child("key").KeyLight();
+    root.Child("tree").Model3D(Street::Tree()).At(-2, 0);
+    root.Child("house").Model3D(Street::House(Inks::CREAM, Inks::RED)).At(2, 0)->SetLocalEuler({0, 150, 0});
+    const Ref<SceneObject> street = root->Copy();
+    const auto draw = [] {
+        Display::Invalidate();
+        const int triangles = Display::Draw().triangles;
+        return std::pair{triangles, Display::Capture()};
+    };
+    const auto differing = [](const Bitmap& a, const Bitmap& b) {
+        int count = 0;
+        for (size_t index = 0; index < a.pixels.size(); ++index)
+            count += a.pixels[index] != b.pixels[index];
+        return count;
+    };
+    std::vector<Ref<Mesh>> meshes;
+    for (const Ref<SceneObject>& shown : street->Children())
+        if (const Ref<MeshRenderer> renderer = shown->Get<MeshRenderer>()) {
+            EXPECT_FALSE(renderer->mesh->levels.Empty()) << shown->name;
+            meshes.push_back(renderer->mesh);
+        }
+    const Ref<SceneObject> camera = Camera::Main()->Owner();
+    const auto look = [&](Vec3 from) {
+        camera->SetPosition(from);
+        camera->SetRotation(Quat::LookRotation(Vec3{0, 1.5f, 0} - from));
+    };
+
+    look({0, 2.2f, -7});
+    const auto [nearTriangles, nearPicture] = draw();
+    look({0, 12, -110});
+    const auto [farTriangles, farPicture] = draw();
+    for (const Ref<Mesh>& mesh : meshes)
+        mesh->levels.Clear();
+    const auto [wholeTriangles, wholePicture] = draw();
+    for (const Ref<SceneObject>& shown : street->Children())
+        if (shown->Get<MeshRenderer>())
+            shown->SetActive(false);
+    const Bitmap sky = draw().second;
+    look({0, 2.2f, -7});
+    for (const Ref<SceneObject>& shown : street->Children())
+        shown->SetActive(true);
+    const auto [nearWholeTriangles, nearWholePicture] = draw();
+    Save(nearPicture, "kit_levels_near.png");
+    Save(farPicture, "kit_levels_far.png");
+
+    // Near, every part is drawn whole; far, the same pixels but along a few edges, in fewer triangles.
+    EXPECT_EQ(nearTriangles, nearWholeTriangles);
+    EXPECT_EQ(differing(nearPicture, nearWholePicture), 0);
+    EXPECT_LT(farTriangles * 4, wholeTriangles * 3) << farTriangles << " of " << wholeTriangles;
+    const int covered = differing(wholePicture, sky), changed = differing(farPicture, wholePicture);
+    EXPECT_GT(covered, 500) << covered;
+    EXPECT_LT(changed, covered / 20) << changed << " of " << covered;
+}
+
 TEST_F(Models, OutlinesOfTheFlatShapesAreClosedAndFitInOne) {
     for (const char* shape : {"circle", "oval", "square", "rectangle", "triangle", "diamond", "pentagon", "hexagon",
                               "octagon", "star", "heart", "cross", "arrow", "drop", "semicircle", "cloud"}) {
@@ -261,8 +383,10 @@ TEST_F(Models, ABlendedModelMovesEveryVertexOutlineTooToItsPoseByTheWeight) {
     const auto shown = live->Get<SkinnedMeshRenderer>();
     const Bounds bounds = Eye(1).LocalBounds();
     const float rim = 0.015f * std::max({bounds.size.x, bounds.size.y, bounds.size.z});
-    const Ref<Mesh> open = Eye(1).With(Eye(1).Hull(rim).Named("outline").Painted(Node::MODEL_OUTLINE)).MakeMesh();
-    const Ref<Mesh> shut = Eye(0.1f).With(Eye(0.1f).Hull(rim).Named("outline").Painted(Node::MODEL_OUTLINE)).MakeMesh();
+    // It bends whole: its coarser levels would not bend with it.
+    const Model opened = Eye(1).WithoutLevels(), closed = Eye(0.1f).WithoutLevels();
+    const Ref<Mesh> open = opened.With(opened.Hull(rim).Named("outline").Painted(Node::MODEL_OUTLINE)).MakeMesh();
+    const Ref<Mesh> shut = closed.With(closed.Hull(rim).Named("outline").Painted(Node::MODEL_OUTLINE)).MakeMesh();
     ASSERT_EQ(shown->Deformed().vertices.Count(), open->vertices.Count());
     for (const float weight : {0.0f, 50.0f, 100.0f}) {
         SCOPED_TRACE(weight);

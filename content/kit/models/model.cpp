@@ -3,7 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/physics/outline.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -74,6 +77,21 @@ float& Axis(Vec3& vector, int axis) {
     return axis == 0 ? vector.x : axis == 1 ? vector.y : vector.z;
 }
 
+/// The segments round a shape, or the steps of an arc, at a level of detail: fewer and fewer, never below `least`
+/// unless there were fewer to begin with.
+int AtLevel(int count, int level, int least) {
+    constexpr float SHARES[Model::LEVELS + 1] = {1, 0.6f, 0.4f, 0.3f};
+    return std::max(std::min(count, least), int(std::lround(float(count) * SHARES[level])));
+}
+constexpr int LEAST_SIDES = 5;
+
+/// How far at most a polygon of `count` sides over `degrees` of a circle lies from one of `finest`: as far as from the
+/// circle, since a corner of the finer one may meet the middle of a side. Where a shape is coarser both round its axis
+/// and along its profile, the middle of a face lies as far in as the two together.
+float ChordDeviation(float radius, float degrees, int finest, int count) {
+    return count >= finest ? 0 : radius * (1 - std::cos(degrees * PI / 180 / float(2 * count)));
+}
+
 float SignedArea(const std::vector<Vec2>& outline) {
     float area = 0;
     for (size_t i = 0; i < outline.size(); ++i)
@@ -114,11 +132,66 @@ public:
     }
     Vec3 Normal(int vertex) const { return m_model.m_normals[size_t(vertex)]; }
 
+    /// The model that `make` gives at level 0, with its coarser forms at the levels after it, whose parts lie as far
+    /// from it as `deviation` says.
+    static Model Leveled(const std::function<Model(int)>& make, const std::function<float(int)>& deviation) {
+        Model model = make(0);
+        for (int level = 1; level <= Model::LEVELS; ++level) {
+            Model& coarser = model.m_levels.emplace_back(make(level));
+            for (Model::Part& part : coarser.m_parts)
+                part.deviation = deviation(level);
+        }
+        return model;
+    }
+    /// A model's form at a level: its own where it has none.
+    static Model LevelOf(const Model& model, int level) {
+        if (!model.m_levels.empty())
+            return model.m_levels[size_t(level)];
+        Model plain = model;
+        plain.m_pieces.clear();
+        return plain;
+    }
+
 private:
     Model& m_model;
 };
 
+namespace {
+
+/// A profile turned about the y axis, in one level of detail (see Model::Lathe).
+Model TurnedProfile(const std::vector<Vec2>& profile, Ink ink, const std::string& part, bool closed, int sides);
+Model RoundedBoxOfSteps(Vec3 size, Ink ink, const std::string& part, float radius, int steps);
+
+/// The ball round the vertices that a part's triangles name.
+Model::Ball BallRound(const std::vector<Vec3>& positions, const std::vector<int>& indices) {
+    Bounds bounds{positions[size_t(indices[0])], {}};
+    for (const int vertex : indices)
+        bounds.Include(positions[size_t(vertex)]);
+    return {bounds.center, bounds.size.Length() / 2};
+}
+
+/// The largest distance of a profile from the axis.
+float Reach(const std::vector<Vec2>& profile) {
+    float reach = 0;
+    for (const Vec2 point : profile)
+        reach = std::max(reach, std::abs(point.x));
+    return reach;
+}
+
+}
+
 Model Model::Lathe(const std::vector<Vec2>& profile, Ink ink, const std::string& part, bool closed, int sides) {
+    if (profile.size() < 2 || sides < 3)
+        return {};
+    const float reach = Reach(profile);
+    return ModelMaker::Leveled(
+        [&](int level) { return TurnedProfile(profile, ink, part, closed, AtLevel(sides, level, LEAST_SIDES)); },
+        [&](int level) { return ChordDeviation(reach, 360, sides, AtLevel(sides, level, LEAST_SIDES)); });
+}
+
+namespace {
+
+Model TurnedProfile(const std::vector<Vec2>& profile, Ink ink, const std::string& part, bool closed, int sides) {
     Model model;
     const size_t count = profile.size();
     if (count < 2 || sides < 3)
@@ -175,29 +248,62 @@ Model Model::Lathe(const std::vector<Vec2>& profile, Ink ink, const std::string&
     return model;
 }
 
+}
+
+/// The round shapes' segments at their finest: round the axis, and in the arcs of their profiles.
+constexpr int SIDES = 20, SPHERE_STEPS = 10, CAPSULE_STEPS = 5, RIM_STEPS = 2, TORUS_STEPS = 12, WHEEL_SIDES = 14;
+
 Model Model::Sphere(float diameter, Ink ink, const std::string& part) {
-    std::vector<Vec2> profile;
-    Arc(profile, {}, diameter / 2, -90, 90, 10);
-    profile.front().x = profile.back().x = 0;
-    return Lathe(profile, ink, part);
+    const float radius = diameter / 2;
+    const auto sides = [](int level) { return AtLevel(SIDES, level, LEAST_SIDES); };
+    const auto steps = [](int level) { return AtLevel(SPHERE_STEPS, level, 1); };
+    return ModelMaker::Leveled(
+        [&](int level) {
+            std::vector<Vec2> profile;
+            Arc(profile, {}, radius, -90, 90, steps(level));
+            profile.front().x = profile.back().x = 0;
+            return TurnedProfile(profile, ink, part, false, sides(level));
+        },
+        [&](int level) {
+            return ChordDeviation(radius, 360, SIDES, sides(level)) +
+                   ChordDeviation(radius, 180, SPHERE_STEPS, steps(level));
+        });
 }
 
 Model Model::Capsule(float diameter, float height, Ink ink, const std::string& part) {
     const float radius = diameter / 2, reach = std::max(height / 2 - radius, 0.0f);
-    std::vector<Vec2> profile;
-    Arc(profile, {0, -reach}, radius, -90, 0, 5);
-    Arc(profile, {0, reach}, radius, 0, 90, 5);
-    profile.front().x = profile.back().x = 0;
-    return Lathe(profile, ink, part);
+    const auto sides = [](int level) { return AtLevel(SIDES, level, LEAST_SIDES); };
+    const auto steps = [](int level) { return AtLevel(CAPSULE_STEPS, level, 1); };
+    return ModelMaker::Leveled(
+        [&](int level) {
+            std::vector<Vec2> profile;
+            Arc(profile, {0, -reach}, radius, -90, 0, steps(level));
+            Arc(profile, {0, reach}, radius, 0, 90, steps(level));
+            profile.front().x = profile.back().x = 0;
+            return TurnedProfile(profile, ink, part, false, sides(level));
+        },
+        [&](int level) {
+            return ChordDeviation(radius, 360, SIDES, sides(level)) +
+                   ChordDeviation(radius, 90, CAPSULE_STEPS, steps(level));
+        });
 }
 
 Model Model::Cylinder(float diameter, float height, Ink ink, const std::string& part) {
     const float radius = diameter / 2, half = height / 2, bevel = 0.15f * std::min(radius, half);
-    std::vector<Vec2> profile{{0, -half}};
-    Arc(profile, {radius - bevel, -half + bevel}, bevel, -90, 0, 2);
-    Arc(profile, {radius - bevel, half - bevel}, bevel, 0, 90, 2);
-    profile.push_back({0, half});
-    return Lathe(profile, ink, part);
+    const auto sides = [](int level) { return AtLevel(SIDES, level, LEAST_SIDES); };
+    const auto steps = [](int level) { return AtLevel(RIM_STEPS, level, 1); };
+    return ModelMaker::Leveled(
+        [&](int level) {
+            std::vector<Vec2> profile{{0, -half}};
+            Arc(profile, {radius - bevel, -half + bevel}, bevel, -90, 0, steps(level));
+            Arc(profile, {radius - bevel, half - bevel}, bevel, 0, 90, steps(level));
+            profile.push_back({0, half});
+            return TurnedProfile(profile, ink, part, false, sides(level));
+        },
+        [&](int level) {
+            return ChordDeviation(radius, 360, SIDES, sides(level)) +
+                   ChordDeviation(bevel, 90, RIM_STEPS, steps(level));
+        });
 }
 
 Model Model::Cone(float diameter, float height, Ink ink, const std::string& part) {
@@ -205,19 +311,45 @@ Model Model::Cone(float diameter, float height, Ink ink, const std::string& part
 }
 
 Model Model::Torus(float diameter, float thickness, Ink ink, const std::string& part) {
-    std::vector<Vec2> profile;
-    Arc(profile, {(diameter - thickness) / 2, 0}, thickness / 2, -180, 180, 12);
-    profile.pop_back();
-    return Lathe(profile, ink, part, true);
+    const auto sides = [](int level) { return AtLevel(SIDES, level, LEAST_SIDES); };
+    const auto steps = [](int level) { return AtLevel(TORUS_STEPS, level, 3); };
+    return ModelMaker::Leveled(
+        [&](int level) {
+            std::vector<Vec2> profile;
+            Arc(profile, {(diameter - thickness) / 2, 0}, thickness / 2, -180, 180, steps(level));
+            profile.pop_back();
+            return TurnedProfile(profile, ink, part, true, sides(level));
+        },
+        [&](int level) {
+            return ChordDeviation(diameter / 2, 360, SIDES, sides(level)) +
+                   ChordDeviation(thickness / 2, 360, TORUS_STEPS, steps(level));
+        });
 }
 
 Model Model::RoundedBox(Vec3 size, Ink ink, const std::string& part, float corner) {
-    const Vec3 half = size / 2;
-    const float least = std::min({half.x, half.y, half.z});
+    const float least = std::min({size.x, size.y, size.z}) / 2;
     const float radius = std::clamp(corner < 0 ? 2 * least / 5 : corner, 0.0f, least);
-    // Along each axis: the flat middle, and steps that are even in angle round the corners. A small corner shows no
-    // roundness that a second step would add, and a tiny one none at all; each step costs a fifth of the triangles.
+    // A small corner shows no roundness that a second step would add, and a tiny one none at all; each step costs a
+    // fifth of the triangles. The coarser levels take a step off, down to none, whose corner stands out of the
+    // rounded one by the most. Each step rounds the edge on both of its faces, so a quarter turn has twice as many.
     const int steps = radius < SHARP_CORNER ? 0 : radius < SMALL_CORNER ? 1 : 2;
+    if (steps == 0)
+        return RoundedBoxOfSteps(size, ink, part, radius, 0);
+    const auto stepsAt = [&](int level) { return std::max(steps - level, 0); };
+    return ModelMaker::Leveled([&](int level) { return RoundedBoxOfSteps(size, ink, part, radius, stepsAt(level)); },
+                               [&](int level) {
+                                   return stepsAt(level) == 0
+                                              ? radius * (std::sqrt(3.0f) - 1)
+                                              : ChordDeviation(radius, 90, 2 * steps, 2 * stepsAt(level));
+                               });
+}
+
+namespace {
+
+/// A box whose corners are rounded in so many steps, even in angle; none leaves them sharp.
+Model RoundedBoxOfSteps(Vec3 size, Ink ink, const std::string& part, float radius, int steps) {
+    const Vec3 half = size / 2;
+    // Along each axis: the flat middle, and the steps round the corners.
     const auto stops = [&](float extent) {
         std::vector<float> stops;
         const float flat = extent - (steps > 0 ? radius : 0);
@@ -260,6 +392,8 @@ Model Model::RoundedBox(Vec3 size, Ink ink, const std::string& part, float corne
                           grid[(row + 1) * width + column + 1], grid[row * width + column + 1], normal);
     }
     return model;
+}
+
 }
 
 Model Model::Extrusion(const std::vector<Vec2>& given, float depth, Ink ink, const std::string& part) {
@@ -346,14 +480,24 @@ Model Model::Extrusion(const std::string& shapeName, float size, float depth, In
 
 Model Model::Wheel(float diameter, float width, Ink tyre, Ink hub) {
     const float radius = diameter / 2, half = width / 2, round = std::min(half, radius) * 0.6f;
-    std::vector<Vec2> profile{{radius * 0.55f, -half}};
-    Arc(profile, {radius - round, -half + round}, round, -90, 0, 2);
-    Arc(profile, {radius - round, half - round}, round, 0, 90, 2);
-    profile.push_back({radius * 0.55f, half});
     const float hubRadius = diameter * 0.31f, hubHalf = width * 0.45f;
-    return Lathe(profile, tyre, "tyre", true, 14)
-        .With(Lathe({{0, -hubHalf}, {hubRadius, -hubHalf}, {hubRadius, hubHalf}, {0, hubHalf}}, hub, "hub", false, 14))
-        .Turned({0, 0, 90});
+    const auto sides = [](int level) { return AtLevel(WHEEL_SIDES, level, LEAST_SIDES); };
+    const auto steps = [](int level) { return AtLevel(RIM_STEPS, level, 1); };
+    return ModelMaker::Leveled(
+        [&](int level) {
+            std::vector<Vec2> profile{{radius * 0.55f, -half}};
+            Arc(profile, {radius - round, -half + round}, round, -90, 0, steps(level));
+            Arc(profile, {radius - round, half - round}, round, 0, 90, steps(level));
+            profile.push_back({radius * 0.55f, half});
+            return TurnedProfile(profile, tyre, "tyre", true, sides(level))
+                .With(TurnedProfile({{0, -hubHalf}, {hubRadius, -hubHalf}, {hubRadius, hubHalf}, {0, hubHalf}}, hub,
+                                    "hub", false, sides(level)))
+                .Turned({0, 0, 90});
+        },
+        [&](int level) {
+            return ChordDeviation(radius, 360, WHEEL_SIDES, sides(level)) +
+                   ChordDeviation(round, 90, RIM_STEPS, steps(level));
+        });
 }
 
 Model Model::At(Vec3 offset) const {
@@ -363,6 +507,11 @@ Model Model::At(Vec3 offset) const {
     // A piece's shape lies about its pivot, so only the pivot moves.
     for (Piece& piece : moved.m_pieces)
         piece.pivot += offset;
+    for (Part& part : moved.m_parts)
+        if (part.outlines)
+            part.outlines->center += offset;
+    for (Model& level : moved.m_levels)
+        level = level.At(offset);
     return moved;
 }
 
@@ -377,6 +526,11 @@ Model Model::Turned(Vec3 degrees) const {
         piece.pivot = turn * piece.pivot;
         piece.model = piece.model.Turned(degrees);
     }
+    for (Part& part : turned.m_parts)
+        if (part.outlines)
+            part.outlines->center = turn * part.outlines->center;
+    for (Model& level : turned.m_levels)
+        level = level.Turned(degrees);
     return turned;
 }
 
@@ -394,6 +548,14 @@ Model Model::Scaled(Vec3 factors) const {
         piece.pivot = piece.pivot * factors;
         piece.model = piece.model.Scaled(factors);
     }
+    const float most = std::max({std::abs(factors.x), std::abs(factors.y), std::abs(factors.z)});
+    for (Part& part : scaled.m_parts) {
+        part.deviation *= most;
+        if (part.outlines)
+            part.outlines = Ball{part.outlines->center * factors, part.outlines->radius * most};
+    }
+    for (Model& level : scaled.m_levels)
+        level = level.Scaled(factors);
     return scaled;
 }
 
@@ -409,6 +571,11 @@ Model Model::With(const Model& other) const {
         joined.m_parts.push_back(std::move(part));
     }
     joined.m_pieces.insert(joined.m_pieces.end(), other.m_pieces.begin(), other.m_pieces.end());
+    // Where only one has levels, the other is the same in each.
+    joined.m_levels.clear();
+    if (!m_levels.empty() || !other.m_levels.empty())
+        for (int level = 0; level < LEVELS; ++level)
+            joined.m_levels.push_back(ModelMaker::LevelOf(*this, level).With(ModelMaker::LevelOf(other, level)));
     return joined;
 }
 
@@ -418,6 +585,8 @@ Model Model::Named(const std::string& part) const {
         each.name = part;
     for (Piece& piece : named.m_pieces)
         piece.model = piece.model.Named(part);
+    for (Model& level : named.m_levels)
+        level = level.Named(part);
     return named;
 }
 
@@ -427,6 +596,8 @@ Model Model::Painted(Ink ink) const {
         each.ink = ink;
     for (Piece& piece : painted.m_pieces)
         piece.model = piece.model.Painted(ink);
+    for (Model& level : painted.m_levels)
+        level = level.Painted(ink);
     return painted;
 }
 
@@ -436,7 +607,15 @@ Model Model::Mapped(Vec2 low, Vec2 high) const {
         uv = {low.x + (high.x - low.x) * uv.x, low.y + (high.y - low.y) * uv.y};
     for (Piece& piece : mapped.m_pieces)
         piece.model = piece.model.Mapped(low, high);
+    for (Model& level : mapped.m_levels)
+        level = level.Mapped(low, high);
     return mapped;
+}
+
+Model Model::WithoutLevels() const {
+    Model finest = *this;
+    finest.m_levels.clear();
+    return finest;
 }
 
 Model Model::AsPiece(const std::string& name, Vec3 pivot) const {
@@ -479,20 +658,93 @@ Ref<Mesh> Model::MakeMesh() const {
         mesh->normals.Add(m_normals[index]);
         mesh->uvs.Add(m_uvs[index]);
     }
+    const std::vector<std::vector<size_t>> groups = MergedGroups();
     for (const Part& part : Merged())
         mesh->AddSubMesh(part.name, part.indices);
+    const bool leveled = m_levels.size() == size_t(LEVELS) && std::ranges::all_of(m_levels, [&](const Model& level) {
+                             return level.m_parts.size() == m_parts.size();
+                         });
+    if (!leveled)
+        return mesh;
+
+    // Each part that is coarser at some level is a section, in the order of its sub-mesh's triangles.
+    std::vector<size_t> sectioned;
+    for (size_t group = 0; group < groups.size(); ++group) {
+        int first = mesh->subMeshes[int(group)].firstIndex;
+        for (const size_t index : groups[group]) {
+            const Part& part = m_parts[index];
+            const int count = int(part.indices.size() / 3 * 3);
+            const bool coarser =
+                std::ranges::any_of(m_levels, [&](const Model& level) { return level.m_parts[index].deviation > 0; });
+            if (coarser && count > 0) {
+                const Ball ball = part.outlines ? *part.outlines : BallRound(m_positions, part.indices);
+                mesh->sections.Add({int(group), first, count, ball.center, ball.radius});
+                sectioned.push_back(index);
+            }
+            first += count;
+        }
+    }
+    if (sectioned.empty())
+        return mesh;
+
+    // A level's vertex that the mesh holds already, the same to the bit, is shared.
+    using Key = std::array<uint32_t, 8>;
+    const auto key = [](Vec3 position, Vec3 normal, Vec2 uv) {
+        return Key{std::bit_cast<uint32_t>(position.x), std::bit_cast<uint32_t>(position.y),
+                   std::bit_cast<uint32_t>(position.z), std::bit_cast<uint32_t>(normal.x),
+                   std::bit_cast<uint32_t>(normal.y),   std::bit_cast<uint32_t>(normal.z),
+                   std::bit_cast<uint32_t>(uv.x),       std::bit_cast<uint32_t>(uv.y)};
+    };
+    std::map<Key, int> known;
+    for (size_t index = 0; index < m_positions.size(); ++index)
+        known.try_emplace(key(m_positions[index], m_normals[index], m_uvs[index]), int(index));
+    for (const Model& level : m_levels) {
+        MeshLevel& coarser = mesh->levels.Add({});
+        for (const size_t index : sectioned) {
+            const Part& part = level.m_parts[index];
+            const int count = int(part.indices.size() / 3 * 3);
+            coarser.sections.Add({coarser.triangles.Count(), count, part.deviation});
+            for (int corner = 0; corner < count; ++corner) {
+                const size_t vertex = size_t(part.indices[size_t(corner)]);
+                const auto [found, added] =
+                    known.try_emplace(key(level.m_positions[vertex], level.m_normals[vertex], level.m_uvs[vertex]),
+                                      mesh->vertices.Count());
+                if (added) {
+                    mesh->vertices.Add(level.m_positions[vertex]);
+                    mesh->normals.Add(level.m_normals[vertex]);
+                    mesh->uvs.Add(level.m_uvs[vertex]);
+                }
+                coarser.triangles.Add(found->second);
+            }
+        }
+    }
     return mesh;
+}
+
+std::vector<std::vector<size_t>> Model::MergedGroups() const {
+    std::vector<std::vector<size_t>> groups;
+    for (size_t index = 0; index < m_parts.size(); ++index) {
+        const Part& part = m_parts[index];
+        auto same = std::ranges::find_if(groups, [&](const std::vector<size_t>& group) {
+            const Part& first = m_parts[group.front()];
+            return first.name == part.name && first.ink.rgb == part.ink.rgb && first.ink.alpha == part.ink.alpha;
+        });
+        if (same == groups.end())
+            same = groups.insert(groups.end(), std::vector<size_t>{});
+        same->push_back(index);
+    }
+    return groups;
 }
 
 std::vector<Model::Part> Model::Merged() const {
     std::vector<Part> merged;
-    for (const Part& part : m_parts) {
-        auto same = std::ranges::find_if(merged, [&](const Part& entry) {
-            return entry.name == part.name && entry.ink.rgb == part.ink.rgb && entry.ink.alpha == part.ink.alpha;
-        });
-        if (same == merged.end())
-            same = merged.insert(merged.end(), {part.name, part.ink, {}});
-        same->indices.insert(same->indices.end(), part.indices.begin(), part.indices.end());
+    for (const std::vector<size_t>& group : MergedGroups()) {
+        Part& joined = merged.emplace_back(Part{m_parts[group.front()].name, m_parts[group.front()].ink, {}});
+        for (const size_t index : group) {
+            const Part& part = m_parts[index];
+            joined.indices.insert(joined.indices.end(), part.indices.begin(), part.indices.end());
+            joined.deviation = std::max(joined.deviation, part.deviation);
+        }
     }
     return merged;
 }
@@ -507,6 +759,9 @@ Model Model::Hull(float width) const {
         shared[key(m_positions[index])] += m_normals[index];
     Model hull = *this;
     hull.m_pieces.clear();
+    for (Part& part : hull.m_parts)
+        if (!part.outlines && !part.indices.empty())
+            part.outlines = BallRound(m_positions, part.indices);
     for (size_t index = 0; index < m_positions.size(); ++index) {
         const Vec3 out = shared[key(m_positions[index])].Normalized();
         // Out as far along the vertex's own normal as a plain push along it would be.
@@ -514,6 +769,8 @@ Model Model::Hull(float width) const {
         hull.m_positions[index] = m_positions[index] + out * (width / square);
         hull.m_normals[index] = out;
     }
+    for (Model& level : hull.m_levels)
+        level = level.Hull(width);
     return hull;
 }
 

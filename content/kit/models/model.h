@@ -4,6 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,27 @@ namespace Quorbel::Kit {
 ///     ... node.Find("rotor")->SetLocalEuler({0, angle, 0});
 ///
 /// The verbs that move, turn, scale, join, name or paint a model do the same to its pieces.
+///
+/// The round shapes are also made in fewer segments, and boxes with fewer steps round their corners: the model's
+/// levels, which MakeMesh keeps in the mesh, so that the renderer draws a part that is small on the screen in fewer
+/// triangles. Each level has the same parts, and each part knows how far at most it lies from the model's own.
 class Model {
 public:
+    /// How many coarser forms the kit's round shapes and boxes have.
+    static constexpr int LEVELS = 3;
+
+    /// Round a part, in the model's units.
+    struct Ball {
+        Vec3 center;
+        float radius = 0;
+    };
     struct Part {
         std::string name;
         Ink ink;
         std::vector<int> indices; ///< Three vertices a triangle, clockwise seen from outside.
+        float deviation = 0;      ///< In a level: how far at most this part lies from the model's own.
+        /// What a hull's part takes its level by: the ball round the part it outlines, so that the two take the same.
+        std::optional<Ball> outlines;
     };
     struct Piece;
 
@@ -84,22 +100,33 @@ public:
     const std::vector<Piece>& Pieces() const { return m_pieces; }
     /// The parts with those of one name and ink joined, in the order they first came: the sub-meshes of MakeMesh.
     std::vector<Part> Merged() const;
+    /// The model as it is, without coarser forms, for a shape that bends, which they would not follow; its pieces keep
+    /// theirs.
+    Model WithoutLevels() const;
+    /// The coarser forms, coarser and coarser, without pieces: none, or LEVELS. Extrusions and lathes of given
+    /// profiles have none of their own, but joined to a model that has them they are the same in each.
+    const std::vector<Model>& Levels() const { return m_levels; }
     /// Round the pieces too, where they rest.
     Bounds LocalBounds() const;
     /// A mesh of the parts, without the pieces: one sub-mesh a part name, in order, and normals, texture coordinates
-    /// and no vertex colours.
+    /// and no vertex colours. Each part that has coarser forms is a section of its sub-mesh, which takes its level by
+    /// the ball round it; the levels' vertices follow the model's own, which they share where they are the same.
     Ref<Mesh> MakeMesh() const;
     /// The parts pushed out by `width` along normals shared where vertices meet: drawn from behind, it outlines them.
-    /// The pieces are left out.
+    /// The pieces are left out; each level has the hull of its own parts.
     Model Hull(float width) const;
 
 private:
     friend class ModelMaker;
 
+    /// For each part of Merged, the parts that it joins.
+    std::vector<std::vector<size_t>> MergedGroups() const;
+
     std::vector<Vec3> m_positions, m_normals;
     std::vector<Vec2> m_uvs;
     std::vector<Part> m_parts;
     std::vector<Piece> m_pieces;
+    std::vector<Model> m_levels;
 };
 
 struct Model::Piece {

@@ -107,6 +107,22 @@ bool Recorder::IsOutOfView(const Bounds& local) const {
     return std::ranges::any_of(outside, [](int count) { return count == 8; });
 }
 
+float Recorder::PixelsPerUnit(Vec3 center, float radius) const {
+    // On the screen x is clip x / w: a step d of local space moves it by (row x - x / w row w) . d / w, which is most
+    // along that vector, over the nearest w; x / w is taken at the middle and kept within the view. Off the middle
+    // of the view, a shape is so stretched across it.
+    const Mat4& m = m_localToClip;
+    const auto row = [&](int index) { return Vec3{m.At(index, 0), m.At(index, 1), m.At(index, 2)}; };
+    const Vec4 middle = m * Vec4(center, 1);
+    const float nearest = middle.w - radius * row(3).Length();
+    if (!(nearest > 1e-6f))
+        return std::numeric_limits<float>::infinity();
+    const float x = std::clamp(middle.x / middle.w, -1.0f, 1.0f), y = std::clamp(middle.y / middle.w, -1.0f, 1.0f);
+    const float across = (row(0) - row(3) * x).Length() * 0.5f * float(m_plan.surface.width);
+    const float up = (row(1) - row(3) * y).Length() * 0.5f * float(m_plan.surface.height);
+    return std::max(across, up) / nearest;
+}
+
 bool Recorder::IsCulled(FaceCull cull, const PlanVertex& a, const PlanVertex& b, const PlanVertex& c) const {
     if (cull == FaceCull::None)
         return false;

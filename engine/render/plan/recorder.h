@@ -30,6 +30,7 @@ public:
     void SetTransform(const Mat4& localToWorld) override;
     std::optional<Vec4> Viewpoint() const override;
     bool IsOutOfView(const Bounds& local) const override;
+    float PixelsPerUnit(Vec3 center, float radius) const override;
     void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void PushClip(Rect area) override;
     void PopClip() override;

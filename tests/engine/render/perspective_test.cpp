@@ -324,5 +324,63 @@ TEST_F(Perspective, WhatIsLeftOutBeforeTheDeviceWouldNotHaveShown) {
     EXPECT_EQ(At(Display::Capture(), {0, 0, 0}), Pixel::From(GREEN));
 }
 
+TEST_F(Perspective, EachSectionIsDrawnAtTheCoarsestLevelThatItsSizeOnTheScreenHides) {
+    // Two squares in one sub-mesh, each a section drawn in red by the mesh itself, in green at its first coarser level
+    // and in white at its second; the left one lies further from itself at each, so it gives way nearer. A third
+    // square, in no section, is drawn as it is.
+    auto mesh = Make<Mesh>();
+    const auto square = [&](List<int>& into, float x, Color color) {
+        const int first = mesh->vertices.Count();
+        for (const Vec2 corner : {Vec2{-0.25f, -0.25f}, Vec2{-0.25f, 0.25f}, Vec2{0.25f, 0.25f}, Vec2{0.25f, -0.25f}}) {
+            mesh->vertices.Add({x + corner.x, corner.y, 0});
+            mesh->colors.Add(color);
+        }
+        into.AddAll(List<int>{first, first + 1, first + 2, first, first + 2, first + 3});
+    };
+    square(mesh->triangles, -0.35f, RED);
+    square(mesh->triangles, 0.35f, RED);
+    square(mesh->triangles, 0, {1, 1, 0});
+    mesh->sections = {MeshSection{0, 0, 6, {-0.35f, 0, 0}, 0.36f}, MeshSection{0, 6, 6, {0.35f, 0, 0}, 0.36f}};
+    const float DEVIATIONS[2][2] = {{0.024f * Mesh::LEVEL_PIXELS, 0.012f * Mesh::LEVEL_PIXELS},
+                                    {0.08f * Mesh::LEVEL_PIXELS, 0.04f * Mesh::LEVEL_PIXELS}};
+    for (int level = 0; level < 2; ++level) {
+        MeshLevel& coarser = mesh->levels.Add({});
+        for (int section = 0; section < 2; ++section) {
+            coarser.sections.Add({coarser.triangles.Count(), 6, DEVIATIONS[level][section]});
+            square(coarser.triangles, section == 0 ? -0.35f : 0.35f, level == 0 ? GREEN : WHITE);
+        }
+    }
+    auto shown = SceneObject::Create("squares")->Add<MeshRenderer>();
+    shown->mesh = mesh;
+    shown->materials = {Material::Create({}, WHITE)};
+    camera->fieldOfView = 20;
+
+    // At a distance d one unit spans about 100 / 2 / tan(10 degrees) / d = 283.6 / d pixels, so a level whose
+    // deviation is e is drawn from about 283.6 x e / LEVEL_PIXELS on: the left square's from 6.8 and 22.7, the right
+    // one's from 3.4 and 11.3.
+    const struct {
+        float distance;
+        Color left, right;
+    } CASES[] = {{3, RED, RED}, {5, RED, GREEN}, {9, GREEN, GREEN}, {15, GREEN, WHITE}, {28, WHITE, WHITE}};
+    for (const auto& [distance, left, right] : CASES) {
+        shown->SetPosition({0, 0, distance - 10});
+        const Bitmap picture = Display::Capture();
+        EXPECT_EQ(At(picture, {-0.35f, 0, distance - 10}), Pixel::From(left)) << distance;
+        EXPECT_EQ(At(picture, {0.35f, 0, distance - 10}), Pixel::From(right)) << distance;
+        EXPECT_EQ(At(picture, {0, 0.2f, distance - 10}), Pixel::From({1, 1, 0})) << distance;
+    }
+
+    // Made twice as large, it takes each level at twice the distance.
+    shown->Owner()->SetLocalScale({2, 2, 2});
+    shown->SetPosition({0, 0, 18 - 10});
+    EXPECT_EQ(At(Display::Capture(), {0.7f, 0, 8}), Pixel::From(GREEN));
+    // Near the edge of the view a shape is stretched across it, and keeps a finer level.
+    shown->Owner()->SetLocalScale({1, 1, 1});
+    shown->SetPosition({0, 0, 12 - 10});
+    EXPECT_EQ(At(Display::Capture(), {0.35f, 0, 2}), Pixel::From(WHITE));
+    shown->SetPosition({3.67f, 0, 12 - 10});
+    EXPECT_EQ(At(Display::Capture(), {4.02f, 0, 2}), Pixel::From(GREEN));
+}
+
 }
 }
