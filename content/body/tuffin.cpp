@@ -289,6 +289,22 @@ Node AddCat(const Node& root, TreatTheTuffinGameManager& game, Pack& pack, Looks
     return cat;
 }
 
+/// A leafy plant in a clay pot, as a waiting room has: a tree would not grow on the clinic's floor.
+Model PottedPlant() {
+    const Ink clay = 0xe8845a;
+    return Model::Lathe({{0, 0},
+                         {0.3f, 0},
+                         {0.4f, 0.6f},
+                         {0.46f, 0.62f},
+                         {0.46f, 0.74f},
+                         {0.38f, 0.74f},
+                         {0.37f, 0.7f},
+                         {0, 0.7f}},
+                        clay, "pot", false, 20)
+        .With(Model::Cylinder(0.7f, 0.04f, 0x7a4a2a, "soil").At({0, 0.68f, 0}))
+        .With(Street::Tree(0x6fcf4f).Scaled(0.5f).At({0, 0.66f, 0}));
+}
+
 void AddRoom(const Node& stage) {
     const Node floor =
         stage.Child("floor").Model3D(Model::RoundedBox({30, 0.4f, 14}, 0xbfe6d8, "floor", 0.1f), Inks::NONE);
@@ -306,7 +322,7 @@ void AddRoom(const Node& stage) {
             .With(Model::Extrusion("cross", 0.5f, 0.12f, Inks::WHITE, "cross").At({0, 0.05f, -0.04f})));
     Place(heart, {-1.6f, 2.6f, 2.9f});
     heart.Idle(Pulse(1.6f, 1.05f).Loop());
-    const Node plant = stage.Child("plant").Model3D(Street::Tree(0x6fcf4f).Scaled(0.6f));
+    const Node plant = stage.Child("plant").Model3D(PottedPlant());
     Place(plant, {3.4f, 0, 1.6f});
 }
 
