@@ -1,5 +1,7 @@
 #include "games/body/hospital/hospital_base_game_framework.h"
 
+#include "games/body/hospital/stamp_ctrl.h"
+
 namespace Quorbel::Hospital {
 
 void KeptSound::Stop() {
@@ -50,6 +52,36 @@ Routine HospitalBaseGameFramework::PlayIntro() {
 Routine HospitalBaseGameFramework::SkipIntroSequenceCoroutine() {
     introAudioSource.Stop();
     co_await NextFrame();
+}
+
+Routine HospitalBaseGameFramework::PlayIntroLines(std::string firstLine, std::string secondLine, float firstLineSkip) {
+    const Ref<SoundClip> first = m_locSoundData->GetLocAudioClip(firstLine);
+    const Ref<SoundClip> second = m_locSoundData->GetLocAudioClip(secondLine);
+    if (introAnimator) {
+        introAnimator->SetActive(true);
+        introAnimator->speed = 1;
+    }
+    if (first) {
+        introAudioSource.Keep(SoundPlayer::Instance()->Play(first, 1));
+        const float skip = Math::Max(0.0f, Math::Min(firstLineSkip, first->Length() - 0.01f));
+        if (skip > 0 && introAudioSource.source)
+            introAudioSource.source->Seek(skip);
+        co_await Seconds(Math::Max(0.0f, first->Length() - firstLineSkip));
+    }
+    if (second) {
+        introAudioSource.Keep(SoundPlayer::Instance()->Play(second, 1));
+        co_await Seconds(second->Length());
+    }
+}
+
+Routine HospitalBaseGameFramework::StampIntroAway(Ref<StampCtrl> stamp, Ref<Animator> firstScene) {
+    introAudioSource.Stop();
+    co_await stamp->PlaySadStamp([this, firstScene] {
+        introAnimator->speed = 0;
+        introAnimator->SetActive(false);
+        if (firstScene)
+            firstScene->SetActive(true);
+    });
 }
 
 void HospitalBaseGameFramework::OnSkipIntroButtonClicked() {

@@ -19,6 +19,25 @@ public:
 
 namespace Quorbel::Hospital {
 
+class StampCtrl;
+
+/// The effects that the tools, germs and stamp of both doctor games play; each game's names add its music and lines.
+class HospitalSoundNames : public SoundNames {
+public:
+    static constexpr const char* BO = "bo";
+    static constexpr const char* DOWN = "down";
+    static constexpr const char* GLOW = "glow";
+    static constexpr const char* HOLD = "hold";
+    static constexpr const char* NOSE = "nose";
+    static constexpr const char* SMEAR = "smear";
+    static constexpr const char* OINTMENT = "ointment";
+    static constexpr const char* PARTICLE = "particle";
+    static constexpr const char* START = "start";
+    static constexpr const char* TURTLE_WATERING_CAN = "watering can";
+    static constexpr const char* TURTLE_GIGGLE = "turtle_giggle";
+    static constexpr const char* TURTLE_GERM_DIE = "germ_die";
+};
+
 /// A pooled source that someone keeps to stop later. The pool lends a source to other sounds once its own has ended, so
 /// it is stopped only while it still holds the clip it was kept with and plays.
 struct KeptSound {
@@ -78,6 +97,13 @@ public:
     static void StopAndClearCoroutine(RoutineHandle& routine);
 
 protected:
+    /// The intro as both games play it: the intro scene shows and moves while its two voice lines follow each other,
+    /// the first from `firstLineSkip` seconds into its clip. A missing line is passed over.
+    Routine PlayIntroLines(std::string firstLine, std::string secondLine, float firstLineSkip = 0);
+    /// The transition as both games play it: the intro's voice stops and the sad stamp lands; as it does, the intro
+    /// scene stops and goes, and `firstScene` shows.
+    Routine StampIntroAway(Ref<StampCtrl> stamp, Ref<Animator> firstScene);
+
     void OnCreate() override;
     void OnDisable() override;
     /// The game's own routines, stopped with the rest when it is disabled.

@@ -20,29 +20,11 @@ bool MonkeyGameManager::IsIPad() {
 }
 
 Routine MonkeyGameManager::PlayIntro() {
-    const Ref<SoundClip> first = m_locSoundData->GetLocAudioClip(Names::INTRO);
-    const Ref<SoundClip> second = m_locSoundData->GetLocAudioClip(Names::INTRO2);
-    Show(introAnimator, true);
-    introAnimator->speed = 1;
-    if (first) {
-        introAudioSource.Keep(SoundPlayer::Instance()->Play(first, 1));
-        if (introAudioSource.source)
-            introAudioSource.source->Seek(Math::Max(0.0f, Math::Min(FIRST_LINE_SKIP, first->Length() - 0.01f)));
-        co_await Seconds(Math::Max(0.0f, first->Length() - FIRST_LINE_SKIP));
-    }
-    if (second) {
-        introAudioSource.Keep(SoundPlayer::Instance()->Play(second, 1));
-        co_await Seconds(second->Length());
-    }
+    co_await PlayIntroLines(Names::INTRO, Names::INTRO2, FIRST_LINE_SKIP);
 }
 
 Routine MonkeyGameManager::SkipIntroSequenceCoroutine() {
-    introAudioSource.Stop();
-    co_await stampCtrl->PlaySadStamp([this] {
-        introAnimator->speed = 0;
-        Show(introAnimator, false);
-        Show(game_step1Animator, true);
-    });
+    co_await StampIntroAway(stampCtrl, game_step1Animator);
     StartSwabStep();
 }
 

@@ -6,7 +6,8 @@ namespace Quorbel::Hospital {
 
 class MonkeyGerm;
 
-class MonkeyGameSoundName : public SoundNames {
+/// Its music and lines, besides the effects that both doctor games play.
+class MonkeyGameSoundName : public HospitalSoundNames {
 public:
     static constexpr const char* BGM = "bgm_monkey3";
     static constexpr const char* INTRO = "monkey3_intro1";
@@ -16,18 +17,6 @@ public:
     static constexpr const char* MONKEY3_STEP3 = "monkey3_step3";
     static constexpr const char* MONKEY3_RED = "monkey3_red";
     static constexpr const char* MONKEY3_ENDING = "monkey3_ending";
-    static constexpr const char* BO = "bo";
-    static constexpr const char* DOWN = "down";
-    static constexpr const char* GLOW = "glow";
-    static constexpr const char* HOLD = "hold";
-    static constexpr const char* NOSE = "nose";
-    static constexpr const char* SMEAR = "smear";
-    static constexpr const char* OINTMENT = "ointment";
-    static constexpr const char* PARTICLE = "particle";
-    static constexpr const char* START = "start";
-    static constexpr const char* TURTLE_WATERING_CAN = "watering can";
-    static constexpr const char* TURTLE_GIGGLE = "turtle_giggle";
-    static constexpr const char* TURTLE_GERM_DIE = "germ_die";
 };
 
 /// The monkey patient: the child rubs the germs off its sore bottom with the swab, puts a bandage on and then an ice

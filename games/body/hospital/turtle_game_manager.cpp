@@ -19,27 +19,11 @@ void Show(const AnyObject& object, bool shown) {
 }
 
 Routine TurtleGameManager::PlayIntro() {
-    const Ref<SoundClip> first = m_locSoundData->GetLocAudioClip(Names::INTRO);
-    const Ref<SoundClip> second = m_locSoundData->GetLocAudioClip(Names::INTRO2);
-    Show(introAnimator, true);
-    introAnimator->speed = 1;
-    if (first) {
-        introAudioSource.Keep(SoundPlayer::Instance()->Play(first, 1));
-        co_await Seconds(first->Length());
-    }
-    if (second) {
-        introAudioSource.Keep(SoundPlayer::Instance()->Play(second, 1));
-        co_await Seconds(second->Length());
-    }
+    co_await PlayIntroLines(Names::INTRO, Names::INTRO2);
 }
 
 Routine TurtleGameManager::SkipIntroSequenceCoroutine() {
-    introAudioSource.Stop();
-    co_await stampCtrl->PlaySadStamp([this] {
-        introAnimator->speed = 0;
-        Show(introAnimator, false);
-        Show(game_step1Animator, true);
-    });
+    co_await StampIntroAway(stampCtrl, game_step1Animator);
     GameStep1();
 }
 

@@ -8,7 +8,8 @@ class TurtleGerm;
 class TurtleSprayCtrl;
 class TurtleSwabCtrl;
 
-class TurtleGameSoundName : public SoundNames {
+/// Its music and lines, besides the effects that both doctor games play.
+class TurtleGameSoundName : public HospitalSoundNames {
 public:
     static constexpr const char* BGM = "turtle_bgm";
     static constexpr const char* INTRO = "turtle_intro";
@@ -22,18 +23,6 @@ public:
     static constexpr const char* TURTLE_STEP3 = "turtle_step3";
     static constexpr const char* TURTLE_NICE = "turtle_nice";
     static constexpr const char* TURTLE_ENDING = "turtle_ending";
-    static constexpr const char* BO = "bo";
-    static constexpr const char* DOWN = "down";
-    static constexpr const char* GLOW = "glow";
-    static constexpr const char* HOLD = "hold";
-    static constexpr const char* NOSE = "nose";
-    static constexpr const char* SMEAR = "smear";
-    static constexpr const char* OINTMENT = "ointment";
-    static constexpr const char* PARTICLE = "particle";
-    static constexpr const char* START = "start";
-    static constexpr const char* TURTLE_WATERING_CAN = "watering can";
-    static constexpr const char* TURTLE_GIGGLE = "turtle_giggle";
-    static constexpr const char* TURTLE_GERM_DIE = "germ_die";
 };
 
 /// The turtle patient: the child pulls a straw out of its nose with tweezers, sprays away the germs that jump about in

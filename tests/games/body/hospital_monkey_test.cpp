@@ -36,6 +36,23 @@ TEST_F(Monkey, TheTurtleGameIsNotRunning) {
     EXPECT_FALSE(TurtleGameManager::instance());
 }
 
+TEST_F(Monkey, TheFirstIntroLineStartsAFractionInAndTheSecondRunsIntoTheTransition) {
+    using Names = MonkeyGameSoundName;
+    const Ref<SoundClip> first = game->m_locSoundData->GetLocAudioClip(Names::INTRO);
+    const Ref<SoundClip> second = game->m_locSoundData->GetLocAudioClip(Names::INTRO2);
+    ASSERT_TRUE(play.WaitUntil([&] { return game->introAudioSource.clip == first; }, 2));
+    EXPECT_GE(game->introAudioSource.source->Time(), 0.6f) << "the first line played from its start";
+    float waited = 0;
+    for (; game->introAudioSource.clip == first && waited < 20; waited += 0.05f)
+        play.Wait(0.05f);
+    EXPECT_NEAR(waited, first->Length() - 0.6f, 0.15f);
+    EXPECT_LT(game->introAudioSource.source->Time(), 0.2f) << "the second line did not play from its start";
+    for (waited = 0; !game->skipIntroCoroutine && waited < 20; waited += 0.05f)
+        play.Wait(0.05f);
+    EXPECT_NEAR(waited, second->Length(), 0.15f);
+    EXPECT_EQ(play.Heard(Names::INTRO2), 1);
+}
+
 TEST(MonkeyLayout, ScreensNarrowerThanSevenToFiveAreLaidOutAsTablets) {
     const struct {
         int width, height;
