@@ -284,9 +284,8 @@ void BathCharacter(Pack& pack, MakeOverYuskoData& data) {
         for (int bubble = 0; bubble < 3; ++bubble)
             pop = pop + (ScaleTo(0.25f, 1.5f) + FadeOut(0.25f)).On(Format("b{}", bubble));
         patch.StartState("foam", Breathe(1.6f, 0.06f).Loop()).State("pop", pop);
-        const auto animator = patch.Get<Animator>();
-        animator->SetEnabled(false);
-        patch.Add<WashTrigger>()->Anim = animator;
+        patch.Get<Animator>()->SetEnabled(false);
+        patch.Add<WashTrigger>();
     }
 
     // The germs on the teeth, and the place the brush must reach.

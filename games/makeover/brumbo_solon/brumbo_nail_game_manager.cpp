@@ -83,12 +83,12 @@ void Brumbo_Nail_GameManager::NextProcess() {
         m_mainCharater->SetActive(false);
         m_mainCharater = m_mainCharater_ending;
         m_mainCharater->SetActive(true);
-        m_corStagePause = StartRoutine(CorStagePause(1));
+        m_corShowAds = StartRoutine(CorStagePause(1));
         break;
     case MakeoverStage::Stage01:
         // Forgotten, not hidden: the next stage takes the character of its own key.
         m_mainCharater = {};
-        m_corStagePause = StartRoutine(CorStagePause(0));
+        m_corShowAds = StartRoutine(CorStagePause(0));
         break;
     default:
         SetCurrentMakeoverStage(static_cast<MakeoverStage>(static_cast<int>(m_currentMakeoverStage) + 1));

@@ -45,7 +45,7 @@ Makeover_NailFramework::Makeover_NailFramework() {
     m_policy.endingWait = MakeoverPolicy::EndingWait::ThenSequence;
     m_policy.stagePause = MakeoverPolicy::Pause::Frame;
     m_policy.quietClearStage = MakeoverStage::Stage02;
-    m_policy.endingHidesButton = true;
+    m_policy.endingButton = MakeoverPolicy::EndingButton::Hidden;
     m_policy.hidesButtonAtStart = true;
     m_policy.greetingGuide = false;
     m_policy.greetingTutorialVoice = "IntroTutorial0";

@@ -99,6 +99,8 @@ Routine MakeoverStageEngine::OnGameIntro() {
     StopSpeech();
     if (m_policy.greetingGuide && m_gvt)
         m_gvt->Destroy();
+    if (img_table)
+        img_table->Destroy();
     m_anim_1->Play(m_idle);
     SetCurrentMakeoverStage(MakeoverStage::Stage01);
 }
@@ -143,7 +145,8 @@ bool MakeoverStageEngine::UpdateGameLogic() {
 
 Routine MakeoverStageEngine::OnGameEnding() {
     const float wait = m_policy.endingSeconds + (m_policy.endingAddsSpeech ? speechLength : 0);
-    co_await Seconds(wait);
+    if (wait > 0)
+        co_await Seconds(wait);
     if (m_policy.showsEndingScreen)
         ShowEnding(true);
 }
@@ -195,13 +198,13 @@ void MakeoverStageEngine::DataUpdate(int index, int page) const {
 void MakeoverStageEngine::OnChangeMode(MakeoverStage state) {
     m_stageSpawned = false;
     if (m_currentStage) {
-        if (m_policy.destroysStage)
+        if (m_policy.destroysStage || m_policy.copiesTemplates)
             m_currentStage->Destroy();
         else
             m_currentStage->SetActive(false);
         m_currentStage = {};
     }
-    if (state == m_policy.endingWaitStage)
+    if (state == m_policy.endingWaitStage && state != MakeoverStage::None)
         m_corEndingWait = StartRoutine(CorWaitEnding());
     const int number = static_cast<int>(state);
     if (number < 0 || number > m_policy.lastShownStage)
@@ -220,6 +223,22 @@ void MakeoverStageEngine::OnChangeMode(MakeoverStage state) {
 void MakeoverStageEngine::ShowStage(MakeoverStage state) {
     const int number = static_cast<int>(state);
     const std::string key = StageKey(number);
+    if (m_policy.copiesTemplates) {
+        const Ref<SceneObject> stageTemplate = m_preLoadNextStage ? m_preLoadNextStage : GetStageByKey(key);
+        if (!m_mainCharater) {
+            const std::string characterKey = m_characterAddresskey + std::to_string(number);
+            const Ref<SceneObject> character = GetCharacterByKey(characterKey);
+            if (!character)
+                throw Error(Format("the makeover has no character \"{}\"", characterKey));
+            m_mainCharater = character->Copy(Owner());
+        }
+        if (!stageTemplate)
+            throw Error(Format("the makeover has no stage \"{}\"", key));
+        m_currentStage = stageTemplate->Copy(Owner());
+        if (m_policy.raised[number])
+            m_currentStage->SetLocalPosition({0, RAISE, 0});
+        return;
+    }
     if (!m_preLoadNextStage)
         m_preLoadNextStage = GetStageByKey(key);
     switch (m_policy.characters) {
@@ -284,7 +303,7 @@ void MakeoverStageEngine::StepSpwanEvent() {
 void MakeoverStageEngine::WireTools(bool withSpeed) {
     for (int i = 0; i < m_touchRecievers.Count(); ++i) {
         const Ref<ToolObject> tool = ToolAt(i);
-        const int speed = withSpeed && tool ? tool->speedGrade : 0;
+        const int speed = withSpeed && tool ? (m_policy.pricedTools ? tool->price : tool->speedGrade) : 0;
         m_touchRecievers[i]
             ->SetOnTouchBegin([this, i, speed](Touch touch) { OnBeginDrag(touch, i, speed); })
             ->SetOnTouchDrag([this, i](Touch touch) { OnDrag(touch, i); })
@@ -340,8 +359,8 @@ void MakeoverStageEngine::StageClear() {
     NextButton->SetActive(true);
     if (m_currentMakeoverStage != m_policy.quietClearStage)
         SoundPlayer::Instance()->Play(m_soundData->GetSFXClip(Names::CheckButtonOn), 0.5f);
+    // A press that waits still counts as pending: a colour chosen meanwhile must not let a second press through.
     NextButton->Get<BoxCollider2D>()->SetEnabled(true);
-    m_checkPending = false;
 }
 
 void MakeoverStageEngine::TouchReset() {
@@ -376,10 +395,15 @@ Routine MakeoverStageEngine::CorStagePause(int index, int, int, int) {
     }
     if (index == 1)
         Ending();
-    m_corStagePause = {};
+    const bool atOnce = m_policy.stagePause == MakeoverPolicy::Pause::AtOnce;
+    if (!atOnce)
+        m_corShowAds = {};
     SetCurrentMakeoverStage(static_cast<MakeoverStage>(static_cast<int>(m_currentMakeoverStage) + 1));
-    if (m_policy.stagePause == MakeoverPolicy::Pause::AtOnce)
+    if (atOnce) {
+        // Its first step ran before its handle was stored: it forgets itself a frame later.
         co_await NextFrame();
+        m_corShowAds = {};
+    }
 }
 
 Routine MakeoverStageEngine::CorWaitEnding() {
@@ -410,13 +434,20 @@ void MakeoverStageEngine::Ending() {
     SoundPlayer::Instance()->PlayBGM(m_soundData->GetBGMClip(Names::EndingBGM), 0.2f);
     speechLength = PlaySpeechRamdon(Names::Ending, 3);
     m_bg->sprite = m_bgSprites[3];
-    if (m_policy.endingHidesButton) {
-        NextButton->SetActive(false);
-    } else {
+    switch (m_policy.endingButton) {
+    case MakeoverPolicy::EndingButton::Aside: {
         const Ref<SceneObject> button = NextButton->Owner();
         button->SetLocalPosition(button->LocalPosition() + Vec3{BUTTON_ASIDE, 0, 0});
+        StageClear();
+        break;
     }
-    StageClear();
+    case MakeoverPolicy::EndingButton::Hidden:
+        NextButton->SetActive(false);
+        StageClear();
+        break;
+    case MakeoverPolicy::EndingButton::Untouched:
+        break;
+    }
 }
 
 // Tools.
@@ -430,7 +461,7 @@ void MakeoverStageEngine::OnBeginDrag(Touch, int index, int speedGrade) {
     }
     if (m_currentMakeoverStage == MakeoverStage::Stage02) {
         if (speedGrade > 0)
-            LoopSoundDetect(Names::FastTool, 0);
+            LoopSoundDetect(m_policy.fastToolSound, 0);
     } else if (m_currentMakeoverStage == MakeoverStage::Stage01) {
         if (!m_step)
             LoopSoundDetect(Names::BubbleStart, 0.15f);
@@ -598,10 +629,10 @@ void MakeoverStageEngine::UpdateStage01() {
 void MakeoverStageEngine::UpdateStage02() {
     const int care = m_policy.careTool;
     if (m_touchRecievers.Count() > care && !m_nowMotion) {
-        if (IsHeld(care)) {
+        if (IsHeld(care) && m_policy.dryPrompt) {
             m_nowMotion = true;
             StartRoutine(DryInduce());
-        } else if (!IsHeld(0) && (care == 0 || !IsHeld(1))) {
+        } else if (!IsHeld(care) && !IsHeld(0) && (care == 0 || !IsHeld(1))) {
             m_nowMotion = true;
             StartRoutine(BehaviorInduce());
         }

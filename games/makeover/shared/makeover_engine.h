@@ -16,6 +16,7 @@ struct MakeoverPolicy {
     enum class Pause { Second, Frame, AtOnce };
     enum class EndingWait { CallsEnding, Forgets, ThenSequence };
     enum class Characters { Scene, ByKey, Nail };
+    enum class EndingButton { Aside, Hidden, Untouched };
 
     /// The work of stages 0 to 4; the loop runs while the stage's work is not `None`.
     StageWork work[5] = {StageWork::None, StageWork::Wash, StageWork::Care, StageWork::None, StageWork::None};
@@ -32,7 +33,11 @@ struct MakeoverPolicy {
     /// Whether the stage key is the prefix and the number, or the number alone.
     bool prefixedKeys = true;
     Characters characters = Characters::Scene;
-    /// The stage at which the ending wait starts, and what it does.
+    /// Whether each stage and character is a fresh copy of the template of its key, made under the engine's object
+    /// (a character whenever none is on stage): the stage object then goes when its stage ends, whatever
+    /// `destroysStage` says, and a key without a template fails the stage change.
+    bool copiesTemplates = false;
+    /// The stage at which the ending wait starts (none at `None`), and what it does.
     MakeoverStage endingWaitStage = MakeoverStage::Stage03;
     EndingWait endingWait = EndingWait::CallsEnding;
     Pause stagePause = Pause::Second;
@@ -40,8 +45,9 @@ struct MakeoverPolicy {
     bool hidesOnCheck[5] = {false, false, true, false, false};
     /// The stage at which the check button comes up without its sound.
     MakeoverStage quietClearStage = MakeoverStage::Stage04;
-    /// Whether the ending moves the check button aside, or hides it.
-    bool endingHidesButton = false;
+    /// What the ending does with the check button: moves it aside and clears the stage, hides it and clears the
+    /// stage, or leaves it be.
+    EndingButton endingButton = EndingButton::Aside;
     bool hidesButtonAtStart = false;
     /// The greeting: whether it shows and then destroys the guide, and the voice that follows the first.
     bool greetingGuide = true;
@@ -53,7 +59,13 @@ struct MakeoverPolicy {
     bool showsEndingScreen = true;
     /// In the care stage, the tool whose holding starts the drying prompt; the curious prompt also watches the other.
     int careTool = 1;
+    /// Whether the care tool's value is its `price` rather than its `speedGrade`, and the loop that a value above 0
+    /// plays while the tool is held.
+    bool pricedTools = false;
+    std::string fastToolSound = "FastTool";
     bool careVoice = true;
+    /// Whether holding the care tool long brings its own prompt, and whether that prompt speaks.
+    bool dryPrompt = true;
     bool dryPromptSpeaks = true;
     /// Where the finger taps to show the item pages.
     Vec3 itemTutorialAt{400, 480, 0};
@@ -71,7 +83,8 @@ class MakeoverStageEngine : public BaseGameFramework {
 public:
     MakeoverStage m_currentMakeoverStage = MakeoverStage::None;
     MakeoverCharacterType m_makeoverCharacterType = MakeoverCharacterType::Empty;
-    Ref<SceneObject> m_gvt; ///< The guide of the greeting, destroyed after it.
+    Ref<SceneObject> m_gvt;     ///< The guide of the greeting, destroyed after it.
+    Ref<SceneObject> img_table; ///< Destroyed after the greeting, where a makeover has one.
     Ref<TutorialTouch> m_TTouch;
     Ref<SoundData> m_soundData;
     Ref<LocSoundData> m_speechData;
@@ -102,17 +115,18 @@ public:
     List<Ref<SpriteRenderer>> m_sprites;
     List<Ref<Sprite>> m_bgSprites; ///< [0] wash, [1] colours, [2] items, [3] ending.
     List<Ref<Sprite>> Sprite_Set_1, Sprite_Set_2, Sprite_Set_3, Sprite_Set_4, Sprite_Set_5, Sprite_Set_6;
-    RoutineHandle m_dryCoroutine, m_tutorialCor_2, m_speechCor, m_soundCoroutine, m_corStagePause, m_corEndingWait;
+    RoutineHandle m_dryCoroutine, m_tutorialCor_2, m_speechCor, m_soundCoroutine, m_corShowAds, m_corEndingWait;
     Ref<SceneObject> stage0, stage1, stage2, stage3, stage4;
     Ref<SceneObject> m_itemPanel, m_clothesPanel, m_acsrBntParents, m_clothesBntParents;
     std::string listName_01, listName_02;
     Ref<Image> m_pageOneButtonImage, m_pageTwoButtonImage;
     List<Ref<Sprite>> m_pageSprite;
-    CONTENT_FIELDS(MakeoverStageEngine, m_gvt, m_TTouch, m_mainCharater, m_preLoadNextCharater, m_mainCharater0,
-                   m_mainCharater1, m_mainCharater2, m_mainCharater3, m_mainCharater4, m_mainCharater_ending, m_lines,
-                   m_objectPrt, colorhex, m_baseAddresskey, m_characterAddresskey, m_washValue, NextButton, m_isChanged,
-                   m_bg, m_sprites, m_bgSprites, Sprite_Set_1, Sprite_Set_2, Sprite_Set_3, Sprite_Set_4, Sprite_Set_5,
-                   Sprite_Set_6, stage0, stage1, stage2, stage3, stage4, m_pageSprite)
+    CONTENT_FIELDS(MakeoverStageEngine, m_gvt, img_table, m_TTouch, m_mainCharater, m_preLoadNextCharater,
+                   m_mainCharater0, m_mainCharater1, m_mainCharater2, m_mainCharater3, m_mainCharater4,
+                   m_mainCharater_ending, m_lines, m_objectPrt, colorhex, m_baseAddresskey, m_characterAddresskey,
+                   m_washValue, NextButton, m_isChanged, m_bg, m_sprites, m_bgSprites, Sprite_Set_1, Sprite_Set_2,
+                   Sprite_Set_3, Sprite_Set_4, Sprite_Set_5, Sprite_Set_6, stage0, stage1, stage2, stage3, stage4,
+                   m_pageSprite)
 
     MakeoverStage CurrentMakeoverStage() const { return m_currentMakeoverStage; }
     /// A stage change, done whole when this returns.
@@ -197,7 +211,8 @@ public:
     bool CheckPending() const { return m_checkPending; }
 
     // The colour and item stages.
-    void ChoicePaintLocation(int num);
+    /// A part of the character touched at the colour stage.
+    virtual void ChoicePaintLocation(int num);
     Routine ChoiceEffect(int num);
     Routine Step03Tutorial(int btnCount, int blinkCount);
     Routine BlinkTutorial(int btnCount, int blinkCount);

@@ -105,7 +105,7 @@ Routine WashTrigger::AwakeIE() {
 }
 
 void WashTrigger::OnMakeBubbleComplete(Ref<Collider2D>) {
-    if (!m_main->EnoughBubble || m_AllBubbleOn || !IsAlive())
+    if (!m_main->EnoughBubble || m_AllBubbleOn || !IsAlive() || !IsActive())
         return;
     ShowChildren(Owner());
     Anim->SetEnabled(true);
@@ -114,7 +114,8 @@ void WashTrigger::OnMakeBubbleComplete(Ref<Collider2D>) {
 }
 
 void WashTrigger::OnOverlapBegin(Ref<Collider2D> other) {
-    if (!m_main)
+    // A spot put away with its stage counts nothing.
+    if (!m_main || !IsActive())
         return;
     const std::string& name = other->Name();
     if (name == WASH_PHYSICS && !m_AllBubbleOn) {

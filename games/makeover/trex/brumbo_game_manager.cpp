@@ -69,13 +69,13 @@ void BrumboGameManager::NextProcess() {
         if (m_mainCharater)
             m_mainCharater->Destroy();
         m_mainCharater = {};
-        m_corStagePause = StartRoutine(CorStagePause(1));
+        m_corShowAds = StartRoutine(CorStagePause(1));
         break;
     case MakeoverStage::Stage02:
         if (m_mainCharater)
             m_mainCharater->Destroy();
         m_mainCharater = {};
-        m_corStagePause = StartRoutine(CorStagePause(0));
+        m_corShowAds = StartRoutine(CorStagePause(0));
         break;
     default:
         SetCurrentMakeoverStage(static_cast<MakeoverStage>(static_cast<int>(m_currentMakeoverStage) + 1));

@@ -43,7 +43,7 @@ void YuskoGameManager::NextProcess() {
     case MakeoverStage::Stage02:
         m_germsParent = nullptr;
         dropCharacter();
-        m_corShowAds = StartRoutine(CorShowAds(false));
+        m_corShowAds = StartRoutine(CorShowAds(0));
         break;
     case MakeoverStage::Stage03:
         dropCharacter();
@@ -52,7 +52,7 @@ void YuskoGameManager::NextProcess() {
     case MakeoverStage::Stage04:
         if (m_mainCharater)
             m_mainCharater->SetActive(false);
-        m_corShowAds = StartRoutine(CorShowAds(true));
+        m_corShowAds = StartRoutine(CorShowAds(1));
         break;
     default:
         break;
@@ -130,7 +130,7 @@ void YuskoGameManager::AwakeStage02() {
         m_tutorialCor = m_TTouch->StartRoutine(m_TTouch->DragTutorial(Tool(0)->LocalPosition(), {-400, -100, 0}, 1, 3));
 }
 
-void YuskoGameManager::Dry(const std::string&) {
+void YuskoGameManager::Dry(std::string) {
     if (!m_bar)
         return;
     if (m_bar->Value() < 1)
@@ -210,25 +210,8 @@ void YuskoGameManager::OnColorButton(Ref<ButtonInfo> btn) {
 void YuskoGameManager::AwakeStage04() {
     m_anim_1 = m_mainCharater->Get<Animator>();
     SetCanvasLayer(m_currentStage->Child(0), "UI");
+    // The engine's set-up shows the face paints first and has the hand show the way to the accessories.
     MakeOverYuskoFramework::AwakeStage04();
-    UpdatePage();
-    StartRoutine(TabTutorial());
-    PlaySpeechOrder("Stage04Tutorial0", 1, 1);
-}
-
-Routine YuskoGameManager::TabTutorial() {
-    if (m_TTouch)
-        m_tutorialCor = m_TTouch->StartRoutine(m_TTouch->ClickTutorial({397, 495, 0}, 3, 0.35f));
-    co_await Seconds(1.05f);
-    if (m_tutorialCor) {
-        itemPageDis = true;
-        UpdatePage();
-    }
-    co_await Seconds(1.05f);
-    if (m_tutorialCor) {
-        itemPageDis = false;
-        UpdatePage();
-    }
 }
 
 void YuskoGameManager::ItemBtnAction(Ref<ButtonInfo> btn) {

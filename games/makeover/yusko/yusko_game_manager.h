@@ -30,7 +30,7 @@ public:
     void CharacterSpwanEvent() override;
     void NextProcess() override;
     void WashStep02Exception() override;
-    void Dry(const std::string& name) override;
+    void Dry(std::string name) override;
     Routine BehaviorInduce() override;
     void OnColorButton(Ref<ButtonInfo> btn) override;
     void ItemBtnAction(Ref<ButtonInfo> btn) override;
@@ -43,7 +43,6 @@ private:
     Routine MoodWatch();
     Routine Stage03Voice();
     Routine BathBombTutorial();
-    Routine TabTutorial();
     Routine EndingRoutine();
     Routine BubbleRoutine(bool replay);
 };
