@@ -395,6 +395,8 @@ Node PathGame(Pack& pack) {
     for (int index = 0; index < 3; ++index)
         Layout(path, index);
     path.Backdrop(Theme::Meadow);
+    // The meadow goes on below the backdrop where a square screen shows more height.
+    path.Child("lawn").Picture(Art::Box(16, 2.5f, 0x93d45e, 0), 16).Scaled(2).At(0, -6.6f).Order(1);
     const Node stars = path.Child("fx_star").Order(30);
     stars.Child("star").Picture(Art::Star(Inks::GOLD).Outlined(Inks::WHITE, 0.06f), 2).Hidden();
     stars.StartState("rest", Hold(0.1f))
