@@ -454,12 +454,13 @@ Node TruckRescueStage(Pack& pack) {
     const Node truck = truckStage.Child("truck").At(3.2f, -2.6f).Order(5);
     truck.Child("body").Picture(Truck(), 7).Order(5);
     Fire(truckStage, "bigfire", 2.4f).At(-2.9f, 5.0f);
-    const Node water = truckStage.Child("water").At(0.4f, 1.6f).Order(13);
+    const Node water = truckStage.Child("water").At(0.4f, 1.6f).Order(13).Hidden();
     water.Child("jet").Spray(135, WATER, 1.6f);
-    truckStage.StartState("firetruck_intro", SlideIn(1.8f, {9, 0}).On("truck") + Hide("water"))
-        .State("firetruck_put_out_fire", Hold(0.4f).Then(ScaleTo(2.6f, 0.05f).On("bigfire")).Then(Hide("bigfire")) +
+    truckStage.StartState("firetruck_intro", SlideIn(1.8f, {9, 0}).On("truck"))
+        .State("firetruck_put_out_fire", Show("water") +
+                                             Hold(0.4f).Then(ScaleTo(2.6f, 0.05f).On("bigfire")).Then(Hide("bigfire")) +
                                              Bob(0.5f, 0.05f).Repeat(6).On("truck"))
-        .State("firetruck_idle", Hide("bigfire") + Hide("water") + Breathe(2, 0.01f).On("truck").Loop())
+        .State("firetruck_idle", Hide("bigfire") + Breathe(2, 0.01f).On("truck").Loop())
         .Transition("firetruck_intro", "firetruck_put_out_fire")
         .Transition("firetruck_put_out_fire", "firetruck_idle");
     game->firetruckAnimator = truckStage.Get<Animator>();
@@ -527,6 +528,301 @@ SoundList TruckEffects() {
     };
 }
 
+// The helicopter story.
+
+constexpr Ink HELI_RED = 0xe8402f, HELI_DARK = 0xa82a1e, GLASS = 0x9fe0ff, ROTOR = 0x55596b;
+
+/// The helicopter from its left side, nose to the left, without its two propellers: 6 by 3.6, its middle at (0, 0).
+Art HelicopterBody(bool withFace) {
+    Sketch s(6.4f, 3.6f);
+    s.Pen(HELI_DARK, 0.07f)
+        .Path("M.9.35L3.0.62V.18L.9-.35Z", HELI_RED)
+        .Box(2.95f, 0.62f, 0.34f, 0.8f, HELI_RED, 0.12f)
+        .Box(-0.3f, 1.15f, 0.36f, 0.6f, ROTOR, 0.08f)
+        .Oval(-0.45f, 0, 3.6f, 2.3f, HELI_RED)
+        .Pen(0x2a3a66, 0.05f)
+        .Path("M-2.1.15Q-2.05.85-1.2.95H-.9V-.1H-2.1Z", GLASS)
+        .Box(0.15f, 0.3f, 0.55f, 0.6f, GLASS, 0.14f)
+        .Box(0.85f, 0.3f, 0.55f, 0.6f, GLASS, 0.14f)
+        .Pen(Inks::NONE, 0)
+        .Box(-0.4f, -0.55f, 3.2f, 0.22f, Inks::WHITE, 0.1f)
+        .Line("M-1.7-1.55H.9M-1.2-1.55L-1-.95M.4-1.55L.2-.95", 0x3a3550, 0.12f);
+    if (withFace)
+        s.Dot(-1.75f, 0.45f, 0.2f, 0x2b2b3a)
+            .Dot(-1.25f, 0.45f, 0.2f, 0x2b2b3a)
+            .Line("M-1.75.12Q-1.5-.05-1.25.12", 0x2b2b3a, 0.07f);
+    return s.Done();
+}
+
+Art BigPropeller() {
+    return Sketch(4.8f, 0.6f)
+        .Path("M-2.35.04Q-1.2.2 0 .1Q1.2.2 2.35.04V-.08Q1.2-.16 0-.1Q-1.2-.16-2.35-.08Z", ROTOR)
+        .Box(0, 0, 0.55f, 0.4f, 0x3a3550, 0.12f)
+        .Done();
+}
+
+Art SmallPropeller() {
+    return Sketch(1, 1)
+        .Box(0, 0, 0.95f, 0.14f, ROTOR, 0.07f)
+        .Box(0, 0, 0.14f, 0.95f, ROTOR, 0.07f)
+        .Dot(0, 0, 0.26f, 0x3a3550)
+        .Done();
+}
+
+Art Lifebuoy() {
+    Sketch s(1, 1);
+    s.Pen(0x9e2219, 0.03f).Oval(0, 0, 0.94f, 0.94f, HELI_RED).Pen(Inks::NONE, 0);
+    for (int i = 0; i < 4; ++i) {
+        const float a = 3.14159f * 0.5f * float(i) + 0.785f;
+        s.Dot(0.34f * std::cos(a), 0.34f * std::sin(a), 0.26f, Inks::WHITE);
+    }
+    s.Pen(0x9e2219, 0.03f).Dot(0, 0, 0.44f, 0xffffff00);
+    return s.Done();
+}
+
+struct HeliPart {
+    const char* item;
+    const char* blank;
+    Art art;
+    Vec2 at;
+    float size;
+};
+
+std::vector<HeliPart> HeliParts() {
+    return {{"item_glasses", "glasses_blank", Art("sunglasses"), {-1.5f, 0.45f}, 1.1f},
+            {"item_hat", "hat_blank", Hats::Helmet(Inks::RED), {-1.35f, 1.1f}, 1.2f},
+            {"item_propeller_small", "propeller_small_blank", SmallPropeller(), {2.95f, 0.62f}, 1.1f},
+            {"item_propeller_big", "propeller_blank", BigPropeller(), {-0.3f, 1.62f}, 4.8f}};
+}
+
+constexpr const char* HELI_TARGET_TAG = "blank";
+
+Node HeliItemStage(Pack& pack) {
+    const Node stage = pack.Template("01_helicopterItem").Hidden();
+    const Ref<HelicopterItemGameManager> game = stage.Add<HelicopterItemGameManager>();
+    stage.Backdrop(Theme::Garage);
+    const Node heli = stage.Child("helicopter").At(0, 0.6f).Scaled(1.2f).Order(5);
+    heli.Child("body").Picture(HelicopterBody(true), 0).Order(5);
+    const auto parts = HeliParts();
+    for (const HeliPart& part : parts) {
+        game->blankItems.Add(
+            heli.Child(part.blank)
+                .Picture(part.art.Silhouette(Ink(Inks::WHITE).Faded(0.7f)).Outlined(Inks::WHITE, 0.05f), part.size)
+                .At(part.at)
+                .Order(7)
+                .Tag(HELI_TARGET_TAG)
+                .Layer(2)
+                .Trigger()
+                .Get<SpriteRenderer>());
+        game->originalItems.Add(heli.Child(std::string(part.item) + "_on")
+                                    .Picture(part.art, part.size)
+                                    .At(part.at)
+                                    .Order(8)
+                                    .Get<SpriteRenderer>());
+        game->lightItems.Add(
+            heli.Child(std::string(part.item) + "_lit")
+                .Picture(
+                    Art::Glow(Inks::YELLOW).Stretched(1, std::min(1.0f, 2.4f / part.size)).With(part.art, {}, 0.75f),
+                    part.size * 1.3f)
+                .At(part.at)
+                .Order(9)
+                .Get<SpriteRenderer>());
+    }
+    game->propellerSpeedLine =
+        heli.Child("speed_lines")
+            .Picture(Sketch(5.4f, 0.9f)
+                         .Line("M-2.6.3Q0 .55 2.6.3M-2.4-.1Q0 .1 2.4-.1", Ink(Inks::WHITE).Faded(0.8f), 0.08f, 0.3f)
+                         .Done(),
+                     0)
+            .At(-0.3f, 1.75f)
+            .Order(10)
+            .Get<SpriteRenderer>();
+    // The propeller stands still until the helicopter takes off.
+    game->propellerSpeedLine->SetEnabled(false);
+    heli.StartState("ch_firehelicopter_idle", Breathe(2, 0.015f).Loop())
+        .State("ch_firehelicopter_happy", Hop(0.6f, 0.35f).Then(Wobble(0.5f, 6)))
+        .State("ch_firehelicopter_fly", Scale(0.12f, {1, 1}, {0.4f, 1}).Repeat(12).On("item_propeller_big_on") +
+                                            SlideTo(1.6f, {-6, 9}).Eased(Ease::InQuad));
+    game->animator = heli.Get<Animator>();
+    static constexpr float PART_HOMES[] = {-3.9f, -1.9f, 0.1f, 2.7f};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Node part =
+            Garment(stage, parts[i].item, parts[i].art, i == 3 ? 3.0f : 1.7f, {PART_HOMES[i], -3.6f}).Tag("sticky");
+        // The long propeller is thin: a finger finds it anywhere around it.
+        if (i == 3)
+            part.Trigger({3.0f, 1.4f});
+    }
+    const Ref<HeliCollisionDetect> detect = Follower<HeliCollisionDetect>(stage);
+    detect->collisionTag = HELI_TARGET_TAG;
+    detect->starParticleObj = Stars(stage, "stars");
+    stage.Child("task").Plays(Sound("Help fix the helicopter!"));
+    game->finishArrowObj =
+        stage.Child("arrow").Picture(IconArt(Icon::Play, Inks::GREEN), 1.6f).At(5.2f, -3.8f).Order(25);
+    return stage;
+}
+
+Art WholeHelicopter() {
+    Art heli = HelicopterBody(true);
+    for (const HeliPart& part : HeliParts())
+        heli = heli.With(part.art, part.at, part.size);
+    return heli;
+}
+
+Node FlightScene(Pack& pack) {
+    const Node scene = pack.Template("02_helicopterMove").Hidden();
+    scene.Backdrop(Theme::Sky);
+    const Node heli = scene.Child("helicopter").At(0, 1.2f).Order(5);
+    heli.Child("body").Picture(WholeHelicopter(), 0).Order(5);
+    heli.Child("water").At(-0.4f, -1.6f).Order(4).Hidden().Spray(-90, WATER, 1.4f);
+    scene.Child("forest").Picture(Scenery::Fir(), 3).At(-1, -3.4f).Order(2);
+    Fire(scene, "fire", 1.6f).At(-1, -3.2f);
+    scene.StartState("02_helicopter_fly",
+                     (Slide(4.0f, {13, 0}, {-13, 0}).Eased(Ease::Linear) + Bob(0.5f, 0.1f).Repeat(8)).On("helicopter") +
+                         Show("helicopter/water").Delay(1.6f) + ScaleTo(0.6f, 0.05f).Delay(2.2f).On("fire"));
+    return scene;
+}
+
+const Friend HELI_FRIENDS[] = {
+    {"gvt", Who::Panda, "TouchArea_GVT", "ch_gvt_happy"},
+    {"tamsel", Who::Rabbit, "TouchArea_Tamsel", "ch_tamsel_happy"},
+    {"molvane", Who::Bear, "TouchArea_Molvane", "ch_molvane_happy"},
+};
+constexpr const char* HELI_WAITING[] = {"ch_gvt_front_sad", "ch_tamsel_sad", "ch_molvane_sad"};
+
+Art Hill() {
+    return Sketch(3.8f, 2.4f)
+        .Pen(0x6b5030, 0.06f)
+        .Path("M-1.85-1.15Q-1.4 1.1 0 1.15Q1.4 1.1 1.85-1.15Z", 0xb08a5a, 0x7a5a38)
+        .Pen(Inks::NONE, 0)
+        .Path("M-1.2.55Q-.6 1.05 0 1.1Q.6 1.05 1.2.55Q.6.75 0 .7Q-.6.75-1.2.55Z", 0x6aa84f)
+        .Dot(-0.8f, -0.3f, 0.35f, 0x5c4127)
+        .Dot(0.7f, -0.6f, 0.28f, 0x5c4127)
+        .Done();
+}
+
+Node Puff(const Node& parent, const std::string& name, Vec2 at, float size) {
+    const Node puff = parent.Child(name).At(at).Order(14);
+    puff.Child("cloud").Picture(Scenery::Cloud(0x8d8d99), size).Idle(Drift(2.5f, 0.15f));
+    puff.Child("flame")
+        .Picture(Art("fire"), size * 0.35f)
+        .At(0, -size * 0.25f)
+        .Order(13)
+        .Idle(Pulse(0.5f, 1.1f).Loop());
+    puff.State("vanish", (FadeOut(0.8f) + ScaleTo(0.8f, 1.5f)).Then(Hide()));
+    return puff;
+}
+
+Node HeliRescueStage(Pack& pack) {
+    const Node stage = pack.Template("03_helicopterRescue").Hidden();
+    const Ref<HelicopterRescueGameManager> game = stage.Add<HelicopterRescueGameManager>();
+    stage.Backdrop(Theme::Forest);
+    static constexpr Vec2 HILLS[] = {{-3.6f, -1.7f}, {0, -2.2f}, {3.6f, -1.7f}};
+    for (int i = 0; i < 3; ++i) {
+        const Node hill = stage.Child(Format("hill_{}", i)).At(HILLS[i]).Group(3);
+        hill.Child("ground").Picture(Hill(), 0).At(0, -1.1f);
+        game->hillPositionObjects.Add(hill);
+        const Node smoke = hill.Child("smoke").Hidden();
+        FireSmoke record;
+        record.rootObject = smoke;
+        const Node a = Puff(smoke, "puff_1", {-1.1f, 0.4f}, 1.8f), b = Puff(smoke, "puff_2", {1.1f, 0.9f}, 1.6f),
+                   c = Puff(smoke, "puff_3", {-0.2f, 2.6f}, 2.0f);
+        record.ani01 = a.Get<Animator>();
+        record.ani02 = b.Get<Animator>();
+        record.ani03 = c.Get<Animator>();
+        record.ani01DispName = record.ani02DispName = record.ani03DispName = "vanish";
+        game->fireSmokeObjects.Add(record);
+    }
+
+    const Node heli = stage.Child("helicopter").At(2.4f, 2.9f).Order(20);
+    heli.Child("body").Picture(WholeHelicopter(), 0).Scaled(0.75f).Order(20);
+    heli.StartState("ch_firehelicopter_arrive", SlideIn(2.2f, {10, 2}).Eased(Ease::OutQuad))
+        .State("ch_firehelicopter_upper_idle", Bob(1.6f, 0.12f).Loop())
+        .Transition("ch_firehelicopter_arrive", "ch_firehelicopter_upper_idle");
+    game->fireheliPlayingObject = heli;
+    game->fireheliPlayingAnimator = heli.Get<Animator>();
+    static constexpr Vec2 SEATS[] = {{-0.55f, 0.2f}, {0.1f, 0.2f}, {0.7f, 0.2f}};
+    for (int i = 0; i < 3; ++i) {
+        game->endingTargetObj.Add(heli.Child(Format("seat_{}", i)).At(SEATS[i]));
+        game->ch_innerObjs.Add(heli.Child(Format("inner_{}", i))
+                                   .Picture(HeadOf(HELI_FRIENDS[i].figure, Mood::Joyful), 0.75f)
+                                   .At(SEATS[i] + Vec2{0, 0.1f})
+                                   .Order(22));
+    }
+
+    for (int i = 0; i < 3; ++i) {
+        const Friend& each = HELI_FRIENDS[i];
+        // The third friend's node is scaled a hundred times, and its picture as much smaller: it flies to a seat at 50.
+        const float scale = i == 2 ? 100 : 1;
+        const Node friendNode = stage.Child(each.name).Scaled(scale).Order(8);
+        const Node holder = friendNode.Child("holder").Scaled(1 / scale);
+        holder.Child("figure")
+            .At(0, 0.95f)
+            .Character(each.figure, 1.9f)
+            .StartState(HELI_WAITING[i], Looking(Mood::Sad) + Acting(Act::Shiver))
+            .State(HELI_WAITING[i], Looking(Mood::Sad) + Acting(Act::Shiver))
+            .State(each.saved, Looking(Mood::Joyful) + Acting(Act::Cheer));
+        holder.Child(each.area).At(0, 0.95f).Trigger({1.6f, 1.9f});
+        game->needHelpSceneObjects.Add(friendNode);
+    }
+
+    // The panel counts in the units of a canvas, 108 to a world unit; what it shows is drawn in world units.
+    const Node anchor = stage.Child("panel_anchor").At(-9.9f, -1.6f).Scaled(1 / 108.0f);
+    const Node panel = anchor.Child("rescueUI");
+    const Node card = panel.Child("card").Scaled(108).Order(30);
+    card.Child("back").Picture(Art::Box(4.6f, 1.6f, Inks::CREAM, 0.6f, Finish::Flat).Outlined(0xe0a868, 0.05f), 0);
+    for (int i = 0; i < 3; ++i)
+        card.Child(Format("face_{}", i))
+            .Picture(HeadOf(HELI_FRIENDS[i].figure, Mood::Sad), 1.2f)
+            .At(-1.45f + 1.45f * float(i), 0)
+            .Order(31);
+    game->rescueUITransform = panel;
+
+    const Node button = stage.Child("rescue_button").At(0.6f, 0.9f).Order(24);
+    button.Child("Tube").Picture(Lifebuoy(), 1.8f).Order(26).Trigger().With<CollisionDetectRescue>();
+    button.Child("hook").Picture(Sketch(0.4f, 1.6f).Line("M0 .8V-.6", 0x6b5a45, 0.08f).Done(), 0).At(0, 1.4f).Order(25);
+    game->collisionDetect = button.Find("Tube").Get<CollisionDetectRescue>();
+    game->rescueBtnObj = button;
+    game->tutorialObj = Hand(stage, {0.6f, 0.9f});
+    game->savePointObj = stage.Child("save_point").At(0.1f, 1.5f);
+    game->sunshineParticleSystem =
+        stage.Child("sunshine").At(0.1f, 1.5f).Order(35).Sparkles(1.6f).OnCue().Get<ParticleEmitter>();
+
+    const Node ending = stage.Child("ending_helicopter").At(0, 0.9f).Order(20).Hidden();
+    ending.Child("body").Picture(WholeHelicopter(), 0).Scaled(1.1f);
+    for (int i = 0; i < 3; ++i)
+        ending.Child(Format("friend_{}", i))
+            .Picture(HeadOf(HELI_FRIENDS[i].figure, Mood::Joyful), 0.95f)
+            .At(SEATS[i] * 1.45f + Vec2{0, 0.4f})
+            .Order(22);
+    ending.Idle(Bob(1.4f, 0.15f));
+    game->fireheliEndingObject = ending;
+    const Node closing = stage.Child("ending").Hidden();
+    closing.Child("confetti").At(0, 5).ConfettiRain({14, 1});
+    closing.Child("rainbow").Picture(Scenery::Rainbow(), 8).At(0, 1).Order(1);
+    game->endingObjs = closing;
+    return stage;
+}
+
+SoundList HeliEffects() {
+    return {
+        {HeliNames::SFX_SIREN, Sound(Effect::Siren).Then("Oh no, smoke on the hills! Tollo, we need you!")},
+        {HeliNames::SFX_TRANS, Effect::Whoosh},
+        {HeliNames::SFX_MISSION, Effect::Magic},
+        {HeliNames::SFX_CORRECT, Effect::Chime},
+        {HeliNames::SFX_ARROW, Sound(Effect::Fanfare).Then("All ready!")},
+        {HeliNames::SFX_DOWN, Effect::Step},
+        {HeliNames::SFX_MOBILIZE, Effect::Helicopter},
+        {HeliNames::SFX_WATER, Effect::Splash},
+        {HeliNames::SFX_TUTORIAL, "Drag the ring down to your friend!"},
+        {HeliNames::SFX_SAVE, Sound(Effect::Cheer).Then(Say("Thank you!", Voice::Child))},
+        {HeliNames::SFX_ONEBYONE, Effect::Rise},
+        {HeliNames::SFX_ENDING, Sound(Effect::Applause).Then("Everyone is safe. Well done!")},
+        {HeliNames::SFX_POP, Effect::Pop},
+        {HeliNames::SFX_SUCCESS, Effect::Fanfare},
+        {HeliNames::SFX_WRONG, Effect::Boing},
+    };
+}
+
 }
 
 RECIPE("lb_firetruck") {
@@ -538,13 +834,35 @@ RECIPE("lb_firetruck") {
 
     const Ref<FireRescue> data = pack.Asset<FireRescue>("fire_firetruck_1");
     data->m_opening_objects.Add(Intro(pack, Theme::Town, House().Sized(4.5f), {4.0f, -0.2f}));
-    data->m_opening_objects.Add(WalkScene(pack, Theme::Garage, Truck(), {2.6f, -0.4f}, 9));
+    data->m_opening_objects.Add(WalkScene(pack, Theme::Garage, Truck(), {2.6f, -1.0f}, 9));
     data->m_opening_objects.Add(DriveScene(pack));
     data->m_opening_objects.Add(TruckEnding(pack));
     data->m_game_objects.Add(DressUpStage(pack, Theme::Garage));
     data->m_game_objects.Add(LoadingStage(pack));
     data->m_game_objects.Add(TruckRescueStage(pack));
     data->m_soundData = pack.Sounds({{TruckNames::BGM, Tune::March}}, TruckEffects());
+}
+
+}
+
+namespace Quorbel::Kit {
+
+RECIPE("lb_firehelicopter") {
+    const Node root = pack.Controller();
+    const Node manager = root.Child("GameManager");
+    const Ref<GameHelicopter> game = manager.Add<GameHelicopter>();
+    game->m_openingObj = root.Child("Opening");
+    game->m_gameObj = root.Child("Game");
+
+    const Ref<FireRescue> data = pack.Asset<FireRescue>("fire_helicopter_1");
+    data->m_opening_objects.Add(
+        Intro(pack, Theme::Forest, Hill().With(Scenery::Fir(), {0, 0.9f}, 1.8f), {4.0f, -1.0f}));
+    data->m_opening_objects.Add(WalkScene(pack, Theme::Garage, WholeHelicopter(), {2.8f, -0.6f}, 7));
+    data->m_opening_objects.Add(FlightScene(pack));
+    data->m_game_objects.Add(DressUpStage(pack, Theme::Garage));
+    data->m_game_objects.Add(HeliItemStage(pack));
+    data->m_game_objects.Add(HeliRescueStage(pack));
+    data->m_soundData = pack.Sounds({{HeliNames::BGM, Tune::Fair}}, HeliEffects());
 }
 
 }

@@ -85,4 +85,29 @@ PLAYER("lb_firetruck", Outcome::Success) {
     }
 }
 
+PLAYER("lb_firehelicopter", Outcome::Success,
+       .errors = {{"TutorialAnimation Start", "the rescue stage marks the start of its hint at error level"}}) {
+    std::set<std::string> shown;
+    while (!play.Ended()) {
+        if (const auto dress = Shown<WearingGameManager>(play)) {
+            if (PlaceOne(play, dress->Owner())) {
+                ShotOnce(play, shown, "dressing");
+                continue;
+            }
+        } else if (const auto items = Shown<HelicopterItemGameManager>(play)) {
+            if (PlaceOne(play, items->Owner())) {
+                ShotOnce(play, shown, "fixing");
+                continue;
+            }
+        } else if (const auto rescue = Shown<HelicopterRescueGameManager>(play)) {
+            if (rescue->rescueBtnObj->IsActive() && !rescue->isDetect && rescue->charIndex < 3) {
+                ShotOnce(play, shown, "rescue");
+                Carry(play, rescue->rescueBtnObj->Child(0), rescue->needHelpSceneObjects[rescue->charIndex]);
+                continue;
+            }
+        }
+        play.Wait(0.2f);
+    }
+}
+
 }

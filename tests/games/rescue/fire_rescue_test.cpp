@@ -9,7 +9,10 @@ namespace {
 using namespace Rescue;
 using Dev::GameFireTruck;
 
+using HeliNames = FireHeliRescueSoundNames;
+
 constexpr const char* FIRE_TRUCK = "entry:FiretruckRescue";
+constexpr const char* HELICOPTER = "entry:FirehelicopterRescue";
 
 TEST(FireRescue, PanelsSitLowerOnWiderScreens) {
     struct Case {
@@ -32,27 +35,30 @@ Ref<SceneObject> Shown(const Ref<SceneObject>& scene) {
     return scene && scene->IsActive() ? scene : nullptr;
 }
 
+void DragEach(Play& play, const Ref<SceneObject>& stage,
+              const std::vector<std::pair<const char*, const char*>>& pairs) {
+    for (const auto& [thing, target] : pairs) {
+        play.Drag(stage->FindDeep(thing), Aim::World(stage->FindDeep(target)->Position()), 0.6f);
+        play.Wait(0.3f);
+    }
+}
+
 /// Dresses Tollo and loads the truck the way the player does, up to the rescue's first friend.
 Ref<RescueGameManager> ToRescue(Play& play) {
     const auto game = play.The<GameFireTruck>();
-    const auto dragEach = [&](const Ref<SceneObject>& stage,
-                              const std::vector<std::pair<const char*, const char*>>& pairs) {
-        for (const auto& [thing, target] : pairs) {
-            play.Drag(stage->FindDeep(thing), Aim::World(stage->FindDeep(target)->Position()), 0.6f);
-            play.Wait(0.3f);
-        }
-    };
     EXPECT_TRUE(play.WaitUntil([&] { return bool(Shown(game->m_02TolloDressGameObj)); }));
-    dragEach(game->m_02TolloDressGameObj, {{"img_hat", "HatTarget"},
-                                           {"img_gloves", "GlovesTarget_R"},
-                                           {"img_shirth", "ClothTarget"},
-                                           {"img_pants", "PantsTarget"},
-                                           {"img_shoes", "ShoesTarget"}});
+    DragEach(play, game->m_02TolloDressGameObj,
+             {{"img_hat", "HatTarget"},
+              {"img_gloves", "GlovesTarget_R"},
+              {"img_shirth", "ClothTarget"},
+              {"img_pants", "PantsTarget"},
+              {"img_shoes", "ShoesTarget"}});
     EXPECT_TRUE(play.WaitUntil([&] { return bool(Shown(game->m_04FiretruckLoadItemGameObj)); }));
-    dragEach(game->m_04FiretruckLoadItemGameObj, {{"img_fire_extinguisher", "guide_fire_extinguisher"},
-                                                  {"img_hose", "guide_hose"},
-                                                  {"img_ladder", "guide_ladder"},
-                                                  {"img_shovel", "guide_shovel"}});
+    DragEach(play, game->m_04FiretruckLoadItemGameObj,
+             {{"img_fire_extinguisher", "guide_fire_extinguisher"},
+              {"img_hose", "guide_hose"},
+              {"img_ladder", "guide_ladder"},
+              {"img_shovel", "guide_shovel"}});
     const auto rescue = play.The<RescueGameManager>();
     EXPECT_TRUE(play.WaitUntil([&] { return rescue->IsActive() && rescue->isGameStart; }));
     return rescue;
@@ -96,6 +102,57 @@ TEST(FireRescue, ALadderThatNoFingerHoldsRescuesNoOne) {
     play.Drag(rescue->rescueButtonObj->Child(0),
               Aim::World(rescue->needHelpSceneObject[0]->GetInChildren<Collider2D>()->Owner()->Position()), 0.8f);
     EXPECT_TRUE(play.WaitUntil([&] { return rescue->helpCharIndex == 1; }));
+}
+
+TEST(FireRescue, TheHelicopterLiftsFriendsFromTheHillsInTurnAndSpendsOnlyALiftedOne) {
+    Play play(HELICOPTER);
+    const auto game = play.The<GameHelicopter>();
+    EXPECT_TRUE(play.WaitUntil([&] { return bool(Shown(game->m_02TolloDressGameObj)); }));
+    DragEach(play, game->m_02TolloDressGameObj,
+             {{"img_hat", "HatTarget"},
+              {"img_gloves", "GlovesTarget_L"},
+              {"img_shirth", "ClothTarget"},
+              {"img_pants", "PantsTarget"},
+              {"img_shoes", "ShoesTarget"}});
+    ASSERT_TRUE(play.WaitUntil([&] { return bool(Shown(game->m_01helicopterItemObj)); }));
+    DragEach(play, game->m_01helicopterItemObj,
+             {{"item_glasses", "glasses_blank"},
+              {"item_hat", "hat_blank"},
+              {"item_propeller_small", "propeller_small_blank"},
+              {"item_propeller_big", "propeller_blank"}});
+    const auto items = play.The<HelicopterItemGameManager>();
+    EXPECT_TRUE(items->isGlasses && items->isHat && items->isPropellerSmall && items->isPropeller);
+    EXPECT_EQ(play.Heard(HeliNames::SFX_WATER), 0);
+    ASSERT_TRUE(play.WaitUntil([&] { return bool(Shown(game->m_03helicopterRescueObj)); }));
+    EXPECT_EQ(play.Heard(HeliNames::SFX_WATER), 1) << "the flight sounds the water once";
+    EXPECT_EQ(play.Heard(HeliNames::SFX_MOBILIZE), 2);
+
+    const auto rescue = play.The<HelicopterRescueGameManager>();
+    ASSERT_TRUE(play.WaitUntil([&] { return rescue->rescueBtnObj->IsActive(); }));
+    const Ref<SceneObject> tube = rescue->rescueBtnObj->Child(0);
+    const Vec3 home = tube->Position();
+    // The tube passes through the first friend with no finger on it: the friend is not spent.
+    const auto area = [&](int who) { return rescue->needHelpSceneObjects[who]->GetInChildren<Collider2D>()->Owner(); };
+    tube->SetPosition(area(0)->Position().WithZ(home.z));
+    play.Wait(0.2f);
+    EXPECT_FALSE(rescue->isDetect);
+    EXPECT_FALSE(rescue->collisionDetect->isGVTRescue);
+    tube->SetPosition(home);
+    play.Wait(0.2f);
+
+    int hill = rescue->charPosIndex;
+    for (int who = 0; who < 3; ++who) {
+        ASSERT_TRUE(play.WaitUntil([&] { return rescue->charIndex == who && rescue->rescueBtnObj->IsActive(); }));
+        EXPECT_EQ(rescue->needHelpSceneObjects[who]->Parent(), rescue->hillPositionObjects[hill]) << who;
+        play.Drag(tube, Aim::World(area(who)->Position()), 0.8f);
+        ASSERT_TRUE(play.WaitUntil([&] { return rescue->charIndex == who + 1; }));
+        EXPECT_TRUE(rescue->ch_innerObjs[who]->IsActiveSelf());
+        hill = (hill + 1) % 3;
+    }
+    EXPECT_NEAR(rescue->needHelpSceneObjects[2]->LocalScale().x, 50, 0.01f) << "the third friend ends at 50";
+    ASSERT_TRUE(play.WaitUntil([&] { return rescue->fireheliEndingObject->IsActive(); }));
+    EXPECT_TRUE(*GameHelicopter::isEnd03Game);
+    EXPECT_EQ(play.Finish(), Outcome::Success);
 }
 
 }
