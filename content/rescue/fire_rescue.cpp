@@ -276,7 +276,17 @@ Node Intro(Pack& pack, Theme theme, const Art& far, Vec2 farAt) {
     scene.Child("smoke").At(farAt + Vec2{0, 1.8f}).Order(3).Smoke(0x8a8a96, 1.4f);
     const Node tollo = scene.Child("tollo").At(-2.6f, -1.6f).Order(6);
     tollo.Child("figure").Character(TOLLO, 4.6f);
-    scene.Child("bell").Picture(Art("bell"), 1.8f).At(-4.6f, 2.6f).Order(7);
+    // The bell lights up as it rings.
+    const Ref<Sprite> bell = pack.Sprite(Art("bell"), 1.8f, "bell");
+    const Ref<Sprite> ringing = pack.Sprite(Art::Glow(Inks::YELLOW).With(Art("bell"), {}, 0.7f), 1.8f, "bell_ringing");
+    scene.Child("bell")
+        .Picture(bell)
+        .At(-4.6f, 2.6f)
+        .Order(7)
+        .With<SpriteRendererManager>([&](SpriteRendererManager& blink) {
+            blink.originSprite = bell;
+            blink.willChangedSprite = ringing;
+        });
     scene.Child("call").Picture(Art::Bubble(2.6f, 1.8f, -0.6f), 2.6f).At(farAt + Vec2{-1.6f, 3.2f}).Order(8);
     scene.Find("call").Child("sos").Picture(Art("fire"), 1.0f).At(0, 0.1f).Order(9);
     scene.StartState("01_intro", (Shake(0.4f, 0.12f).Repeat(4).On("bell") + Pop(0.5f).Delay(0.4f).On("call") +
@@ -483,7 +493,7 @@ Node TruckRescueStage(Pack& pack) {
     const Node button = stage.Child("rescue_button").At(0.8f, -3.6f).Order(20);
     button.Child("Ladder").Picture(Art("ladder"), 2.2f).Order(22).Trigger().With<CollisionDetectRescue>();
     game->collisionDetect = button.Find("Ladder").Get<CollisionDetectRescue>();
-    button.Child("pad").Picture(Art::Circle(Inks::RED).Outlined(Inks::WHITE, 0.06f), 2.5f).Order(20);
+    button.Child("pad").Picture(Art::Circle(Inks::YELLOW).Outlined(Inks::WHITE, 0.06f), 2.5f).Order(20);
     game->rescueButtonObj = button;
     game->tutorialGameObj = Hand(stage, {0.8f, -3.6f});
     game->savePointObj = stage.Child("save_point").At(0.6f, -2.6f);
