@@ -59,7 +59,7 @@ Art DustRing() {
 
 // The excavator.
 
-constexpr float EXCAVATOR_X = 6.23f, EXCAVATOR_GROUND = -6.5f, PIT_FLOOR = -11.8f;
+constexpr float EXCAVATOR_X = 6.23f, EXCAVATOR_GROUND = -7.3f, PIT_FLOOR = -11.8f;
 constexpr float MOUND_X[Excavator::MOUNDS] = {-5.2f, -3.2f, -1.2f, 0.8f};
 constexpr Vec2 ARM_PIVOT{-2.8f, 2.3f}; ///< In the excavator's units, from the middle of its tracks' foot.
 constexpr float ARM_LENGTH = 6, ARM_REST = -28;
@@ -67,15 +67,15 @@ constexpr float ARM_LENGTH = 6, ARM_REST = -28;
 Art DigSite() {
     Sketch s(13, 12);
     // Half size: shown twice as large. The sky, the surface, and the pit with its floor.
-    s.Path("M-6.5 6H6.5V-1H-6.5Z", 0x8fd3ff, 0xd6f0ff)
+    s.Path("M-6.5 6H6.5V-1.4H-6.5Z", 0x8fd3ff, 0xd6f0ff)
         .Put(Scenery::Sun(), 4.4f, 4.6f, 1.6f)
         .Put(Scenery::Cloud(), -3.6f, 4.4f, 1.8f)
         .Put(Scenery::Cloud(), 1.6f, 3.2f, 1.3f)
-        .Stand(Scenery::Tree(), -5.4f, -0.8f, 2.2f)
-        .Stand(Scenery::Bush(), 5.8f, -0.8f, 0.9f)
-        .Box(0, -3.5f, 13, 5, SOIL)
-        .Box(0, -0.85f, 13, 0.3f, GRASS);
-    s.Path("M-3.55 -0.7L-3.35 -3.65H0.55L0.6 -0.7Z", SOIL_DARK);
+        .Stand(Scenery::Tree(), -5.4f, -1.2f, 2.2f)
+        .Stand(Scenery::Bush(), 5.8f, -1.2f, 0.9f)
+        .Box(0, -3.7f, 13, 4.6f, SOIL)
+        .Box(0, -1.25f, 13, 0.3f, GRASS);
+    s.Path("M-3.55 -1.1L-3.35 -3.65H0.55L0.6 -1.1Z", SOIL_DARK);
     for (const Vec2 stone :
          {Vec2{-5.2f, -2.2f}, Vec2{4.5f, -1.8f}, Vec2{2.2f, -2.9f}, Vec2{-4.4f, -3.3f}, Vec2{5.6f, -3.1f}})
         s.Oval(stone.x, stone.y, 0.5f, 0.32f, 0xb3a58f);
