@@ -88,6 +88,12 @@ void Glasses(Sketch& s) {
     Plain(s).Line("M-.25 .2Q0 .4 .25 .2", 0x7a5a4a, 0.15f);
 }
 
+/// A band across the face with a hole round each eye; the eyes are drawn on top.
+void EyeMask(Sketch& s, Ink ink) {
+    s.Path("M-2.8 .45Q-1.5 1.05 0 .7Q1.5 1.05 2.8 .45L2.7-.5Q1.5-.8 0-.45Q-1.5-.8-2.7-.5z", ink);
+    Plain(s).Oval(-1, 0.05f, 1.2f, 0.95f, Inks::WHITE).Oval(1, 0.05f, 1.2f, 0.95f, Inks::WHITE);
+}
+
 void Markings(Sketch& s, Who who, Ink fur) {
     auto nose = [&](Ink ink, float width) { s.Polygon({{-width, -0.3f}, {width, -0.3f}, {0, -0.85f}}, ink, 0.25f); };
     switch (who) {
@@ -187,6 +193,8 @@ Art Head(const Figure& figure, Ink fur) {
     Sketch s = Part(face);
     s.Put(Pair(Ear(who, fur)), 0, 0).Path("M-2.9-.3C-2.9 3.3 2.9 3.3 2.9-.3C2.9-3.1-2.9-3.1-2.9-.3z", face);
     Markings(Plain(s), who, fur);
+    if (figure.mask)
+        EyeMask(Plain(s), *figure.mask);
     if (IsPerson(who))
         s.Oval(0, -0.6f, 0.36f, 0.24f, 0xf5ad8c);
     Ink blush = who == Who::Frog || who == Who::Dino ? ROSE : Ink(0xff6f8a, 0.38f);

@@ -28,6 +28,9 @@ Figure Figure::Hat(const Art& art) const {
 Figure Figure::Holding(const Art& art) const {
     return Changed(*this, &Figure::held, art);
 }
+Figure Figure::Masked(Ink ink) const {
+    return Changed(*this, &Figure::mask, ink);
+}
 
 Art Portrait(const Figure& figure, Mood mood) {
     Cutout cutout = CutoutOf(figure);

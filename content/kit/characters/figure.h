@@ -39,6 +39,7 @@ struct Figure {
     Who who;
     std::optional<Ink> clothes, fur;
     std::optional<Art> hat, held;
+    std::optional<Ink> mask;
 
     Figure(Who who) : who(who) {}
     Figure Wearing(Ink ink) const;
@@ -48,6 +49,8 @@ struct Figure {
     Figure Hat(const Art& art) const;
     /// In the hand on the right of the screen.
     Figure Holding(const Art& art) const;
+    /// A band across the eyes, as a cartoon robber wears.
+    Figure Masked(Ink ink = 0x2b2b36) const;
 };
 
 /// The whole figure as one still picture, 1 high with its feet on the frame's lower edge. Long ears and hats stick out.
