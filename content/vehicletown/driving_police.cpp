@@ -10,17 +10,18 @@ using namespace VehicleTown;
 
 constexpr float THIEF_HEIGHT = 3;
 /// Where each thief stands, feet on the pavement; the game shows them in a random order.
-constexpr Vec2 THIEF_AT[] = {{-5, -1.1f}, {-2.6f, -0.9f}, {-0.2f, -1.1f}, {2.2f, -0.9f}, {-3.8f, -1}};
+/// All within x = ±4.5, which a square screen shows.
+constexpr Vec2 THIEF_AT[] = {{-3.9f, -1.1f}, {-2.2f, -0.9f}, {-0.5f, -1.1f}, {1.2f, -0.9f}, {-3, -1}};
 constexpr Who THIEF_WHO[] = {Who::Fox, Who::Cat, Who::Mouse, Who::Dog, Who::Monkey};
 constexpr const char* NUMBER_SAID[] = {"One!", "Two!", "Three!", "Four!", "Five!"};
-constexpr Vec2 CAR_AT{4.6f, -3.3f};
-constexpr float CAR_LENGTH = 4.2f;
+constexpr Vec2 CAR_AT{3.2f, -3.4f};
+constexpr float CAR_LENGTH = 3.4f;
 /// The spotlight's rest, before the car's front, away from every thief.
-constexpr Vec2 LIGHT_AT{1.6f, -3.7f};
+constexpr Vec2 LIGHT_AT{-0.4f, -3.7f};
 constexpr float LIGHT_SIZE = 2.8f, CATCH_SIZE = 1.3f;
 constexpr float BEAM = 4;
 /// The lamp on the car's roof, from the car's middle.
-constexpr Vec2 LAMP_AT{0, 0.95f};
+constexpr Vec2 LAMP_AT{0, 0.78f};
 constexpr Ink LIGHT = 0xfff3a8, STRIPES = 0x3b3a4a;
 
 /// A robber's knitted hat, with a bobble.
@@ -32,9 +33,9 @@ Art RobberHat() {
     return hat.Dot(0, 0.78f, 0.45f, 0x55556a);
 }
 
-/// A robber of the cast: a dark jumper, a black hat and a bag of loot.
+/// A robber of the cast: a mask, a dark jumper, a black hat and a bag of loot.
 Figure Robber(Who who) {
-    return Figure(who).Wearing(STRIPES).Hat(RobberHat()).Holding(Art("money-bag"));
+    return Figure(who).Wearing(STRIPES).Hat(RobberHat()).Holding(Art("money-bag")).Masked();
 }
 
 /// The cone of light from the lamp on the car's roof, BEAM long to the right of its tip.
@@ -100,7 +101,6 @@ RECIPE("lb_motorvale_policeCar_catch") {
     car->shockClip = pack.Clip(PoliceCarSoundNames::SFX_Robber_Ak,
                                Sound(Effect::Boing).Then(Say("Oh no! You found me!", Voice::Child)));
     car->dinglingClip = pack.Clip(PoliceCarSoundNames::SFX_Dingling_High, Effect::Chime);
-    car->tapSound = pack.Clip("siren", Effect::Horn);
 
     for (int i = 0; i < 5; ++i)
         Thief(root, car, i);
@@ -119,12 +119,13 @@ RECIPE("lb_motorvale_policeCar_catch") {
     const auto spot = light.Add<PoliceGameSpotLight>();
     spot->whistleClip = pack.Clip(PoliceCarSoundNames::SFX_Whistle_Police, Effect::Whistle);
     const Node path = root.Child("path");
-    for (const Vec2 point : {Vec2{-1, 2}, Vec2{-5.5f, 0.5f}, Vec2{-2, -2}, Vec2{2.5f, 0.5f}})
+    for (const Vec2 point : {Vec2{-1, 2}, Vec2{-4.2f, 0.5f}, Vec2{-2, -2}, Vec2{2, 0.5f}})
         spot->movePos.Add(path.Child("point").At(point));
     car->SpotLight = spot;
 
-    const Node fx = root.Child("fxStar").Order(50);
-    fx.Child("burst").Picture(Art("glowing-star"), 3).Hidden();
+    // Behind the thief, so that its shocked face shows.
+    const Node fx = root.Child("fxStar").Order(5);
+    fx.Child("burst").Picture(Art("glowing-star"), 4.2f).Hidden();
     fx.Child("sparkles").Sparkles(1.6f).Hidden();
     fx.StartState("idle", Hold(1))
         .Reaction("tap",

@@ -14,6 +14,8 @@ PLAYER("lb_motorvale_policeCar_catch", Outcome::Success) {
         const auto thief = shown < car->thiefs.Count() ? car->thiefs[shown]->Get<Theif>() : nullptr;
         if (thief && thief->IsActive() && thief->boxcol->IsEnabled() && !*PoliceGameSpotLight::touchBen &&
             play.CanTouch(car->SpotLight)) {
+            if (shown == 0)
+                play.Shot("thief");
             play.Drag(car->SpotLight, Aim::World(car->thiefs[shown]->Position()), 0.6f);
             if (shown == 0)
                 play.Shot("caught");
