@@ -45,7 +45,7 @@ TEST(MakeoverStore, TheSalonsLastTwoOfEightSlotsToggleAndItsNailsDoNot) {
 }
 
 TEST(MakeoverYuskoData, FindsTheFirstTemplateOfExactlyThatName) {
-    const Ref<MakeOverYuskoData> data = new MakeOverYuskoData();
+    const Ref<MakeOverYuskoData> data = Make<MakeOverYuskoData>();
     const Ref<SceneObject> first = SceneObject::CreateInert("yusko_stage_2");
     const Ref<SceneObject> second = SceneObject::CreateInert("yusko_stage_2");
     data->stageList = {SceneObject::CreateInert("yusko_stage_1"), first, second};
@@ -54,7 +54,7 @@ TEST(MakeoverYuskoData, FindsTheFirstTemplateOfExactlyThatName) {
     EXPECT_FALSE(data->GetStage("Yusko_stage_2"));
     EXPECT_FALSE(data->GetStage("yusko_character_0"));
     EXPECT_TRUE(data->GetCharacter("yusko_character_0"));
-    EXPECT_FALSE(Ref<MakeOverYuskoData>(new MakeOverYuskoData())->GetCharacter("yusko_character_0"));
+    EXPECT_FALSE(Make<MakeOverYuskoData>()->GetCharacter("yusko_character_0"));
 }
 
 }
