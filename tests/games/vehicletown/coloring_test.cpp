@@ -83,8 +83,8 @@ TEST(VehicleColoring, ThePictureFileTakesOnlyTheLettersDigitsAndDashesOfTheConte
     Play play("host:COLORING/SEDAN/SEDAN");
     const VehiclePage page{play};
     page.WaitForStart();
-    page.Manager()->texture->name = "../../shared/my car-1 (Instance)";
-    EXPECT_EQ(page.Manager()->SavePath(), QBListDataManager::GetLocalSavePath() + "data_sharedmycar-1Instance_6");
+    page.Manager()->texture->name = "../../garage/my car-1 (Instance)";
+    EXPECT_EQ(page.Manager()->SavePath(), QBListDataManager::GetLocalSavePath() + "data_garagemycar-1Instance_6");
 }
 
 TEST(VehicleColoring, EachToolStartsWithItsFirstColourAndAColourChosenAgainIsIgnored) {
