@@ -58,13 +58,13 @@ Ref<Sprite> BackdropSprite(Pack& pack, Theme theme, const std::string& name) {
     return pack.UiSprite(art.Scaled(VIEW / art.Size().y), 0, name);
 }
 
-Node MakeoverRoot(Pack& pack, Theme theme) {
+Node MakeoverRoot(Pack& pack, Theme theme, float halfWidth) {
     const Node root = pack.Controller().Touches();
     root.Named("GameManager");
     // A square screen sees more height rather than less of the sides.
-    root.Child("MainCamera").MainCamera(VIEW / 2).With<CameraKeepsWidth>([](CameraKeepsWidth& keep) {
+    root.Child("MainCamera").MainCamera(VIEW / 2).With<CameraKeepsWidth>([halfWidth](CameraKeepsWidth& keep) {
         keep.halfHeight = VIEW / 2;
-        keep.halfWidth = VIEW * 2 / 3;
+        keep.halfWidth = halfWidth;
     });
     root.Child("Background").CameraCanvas(-100).Backdrop(theme);
     return root;

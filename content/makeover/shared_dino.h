@@ -20,8 +20,8 @@ Art TailArt();
 Art ClawPart(float width, float length, float tipShare, Ink ink = CLAW);
 
 /// The root named "GameManager" that the tutorial finger looks for, with the camera and the backdrop
-/// "Background/Backdrop".
-Node MakeoverRoot(Pack& pack, Theme theme);
+/// "Background/Backdrop". The camera shows at least `halfWidth` to each side, however narrow the screen.
+Node MakeoverRoot(Pack& pack, Theme theme, float halfWidth = VIEW * 2 / 3);
 /// A whole screen's backdrop, for the engine's list of backgrounds.
 Ref<Sprite> BackdropSprite(Pack& pack, Theme theme, const std::string& name);
 /// The dinosaur as a character of its own, with the engine's clips.

@@ -444,7 +444,8 @@ void ItemStage(const Node& root, Pack& pack, TamselGameManager& game) {
 
 RECIPE("lb_makeover_tamsel") {
     pack.SetViewHeight(VIEW);
-    const Node root = MakeoverRoot(pack, Theme::Bathroom);
+    // Dressed, Tamsel stands far to the left with his hair and hat above him: a square or 4:3 screen sees all of him.
+    const Node root = MakeoverRoot(pack, Theme::Bathroom, 800);
     root.Child("fx_bubble_group").At(0, -200).Bubbles({1400, 400}, 0.6f * U).Order(15);
     root.Add<MakeoverData_TamselManager>();
     const Ref<TamselGameManager> game = root.Add<TamselGameManager>();
