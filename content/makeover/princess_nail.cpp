@@ -345,7 +345,7 @@ void Room(Pack& pack, const NailData& data) {
     };
     ctrl->nailColorTog = tab("tab_polish", PolishBottle(0xff7fb6, 0xff7fb6), -150, true);
     ctrl->decorTog = tab("tab_sticker", Art("butterfly"), 0, false);
-    ctrl->ringTog = tab("tab_bracelet", Bangle(Inks::GOLD, Art::Heart(Inks::PINK)), 150, false);
+    ctrl->ringTog = tab("tab_bracelet", Art("ring"), 150, false);
 
     // Done, which drops in once something is on, and undo.
     room.Child("suitPos").At(830, 300);
@@ -415,7 +415,8 @@ void EndPage(Pack& pack, const NailData& data) {
 
 RECIPE("lb_nail_princess") {
     const auto data = pack.Asset<NailData>("nail_princess_default");
-    const Theme rooms[] = {Theme::Party, Theme::Palace, Theme::Stage, Theme::Room};
+    // By the princess: the mermaid does her nails by the sea.
+    const Theme rooms[] = {Theme::Party, Theme::Palace, Theme::Beach, Theme::Room};
     for (const Theme theme : rooms) {
         const Art art = BackdropArt(theme);
         data->bgSprites.Add(pack.UiSprite(art.Scaled(1080 / art.Size().y)));

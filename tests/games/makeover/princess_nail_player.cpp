@@ -84,7 +84,8 @@ PLAYER("lb_nail_princess", Outcome::Success,
         if (const auto princess = play.FirstTouchable<PrincessBtn>()) {
             if (choice < 0)
                 play.Shot("lobby");
-            choice = choice < 0 ? play.Frames() % 4 : choice;
+            // Each seed dresses its own princess.
+            choice = choice < 0 ? Random::Int(0, 4) : choice;
             const List<Ref<PrincessBtn>> all = play.All<PrincessBtn>();
             play.Tap(all.Count() == 4 ? all[choice] : princess);
         } else if (const auto room = play.All<PrincessRoomCtrl>().Find([](const auto&) { return true; })) {

@@ -64,6 +64,39 @@ TEST(TrexMakeover, TheWashBarCountsFilledSpotsToFourTenthsThenEveryContactUntilH
     EXPECT_THAT(makeover.play.Errors(), testing::IsEmpty());
 }
 
+TEST(TrexMakeover, ASpotFillsOnItsOwnCountOfShampooContactsAndPastFourTenthsAnyShampooContactFillsThemAll) {
+    Makeover makeover;
+    BrumboGameManager& game = *makeover.game;
+    const Ref<SceneObject> washer = Scenes::Find("WashPhysics");
+    const Ref<Collider2D> shampoo = washer->Get<Collider2D>();
+    const List<Ref<WashTrigger>> spots = makeover.play.All<WashTrigger>();
+    ASSERT_GE(spots.Count(), 2);
+    const Ref<WashTrigger> first = spots[0];
+
+    int contacts = 0;
+    while (!first->Anim->IsEnabled() && contacts < 50) {
+        first->OnOverlapBegin(shampoo);
+        ++contacts;
+    }
+    EXPECT_EQ(contacts, first->m_bubbleCount + 2);
+    EXPECT_TRUE(first->Child(0)->IsActive()) << "its bubbles show";
+    const float filled = game.m_bar->Value();
+    EXPECT_NEAR(filled, 1 / game.m_washValue, 1e-5f);
+    first->OnOverlapBegin(shampoo);
+    EXPECT_EQ(game.m_bar->Value(), filled) << "before four tenths a spot moves the bar only as it fills";
+
+    while (!game.EnoughBubble)
+        game.Wash();
+    washer->Get<Physics2DEventSender>()->OnOverlapBegin(spots[1]->Get<Collider2D>());
+    for (const Ref<WashTrigger>& spot : spots) {
+        EXPECT_TRUE(spot->m_AllBubbleOn);
+        EXPECT_TRUE(spot->Anim->IsEnabled());
+    }
+    const float full = game.m_bar->Value();
+    first->OnOverlapBegin(shampoo);
+    EXPECT_GT(game.m_bar->Value(), full) << "a filled spot now moves the bar at every contact";
+}
+
 TEST(TrexMakeover, ASecondPressOfTheCheckButtonWhileTheFirstWaitsDoesNotSkipTheDrill) {
     Makeover makeover;
     makeover.WashClean();
