@@ -100,5 +100,26 @@ TEST_F(InfiniteScrollTest, SnapshotModeMovesTheWindowOnAndTheContentBackAsViewsP
     }
 }
 
+TEST_F(InfiniteScrollTest, AFlingPastTwoViewsMovesTheWindowByTwoAndPlacesTheContentByTheThirdView) {
+    list->m_snapshotMode = true;
+    // The top of the content 550 above the window's: the first two views lie beyond the buffer of 300 over it.
+    list->content->SetAnchoredPosition({0, 550});
+    list->velocity = {0, 1000};
+    list->onValueChanged(list->NormalizedPosition());
+    EXPECT_EQ(list->IndexMin(), 2);
+    EXPECT_EQ(list->IndexMax(), ITEMS + 2);
+    EXPECT_EQ(Told(), Run(2));
+    // The third view's top, 200 below the content's, is where the content's top now is.
+    EXPECT_NEAR(list->content->AnchoredPosition().y, 350, 0.01f);
+    EXPECT_EQ(list->Delta(), Vec2()) << "no finger is dragging";
+
+    // Going down, the last view (its top 900 below the content's) is beyond the buffer under the window: the window
+    // steps back by one, and the content's bottom goes where the lower edge of the view before it was.
+    list->velocity = {0, -1000};
+    list->onValueChanged(list->NormalizedPosition());
+    EXPECT_EQ(list->IndexMin(), 1);
+    EXPECT_EQ(Told(), Run(1));
+    EXPECT_NEAR(list->content->AnchoredPosition().y, 450, 0.01f);
+}
 }
 }

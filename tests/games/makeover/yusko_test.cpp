@@ -93,6 +93,46 @@ TEST(YuskoMakeover, TheBathFoamsWhereRubbedAndHalfFillsTheBarBeforeTheShower) {
     EXPECT_TRUE(game->m_touchRecievers[1]->IsActive());
 }
 
+TEST(YuskoMakeover, ABrushHeldStillOnTheTeethCleansThemGermByGermAndLettingGoStopsIt) {
+    Play play("entry:Makeover_Yusko");
+    YuskoHands hands(play);
+    const auto game = play.The<YuskoGameManager>();
+    hands.PlayUntil(MakeoverStage::Stage02);
+    play.Wait(0.5f);
+    EXPECT_EQ(game->m_idle, "yusko_idle_toothbrush");
+    const auto brush = game->m_touchRecievers[0];
+    const Vec3 home = brush->Owner()->LocalPosition();
+    const Vec3 offset = play.Find("Fast")->Position() - brush->Owner()->Position();
+    const Vec3 teeth = play.Find("Trigger")->Position() - offset;
+    const float z = brush->Position().z;
+    play.Press(brush);
+    play.MoveTo(Aim::World({brush->Position().x, brush->Position().y + 0.01f, z}), 0.1f);
+    play.MoveTo(Aim::World({teeth.x, teeth.y, z}), 0.3f);
+    ASSERT_TRUE(play.WaitUntil([&] { return game->m_bar->Value() > 0; }, 1)) << "the brush did not reach the teeth";
+
+    // Still on the teeth, five seconds fill the bar; the germs leave at 0.3, 0.6 and 0.9.
+    const float start = game->m_bar->Value();
+    play.Wait(1);
+    EXPECT_NEAR(game->m_bar->Value() - start, 0.2f, 0.02f);
+    ASSERT_TRUE(play.WaitUntil([&] { return game->m_bar->Value() > 0.65f; }, 3));
+    EXPECT_EQ(game->m_germs.Count(), 1);
+    EXPECT_EQ(play.Heard("Drop"), 2);
+    play.Release();
+    play.Wait(0.5f);
+    const float left = game->m_bar->Value();
+    play.Wait(1);
+    EXPECT_EQ(game->m_bar->Value(), left) << "the bar fills with the brush at home";
+    EXPECT_EQ(brush->Owner()->LocalPosition(), home);
+    EXPECT_FALSE(game->m_soundCoroutine) << "the brushing sound goes on";
+    EXPECT_EQ(game->m_idle, "yusko_idle_toothbrush");
+
+    hands.PlayUntil([&] { return !game->m_bar->IsActive(); });
+    EXPECT_TRUE(game->m_germs.Empty());
+    EXPECT_EQ(play.Heard("Drop"), 3);
+    EXPECT_EQ(game->m_idle, "yusko_idle") << "a clean Yusko stops showing his teeth";
+    EXPECT_TRUE(play.Find("mouth")->Child(0)->IsActive());
+}
+
 TEST(YuskoMakeover, EachLaterStageBringsItsOwnYusko) {
     Play play("entry:Makeover_Yusko");
     YuskoHands hands(play);
