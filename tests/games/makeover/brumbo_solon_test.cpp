@@ -83,5 +83,37 @@ TEST(BrumboSalon, AnItemPressedTwiceComesOffAndTheEndingShowsOnlyWhatIsChosen) {
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
 
+TEST(BrumboSalon, TheEndingSpeaksAgainAfterItsFirstVoiceAndTheDinosaurAnswersATapOnlyThen) {
+    for (const bool voiced : {true, false}) {
+        SCOPED_TRACE(voiced);
+        Salon salon;
+        Play& play = salon.play;
+        const Ref<Brumbo_Nail_GameManager> game = salon.game;
+        for (int nail = 0; nail < 6; ++nail)
+            salon.Paint(nail, 2);
+        salon.PressCheck();
+        ASSERT_EQ(game->CurrentMakeoverStage(), MakeoverStage::Stage02);
+        if (!voiced)
+            game->m_speechData = Make<LocSoundData>();
+        salon.PressCheck();
+        ASSERT_TRUE(play.WaitUntil([&] { return game->CurrentMakeoverStage() == MakeoverStage::Stage03; }, 3));
+        const float voice = game->speechLength;
+        const auto hearts = game->m_mainCharater->Get<Container>()->objs[0];
+        const auto laughs = [&] { return play.Heard("EndingSFX01") + play.Heard("EndingSFX02"); };
+        EXPECT_EQ(play.Heard("EndingSFX03"), 0);
+        play.Wait(0.9f);
+        EXPECT_EQ(play.Heard("EndingSFX03"), 1) << "the cheer comes a beat after the ending begins";
+        play.Wait(voice);
+        EXPECT_EQ(play.Heard("Ending04"), voiced ? 1 : 0) << "the last voice follows only a voice that played";
+        EXPECT_EQ(hearts->IsActive(), voiced);
+        EXPECT_EQ(laughs(), voiced ? 1 : 0);
+        const Ref<Animator> dinosaur = game->m_anim_1;
+        play.Tap(game->m_mainCharater);
+        play.Wait(0.1f);
+        EXPECT_EQ(laughs(), voiced ? 2 : 0) << "a tap on the dressed dinosaur";
+        if (voiced)
+            EXPECT_TRUE(dinosaur->StateName().starts_with("ending_tap_0"));
+    }
+}
 }
 }
