@@ -155,6 +155,31 @@ TEST(YuskoMakeover, EachLaterStageBringsItsOwnYusko) {
     EXPECT_NE(DataManager::NowData->DataArr[0], NOTHING) << "the bath bomb was not kept";
 }
 
+TEST(YuskoMakeover, ScrollingTheBathBombsEndsTheHandsShowAndOnlyTheSecondChoiceIsPraised) {
+    Play play("entry:Makeover_Yusko");
+    YuskoHands hands(play);
+    const auto game = play.The<YuskoGameManager>();
+    hands.PlayUntil(MakeoverStage::Stage03);
+    // Scrolled while the hand shows a bath bomb: the hand goes, and the bath bomb it showed stays until a choice.
+    play.Wait(1);
+    const auto preview = play.Find("bathbomb")->Child(2);
+    ASSERT_TRUE(preview->IsActive());
+    const auto list = play.Find("HairContent");
+    play.Drag(list->Child(1), list->Child(0), 0.4f);
+    play.Wait(2);
+    EXPECT_FALSE(game->m_tutorialCor || game->m_tutorialCor_2);
+    EXPECT_FALSE(Scenes::Find("finger/up") || Scenes::Find("finger/down"));
+    EXPECT_TRUE(preview->IsActive());
+
+    const auto praised = [&] { return play.Heard("Stage03TwoTapVoice01") + play.Heard("Stage03TwoTapVoice02"); };
+    for (const int praise : {0, 1, 1}) {
+        ASSERT_TRUE(hands.Choose("HairContent", 0));
+        EXPECT_EQ(praised(), praise);
+        const int chosen = DataManager::NowData->DataArr[0];
+        EXPECT_EQ(play.Find("bathbomb")->Child(2)->IsActive(), chosen == 2);
+    }
+}
+
 TEST(YuskoMakeover, AChoiceWhileTheCheckButtonWaitsDoesNotSkipAStage) {
     Play play("entry:Makeover_Yusko");
     YuskoHands hands(play);
