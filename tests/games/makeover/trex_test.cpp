@@ -188,6 +188,30 @@ TEST(TrexMakeover, AToolFollowsTheFingerButNeverBelowItsLowestHeight) {
     EXPECT_EQ(shampoo->Owner()->LocalPosition(), shampoo->Get<ToolObject>()->posi) << "let go, it goes home";
 }
 
+TEST(TrexMakeover, TheFingerTapsThreeTimesInAboutTwoAndAHalfSecondsAndThenHides) {
+    Makeover makeover;
+    Play& play = makeover.play;
+    const Ref<TutorialTouch> finger = makeover.game->m_TTouch;
+    makeover.game->TutorialSkip();
+    finger->StartRoutine(finger->ClickTutorial({40, 20, 0}, 3, 0.35f));
+    EXPECT_EQ(finger->LocalPosition(), Vec3(40, 20, 0) + finger->m_pointPosition);
+    int raised = 0, pressed = 0, frames = 0;
+    bool wasUp = false, wasDown = false;
+    while ((finger->m_UpFinger->IsActiveSelf() || finger->m_DownFinger->IsActiveSelf()) && frames < 600) {
+        const bool up = finger->m_UpFinger->IsActiveSelf(), down = finger->m_DownFinger->IsActiveSelf();
+        EXPECT_NE(up, down) << "one finger at a time";
+        raised += up && !wasUp;
+        pressed += down && !wasDown;
+        wasUp = up;
+        wasDown = down;
+        play.Frame();
+        ++frames;
+    }
+    EXPECT_EQ(raised, 4);
+    EXPECT_EQ(pressed, 3);
+    EXPECT_NEAR(frames / static_cast<float>(Time::FRAMES_PER_SECOND), 7 * 0.35f, 0.05f);
+}
+
 TEST(TrexMakeover, ARandomVoiceWithoutItsFirstClipIsTwoSilentSeconds) {
     Makeover makeover;
     EXPECT_EQ(makeover.game->PlaySpeechRamdon("Nothing0", 3), 2);
