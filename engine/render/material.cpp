@@ -134,6 +134,8 @@ void Material::Draw(DrawList& out, std::span<const Vertex> vertices, std::span<c
         first = false;
 
         Color tint = GetColor(coat.color);
+        if (!coat.tint.empty())
+            tint = tint * GetColor(coat.tint);
         if (const float* alpha = numbers.Find(coat.alpha))
             tint.a *= *alpha;
         coated.resize(source.size());

@@ -12,6 +12,7 @@ namespace Quorbel {
 struct MaterialCoat {
     std::string texture = "_MainTex";
     std::string color = "_Color"; ///< Multiplies the texture.
+    std::string tint;             ///< A second colour that multiplies it too, as a shader's own tint does.
     std::string alpha;            ///< A number that fades the coat.
     std::string alphaMap;         ///< A texture whose alpha says where the coat shows.
     bool invertAlphaMap = false;
@@ -19,7 +20,7 @@ struct MaterialCoat {
     /// A number that uncovers the coat from the bottom of the mesh up: it shows where the height, 0 at the lowest
     /// vertex and 1 at the highest, is below the number, with a sharp edge. Unset, the whole coat shows.
     std::string dissolve;
-    RECORD_FIELDS(MaterialCoat, texture, color, alpha, alphaMap, invertAlphaMap, blend, dissolve)
+    RECORD_FIELDS(MaterialCoat, texture, color, tint, alpha, alphaMap, invertAlphaMap, blend, dissolve)
 };
 
 /// Named textures, colours, numbers and keywords, and the coats that say how they make a surface.

@@ -6,11 +6,21 @@
 #include "engine/scene/scenes.h"
 #include "framework/util/html_color.h"
 
+#include <cmath>
+
 namespace Quorbel {
 
 void CameraKeepsWidth::OnResolutionChanged() {
     const Ref<Camera> camera = Get<Camera>();
-    camera->orthographicSize = Math::Max(halfHeight, halfWidth / camera->Aspect());
+    if (camera->orthographic) {
+        camera->orthographicSize = Math::Max(halfHeight, halfWidth / camera->Aspect());
+        return;
+    }
+    if (fieldOfView <= 0)
+        fieldOfView = camera->fieldOfView;
+    const float wide = std::tan(fieldOfView * Math::DEG_TO_RAD / 2);
+    const float needed = wide * halfWidth / halfHeight / camera->Aspect();
+    camera->fieldOfView = 2 * std::atan(Math::Max(wide, needed)) * Math::RAD_TO_DEG;
 }
 
 void CameraController::OnFrame() {

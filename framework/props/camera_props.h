@@ -6,12 +6,15 @@
 namespace Quorbel {
 
 /// Shows at least `halfWidth` world units on each side of the middle: on a screen narrower than that, the camera on its
-/// object sees more height, so that what stands at the sides is not cut off.
+/// object sees more height, so that what stands at the sides is not cut off. A perspective camera keeps its field of
+/// view on a screen at least `halfWidth` to `halfHeight` wide, and on a narrower one widens it to see as far to the
+/// sides as it would there.
 class CameraKeepsWidth : public InteractiveCore::Utils::ResponsiveUIBehaviour {
 public:
     float halfHeight = 5;
     float halfWidth = 6.6f;
-    CONTENT_FIELDS(CameraKeepsWidth, halfHeight, halfWidth)
+    float fieldOfView = 0; ///< Of a perspective camera on a wide screen; 0 takes the camera's own when first fitted.
+    CONTENT_FIELDS(CameraKeepsWidth, halfHeight, halfWidth, fieldOfView)
 
     void OnResolutionChanged() override;
 };

@@ -3,6 +3,8 @@
 #include "framework/props/small_props.h"
 #include "tests/support/touch_bench.h"
 
+#include <cmath>
+
 namespace Quorbel {
 namespace {
 
@@ -14,6 +16,25 @@ TEST_F(Props, TheWheelZoomsWithinLimits) {
         InputFeed::TurnWheel({0, notches});
         Engine::Step();
         EXPECT_FLOAT_EQ(camera->orthographicSize, size);
+    }
+}
+
+TEST_F(Props, APerspectiveCameraWidensOnlyOnAScreenNarrowerThanItKeeps) {
+    camera->orthographic = false;
+    camera->fieldOfView = 40;
+    const auto keep = camera->Owner()->Add<CameraKeepsWidth>();
+    keep->halfHeight = 5;
+    keep->halfWidth = 10;
+    const auto sideways = [&] { return std::tan(camera->fieldOfView * Math::DEG_TO_RAD / 2) * camera->Aspect(); };
+    const float kept = std::tan(20 * Math::DEG_TO_RAD) * 2;
+    for (const auto& [width, height, widened] :
+         {std::tuple{2400, 1200, false}, {3000, 1200, false}, {1200, 1200, true}}) {
+        Screen::Resize(width, height);
+        keep->OnResolutionChanged();
+        if (widened)
+            EXPECT_NEAR(sideways(), kept, 1e-4f) << width << " by " << height;
+        else
+            EXPECT_FLOAT_EQ(camera->fieldOfView, 40) << width << " by " << height;
     }
 }
 

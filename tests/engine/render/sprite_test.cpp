@@ -131,6 +131,17 @@ TEST_F(Sprites, PicturesOfOneColourLookTheSameKeptAsTheirCoverage) {
     }
 }
 
+TEST_F(Sprites, ACoatsTintMultipliesItsColourAndItsAlpha) {
+    auto quad = SceneObject::Create("quad")->Add<MeshRenderer>();
+    quad->mesh = Mesh::Quad({30, 20});
+    quad->materials = {Material::Create({}, {1, 1, 0, 1})};
+    quad->materials[0]->coats[0].tint = "_Tint";
+    quad->SetPosition({0, 0, 1});
+    EXPECT_TRUE(Shows({1, 1, 0})) << "a tint never set is white";
+    quad->materials[0]->SetColor("_Tint", {0.5f, 1, 1, 0.5f});
+    EXPECT_TRUE(Shows({0.25f, 0.5f, 0.5f})) << "half of (0.5, 1, 0) over the blue background";
+}
+
 TEST_F(Sprites, PicturesLookTheSameWithoutTheirClearMargins) {
     // As above, the stored picture on the left leaves its margins out; where it is an alpha map too, it is kept whole.
     Screen::Resize(1000, 400);
