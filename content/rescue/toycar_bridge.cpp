@@ -19,7 +19,7 @@ constexpr Vec3 PIECE_BOX{1.45f, 1.6f, 3.2f};
 constexpr float RIVER_Y = -5;
 /// Both cameras look at the bridge from the front and above; the tray floats in front of it at the same distance
 /// from the eye, so that a piece dragged from the tray reaches the gaps.
-constexpr Vec3 EYE{-0.3f, 6.5f, -14.5f}, LOOK{-0.3f, -1.2f, 0};
+constexpr Vec3 EYE{-0.3f, 8.5f, -13.5f}, LOOK{-0.3f, -1.4f, 0};
 constexpr Vec3 INTRO_EYE{1.0f, 5.2f, -13}, INTRO_LOOK{1.0f, -0.6f, 0};
 constexpr float VIEW = 40;
 constexpr float TRAY_DROP = 3.5f; ///< How far below the deck the tray shows, in the camera's plane.
@@ -183,8 +183,8 @@ void WoodFrame(const Node& frame) {
         frame.Child("beam")
             .Model3D(Model::RoundedBox({2 * GAP_HALF + 1.2f, 0.35f, 0.35f}, 0x7a4a2a, "beam", 0.08f))
             ->SetLocalPosition({0, -0.6f, z});
-    Posts(frame, 0x9b6440, 2.0f, 0.36f);
-    Rails(frame, ROPE, 1.35f, 0.12f, 0.5f);
+    Posts(frame, 0x9b6440, 1.7f, 0.36f);
+    Rails(frame, ROPE, 1.0f, 0.12f, 0.35f);
 }
 
 void BlockFrame(const Node& frame) {
@@ -192,16 +192,17 @@ void BlockFrame(const Node& frame) {
     constexpr Ink COLOURS[] = {0x4f8ff0, 0xffd23c, 0xf0484f, 0x55c26a};
     for (const float x : {-GAP_HALF - 0.55f, GAP_HALF + 0.55f})
         for (int level = 0; level < 2; ++level)
-            for (const float z : {-1.1f, 1.1f})
+            for (const float z : {-2.0f, 2.0f})
                 frame.Child("tower_block")
                     .Model3D(Model::RoundedBox({0.9f, 0.9f, 0.9f},
                                                COLOURS[(level * 2 + (z > 0 ? 1 : 0) + (x > 0 ? 1 : 0)) % 4], "block",
                                                0.14f))
                     ->SetLocalPosition({x, 0.45f + 0.9f * float(level), z});
     for (const float x : {-GAP_HALF - 0.55f, GAP_HALF + 0.55f})
-        frame.Child("tower_top")
-            .Model3D(Model::Extrusion("triangle", 1.1f, 3.1f, 0xff9a3c, "roof"))
-            ->SetLocalPosition({x, 2.2f, 0});
+        for (const float z : {-2.0f, 2.0f})
+            frame.Child("tower_top")
+                .Model3D(Model::Extrusion("triangle", 1.1f, 0.9f, z < 0 ? 0xff9a3c : 0xa071e0, "roof"))
+                ->SetLocalPosition({x, 2.2f, z});
 }
 
 void JungleFrame(const Node& frame) {
@@ -210,13 +211,18 @@ void JungleFrame(const Node& frame) {
         frame.Child("vine_under")
             .Model3D(Model::Capsule(0.14f, 2 * GAP_HALF + 1, VINE, "vine").Turned({0, 0, 90}))
             ->SetLocalPosition({0, -0.75f, z});
-    Posts(frame, 0x6b4423, 2.3f, 0.45f);
-    Rails(frame, VINE, 1.5f, 0.16f, 0.6f);
+    Posts(frame, 0x6b4423, 1.9f, 0.45f);
+    Rails(frame, VINE, 1.1f, 0.16f, 0.4f);
     // Leaves along the vines.
-    for (int leaf = 0; leaf < 6; ++leaf)
+    for (int leaf = 0; leaf < 6; ++leaf) {
+        const float share = (float(leaf) + 0.7f) / 6.6f;
         frame.Child("leaf")
-            .Model3D(Model::Sphere(0.5f, 0x57b84a, "leaf").Scaled({1, 0.25f, 0.6f}).Turned({0, 0, 25}))
-            ->SetLocalPosition({-GAP_HALF + 1.5f * float(leaf) + 0.7f, 1.05f - 0.3f * float(leaf % 2), -1.8f});
+            .Model3D(Model::Sphere(0.5f, 0x57b84a, "leaf")
+                         .Scaled({1, 0.25f, 0.6f})
+                         .Turned({0, 0, leaf % 2 ? -25.0f : 25.0f}))
+            ->SetLocalPosition(
+                {-GAP_HALF - 0.3f + share * (2 * GAP_HALF + 0.6f), 1.1f - 1.6f * share * (1 - share) - 0.04f, -1.8f});
+    }
 }
 
 Model PalmTree() {

@@ -30,8 +30,12 @@ PLAYER("lb_toycar_bridge", Outcome::Success) {
         const List<Ref<SceneObject>> pieces = TrayPieces(*game);
         const Ref<SceneObject> piece = pieces.Empty() ? nullptr : pieces[0];
         const Ref<SceneObject> gap = piece ? GapOf(*game, piece) : nullptr;
-        if (gap)
+        if (gap) {
+            const int placed = game->correctCount;
             Carry(play, *game, piece, gap->Position());
+            if (placed == 0 && game->correctCount == 1)
+                play.Wait(0.2f), play.Shot("snap");
+        }
         play.Wait(0.4f);
     }
 }
