@@ -28,11 +28,15 @@ constexpr float SLOT_STEP = 2.6f;
 constexpr float CAR_WAIT_X = 7.2f;
 constexpr Ink ROPE = 0xd9b77a, SKY = 0x8fd6ff, HORIZON = 0xfff4dc, MEADOW = 0x9ed86b;
 
-/// One piece of the deck: its look about its middle, and how high its middle stands.
+/// One piece of the deck: its look about its middle, how high its middle stands, and a letter on its front, as toy
+/// blocks have, which its ghost loses with its picture.
 struct DeckPiece {
     std::string name;
     Model model;
     float middle = -0.2f;
+    std::string letter;
+    Vec3 letterAt;
+    float letterSize = 0.72f;
 };
 
 /// What makes one bridge look like its topic.
@@ -66,19 +70,34 @@ Ref<Material> PieceSurface(const std::string& name, Ink ink) {
     return material;
 }
 
+/// The letter's picture: dark on white, so that on the label it darkens the block's own colour.
+Ref<Texture> LetterPicture(Pack& pack, const std::string& letter) {
+    const Art art = Art::Box(1, 1, Inks::WHITE, 0, Finish::Flat).With(Art::Text(letter, 0x5a5a66), {}, 0.78f);
+    return pack.Texture(art, 128, 128, "bridge_letter_" + letter);
+}
+
 /// Shows a piece's model with the bridge pieces' materials, and no outline, which a ghost could not see through.
-Node ShowPiece(const Node& node, const Model& model) {
+Node ShowPiece(Pack& pack, const Node& node, const DeckPiece& piece) {
+    Model model = piece.model;
+    if (!piece.letter.empty()) {
+        // A thin plate of the block's colour on its front face, whose picture is the letter.
+        const Ink ink = model.Parts().front().ink;
+        model = model.With(Model::Extrusion("square", piece.letterSize, 0.03f, ink, "letter").At(piece.letterAt));
+    }
     node.Model3D(model, Inks::NONE);
     auto& materials = node.Get<MeshRenderer>()->materials;
     const std::vector<Model::Part> parts = model.Merged();
-    for (size_t index = 0; index < parts.size() && int(index) < materials.Count(); ++index)
+    for (size_t index = 0; index < parts.size() && int(index) < materials.Count(); ++index) {
         materials[int(index)] = PieceSurface(parts[index].name, parts[index].ink);
+        if (parts[index].name == "letter")
+            materials[int(index)]->SetTexture(Names::MAIN_TEXTURE, LetterPicture(pack, piece.letter));
+    }
     return node;
 }
 
 /// A piece of the bridge that the game can take out: a trigger box, the piece trigger and the place of its effect.
-Node AddPiece(const Node& deck, const DeckPiece& piece, int index) {
-    const Node shown = ShowPiece(deck.Child(piece.name), piece.model);
+Node AddPiece(Pack& pack, const Node& deck, const DeckPiece& piece, int index) {
+    const Node shown = ShowPiece(pack, deck.Child(piece.name), piece);
     shown->SetLocalPosition({PieceX(index), piece.middle, 0});
     shown.Child("effect_place")->SetLocalPosition({0, 0.6f - piece.middle, -0.6f});
     const auto box = shown.Add<BoxCollider3D>();
@@ -118,14 +137,15 @@ std::vector<DeckPiece> BlockDeck() {
     const Model round = Lying(Model::Cylinder(1.3f, DECK_WIDTH, 0xffd23c, "block"));
     const Model hexagon = Model::Extrusion("hexagon", 1.45f, DECK_WIDTH, 0x4f8ff0, "block");
     const Model wedge = Model::Extrusion("triangle", 1.45f, DECK_WIDTH, 0x55c26a, "block").Turned({0, 0, 180});
+    constexpr float FRONT = -DECK_WIDTH / 2 - 0.02f;
     return {
-        {"block_orange", block(0xff9a3c), -0.45f},
-        {"block_red", block(0xf0484f), -0.45f},
-        {"block_round", round, -0.65f},
-        {"block_purple", block(0xa071e0), -0.45f},
-        {"block_hexagon", hexagon, -0.62f},
-        {"block_wedge", wedge, -0.45f},
-        {"block_pink", block(0xff7ab8), -0.45f},
+        {"block_orange", block(0xff9a3c), -0.45f, "A", {0, 0, FRONT}},
+        {"block_red", block(0xf0484f), -0.45f, "B", {0, 0, FRONT}},
+        {"block_round", round, -0.65f, "C", {0, 0, FRONT}},
+        {"block_purple", block(0xa071e0), -0.45f, "D", {0, 0, FRONT}},
+        {"block_hexagon", hexagon, -0.62f, "E", {0, 0, FRONT}},
+        {"block_wedge", wedge, -0.45f, "F", {0, 0.2f, FRONT}, 0.5f},
+        {"block_pink", block(0xff7ab8), -0.45f, "G", {0, 0, FRONT}},
     };
 }
 
@@ -188,21 +208,21 @@ void WoodFrame(const Node& frame) {
 }
 
 void BlockFrame(const Node& frame) {
-    // A tower of toy blocks at each end.
+    // At each end a tower of toy blocks behind the road, and one low block in front of it, which hides no car.
     constexpr Ink COLOURS[] = {0x4f8ff0, 0xffd23c, 0xf0484f, 0x55c26a};
-    for (const float x : {-GAP_HALF - 0.55f, GAP_HALF + 0.55f})
+    for (const float x : {-GAP_HALF - 0.55f, GAP_HALF + 0.55f}) {
+        const int side = x > 0 ? 1 : 0;
         for (int level = 0; level < 2; ++level)
-            for (const float z : {-2.0f, 2.0f})
-                frame.Child("tower_block")
-                    .Model3D(Model::RoundedBox({0.9f, 0.9f, 0.9f},
-                                               COLOURS[(level * 2 + (z > 0 ? 1 : 0) + (x > 0 ? 1 : 0)) % 4], "block",
-                                               0.14f))
-                    ->SetLocalPosition({x, 0.45f + 0.9f * float(level), z});
-    for (const float x : {-GAP_HALF - 0.55f, GAP_HALF + 0.55f})
-        for (const float z : {-2.0f, 2.0f})
-            frame.Child("tower_top")
-                .Model3D(Model::Extrusion("triangle", 1.1f, 0.9f, z < 0 ? 0xff9a3c : 0xa071e0, "roof"))
-                ->SetLocalPosition({x, 2.2f, z});
+            frame.Child("tower_block")
+                .Model3D(Model::RoundedBox({0.9f, 0.9f, 0.9f}, COLOURS[(level * 2 + side) % 4], "block", 0.14f))
+                ->SetLocalPosition({x, 0.45f + 0.9f * float(level), 2.0f});
+        frame.Child("tower_top")
+            .Model3D(Model::Extrusion("triangle", 1.1f, 0.9f, side ? 0xa071e0 : 0xff9a3c, "roof"))
+            ->SetLocalPosition({x, 2.2f, 2.0f});
+        frame.Child("corner_block")
+            .Model3D(Model::RoundedBox({0.7f, 0.7f, 0.7f}, COLOURS[(side + 3) % 4], "block", 0.12f))
+            ->SetLocalPosition({x, 0.35f, -2.0f});
+    }
 }
 
 void JungleFrame(const Node& frame) {
@@ -369,7 +389,7 @@ Node MakeBridge(Pack& pack, const Style& style) {
     style.scenery(scene.Child("scenery"));
     const Node deck = scene.Child("deck");
     for (int index = 0; index < DECK; ++index) {
-        const Node piece = AddPiece(deck, style.deck[size_t(index)], index);
+        const Node piece = AddPiece(pack, deck, style.deck[size_t(index)], index);
         if (std::ranges::find(style.missing, index) != style.missing.end())
             container->selectedBlockObjects.Add(piece.Object());
     }
@@ -415,7 +435,7 @@ Node MakeBridge(Pack& pack, const Style& style) {
     Motion story = Hold(0);
     for (int index = 0; index < DECK; ++index) {
         const DeckPiece& piece = style.deck[size_t(index)];
-        const Node shown = ShowPiece(introDeck.Child(piece.name), piece.model);
+        const Node shown = ShowPiece(pack, introDeck.Child(piece.name), piece);
         shown->SetLocalPosition({PieceX(index), piece.middle, 0});
         if (std::ranges::find(style.missing, index) == style.missing.end())
             continue;

@@ -39,20 +39,34 @@ TEST(ToyCarBridge, TheResourceKeyChoosesTheBridgeAndTheGhostsGrey) {
 }
 
 TEST(ToyCarBridge, AGhostLosesItsPictureGoesGreyAndHalfSeenWhileItsCopyKeepsItsLook) {
-    Play play(WOOD);
-    const auto game = Ready(play);
-    const Ref<SceneObject> piece = TrayPieces(*game)[0];
-    const Ref<SceneObject> gap = GapOf(*game, piece);
-    ASSERT_TRUE(gap);
-    const Ref<Material> ghost = gap->Get<MeshRenderer>()->materials[0];
-    const Ref<Material> own = piece->Get<MeshRenderer>()->materials[0];
-    EXPECT_NE(ghost, own) << "the ghost's material is its own";
-    EXPECT_FLOAT_EQ(ghost->MainColor().a, 0.5f);
-    EXPECT_FLOAT_EQ(own->MainColor().a, 1);
-    EXPECT_EQ(ghost->GetColor(Names::GHOST_COLOR), Color(1, 1, 1, 1)) << "wood keeps the ghosts' tint white";
-    EXPECT_FALSE(ghost->GetTexture(Names::MAIN_TEXTURE));
-    EXPECT_EQ(gap->tag, Names::CORRECT_TAG);
-    EXPECT_EQ(piece->tag, Names::TARGET_TAG);
+    for (const auto& [entry, grey] : {std::pair{WOOD, 1.0f}, {"entry:Toycar_Bridge_Block", 200 / 255.0f}}) {
+        Play play(entry);
+        const auto game = Ready(play);
+        for (const Ref<SceneObject>& piece : TrayPieces(*game)) {
+            const Ref<SceneObject> gap = GapOf(*game, piece);
+            ASSERT_TRUE(gap);
+            EXPECT_EQ(gap->tag, Names::CORRECT_TAG);
+            EXPECT_EQ(piece->tag, Names::TARGET_TAG);
+            const auto& ghosts = gap->Get<MeshRenderer>()->materials;
+            const auto& own = piece->Get<MeshRenderer>()->materials;
+            ASSERT_EQ(ghosts.Count(), own.Count());
+            for (int index = 0; index < own.Count(); ++index) {
+                EXPECT_NE(ghosts[index], own[index]) << "the ghost's materials are its own";
+                EXPECT_FLOAT_EQ(ghosts[index]->MainColor().a, 0.5f);
+                EXPECT_FLOAT_EQ(own[index]->MainColor().a, 1);
+                EXPECT_EQ(ghosts[index]->MainColor().WithAlpha(1), own[index]->MainColor()) << "its colour stays";
+                EXPECT_EQ(ghosts[index]->GetColor(Names::GHOST_COLOR), Color(grey, grey, grey, 1)) << entry;
+                EXPECT_FALSE(ghosts[index]->GetTexture(Names::MAIN_TEXTURE));
+            }
+        }
+        if (std::string(entry) != WOOD) {
+            const Ref<SceneObject> piece = TrayPieces(*game)[0];
+            const auto& own = piece->Get<MeshRenderer>()->materials;
+            EXPECT_GE(
+                own.FindIndex([](const Ref<Material>& each) { return bool(each->GetTexture(Names::MAIN_TEXTURE)); }), 0)
+                << "a toy block's copy keeps its letter";
+        }
+    }
 }
 
 TEST(ToyCarBridge, AWrongDropOrOneOnNoGapGoesBackAndTheRightOneSnapsIn) {
