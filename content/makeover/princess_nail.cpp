@@ -9,7 +9,7 @@ using namespace PrincessNail;
 constexpr float HAND_WIDTH = 520, HAND_HEIGHT = 620;
 constexpr Vec2 LEFT_HAND_AT{-210, 150}, RIGHT_HAND_AT{350, 150};
 constexpr Vec2 END_LEFT_HAND_AT{-600, 60}, END_RIGHT_HAND_AT{600, 60};
-constexpr Ink SKIN = 0xffd9bf, SKIN_LINE = 0xd99a7e, NAIL_BED = 0xffe3e6, LINE = 0xffd23f;
+constexpr Ink SKIN = 0xffd9bf, SKIN_LINE = 0xd99a7e, NAIL_BED = 0xffe3e6, LINE = 0xff3d8b;
 
 /// The princesses, in the order of their type.
 struct Princess {
@@ -66,8 +66,10 @@ Art NailArt(Vec2 size, Ink top, Ink bottom, bool bare) {
     return nail.Done();
 }
 
+/// The ring round the nail that is being decorated: a deep pink edged in white, plain on every polish and on the skin.
 Art NailLine(Vec2 size) {
-    return Sketch(size.x + 24, size.y + 24).Line(NailPath(size + Vec2{12, 12}), LINE, 7).Done();
+    const std::string ring = NailPath(size + Vec2{14, 14});
+    return Sketch(size.x + 30, size.y + 30).Line(ring, Inks::WHITE, 11).Line(ring, LINE, 6).Done();
 }
 
 /// The back of a left hand with its fingers up, and a cuff of `cuff` at the wrist.
@@ -261,7 +263,7 @@ void Room(Pack& pack, const NailData& data) {
             polish.Get<Image>()->raycastTarget = false;
             const Node sticker = EmptyImage(polish, "Dec", {STICKER_SIZE, STICKER_SIZE}).Scaled(STICKER_ON_NAIL);
             sticker.At(0, -4);
-            const Node outline = nail.Child("line").Picture(line).Size(finger.size.x + 24, finger.size.y + 24).Hidden();
+            const Node outline = nail.Child("line").Picture(line).Size(finger.size.x + 30, finger.size.y + 30).Hidden();
             outline.Get<Image>()->raycastTarget = false;
             nail.Add<NailCtrl>()->fingerEnum = which;
         }
