@@ -1,6 +1,7 @@
 #include "framework/props/small_props.h"
 
 #include "engine/packages/packages.h"
+#include "framework/game/run_game_setting.h"
 
 namespace Quorbel {
 namespace {
@@ -24,6 +25,20 @@ void GravityScale::OnStep() {
 
 void AdressableManager::OnStart() {
     StartRoutine(SeeThrough(Packages::Initialize()));
+}
+
+void TopicChoice::OnCreate() {
+    const List<Ref<SceneObject>> scenes = OwnerObject().Children();
+    if (scenes.Empty())
+        return;
+    Ref<SceneObject> kept = scenes.Find([](const Ref<SceneObject>& scene) { return scene->name == *RunGameSetting::GameTopic; });
+    if (!kept)
+        kept = scenes[0];
+    for (const Ref<SceneObject>& scene : scenes) {
+        if (scene != kept)
+            scene->Destroy();
+    }
+    kept->SetActive(true);
 }
 
 void AdressableTest::OnStart() {

@@ -44,6 +44,18 @@ struct BehaviourState {
     RECORD_FIELDS(BehaviourState, ID, Obj)
 };
 
+/// Keeps, of its object's children, the one named after the run's topic, shown, and removes the others, as it is
+/// created: so that one package holds a scene for each of its topics. With none of that name, the first is kept. The
+/// children wait hidden in content, so that only the one kept ever starts; put it first on its object, so that the
+/// components after it find the kept scene.
+class TopicChoice : public Component {
+public:
+    CONTENT_FIELDS(TopicChoice)
+
+protected:
+    void OnCreate() override;
+};
+
 /// Does nothing; content may still name it.
 class TestCompression : public Component {
 public:

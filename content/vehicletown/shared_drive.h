@@ -1,0 +1,77 @@
+#pragma once
+
+#include "content/kit/kit.h"
+#include "framework/props/small_props.h"
+
+#include <string>
+#include <vector>
+
+// The pieces that every first-person drive of the vehicle town is made of: the vehicle's own dashboard, the road tile
+// with its little town, the roadside characters, the road's star, the destination and the stamp board. They hold
+// pictures, models, sounds and the dashboard's toy panels; each drive adds its own vehicle, wheel, pedal and roadside
+// components to what they give.
+namespace Quorbel::Kit::Drive {
+
+/// How many drive units a unit of the kit's models is: the road's characters stand 20 from its middle, and the
+/// driver's eye is 6.5 above it.
+constexpr float SCALE = 2.5f;
+constexpr float EYE = 6.5f;
+/// Where the rows of roadside objects stand: their objects are this high, their feet on the ground.
+constexpr float SIDE_Y = 6.5f;
+
+/// What a destination looks like.
+enum class Place { FireStation, PoliceStation, Hospital, Home, Recycling, PostOffice, School, BuildingSite, Helipad };
+
+/// One vehicle's drive.
+struct Look {
+    std::string topic;   ///< The host's topic: "firetruck".
+    std::string vehicle; ///< The kit's vehicle: "fire_truck".
+    Ink body, trim;      ///< The dashboard's colours.
+    bool siren;          ///< A siren light on the dashboard; else a toy of its own.
+    std::string toy;     ///< The toy's picture, for a vehicle without a siren.
+    Sound toySound;
+    std::string need; ///< What the roadside characters show in their bubbles.
+    std::string help, call; ///< The two call-outs of a reached character.
+    std::string verge;      ///< The tint of the road's verges, hexadecimal.
+    Place destination;
+    std::string arrive; ///< Said at the destination.
+};
+
+/// The ten vehicles, in the order of the host's topics.
+const std::vector<Look>& Looks();
+
+/// The names that the dashboard's wiring looks for.
+struct Dashboard {
+    Node canvas, wheel, pedal, start, arrow, stamps;
+    List<Node> slots; ///< Seven stamp slots, each with an animator whose "In" shows its child "stamp".
+};
+
+/// The dashboard of `look` on an overlay canvas under `root`: the wheel "Handle", the pedal, the start button "Start"
+/// with its arrow, the klaxon "Klaxon" and "img_klaxon_right", the turn signals, "img_phone", "img_speedometer", a
+/// "Siren" or a toy, the music switch and the stamp board. `game` takes the start button's press (`DoGameStart`).
+Dashboard MakeDashboard(Pack& pack, const Node& root, const Look& look, const Ref<Object>& game);
+
+/// A road tile, 25 long: child 0 holds the star, 1 and 2 are the verges, then the road and a bit of town.
+void MakeRoadTile(Pack& pack, const Node& tile, const Look& look);
+
+/// A roadside character's variants, each with a bubble as its child 0 and its figure: gives their stamp pictures.
+/// The bubble shows the need of the run's vehicle, of `looks`. The node stands `SIDE_Y` above the ground and faces +z.
+List<Ref<Sprite>> MakeCharacterVariants(Pack& pack, const Node& character, const std::vector<Look>& looks, int which);
+/// A tree or a bush beside the road, for the rows between the characters.
+void MakeRoadsideTree(const Node& node, int which);
+
+/// The destination: a building beside an arch over the road, scaled so that its ground lies `groundBelow` under the
+/// node, with hidden children named "fx" that cheer.
+void MakeDestination(Pack& pack, const Node& node, const Look& look, float groundBelow);
+
+/// The road's star: a golden star that spins, with states "idle" and "pop".
+void MakeStar(const Node& star);
+/// The burst of stars at a reached character, whose "tap" plays it.
+void MakeBurst(const Node& burst);
+/// The hint over the road: two hands tapping left and right.
+void MakeTutorialHands(Pack& pack, const Node& tutorial);
+
+/// The drive's sounds.
+Ref<LocSoundData> Voices(Pack& pack, const Look& look);
+
+}
