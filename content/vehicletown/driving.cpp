@@ -58,7 +58,8 @@ Node Tree(Pack& pack, int which) {
 /// One vehicle's drive: its camera and vehicle, its dashboard, its road and its destination.
 void AddDrive(Pack& pack, const Node& scene, const Look& look, const Road& shared) {
     const Node camera =
-        scene.Child("Main Camera").PerspectiveCamera({0, Drive::EYE, 0}, {0, Drive::EYE - 2.2f, 14}, 62, SKY, HORIZON, FIELDS);
+        scene.Child("Main Camera")
+            .PerspectiveCamera({0, Drive::EYE, 0}, {0, Drive::EYE - 2.2f, 14}, 62, SKY, HORIZON, FIELDS);
     camera.Get<Camera>()->farClip = 240;
     const auto box = camera.Add<BoxCollider3D>();
     box->center = NewCarMove::BOX_CENTER;
@@ -178,8 +179,8 @@ void AddController(Pack& pack, const Node& root, const std::vector<std::string>&
         AddDrive(pack, root.Child(look.topic).Hidden(), look, shared);
 }
 
-const std::vector<std::string> PRE_TOPICS = {"policecar",  "ambulance", "car",        "garbagetruck", "mailtruck",
-                                             "schoolbus",  "bulldozer", "helicopter", "excavator"};
+const std::vector<std::string> PRE_TOPICS = {"policecar", "ambulance", "car",        "garbagetruck", "mailtruck",
+                                             "schoolbus", "bulldozer", "helicopter", "excavator"};
 
 }
 

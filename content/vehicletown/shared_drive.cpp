@@ -98,8 +98,10 @@ Model Sign(Place place) {
     case Place::Recycling:
         return Model::Extrusion("triangle", 3.2f, 0.5f, 0x3fae5a, "sign");
     case Place::PostOffice:
-        return Block({3.6f, 2.4f, 0.4f}, Inks::WHITE, "sign", {}).With(
-            Model::Extrusion("triangle", 2.4f, 0.5f, 0x4f94f0, "sign_mark").Turned({0, 0, 180}).At({0, 0.3f, -0.1f}));
+        return Block({3.6f, 2.4f, 0.4f}, Inks::WHITE, "sign", {})
+            .With(Model::Extrusion("triangle", 2.4f, 0.5f, 0x4f94f0, "sign_mark")
+                      .Turned({0, 0, 180})
+                      .At({0, 0.3f, -0.1f}));
     case Place::School:
         return Model::Cone(1.6f, 1.8f, GOLD, "sign").With(Model::Sphere(0.5f, 0xb88a2e, "sign_mark").At({0, -1.0f, 0}));
     case Place::BuildingSite:
@@ -176,31 +178,39 @@ Dashboard MakeDashboard(Pack& pack, const Node& root, const Look& look, const Re
             .Anchor(side < 0 ? Align::LEFT : Align::RIGHT)
             .At(-side * 30, 0)
             .Untouchable();
-    ui.Child("bonnet").Picture(Art::Oval(6, 1, look.body, Finish::Glossy), 3000).Anchor(Align::BOTTOM).At(0, 230)
+    ui.Child("bonnet")
+        .Picture(Art::Oval(6, 1, look.body, Finish::Glossy), 3000)
+        .Anchor(Align::BOTTOM)
+        .At(0, 230)
         .Untouchable();
     ui.Child("dash").Panel(3400, 400, DASH).Anchor(Align::BOTTOM).At(0, 130).Untouchable();
-    ui.Child("dash_rim").Panel(3400, 36, look.trim.rgb == DASH.rgb ? DASH_LIGHT : look.trim).Anchor(Align::BOTTOM).At(0, 335)
+    ui.Child("dash_rim")
+        .Panel(3400, 36, look.trim.rgb == DASH.rgb ? DASH_LIGHT : look.trim)
+        .Anchor(Align::BOTTOM)
+        .At(0, 335)
         .Untouchable();
 
     // The wheel: its press, drag and release are the drive's to bind.
-    const Node wheel = ui.Child("Handle").Picture(WheelArt(look.vehicle, look.body), 430).Anchor(Align::BOTTOM).At(-100, 230);
+    const Node wheel =
+        ui.Child("Handle").Picture(WheelArt(look.vehicle, look.body), 430).Anchor(Align::BOTTOM).At(-100, 230);
 
     const Node pedal = ui.Child("Pedal").Picture(PedalArt(), 240).Anchor(Align::BOTTOM_RIGHT).At(-330, 160);
 
     const Node start = ui.Child("Start")
-                     .Picture(RoundButton(Icon::Play, 0x5ad17a), 220)
-                     .Anchor(Align::BOTTOM)
-                     .At(330, 190)
-                     .OnClick(game, "DoGameStart");
+                           .Picture(RoundButton(Icon::Play, 0x5ad17a), 220)
+                           .Anchor(Align::BOTTOM)
+                           .At(330, 190)
+                           .OnClick(game, "DoGameStart");
     start.Idle(Pulse(1.2f, 1.06f).Loop());
-    const Node arrow = start.Child("img_arrow")
-                     .Picture(Art::Shape("arrow", GOLD, Finish::Glossy).Rotated(-135), 200)
-                     .Untouchable();
+    const Node arrow =
+        start.Child("img_arrow").Picture(Art::Shape("arrow", GOLD, Finish::Glossy).Rotated(-135), 200).Untouchable();
     arrow.Idle(Slide(0.8f, {}, {-30, -30}).Then(Slide(0.8f, {-30, -30}, {})).Loop());
 
     // The klaxon sounds through its panel beside it.
-    const Node klaxon = ui.Child("Klaxon").Picture(Art::Circle(DASH_LIGHT, Finish::Matte).With(Art("postal-horn"), {}, 0.7f), 190)
-                            .Anchor(Align::BOTTOM).At(-440, 170);
+    const Node klaxon = ui.Child("Klaxon")
+                            .Picture(Art::Circle(DASH_LIGHT, Finish::Matte).With(Art("postal-horn"), {}, 0.7f), 190)
+                            .Anchor(Align::BOTTOM)
+                            .At(-440, 170);
     klaxon.Add<Button>();
     const Node waves = ui.Child("img_klaxon_right").Anchor(Align::BOTTOM).At(-380, 310).Size(110, 110).Untouchable();
     const Node wave = waves.Child("waves").Picture(Art("speaker-high-volume"), 110);
@@ -211,8 +221,7 @@ Dashboard MakeDashboard(Pack& pack, const Node& root, const Look& look, const Re
         Twinkle(0.4f, 0.2f).Repeat(3));
     Toy(ui.Child("img_signal_right").Anchor(Align::BOTTOM_RIGHT).At(-110, 90), SignalArt(false), 150,
         Twinkle(0.4f, 0.2f).Repeat(3));
-    Toy(ui.Child("img_speedometer").Anchor(Align::BOTTOM_LEFT).At(310, 170), SpeedometerArt(), 230,
-        Wobble(0.6f, 15));
+    Toy(ui.Child("img_speedometer").Anchor(Align::BOTTOM_LEFT).At(310, 170), SpeedometerArt(), 230, Wobble(0.6f, 15));
     Toy(ui.Child("img_phone").Anchor(Align::BOTTOM_LEFT).At(110, 250),
         Art::Circle(DASH_LIGHT, Finish::Matte).With(Art("radio"), {}, 0.7f), 150, Wobble(0.5f, 10));
     if (look.siren) {
@@ -241,16 +250,21 @@ Dashboard MakeDashboard(Pack& pack, const Node& root, const Look& look, const Re
     }
 
     // The music switch: its own picture when off, its child's when on.
-    const Node music = ui.Child("music").Picture(Art::Circle(DASH_LIGHT, Finish::Matte).With(Art("muted-speaker"), {}, 0.65f), 150)
-                           .Anchor(Align::TOP_RIGHT).At(-120, -210);
-    music.Child("on").Picture(Art::Circle(DASH_LIGHT, Finish::Matte).With(Art("musical-note"), {}, 0.65f), 150).Hidden();
+    const Node music = ui.Child("music")
+                           .Picture(Art::Circle(DASH_LIGHT, Finish::Matte).With(Art("muted-speaker"), {}, 0.65f), 150)
+                           .Anchor(Align::TOP_RIGHT)
+                           .At(-120, -210);
+    music.Child("on")
+        .Picture(Art::Circle(DASH_LIGHT, Finish::Matte).With(Art("musical-note"), {}, 0.65f), 150)
+        .Hidden();
     const auto toggle = music.Add<Toggle>();
     toggle->SetOnQuietly(true);
     const auto musicSwitch = music.Add<DriveSwitch>();
     toggle->onValueChanged.Bind(musicSwitch, "DoToggle");
 
     // The stamp board, on the sun visor.
-    const Node stamps = ui.Child("stamps").Panel(1020, 160, Ink(Inks::CREAM)).Anchor(Align::TOP).At(0, -150).Untouchable();
+    const Node stamps =
+        ui.Child("stamps").Panel(1020, 160, Ink(Inks::CREAM)).Anchor(Align::TOP).At(0, -150).Untouchable();
     List<Node> slots;
     for (int slot = 0; slot < 7; ++slot) {
         const Node holder = stamps.Child(Format("slot_{}", slot)).At(-435 + 145 * float(slot), 0).Size(130, 130);
@@ -268,8 +282,8 @@ void MakeRoadTile(Pack& pack, const Node& tile, const Look& look) {
     tile.Child("star_holder");
     for (const float side : {-1.0f, 1.0f})
         Pose(tile.Child(side < 0 ? "verge_left" : "verge_right")
-                  .Model3D(Model::RoundedBox({26, 0.4f, 25.2f}, GRASS, "verge", 0.1f), Inks::NONE),
-              {side * 26, -0.2f, 0});
+                 .Model3D(Model::RoundedBox({26, 0.4f, 25.2f}, GRASS, "verge", 0.1f), Inks::NONE),
+             {side * 26, -0.2f, 0});
     Pose(tile.Child("road").Model3D(Street::Road(10, 3, 2.5f).Scaled(SCALE), Inks::NONE), {0, 0.02f, 0});
     // A bit of town on each side, one of two ways at random.
     const Node town = tile.Child("town");
@@ -280,18 +294,17 @@ void MakeRoadTile(Pack& pack, const Node& tile, const Look& look) {
         const Node layout = town.Child(Format("way_{}", way)).Hidden();
         const float side = way == 0 ? 1.0f : -1.0f;
         Pose(layout.Child("house").Model3D(Street::House(walls[way * 2 + (look.topic.size() % 2)], roofs[way * 2])),
-              {side * 32, 0, -4}, {0, side > 0 ? 0.0f : 180.0f, 0}, SCALE);
+             {side * 32, 0, -4}, {0, side > 0 ? 0.0f : 180.0f, 0}, SCALE);
         Pose(layout.Child("tree").Model3D(Street::Tree(0x6fcf4f)), {-side * 30, 0, 6}, {}, SCALE);
     }
     (void)pack;
 }
 
-List<Ref<Sprite>> MakeCharacterVariants(Pack& pack, const Node& character, const std::vector<Look>& looks,
-                                        int which) {
+List<Ref<Sprite>> MakeCharacterVariants(Pack& pack, const Node& character, const std::vector<Look>& looks, int which) {
     List<Ref<Material>> bubbles;
     for (const Look& look : looks) {
-        const Ref<Texture> texture = pack.Texture(Art::Circle(Inks::WHITE, Finish::Matte).With(Art(look.need), {}, 0.66f),
-                                                  256, 256, "bubble_" + look.topic);
+        const Ref<Texture> texture = pack.Texture(
+            Art::Circle(Inks::WHITE, Finish::Matte).With(Art(look.need), {}, 0.66f), 256, 256, "bubble_" + look.topic);
         bubbles.Add(Material::Create(texture));
     }
     List<Ref<Sprite>> stamps;
@@ -300,12 +313,10 @@ List<Ref<Sprite>> MakeCharacterVariants(Pack& pack, const Node& character, const
         Ink top, bottom, hair;
         bool bunches, cat;
     };
-    const Person people[] = {{Who::Girl, 0xff6f91, 0x5a78c9, 0x7a4b2e, true, false},
-                             {Who::Boy, 0x45b8a0, 0x3a3550, 0x2e2420, false, false},
-                             {Who::Cat, 0xffa94d, 0xffa94d, 0, false, true},
-                             {Who::Girl, 0x8a5fd1, 0xffc93c, 0xe0a040, true, false},
-                             {Who::Boy, 0xffc93c, 0x5a78c9, 0x7a4b2e, false, false},
-                             {Who::Cat, 0x9a9aa8, 0x9a9aa8, 0, false, true}};
+    const Person people[] = {
+        {Who::Girl, 0xff6f91, 0x5a78c9, 0x7a4b2e, true, false}, {Who::Boy, 0x45b8a0, 0x3a3550, 0x2e2420, false, false},
+        {Who::Cat, 0xffa94d, 0xffa94d, 0, false, true},         {Who::Girl, 0x8a5fd1, 0xffc93c, 0xe0a040, true, false},
+        {Who::Boy, 0xffc93c, 0x5a78c9, 0x7a4b2e, false, false}, {Who::Cat, 0x9a9aa8, 0x9a9aa8, 0, false, true}};
     for (int variant = 0; variant < 2; ++variant) {
         const Person& person = people[(which * 2 + variant) % 6];
         const Node shown = character.Child(Format("variant_{}", variant));
@@ -357,7 +368,8 @@ void MakeDestination(Pack& pack, const Node& node, const Look& look, float groun
     for (const float side : {-1.0f, 1.0f})
         ground.Child(side < 0 ? "pillar_left" : "pillar_right")
             .Model3D(Block({1.4f, 9, 1.4f}, look.body, "pillar", {side * 9, 4.5f, 0}));
-    ground.Child("beam").Model3D(Block({20, 1.6f, 1.4f}, look.trim.rgb == DASH.rgb ? GOLD : look.trim, "beam", {0, 9.4f, 0}));
+    ground.Child("beam").Model3D(
+        Block({20, 1.6f, 1.4f}, look.trim.rgb == DASH.rgb ? GOLD : look.trim, "beam", {0, 9.4f, 0}));
     Pose(ground.Child("sign").Model3D(Sign(look.destination)), {0, 12.2f, 0});
     ground.Find("sign").Idle(Sway(2, 6));
     // The building beyond it, on the left.
@@ -372,11 +384,11 @@ void MakeDestination(Pack& pack, const Node& node, const Look& look, float groun
     Pose(building.Child("sign").Model3D(Sign(look.destination)), {0, 12, -2});
     if (look.destination == Place::Helipad) {
         Pose(ground.Child("pad").Model3D(Model::Cylinder(12, 0.3f, 0x5d6070, "pad")
-                                               .With(Block({1, 0.1f, 5}, Inks::WHITE, "h", {-1.5f, 0.2f, 0}))
-                                               .With(Block({1, 0.1f, 5}, Inks::WHITE, "h", {1.5f, 0.2f, 0}))
-                                               .With(Block({3, 0.1f, 1}, Inks::WHITE, "h", {0, 0.2f, 0})),
-                                           Inks::NONE),
-              {0, 0, 14});
+                                             .With(Block({1, 0.1f, 5}, Inks::WHITE, "h", {-1.5f, 0.2f, 0}))
+                                             .With(Block({1, 0.1f, 5}, Inks::WHITE, "h", {1.5f, 0.2f, 0}))
+                                             .With(Block({3, 0.1f, 1}, Inks::WHITE, "h", {0, 0.2f, 0})),
+                                         Inks::NONE),
+             {0, 0, 14});
     }
     // What cheers when the vehicle arrives.
     const Node fx = node.Child("fx_cheer");
@@ -404,8 +416,8 @@ void MakeBurst(const Node& burst) {
     for (int index = 0; index < 6; ++index) {
         const float angle = float(index) * 1.047f;
         Pose(pieces.Child(Format("star_{}", index))
-                  .Model3D(Model::Extrusion("star", 0.9f, 0.2f, index % 2 ? GOLD : Inks::WHITE, "spark"), Inks::NONE),
-              {std::cos(angle) * 1.6f, std::sin(angle) * 1.6f, 0});
+                 .Model3D(Model::Extrusion("star", 0.9f, 0.2f, index % 2 ? GOLD : Inks::WHITE, "spark"), Inks::NONE),
+             {std::cos(angle) * 1.6f, std::sin(angle) * 1.6f, 0});
     }
     burst.StartState("idle", Hold(1))
         .Reaction("tap", Show("burst") + (Scale(0.7f, 0.3f, 1.8f) + Spin(0.7f, 0.5f)).On("burst"))

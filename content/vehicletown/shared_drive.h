@@ -30,7 +30,7 @@ struct Look {
     bool siren;          ///< A siren light on the dashboard; else a toy of its own.
     std::string toy;     ///< The toy's picture, for a vehicle without a siren.
     Sound toySound;
-    std::string need; ///< What the roadside characters show in their bubbles.
+    std::string need;       ///< What the roadside characters show in their bubbles.
     std::string help, call; ///< The two call-outs of a reached character.
     std::string verge;      ///< The tint of the road's verges, hexadecimal.
     Place destination;

@@ -31,7 +31,8 @@ void TopicChoice::OnCreate() {
     const List<Ref<SceneObject>> scenes = OwnerObject().Children();
     if (scenes.Empty())
         return;
-    Ref<SceneObject> kept = scenes.Find([](const Ref<SceneObject>& scene) { return scene->name == *RunGameSetting::GameTopic; });
+    Ref<SceneObject> kept =
+        scenes.Find([](const Ref<SceneObject>& scene) { return scene->name == *RunGameSetting::GameTopic; });
     if (!kept)
         kept = scenes[0];
     for (const Ref<SceneObject>& scene : scenes) {

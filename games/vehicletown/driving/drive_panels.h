@@ -9,13 +9,13 @@ namespace Quorbel::VehicleTown {
 /// with a lit picture blinks it twice instead.
 class DrivePannelObj : public Component {
 public:
-    Ref<Animator> anim;                ///< Its own; trigger "tap".
-    Ref<SceneObject> eachOtherAnim;    ///< Optional: animates with it, and lends it its sound.
+    Ref<Animator> anim;             ///< Its own; trigger "tap".
+    Ref<SceneObject> eachOtherAnim; ///< Optional: animates with it, and lends it its sound.
     Ref<SoundClip> audioClip;
-    Ref<Sprite> animSprite;            ///< Optional: the lit picture.
-    Ref<Sprite> oldSprite;             ///< The picture it had at start.
+    Ref<Sprite> animSprite; ///< Optional: the lit picture.
+    Ref<Sprite> oldSprite;  ///< The picture it had at start.
     RoutineHandle spriteAnimCoroutine;
-    Ref<Image> image;                  ///< Looked up only when it has a lit picture.
+    Ref<Image> image; ///< Looked up only when it has a lit picture.
     CONTENT_FIELDS(DrivePannelObj, eachOtherAnim, audioClip, animSprite)
     CONTENT_METHODS(DrivePannelObj, Tap, SpriteAnim)
 

@@ -51,8 +51,7 @@ public:
     Ref<AnimationClip> m_lstAnimator;
     Ref<Sprite> bgs;
     Ref<LocSoundData> m_loc_sounds;
-    CONTENT_FIELDS(DrivingGameData, m_soudData, m_loadStar, m_fxparticle, m_tutorial, m_lstAnimator, bgs,
-                   m_loc_sounds)
+    CONTENT_FIELDS(DrivingGameData, m_soudData, m_loadStar, m_fxparticle, m_tutorial, m_lstAnimator, bgs, m_loc_sounds)
 
     Ref<DrivingSoundData> GetSoundData() const { return m_soudData; }
     Ref<SceneObject> GetLoadStar() const { return m_loadStar; }

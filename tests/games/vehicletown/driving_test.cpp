@@ -1,0 +1,263 @@
+#include "engine/store/store.h"
+#include "games/vehicletown/driving/driving_game.h"
+#include "games/vehicletown/driving/driving_vehicle.h"
+#include "tests/support/paths.h"
+#include "tests/support/play/play.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorbel::Testing {
+namespace {
+
+using namespace VehicleTown;
+
+constexpr const char* DRIVE = "host:DRIVING/FIRETRUCK/DEFAULT";
+constexpr const char* BUS = "entry:DrivingSchoolBus";
+
+struct Drive {
+    Play& play;
+    Ref<NewDriveGameManager> manager = play.The<NewDriveGameManager>();
+    Ref<SceneObject> wheel = play.Find("Handle");
+
+    Ref<NewCarMove> Car() const { return NewCarMove::Instance; }
+    void Start() const {
+        play.Tap(play.Find("Start"));
+        if (!manager->isGameStart)
+            throw Error("the start button did not start the drive");
+    }
+    /// Keeps the characters out of reach, so that nothing stops the vehicle.
+    void NoCharacters() const {
+        for (const Ref<NewDriveObjTrigger>& zone : play.All<NewDriveObjTrigger>())
+            zone->Get<BoxCollider3D>()->SetEnabled(false);
+    }
+    List<Ref<NewDriveObj>> Row(int type) const {
+        return play.All<NewDriveObj>().Where([type](const Ref<NewDriveObj>& each) { return each->type == type; });
+    }
+};
+
+TEST(SteeringWheelDrive, EachRowHoldsOneCopyOfEachTemplateInOrderAndMovesItAheadOnceItIsPassed) {
+    Play play(DRIVE);
+    const Drive drive{play};
+    for (const auto& [type, count, spacing] : {std::tuple{NewDriveObj::RIGHT, drive.manager->RightObj.Count(), 30.0f},
+                                               std::tuple{NewDriveObj::LEFT, drive.manager->LeftObj.Count(), 30.0f},
+                                               std::tuple{NewDriveObj::ROAD, NewDriveGameManager::ROAD_TILES, 25.0f}}) {
+        const List<Ref<NewDriveObj>> row = drive.Row(type);
+        ASSERT_EQ(row.Count(), count) << "type " << type;
+        for (int index = 0; index < count; ++index)
+            EXPECT_FLOAT_EQ(row[index]->Position().z, spacing * float(index)) << "type " << type;
+    }
+    EXPECT_FLOAT_EQ(drive.manager->rightTailPos.z, 210);
+    EXPECT_FLOAT_EQ(drive.manager->roadTailPos.z, 350);
+
+    drive.NoCharacters();
+    drive.Start();
+    const Ref<NewDriveObj> first = drive.Row(NewDriveObj::RIGHT)[0];
+    const Ref<NewDriveObj> tile = drive.Row(NewDriveObj::ROAD)[0];
+    ASSERT_TRUE(play.WaitUntil([&] { return first->Position().z > 0 && tile->Position().z > 0; }, 5));
+    EXPECT_FLOAT_EQ(first->Position().z, 240);
+    EXPECT_FLOAT_EQ(tile->Position().z, 375);
+    EXPECT_GT(drive.Car()->Position().z, 10);
+    EXPECT_LT(drive.Car()->Position().z, 36) << "a tile moves once it is 10 behind";
+    EXPECT_TRUE(tile->Get<NewDriveRoad>()->starObj->IsActiveSelf()) << "its star shows again";
+    EXPECT_THAT(play.Errors(), testing::IsEmpty());
+}
+
+TEST(SteeringWheelDrive, AFingerOnTheUpperHalfSteersTowardsItsSideOneBelowItDoesNotAndTheVehicleStaysOnTheRoad) {
+    Play play(DRIVE);
+    const Drive drive{play};
+    drive.NoCharacters();
+    drive.Start();
+    play.Press(Aim::Share({0.9f, 0.3f}));
+    play.Wait(0.3f);
+    EXPECT_EQ(drive.Car()->moveTouchX, 0);
+    EXPECT_FLOAT_EQ(drive.Car()->Position().x, 0);
+    play.Release();
+
+    play.Press(Aim::Share({0.9f, 0.8f}));
+    play.Wait(0.2f);
+    EXPECT_EQ(drive.Car()->moveTouchX, NewCarMove::TOUCH_STEER);
+    play.Wait(1);
+    EXPECT_FLOAT_EQ(drive.Car()->Position().x, NewCarMove::EDGE);
+    play.Release();
+    play.Frame();
+    EXPECT_EQ(drive.Car()->moveTouchX, 0);
+
+    play.Hold(Aim::Share({0.1f, 0.8f}), 2);
+    EXPECT_FLOAT_EQ(drive.Car()->Position().x, -NewCarMove::EDGE);
+    EXPECT_THAT(play.Errors(), testing::IsEmpty());
+}
+
+/// The wheel turns by 0.3 degrees a pixel of the drag; on the left half of the screen a drag to the left turns it
+/// anticlockwise.
+TEST(SteeringWheelDrive, TheWheelStaysWithinFortyFiveDegreesOfStraightSteersWhileHeldAndTurnsBackWhenLetGo) {
+    Play play(DRIVE);
+    const Drive drive{play};
+    drive.NoCharacters();
+    drive.Start();
+    drive.wheel->SetLocalEuler({0, 0, 40});
+    const Vec2 at = Aim(drive.wheel).Place();
+    ASSERT_LT(at.x, float(Screen::Width()) / 2);
+    play.Press(Aim::Pixel(at));
+    play.MoveTo(Aim::Pixel(at + Vec2{-12, 0}));
+    EXPECT_TRUE(*NewHandle::handleTouch);
+    EXPECT_NEAR(drive.wheel->LocalEuler().z, 40, 0.01f);
+
+    play.MoveTo(Aim::Pixel(at + Vec2{-46, 0}));
+    EXPECT_NEAR(drive.wheel->LocalEuler().z, 40, 0.01f) << "a turn to 50 degrees";
+    play.MoveTo(Aim::Pixel(at + Vec2{22, 0}));
+    EXPECT_NEAR(drive.wheel->LocalEuler().z, 29.8f, 0.01f) << "from where the refused move began";
+    play.Wait(0.5f);
+    EXPECT_LT(drive.Car()->Position().x, -2) << "an anticlockwise wheel steers left";
+
+    play.Release();
+    EXPECT_FALSE(*NewHandle::handleTouch);
+    play.Wait(0.3f);
+    EXPECT_NEAR(drive.wheel->LocalEuler().z, 0, 0.01f);
+    const float x = drive.Car()->Position().x;
+    play.Wait(0.5f);
+    EXPECT_NEAR(drive.Car()->Position().x, x, 0.01f);
+    EXPECT_THAT(play.Errors(), testing::IsEmpty());
+}
+
+TEST(SteeringWheelDrive, AReachedCharacterBrakesTheVehicleCallsOutAndStampsItsPictureThenTheVehicleDrivesOn) {
+    Play play(DRIVE);
+    const Drive drive{play};
+    drive.Start();
+    ASSERT_TRUE(play.WaitUntil([] { return *NewDriveObjTrigger::triggerCnt == 1; }, 10));
+    const Ref<NewCarMove> car = drive.Car();
+    EXPECT_FALSE(car->canMove);
+    int braking = 0;
+    while (car->applySpeed > 0) {
+        play.Frame();
+        ++braking;
+    }
+    EXPECT_NEAR(float(braking) / 60, NewCarMove::CRUISE / NewCarMove::stopSpeed, 0.05f);
+    const int stopped = play.Frames();
+    // The pedal still switches while the vehicle stands, but the speed stays.
+    play.Tap(play.Find("Pedal"));
+    EXPECT_TRUE(play.The<NewDriveSpeed>()->curState);
+    EXPECT_EQ(play.Heard("help") + play.Heard("fire"), 1);
+    EXPECT_EQ(play.Heard("mission"), 1);
+
+    const Ref<DriveGameController> controller = DriveGameController::Instance;
+    const Ref<NewDriveObjTrigger> zone = play.All<NewDriveObjTrigger>().Find([&](const Ref<NewDriveObjTrigger>& each) {
+        return each->go_character->Child(each->doc->idx)->IsActiveSelf() &&
+               each->Get<BoxCollider3D>()->IsTouching(car->boxCollider);
+    });
+    ASSERT_TRUE(zone);
+    const Ref<Sprite> picture = zone->go_character->Child(zone->doc->idx)->Get<CharacterTriggerInfo>()->spriteImg;
+    EXPECT_EQ(controller->stampSpriteConverter[0]->image->sprite, picture);
+    EXPECT_TRUE(controller->stampsAnimator[0]->IsInState("In"));
+    EXPECT_TRUE(controller->stampsAnimator[1]->IsInState("Idle"));
+
+    EXPECT_EQ(car->applySpeed, 0);
+    ASSERT_TRUE(play.WaitUntil([&] { return car->canMove; }, 2));
+    EXPECT_NEAR(float(play.Frames() - stopped) / 60, NewCarMove::STAND_SECONDS, 0.05f);
+    EXPECT_EQ(car->applySpeed, NewCarMove::CRUISE);
+    EXPECT_EQ(play.Heard("mission complete"), 1);
+    EXPECT_THAT(play.Errors(), testing::IsEmpty());
+}
+
+TEST(SteeringWheelDrive, TheEighthCharacterStampsTheFirstSlotWithoutFlyingIn) {
+    Play play(DRIVE);
+    const Drive drive{play};
+    drive.Start();
+    play.Frame();
+    NewDriveObjTrigger::triggerCnt = NewDriveObjTrigger::STAMP_SLOTS;
+    ASSERT_TRUE(play.WaitUntil([] { return *NewDriveObjTrigger::triggerCnt == 8; }, 10));
+    const Ref<DriveGameController> controller = DriveGameController::Instance;
+    EXPECT_TRUE(controller->stampSpriteConverter[0]->image->sprite);
+    for (const Ref<Animator>& slot : controller->stampsAnimator)
+        EXPECT_TRUE(slot->IsInState("Idle"));
+    EXPECT_THAT(play.Errors(), testing::IsEmpty());
+}
+
+/// From either edge of the road the destination stops the vehicle for good, and a character reached as it brakes no
+/// longer sends it on past the destination.
+TEST(SteeringWheelDrive, TheDestinationAheadStopsTheVehicleForGoodFromAnyPlaceAcrossTheRoadAndTheEndingFollows) {
+    for (const float x : {-NewCarMove::EDGE, NewCarMove::EDGE}) {
+        Play play(BUS);
+        const Drive drive{play};
+        drive.NoCharacters();
+        drive.Start();
+        const Ref<NewCarMove> car = drive.Car();
+        car->SetPosition({x, car->Position().y, 470});
+        ASSERT_TRUE(play.WaitUntil([&] { return drive.manager->isDoGameEnd; }, 2));
+        const Ref<EndTrigger> end = play.The<EndTrigger>();
+        const Ref<SceneObject> destination = end->parentObj;
+        EXPECT_NEAR(destination->Position().x, -1.2f, 1e-4f);
+        EXPECT_NEAR(destination->Position().z, car->Position().z + 180, 0.5f);
+        EXPECT_NEAR(destination->LocalScale().x, 1.5f, 1e-4f);
+        EXPECT_FALSE(end->fxObj->IsActiveSelf());
+
+        ASSERT_TRUE(play.WaitUntil([&] { return car->isStoppedForGood; }, 20)) << "at x " << x;
+        EXPECT_TRUE(end->fxObj->IsActiveSelf());
+        car->Stop(true);
+        play.Wait(2);
+        EXPECT_EQ(car->applySpeed, 0) << "at x " << x;
+        EXPECT_FALSE(*NewHandle::handleUpdate);
+        EXPECT_NEAR(drive.wheel->LocalEuler().z, 0, 1e-4f);
+        EXPECT_EQ(play.Finish(), Outcome::Success);
+        EXPECT_EQ(play.Heard("brake"), 1);
+        EXPECT_THAT(play.Errors(), testing::IsEmpty());
+    }
+}
+
+TEST(SteeringWheelDrive, TheHintComesFiveSecondsAfterEachStartUntilATouchAwayFromTheWheelPutsItAwayForGood) {
+    const TempDir folder;
+    Play play(DRIVE, {.dataDir = folder.Path()});
+    {
+        const Drive drive{play};
+        drive.NoCharacters();
+        drive.Start();
+        play.Wait(4.9f);
+        EXPECT_TRUE(play.All<DriveTutoObj>().Empty());
+        play.Wait(0.2f);
+        ASSERT_EQ(play.All<DriveTutoObj>().Count(), 1);
+        EXPECT_EQ(play.All<DriveTutoObj>()[0]->Parent(), Camera::Main()->Owner());
+        play.Wait(5);
+        EXPECT_TRUE(play.All<DriveTutoObj>().Empty()) << "it goes by itself";
+        EXPECT_FALSE(Store::HasKey(DriveTutoObj::KEY));
+
+        drive.Start();
+        play.Wait(5.1f);
+        ASSERT_EQ(play.All<DriveTutoObj>().Count(), 1) << "a second start, a second hint";
+        play.Tap(Aim::Share({0.5f, 0.8f}));
+        EXPECT_TRUE(play.All<DriveTutoObj>().Empty());
+        EXPECT_EQ(Store::GetInt(DriveTutoObj::KEY), 1);
+    }
+    play.Reopen();
+    const Drive drive{play};
+    drive.NoCharacters();
+    drive.Start();
+    play.Wait(6);
+    EXPECT_TRUE(play.All<DriveTutoObj>().Empty());
+    EXPECT_THAT(play.Errors(), testing::IsEmpty());
+}
+
+TEST(DrivingSounds, AnEmptyListIsAbsentAndAClipIsFoundByItsWholeNameAndRemembered) {
+    const LogCapture log;
+    const auto sounds = Make<DrivingSoundData>();
+    EXPECT_TRUE(sounds->GetTrmpfetList().Empty());
+    EXPECT_FALSE(sounds->GetSFXClip("click"));
+    const auto clip = [](const std::string& name) {
+        const auto made = Make<SoundClip>();
+        made->name = name;
+        return made;
+    };
+    sounds->m_lstSFX = {clip("click-2"), clip("click")};
+    sounds->m_lstAudioClip = {clip("common")};
+    const Ref<SoundClip> click = sounds->GetSFXClip("click");
+    EXPECT_EQ(click, sounds->m_lstSFX[1]);
+    click->name = "renamed";
+    EXPECT_EQ(sounds->GetSFXClip("click"), click) << "remembered by the name it was found by";
+    EXPECT_FALSE(sounds->GetCommonClip("missing"));
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines())
+        lines.push_back(line.text);
+    EXPECT_THAT(lines, testing::Contains("[Exception] SFX list is null or empty"));
+    EXPECT_THAT(lines, testing::Contains("[Exception] Not find clip in list"));
+}
+
+}
+}
