@@ -71,6 +71,35 @@ Art StopSignArt() {
     return Art::Polygon(8, Inks::RED).With(Art::Box(0.6f, 0.14f, Inks::WHITE, 0.05f, Finish::Flat), {}, 0.6f);
 }
 
+/// The helicopter's blades seen from below, as they turn over the cockpit.
+Art RotorArt() {
+    Sketch rotor(1, 1);
+    for (const float degrees : {0.0f, 90.0f})
+        rotor.Put(Art::Box(1, 0.045f, Ink(0x4a4d5c).Faded(0.75f), 0.02f, Finish::Flat).Rotated(degrees), 0, 0, 1);
+    rotor.Put(Art::Circle(0x4a4d5c, Finish::Matte), 0, 0, 0.08f);
+    return rotor;
+}
+
+/// The excavator's arm, coming down beside the windscreen to its bucket.
+Art DiggerArmArt(Ink ink) {
+    Sketch arm(0.6f, 1);
+    arm.Put(Art::Box(0.16f, 0.85f, ink, 0.05f).Rotated(-8), 0.05f, 0.12f, 0.85f);
+    arm.Put(Art::Circle(0x4a4d5c, Finish::Matte), 0.0f, -0.28f, 0.1f);
+    arm.Path("M-0.05 -0.3 L0.22 -0.3 L0.22 -0.46 L-0.2 -0.46 Z", Ink(0x8a8f9c));
+    for (const float x : {-0.16f, -0.06f, 0.04f, 0.14f})
+        arm.Path(Format("M{} -0.46 L{} -0.5 L{} -0.46 Z", x - 0.03f, x, x + 0.03f), Ink(0x5d6070));
+    return arm;
+}
+
+/// The bulldozer's blade, across the bottom of the view.
+Art BladeArt(Ink ink) {
+    Sketch blade(6, 1);
+    blade.Box(0, 0.05f, 5.8f, 0.8f, ink.Darker(0.1f), 0.12f);
+    blade.Box(0, 0.3f, 5.6f, 0.16f, ink.Lighter(0.25f), 0.06f);
+    blade.Box(0, -0.36f, 5.8f, 0.14f, Ink(0x8a8f9c), 0.05f);
+    return blade;
+}
+
 Sound Honk(const Look& look) {
     if (look.vehicle == "school_bus" || look.vehicle == "garbage_truck" || look.vehicle == "fire_truck")
         return Sound(Effect::Horn).Pitched(-4);
@@ -183,6 +212,18 @@ Dashboard MakeDashboard(Pack& pack, const Node& root, const Look& look, const Re
         .Anchor(Align::BOTTOM)
         .At(0, 230)
         .Untouchable();
+    // What only this vehicle shows from its seat.
+    if (look.vehicle == "helicopter")
+        ui.Child("rotor").Picture(RotorArt(), 1500).Anchor(Align::TOP).At(0, -40).Untouchable().Idle(Spin(0.6f, 1));
+    if (look.vehicle == "excavator")
+        ui.Child("arm")
+            .Picture(DiggerArmArt(look.body), 760)
+            .Anchor(Align::RIGHT)
+            .At(-330, 80)
+            .Untouchable()
+            .Idle(Sway(3, 4));
+    if (look.vehicle == "bulldozer")
+        ui.Child("blade").Picture(BladeArt(look.body), 1800).Anchor(Align::BOTTOM).At(0, 380).Untouchable();
     ui.Child("dash").Panel(3400, 400, DASH).Anchor(Align::BOTTOM).At(0, 130).Untouchable();
     ui.Child("dash_rim")
         .Panel(3400, 36, look.trim.rgb == DASH.rgb ? DASH_LIGHT : look.trim)

@@ -1,3 +1,4 @@
+#include "framework/game/run_game_setting.h"
 #include "framework/props/camera_props.h"
 #include "framework/props/limit_ui_drag.h"
 #include "framework/props/small_props.h"
@@ -72,6 +73,25 @@ TEST_F(Props, AScaledGravityReplacesTheEnginesWhateverTheMass) {
     Engine::StepSeconds(1);
     EXPECT_VEC2(body->velocity, 0, -4.905f);
     EXPECT_VEC2(body->Position(), 0, -2.49f);
+}
+
+TEST_F(Props, OneTemplateKeepsTheSceneOfTheRunsTopicOrElseItsFirst) {
+    const Ref<SceneObject> scenes = SceneObject::CreateInert("scenes");
+    scenes->Add<TopicChoice>();
+    for (const char* topic : {"car", "bus", "boat"}) {
+        const Ref<SceneObject> scene = SceneObject::CreateInert(topic);
+        scene->SetActive(false);
+        scene->SetParent(scenes, Keep::LocalPose);
+    }
+    for (const auto& [topic, kept] : {std::pair("bus", "bus"), {"boat", "boat"}, {"plane", "car"}}) {
+        RunGameSetting::GameTopic = topic;
+        const Ref<SceneObject> copy = scenes->Copy();
+        EXPECT_TRUE(copy->Find(kept)->IsActive()) << topic;
+        Engine::Step();
+        ASSERT_EQ(copy->ChildCount(), 1) << topic;
+        EXPECT_EQ(copy->Child(0)->name, kept);
+        copy->DestroyNow();
+    }
 }
 
 }

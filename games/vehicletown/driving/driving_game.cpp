@@ -155,11 +155,8 @@ void DriveGameController::SetupData() {
         othersClip = game->othersClipList;
         loadStar = game->loadStar;
     }
-    const DriveKlaxon klaxon = SetDrivehandle();
-    if (klaxon.button && klaxon.panel) {
-        if (const auto button = klaxon.button->Get<Button>())
-            button->onClick.Add(klaxon.panel.Get(), [panel = klaxon.panel] { panel->Tap(); });
-    }
+    // The wiring also makes the klaxon button sound its panel, once.
+    SetDrivehandle();
     if (newDriveGameManager)
         newDriveGameManager->SetupMaps();
 }

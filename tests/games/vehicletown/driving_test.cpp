@@ -235,6 +235,42 @@ TEST(SteeringWheelDrive, TheHintComesFiveSecondsAfterEachStartUntilATouchAwayFro
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
 
+TEST(SteeringWheelDrive, EachToyOfTheDashboardSoundsOnceATouchAndTheSirenBlinksTwiceInTwoSeconds) {
+    Play play(DRIVE);
+    const auto said = [&](const std::string& line) {
+        int count = 0;
+        for (const auto& each : play.Logged().Lines())
+            count += each.text == line;
+        return count;
+    };
+    for (const auto& [toy, clip] : {std::pair{"Klaxon", "klaxon_firetruck"},
+                                    {"img_signal_left", "turnsignal"},
+                                    {"img_signal_right", "turnsignal"},
+                                    {"img_phone", "walkietalkie"},
+                                    {"img_speedometer", "click-2"}}) {
+        const int before = play.Heard(clip);
+        play.Tap(play.Find(toy));
+        EXPECT_EQ(play.Heard(clip), before + 1) << toy;
+    }
+
+    const Ref<DrivePannelObj> siren = play.Find("Siren")->Get<DrivePannelObj>();
+    play.Tap(play.Find("Siren"));
+    EXPECT_EQ(siren->image->sprite, siren->animSprite);
+    play.Wait(0.5f);
+    play.Tap(play.Find("Siren"));
+    EXPECT_EQ(play.Heard("siren_firetruck"), 1) << "a press while it blinks";
+    play.Wait(1.6f);
+    EXPECT_EQ(siren->image->sprite, siren->oldSprite);
+    play.Tap(play.Find("Siren"));
+    EXPECT_EQ(play.Heard("siren_firetruck"), 2);
+
+    play.Tap(play.Find("music"));
+    EXPECT_EQ(said("Off!"), 1);
+    play.Tap(play.Find("music"));
+    EXPECT_EQ(said("ON!"), 1);
+    EXPECT_THAT(play.Errors(), testing::IsEmpty());
+}
+
 TEST(DrivingSounds, AnEmptyListIsAbsentAndAClipIsFoundByItsWholeNameAndRemembered) {
     const LogCapture log;
     const auto sounds = Make<DrivingSoundData>();
