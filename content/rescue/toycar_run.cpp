@@ -65,6 +65,12 @@ private:
     std::map<std::string, Node> m_shown;
 };
 
+/// The node's first part in another ink: a shared mesh in the colours of its own.
+Node Paint(const Node& node, const std::string& part, Ink ink) {
+    node.Get<MeshRenderer>()->materials[0] = ModelSurface(part, ink);
+    return node;
+}
+
 Ref<BoxCollider3D> Box(const Node& node, Vec3 size, Vec3 center, bool trigger = false) {
     const auto box = node.Add<BoxCollider3D>();
     box->size = size;
@@ -83,7 +89,7 @@ Model PlayRoad() {
             road =
                 road.With(Model::RoundedBox({0.7f, 0.34f, 2.5f}, stripe % 2 ? KERB_WHITE : KERB_RED, "kerb_stripes", 0)
                               .At({side * 4.3f, 0.17f, -TILE_LENGTH / 2 + 1.25f + 2.5f * float(stripe)}));
-        road = road.With(Model::RoundedBox({14, 0.2f, TILE_LENGTH}, VERGE, "verge", 0).At({side * 12.5f, -0.12f, 0}));
+        road = road.With(Model::RoundedBox({60, 0.2f, TILE_LENGTH}, VERGE, "verge", 0).At({side * 35.5f, -0.12f, 0}));
     }
     return road;
 }
@@ -136,8 +142,11 @@ Node AddTile(const Node& tiles, int index, Looks& looks) {
     const Node tile = tiles.Child(Format("Tile_{}", index)).Hidden();
     const Node road = looks.Show(tile.Child("road"), "road", PlayRoad, Inks::NONE);
     road->layer = GROUND_LAYER;
-    if (index == 0) // The tiles after it share its look.
+    if (index == 0) {
+        // The tiles after it share its look. Behind the start the road goes on as far as the camera sees.
         road.Get<MeshRenderer>()->materials[0] = ModelSurface("road", ROAD);
+        Place(SameModel(road.Child("behind"), road), {0, 0, -TILE_LENGTH});
+    }
     Box(road, {9.2f, 0.4f, TILE_LENGTH}, {0, -0.2f, 0});
     AddScenery(tile, index, looks);
     const Node rows = tile.Child("rows");
@@ -217,14 +226,15 @@ void AddObstacles(const Node& pool, Looks& looks) {
     for (int index = 0; index < 8; ++index) {
         const Node cone = obstacle("cone");
         looks.Show(cone.Child("look"), "cone", Cone);
-        Box(cone, {1.4f, 1.9f, 1.4f}, {0, 0.95f, 0});
+        // The tip is thin: a car that jumps clears it once it clears the stripe.
+        Box(cone, {1.3f, 1.5f, 1.3f}, {0, 0.75f, 0});
     }
     for (int index = 0; index < 8; ++index) {
         const Node block = obstacle("block");
         const Ink ink = BLOCK_INKS[index % 4];
-        looks.Show(block.Child("look"), Format("block {}", index % 4), [ink] { return ToyBlock(ink); });
+        Paint(looks.Show(block.Child("look"), "block", [ink] { return ToyBlock(ink); }), "block", ink);
         Place(block.Find("look"), {}, {0, float(index % 3 - 1) * 12, 0});
-        Box(block, {1.7f, 1.7f, 1.7f}, {0, 0.85f, 0});
+        Box(block, {1.6f, 1.6f, 1.6f}, {0, 0.8f, 0});
     }
     for (int index = 0; index < 6; ++index) {
         const Node banana = obstacle("banana");
@@ -298,8 +308,10 @@ void AddFinish(const Node& finish, Looks& looks) {
     Place(arch, {0, 0, 9});
     for (int index = 0; index < 4; ++index) {
         const float side = index % 2 ? 1.0f : -1.0f;
-        const Node balloon = looks.Show(finish.Child(Format("balloon_{}", index)), Format("balloon {}", index),
-                                        [index] { return Balloon(Inks::Rainbow(index * 2)); });
+        const Ink ink = Inks::Rainbow(index * 2);
+        const Node balloon =
+            Paint(looks.Show(finish.Child(Format("balloon_{}", index)), "balloon", [ink] { return Balloon(ink); }),
+                  "balloon", ink);
         Place(balloon,
               {side * (4.6f + 0.9f * float(index / 2)), 6.8f + 0.6f * float(index / 2), 9 - 0.6f * float(index / 2)});
         balloon.Idle(Bob(2 + 0.3f * float(index), 0.2f) + Sway(2.6f, 5), 0.4f * float(index));
@@ -313,7 +325,7 @@ void AddFinish(const Node& finish, Looks& looks) {
 
 // The car.
 
-void AddCar(Pack& pack, ToyCarRunGameManager& game) {
+void AddCar(Pack& pack, ToyCarRunGameManager& game, Looks& looks) {
     Node car = pack.Template("toy_car_runner").Tag("Player");
     const auto controller = car.Add<CharacterController>();
     controller->radius = 0.9f;
@@ -326,9 +338,8 @@ void AddCar(Pack& pack, ToyCarRunGameManager& game) {
     Place(stars, {0, 2.6f, 0});
     for (int star = 0; star < 5; ++star) {
         const float angle = float(star) * 1.2566f;
-        const Node shown =
-            stars.Child(Format("star_{}", star))
-                .Model3D(Model::Extrusion("star", 0.45f, 0.12f, Inks::YELLOW, "star"), Node::MODEL_OUTLINE);
+        const Node shown = looks.Show(stars.Child(Format("star_{}", star)), "dizzy star",
+                                      [] { return Model::Extrusion("star", 0.45f, 0.12f, Inks::YELLOW, "star"); });
         Place(shown, {std::cos(angle) * 0.9f, 0.15f * std::sin(angle * 2), std::sin(angle) * 0.9f});
     }
     stars.Idle(Keys(Property::TiltY, {{0, 0}, {1, 360}}));
@@ -407,12 +418,13 @@ RECIPE("lb_toycar_run") {
     const Node manager = root.Child("GameManager");
     Place(manager, {0, CAR_MIDDLE, START_Z});
     const Ref<ToyCarRunGameManager> game = manager.Add<ToyCarRunGameManager>();
-    manager.Source(pack.Clip("toycar_drive", Effect::Engine), true);
+    // The engine hums under the music while the car drives.
+    manager.Source(pack.Clip("toycar_drive", Effect::Engine), true).Get<SoundSource>()->volume = 0.35f;
     const Node camera = manager.Child("Main Camera")
                             .PerspectiveCamera(PAD_EYE + Vec3{0, 0, START_Z}, PAD_LOOK + Vec3{0, 0, START_Z},
                                                FIELD_OF_VIEW, 0x8fd6ff, 0xfff4dc, VERGE_DARK);
     camera.Add<ToyCarRunGameCameraController>()->offset = {0, 0, PAD_EYE.z};
-    AddCar(pack, *game);
+    AddCar(pack, *game, looks);
 
     // Swipes anywhere on the screen are read in units of a view 500 high, turned half round so that the reader's
     // mirroring gives right as right and up as up.

@@ -15,6 +15,8 @@ namespace {
 struct Row {
     float z = 0;
     bool blocked[3] = {};
+    bool low[3] = {}; ///< Blocked by something that a jump clears: all but a hammer.
+    bool banana[3] = {};
     int coin = -1;
 };
 
@@ -36,9 +38,11 @@ std::optional<Row> NextRow(const Ref<ToyCarRunGameTileManager>& road, float carZ
                     if (!thing->IsActiveSelf())
                         continue;
                     holds = true;
-                    if (thing->tag == "Obstacle")
+                    if (thing->tag == "Obstacle") {
                         seen.blocked[lane] = true;
-                    else if (thing->name.find("coin") != std::string::npos)
+                        seen.low[lane] = !ToyCarRunGameTileManager::IsHammer(*thing);
+                        seen.banana[lane] = thing->name.starts_with("banana");
+                    } else if (thing->name.find("coin") != std::string::npos)
                         seen.coin = lane;
                 }
             if (holds)
@@ -60,16 +64,34 @@ int LaneFor(const Row& row, int lane) {
     return best;
 }
 
+/// Whether the car should jump the obstacle in its lane rather than go round it: a banana, or anything low when the
+/// free lane is two lanes away.
+bool JumpsOver(const Row& row, int lane) {
+    if (!row.low[lane])
+        return false;
+    return std::abs(LaneFor(row, lane) - lane) == 2 || row.banana[lane];
+}
+
+/// Ahead of an obstacle, where a jump begun now lands beyond it: the car is highest about 0.58 s after it leaves the
+/// ground, and the swipe takes a moment.
+constexpr float JUMP_SECONDS_AHEAD = 0.68f;
+
 }
 
 PLAYER("lb_toycar_run", Outcome::Success) {
     const auto game = play.The<ToyCarRunGameManager>();
     const auto road = play.The<ToyCarRunGameTileManager>();
-    bool shotCoin = false, shotFinish = false;
+    bool shotCoin = false, shotFinish = false, shotJump = false, shotFriends = false;
     play.WaitUntil([&] { return game->isGameStarted || play.Ended(); });
     const Aim middle = Aim::Share({0.5f, 0.45f});
     while (!play.Ended()) {
         const Ref<SceneObject> player = game->player;
+        if (game->gameClear && !shotFriends) {
+            shotFriends = true;
+            play.Wait(1.2f);
+            play.Shot("friends");
+            continue;
+        }
         if (!player || game->gameClear || game->gameOver || game->isHit) {
             play.Wait(0.1f);
             continue;
@@ -88,6 +110,21 @@ PLAYER("lb_toycar_run", Outcome::Success) {
         if (row && row->coin >= 0 && !shotCoin && row->z - player->Position().z < 25) {
             shotCoin = true;
             play.Shot("coin_ahead");
+        }
+        if (!car->isGrounded) {
+            if (!shotJump) {
+                shotJump = true;
+                play.Shot("jump");
+            }
+            play.Wait(0.05f);
+            continue;
+        }
+        if (row && row->blocked[car->desiredLane] && JumpsOver(*row, car->desiredLane)) {
+            const float ahead = row->z - player->Position().z;
+            if (ahead < car->forwardSpeed * JUMP_SECONDS_AHEAD + 0.3f)
+                play.Swipe(Aim::Share({0.5f, 0.3f}), {0, 0.3f}, 0.05f);
+            play.Wait(0.02f);
+            continue;
         }
         const int lane = row ? LaneFor(*row, car->desiredLane) : 1;
         if (lane != car->desiredLane) {

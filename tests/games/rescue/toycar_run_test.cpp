@@ -1,6 +1,7 @@
 #include "games/rescue/toycar_run/toycar_run_car.h"
 #include "games/rescue/toycar_run/toycar_run_game_manager.h"
 #include "games/rescue/toycar_run/toycar_run_tiles.h"
+#include "host/launcher/sample_test_helper.h"
 #include "tests/support/play/play.h"
 
 #include <gmock/gmock.h>
@@ -82,23 +83,41 @@ TEST(ToyCarRun, EachCoinGrowsTheCarAndTheGrowthAddsUp) {
     EXPECT_EQ(run.game->gameOverCount, 0) << "a coin is no hit";
 }
 
-TEST(ToyCarRun, TheThirdHitEndsTheRunWithoutTheFriendsButWithTheSuccessEnding) {
+TEST(ToyCarRun, ACarHonksAtWhatIsAheadAndTheThirdHitEndsTheRunWithoutTheFriendsButWithTheSuccessEnding) {
     Play play(RUNNER);
     const auto run = Start(play);
-    // Cones right ahead in whatever lane the car is, one after the other.
     const auto road = play.The<ToyCarRunGameTileManager>();
+    for (const Ref<SceneObject>& tile : road->tilePrefabs) // a clear road, but for what the test puts on it
+        for (const Ref<SceneObject>& row : tile->Child(2)->Children())
+            for (const Ref<SceneObject>& slot : row->Children())
+                for (const Ref<SceneObject>& thing : slot->Children())
+                    thing->SetActive(false);
+    const auto pool = road->ObstaclePool;
+    const auto named = [&](std::string_view kind) {
+        return pool->Children().Find([&](const Ref<SceneObject>& each) { return each->name.starts_with(kind); });
+    };
+    // A cone, the head of a hammer and a banana, each put down in the car's lane ahead of it.
+    const struct {
+        Ref<SceneObject> thing;
+        const char* sound;
+    } hits[] = {{named("cone"), Names::HIT},
+                {named("hammer")->Find("arm/hammer_head_1"), Names::HAMMER},
+                {named("banana"), Names::BANANA}};
     for (int hit = 1; hit <= 3; ++hit) {
-        const Ref<SceneObject> cone = road->ObstaclePool->Child(0);
-        cone->SetParent(nullptr);
-        cone->SetPosition(run.game->player->Position() + Vec3{0, -1.08f, 4});
-        cone->SetActive(true);
-        ASSERT_TRUE(play.WaitUntil([&] { return !cone->IsActiveSelf(); }, 5));
-        EXPECT_EQ(run.game->gameOverCount, hit);
+        const auto& [thing, sound] = hits[hit - 1];
+        const int honks = play.Heard(Names::NEAR_OBSTACLE);
+        thing->SetParent(nullptr);
+        thing->SetPosition(run.game->player->Position() + Vec3{0, hit == 2 ? 0 : -1.08f, 12});
+        thing->SetActive(true);
+        ASSERT_TRUE(play.WaitUntil([&] { return run.game->gameOverCount == hit; }, 5)) << sound;
+        EXPECT_EQ(play.Heard(sound), 1);
+        EXPECT_EQ(play.Heard(Names::NEAR_OBSTACLE), honks + 1) << "it honked as it came near";
         EXPECT_EQ(run.car->forwardSpeed, 0) << "a hit stops the car";
         EXPECT_EQ(run.game->gameOver, hit == 3);
         if (hit < 3)
             ASSERT_TRUE(play.WaitUntil([&] { return !run.game->isHit; }, 5)) << "it picks up speed again";
     }
+    EXPECT_FALSE(hits[1].thing->Get<Collider3D>()->IsEnabled()) << "a hammer hits once";
     const float stoppedAt = run.game->player->Position().z;
     play.Wait(1);
     EXPECT_EQ(run.game->player->Position().z, stoppedAt) << "the run is over at once";
@@ -225,6 +244,21 @@ TEST(ToyCarRun, RowsLeaveALaneFreeKeepHammersAtTheSideAndCoinsOnFreeLanes) {
         }
         EXPECT_EQ(coins, 3 - int(std::ranges::count_if(road->selectedNumbers, [](int row) { return row > 9; })));
     }
+}
+
+TEST(ToyCarRun, TheLauncherCanSendTheRunnerBackToItsStartAndClosingPutsGameTimeBack) {
+    Play play(RUNNER);
+    const auto run = Start(play);
+    play.Wait(2);
+    EXPECT_GT(Time::Scale(), 1) << "game time speeds up as the car drives";
+    ASSERT_TRUE(*SampleTestHelper::ResetToyCarRunner);
+    (*SampleTestHelper::ResetToyCarRunner)();
+    EXPECT_FALSE(run.game->isGameStarted);
+    const float z = run.game->player->Position().z;
+    play.Wait(0.5f);
+    EXPECT_EQ(run.game->player->Position().z, z) << "the car waits again";
+    run.game->Owner()->DestroyNow();
+    EXPECT_EQ(Time::Scale(), 1) << "what is played next runs at the usual pace";
 }
 
 TEST(ToyCarRun, OnlyAScreenWiderThanSixteenByNineTakesThePhoneView) {
