@@ -171,21 +171,30 @@ TEST(TrexMakeover, ANailWearsByPhysicsStepsAndBreaksEachRowOnce) {
     }
 }
 
-TEST(TrexMakeover, AToolFollowsTheFingerButNeverBelowItsLowestHeight) {
+TEST(TrexMakeover, AToolFollowsTheFingerButNeverBelowItsLowestHeightAndLooksHeldUntilLetGo) {
     Makeover makeover;
     Play& play = makeover.play;
     const Ref<TouchReciever> shampoo = makeover.game->m_touchRecievers[0];
+    const Ref<ToolObject> tool = shampoo->Get<ToolObject>();
+    const auto ownAlpha = [&] { return shampoo->Get<SpriteRenderer>()->color.a; };
+    ASSERT_TRUE(tool->m_glow->IsActive());
     play.Press(shampoo);
     play.MoveTo(Aim::Pixel({900, 100}), 0.3f);
     play.Wait(0.1f);
     const Vec3 screen = Camera::Main()->WorldToScreen(shampoo->Owner()->Position());
     EXPECT_NEAR(screen.x, 900, 1);
     EXPECT_NEAR(screen.y, 350, 1);
-    EXPECT_TRUE(shampoo->Get<ToolObject>()->isTouched);
+    EXPECT_TRUE(tool->isTouched);
+    EXPECT_TRUE(tool->m_changeObj->IsActive()) << "held, it shows its held look in place of its own";
+    EXPECT_EQ(ownAlpha(), 0);
+    EXPECT_FALSE(tool->m_glow->IsActive());
     play.Release();
     play.Wait(0.1f);
-    EXPECT_FALSE(shampoo->Get<ToolObject>()->isTouched);
-    EXPECT_EQ(shampoo->Owner()->LocalPosition(), shampoo->Get<ToolObject>()->posi) << "let go, it goes home";
+    EXPECT_FALSE(tool->isTouched);
+    EXPECT_EQ(shampoo->Owner()->LocalPosition(), tool->posi) << "let go, it goes home";
+    EXPECT_FALSE(tool->m_changeObj->IsActive());
+    EXPECT_EQ(ownAlpha(), 1);
+    EXPECT_FALSE(tool->m_glow->IsActive()) << "once used, it glows no more";
 }
 
 TEST(TrexMakeover, TheFingerTapsThreeTimesInAboutTwoAndAHalfSecondsAndThenHides) {
