@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/outline.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -649,6 +650,35 @@ Bounds Model::LocalBounds() const {
             include(inner.Max() + piece.pivot);
         }
     return bounds.value_or(Bounds{});
+}
+
+Model Model::Only(const std::vector<std::string>& parts) const {
+    Model kept;
+    std::vector<int> moved(m_positions.size(), -1);
+    for (const Part& part : m_parts) {
+        if (std::ranges::find(parts, part.name) == parts.end())
+            continue;
+        Part copy = part;
+        for (int& vertex : copy.indices) {
+            int& to = moved[size_t(vertex)];
+            if (to < 0) {
+                to = int(kept.m_positions.size());
+                kept.m_positions.push_back(m_positions[size_t(vertex)]);
+                kept.m_normals.push_back(m_normals[size_t(vertex)]);
+                kept.m_uvs.push_back(m_uvs[size_t(vertex)]);
+            }
+            vertex = to;
+        }
+        kept.m_parts.push_back(std::move(copy));
+    }
+    for (const Model& level : m_levels)
+        kept.m_levels.push_back(level.Only(parts));
+    for (const Piece& piece : m_pieces) {
+        Model inner = piece.model.Only(parts);
+        if (!inner.m_parts.empty() || !inner.m_pieces.empty())
+            kept.m_pieces.push_back({piece.name, piece.pivot, std::move(inner)});
+    }
+    return kept;
 }
 
 Ref<Mesh> Model::MakeMesh() const {

@@ -90,6 +90,9 @@ public:
     /// Its texture coordinates squeezed into the rectangle from `low` to `high` of the texture, so that parts of one
     /// material can each show their own share of one picture.
     Model Mapped(Vec2 low, Vec2 high) const;
+    /// The parts of these names alone, with their coarser forms, and the pieces that keep some of them: so that one
+    /// of the kit's models can be shown in several objects, a part to each.
+    Model Only(const std::vector<std::string>& parts) const;
     /// A model whose one piece, `name`, is this one where it stands, turning about `pivot`.
     Model AsPiece(const std::string& name, Vec3 pivot) const;
     /// Every piece joined in where it rests, as parts of one mesh.
