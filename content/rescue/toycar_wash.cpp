@@ -591,7 +591,7 @@ void AddRoom(const Node& room) {
               {0, 20.0f * float(block), 0});
     room.Child("ball").Model3D(Model::Sphere(1.3f, 0xff8fc8, "ball")
                                    .With(Model::Torus(1.32f, 0.08f, Inks::WHITE, "stripe").Turned({70, 0, 0})));
-    Place(room.Find("ball"), {HOME_X + 8.2f, 0.65f, 8});
+    Place(room.Find("ball"), {HOME_X + 8.4f, 0.65f, 1.2f});
 }
 
 /// The cars to choose, each hopping when its turn comes or when it is picked.

@@ -417,5 +417,30 @@ TEST(ModelShapes, AMappedModelShowsOnlyItsShareOfThePicture) {
     EXPECT_NEAR(high.y, 0.25f, 1e-5f);
 }
 
+TEST(ModelShapes, OnlySomePartsKeepThoseWithTheirLevelsAndThePiecesThatHoldThem) {
+    const Model car = Vehicles::Make("toy_car");
+    const Model wheels = car.Only({"wheels", "hub"});
+    EXPECT_TRUE(wheels.Parts().empty());
+    ASSERT_EQ(wheels.Pieces().size(), 4u);
+    for (const Model::Piece& piece : wheels.Pieces()) {
+        const std::vector<Model::Part> parts = piece.model.Merged();
+        ASSERT_EQ(parts.size(), 2u) << piece.name;
+        EXPECT_EQ(parts[0].name, "wheels");
+        EXPECT_EQ(parts[1].name, "hub");
+    }
+    const Model glass = car.Only({"windows"});
+    EXPECT_TRUE(glass.Pieces().empty());
+    ASSERT_EQ(glass.Merged().size(), 1u);
+    ASSERT_EQ(glass.Levels().size(), size_t(Model::LEVELS));
+    for (const Model& level : glass.Levels())
+        EXPECT_EQ(level.Merged().size(), 1u);
+    // Its mesh holds its own vertices alone, and lies where the car's windows do.
+    const Ref<Mesh> mesh = glass.MakeMesh();
+    EXPECT_LT(mesh->vertices.Count(), car.MakeMesh()->vertices.Count() / 2);
+    const Bounds shown = glass.LocalBounds(), whole = car.LocalBounds();
+    EXPECT_LT(shown.size.y, whole.size.y / 2);
+    EXPECT_GT(shown.Min().y, whole.Min().y + 0.5f);
+}
+
 }
 }

@@ -87,12 +87,19 @@ PLAYER("lb_toycar_wash", Outcome::Success) {
                    brush && !brush->stepDone) {
             play.Shot("foam");
             Scrub(play, brush->Owner(), game->playableCar->Position() + Vec3{0, 1.2f, -1.4f}, 3);
+            play.Shot("scrubbed");
             play.Wait(0.2f);
         } else if (const auto big =
                        play.All<ToycarWashBigBrush>().Find([](const auto& b) { return Ready(b->Owner()); });
                    big && !big->stepDone) {
             play.Shot("polish");
-            play.Rub(big->Owner(), {float(Screen::Height()) * 0.08f, float(Screen::Height()) * 0.2f}, 3);
+            play.Press(big->Owner());
+            for (int stroke = 0; stroke < 10; ++stroke)
+                play.MoveTo(
+                    Aim::World(big->Position() + Vec3{stroke % 2 ? 0.3f : -0.3f, 0.4f - 0.1f * float(stroke), -0.6f}),
+                    0.3f);
+            play.Shot("polishing");
+            play.Release();
             play.Wait(0.2f);
         } else if (const auto bar = play.All<ToycarWashWaterBar>().Find([](const auto&) { return true; });
                    bar && station && !bar->stepDone && game->gameStep == 2) {

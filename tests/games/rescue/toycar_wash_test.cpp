@@ -122,6 +122,25 @@ TEST_F(ToycarWash, TheFoamGrowsEverySecondsOfScrubbingAndTheCarComesOutClean) {
               game->gameData->CleanMaterials[ToycarWashGameData::SHARED_PART]);
 }
 
+TEST_F(ToycarWash, TheHandShowsAsSoonAsAStationAllowsItAndEightSecondsAfterEachTouch) {
+    Foam(1);
+    EXPECT_FALSE(game->tutoObj->IsActiveSelf());
+    const auto rinse = Station<ToycarWashStation>(2);
+    ASSERT_TRUE(play.WaitUntil([&] { return rinse->showTutoral; }, 10));
+    play.Frame();
+    EXPECT_TRUE(game->tutoObj->IsActiveSelf());
+    EXPECT_EQ(game->tutoTran->Position(), rinse->tutoPos);
+    EXPECT_TRUE(game->tutoAnim->IsInState(rinse->tutoAnimName));
+    play.Press(Aim::Share({0.1f, 0.1f}));
+    play.Frame();
+    EXPECT_FALSE(game->tutoObj->IsActiveSelf());
+    play.Release();
+    play.Wait(7.5f);
+    EXPECT_FALSE(game->tutoObj->IsActiveSelf());
+    play.Wait(0.6f);
+    EXPECT_TRUE(game->tutoObj->IsActiveSelf());
+}
+
 TEST_F(ToycarWash, TheRinseCountsTurnsPastTheBandsEndsAndAQuickRinseStillLeadsToThePolish) {
     Foam(0);
     const auto rinse = Station<ToycarWashStation>(2);
