@@ -156,6 +156,9 @@ public:
     /// outline follows. Shape n is blend shape n; its pieces are shown as Model3D shows them, unchanged.
     Node BlendedModel3D(const Model& model, const std::vector<std::pair<std::string, Model>>& shapes,
                         Ink outline = MODEL_OUTLINE, float width = 0.015f) const;
+    /// The very mesh and materials that another node shows with Model3D, its pieces left out: a thing shown many
+    /// times is stored once.
+    Node SameModel3D(const Node& shown) const;
     /// A 3D collider that fits the node's model: a box round it and its pieces as they stand now, or its very triangles
     /// without the outline, each piece with its own, which moves with it.
     Node ModelCollider(bool exact = false) const;

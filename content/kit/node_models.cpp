@@ -128,6 +128,13 @@ Node Node::BlendedModel3D(const Model& model, const std::vector<std::pair<std::s
     return *this;
 }
 
+Node Node::SameModel3D(const Node& shown) const {
+    const auto renderer = m_object->GetOrAdd<MeshRenderer>();
+    renderer->mesh = shown.Get<MeshRenderer>()->mesh;
+    renderer->materials = shown.Get<MeshRenderer>()->materials;
+    return *this;
+}
+
 Node Node::ModelCollider(bool exact) const {
     const Ref<Quorbel::Mesh> mesh = Get<MeshRenderer>()->mesh;
     if (exact) {

@@ -3,6 +3,8 @@
 #include "games/rescue/toycar_bridge/toycar_bridge_game.h"
 
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace Quorbel::Kit {
 namespace {
@@ -39,14 +41,30 @@ struct DeckPiece {
     float letterSize = 0.72f;
 };
 
+/// The models one bridge shows, by a name of their look: another of the same look takes the first one's mesh and
+/// materials, so that the package holds each once.
+class Looks {
+public:
+    Node Show(const Node& node, const std::string& look, const std::function<Model()>& make,
+              Ink outline = Node::MODEL_OUTLINE) {
+        if (const auto shown = m_shown.find(look); shown != m_shown.end())
+            return node.SameModel3D(shown->second);
+        m_shown.emplace(look, node.Model3D(make(), outline));
+        return node;
+    }
+
+private:
+    std::map<std::string, Node> m_shown;
+};
+
 /// What makes one bridge look like its topic.
 struct Style {
     std::string key;
     std::vector<DeckPiece> deck;
     std::vector<int> missing; ///< The pieces that can fall out.
     Ink bankSide, bankTop, river, tray;
-    std::function<void(const Node&)> frame;   ///< What holds the deck: posts, rails, beams.
-    std::function<void(const Node&)> scenery; ///< What stands on the banks.
+    std::function<void(const Node&, Looks&)> frame;   ///< What holds the deck: posts, rails, beams.
+    std::function<void(const Node&, Looks&)> scenery; ///< What stands on the banks.
     float crushTime = 1.3f, dropTime = 1.7f, changeTime = 2.6f;
 };
 
@@ -112,6 +130,18 @@ Model Lying(const Model& upright) {
     return upright.Turned({90, 0, 0});
 }
 
+/// A thin upright rod with round ends, of few sides, for ropes and vines.
+Model Rod(float diameter, float length, Ink ink, const std::string& part) {
+    const float radius = diameter / 2, reach = std::max(length / 2 - radius, 0.0f);
+    return Model::Lathe({{0, -reach - radius},
+                         {radius * 0.7f, -reach - radius * 0.7f},
+                         {radius, -reach},
+                         {radius, reach},
+                         {radius * 0.7f, reach + radius * 0.7f},
+                         {0, reach + radius}},
+                        ink, part, false, 8);
+}
+
 // The three decks.
 
 std::vector<DeckPiece> WoodDeck() {
@@ -154,9 +184,13 @@ std::vector<DeckPiece> JungleDeck() {
     const auto log = [](float diameter, Ink ink) { return Lying(Model::Cylinder(diameter, DECK_WIDTH, ink, "log")); };
     Model bamboo;
     for (const float x : {-0.46f, 0.0f, 0.46f}) {
-        bamboo = bamboo.With(Lying(Model::Cylinder(0.44f, DECK_WIDTH, 0xc8e05a, "bamboo")).At({x, 0, 0}));
+        bamboo = bamboo.With(
+            Lying(Model::Lathe({{0, -1.5f}, {0.22f, -1.5f}, {0.22f, 1.5f}, {0, 1.5f}}, 0xc8e05a, "bamboo", false, 12))
+                .At({x, 0, 0}));
         for (const float z : {-0.9f, 0.2f, 1.1f})
-            bamboo = bamboo.With(Lying(Model::Torus(0.48f, 0.07f, 0x8fb03a, "rings")).At({x, 0, z}));
+            bamboo = bamboo.With(Lying(Model::Lathe({{0, -0.05f}, {0.25f, -0.05f}, {0.25f, 0.05f}, {0, 0.05f}},
+                                                    0x8fb03a, "rings", false, 12))
+                                     .At({x, 0, z}));
     }
     Model mossy = log(1.25f, 0x7a4f2a);
     for (const float z : {-0.8f, 0.5f})
@@ -171,16 +205,15 @@ std::vector<DeckPiece> JungleDeck() {
 
 // What holds each deck, and what stands about it.
 
-void Posts(const Node& frame, Ink ink, float height, float diameter) {
+void Posts(const Node& frame, Looks& looks, Ink ink, float height, float diameter) {
     for (const float x : {-GAP_HALF - 0.3f, GAP_HALF + 0.3f})
         for (const float z : {-1.75f, 1.75f})
-            frame.Child("post")
-                .Model3D(Model::Cylinder(diameter, height, ink, "post"))
+            looks.Show(frame.Child("post"), "post", [&] { return Model::Cylinder(diameter, height, ink, "post"); })
                 ->SetLocalPosition({x, height / 2 - 0.6f, z});
 }
 
 /// A rope or vine along the bridge at each side, sagging in the middle.
-void Rails(const Node& frame, Ink ink, float height, float thickness, float sag) {
+void Rails(const Node& frame, Looks& looks, Ink ink, float height, float thickness, float sag) {
     constexpr int SEGMENTS = 6;
     const float from = -GAP_HALF - 0.3f, to = GAP_HALF + 0.3f;
     Model rail;
@@ -191,23 +224,24 @@ void Rails(const Node& frame, Ink ink, float height, float thickness, float sag)
         };
         const Vec3 a = at(segment), b = at(segment + 1), middle = (a + b) / 2, along = b - a;
         const float degrees = std::atan2(along.y, along.x) * Math::RAD_TO_DEG;
-        rail = rail.With(
-            Model::Capsule(thickness, along.Length() + thickness, ink, "rail").Turned({0, 0, degrees - 90}).At(middle));
+        rail =
+            rail.With(Rod(thickness, along.Length() + thickness, ink, "rail").Turned({0, 0, degrees - 90}).At(middle));
     }
     for (const float z : {-1.75f, 1.75f})
-        frame.Child("rail").Model3D(rail)->SetLocalPosition({0, 0, z});
+        looks.Show(frame.Child("rail"), "rail", [&] { return rail; })->SetLocalPosition({0, 0, z});
 }
 
-void WoodFrame(const Node& frame) {
+void WoodFrame(const Node& frame, Looks& looks) {
     for (const float z : {-1.1f, 1.1f})
-        frame.Child("beam")
-            .Model3D(Model::RoundedBox({2 * GAP_HALF + 1.2f, 0.35f, 0.35f}, 0x7a4a2a, "beam", 0.08f))
+        looks
+            .Show(frame.Child("beam"), "beam",
+                  [] { return Model::RoundedBox({2 * GAP_HALF + 1.2f, 0.35f, 0.35f}, 0x7a4a2a, "beam", 0.08f); })
             ->SetLocalPosition({0, -0.6f, z});
-    Posts(frame, 0x9b6440, 1.7f, 0.36f);
-    Rails(frame, ROPE, 1.0f, 0.12f, 0.35f);
+    Posts(frame, looks, 0x9b6440, 1.7f, 0.36f);
+    Rails(frame, looks, ROPE, 1.0f, 0.12f, 0.35f);
 }
 
-void BlockFrame(const Node& frame) {
+void BlockFrame(const Node& frame, Looks&) {
     // At each end a tower of toy blocks behind the road, and one low block in front of it, which hides no car.
     constexpr Ink COLOURS[] = {0x4f8ff0, 0xffd23c, 0xf0484f, 0x55c26a};
     for (const float x : {-GAP_HALF - 0.55f, GAP_HALF + 0.55f}) {
@@ -225,21 +259,22 @@ void BlockFrame(const Node& frame) {
     }
 }
 
-void JungleFrame(const Node& frame) {
-    constexpr Ink VINE = 0x3f9a3a;
+void JungleFrame(const Node& frame, Looks& looks) {
+    static constexpr Ink VINE = 0x3f9a3a;
     for (const float z : {-1.2f, 1.2f})
-        frame.Child("vine_under")
-            .Model3D(Model::Capsule(0.14f, 2 * GAP_HALF + 1, VINE, "vine").Turned({0, 0, 90}))
+        looks
+            .Show(frame.Child("vine_under"), "vine_under",
+                  [] { return Rod(0.14f, 2 * GAP_HALF + 1, VINE, "vine").Turned({0, 0, 90}); })
             ->SetLocalPosition({0, -0.75f, z});
-    Posts(frame, 0x6b4423, 1.9f, 0.45f);
-    Rails(frame, VINE, 1.1f, 0.16f, 0.4f);
+    Posts(frame, looks, 0x6b4423, 1.9f, 0.45f);
+    Rails(frame, looks, VINE, 1.1f, 0.16f, 0.4f);
     // Leaves along the vines.
     for (int leaf = 0; leaf < 6; ++leaf) {
         const float share = (float(leaf) + 0.7f) / 6.6f;
-        frame.Child("leaf")
-            .Model3D(Model::Sphere(0.5f, 0x57b84a, "leaf")
-                         .Scaled({1, 0.25f, 0.6f})
-                         .Turned({0, 0, leaf % 2 ? -25.0f : 25.0f}))
+        const float turn = leaf % 2 ? -25.0f : 25.0f;
+        looks
+            .Show(frame.Child("leaf"), Format("leaf {}", turn),
+                  [&] { return Model::Sphere(0.5f, 0x57b84a, "leaf").Scaled({1, 0.25f, 0.6f}).Turned({0, 0, turn}); })
             ->SetLocalPosition(
                 {-GAP_HALF - 0.3f + share * (2 * GAP_HALF + 0.6f), 1.1f - 1.6f * share * (1 - share) - 0.04f, -1.8f});
     }
@@ -267,16 +302,20 @@ void Place(const Node& node, Vec3 at, float turn = 0) {
     node->SetLocalEuler({0, turn, 0});
 }
 
-void WoodScenery(const Node& scenery) {
+void WoodScenery(const Node& scenery, Looks& looks) {
     const std::pair<float, float> trees[] = {{-9.5f, 2.5f}, {-12.5f, 0.5f}, {9.8f, 3.0f}, {12.6f, -0.5f}};
-    for (const auto& [x, z] : trees)
-        Place(scenery.Child("tree").Model3D(Street::Tree(x < 0 ? Inks::GREEN : 0x6fcf4f)), {x, 0, z});
+    for (const auto& [x, z] : trees) {
+        const Ink leaves = x < 0 ? Inks::GREEN : 0x6fcf4f;
+        Place(looks.Show(scenery.Child("tree"), Format("tree {}", leaves.rgb), [&] { return Street::Tree(leaves); }),
+              {x, 0, z});
+    }
     for (const auto& [x, z] : {std::pair{-7.2f, -3.2f}, std::pair{11.5f, -3.8f}})
-        Place(scenery.Child("rock").Model3D(Model::Sphere(1.0f, 0xb8b4ad, "rock").Scaled({1.3f, 0.7f, 1})),
+        Place(looks.Show(scenery.Child("rock"), "rock",
+                         [] { return Model::Sphere(1.0f, 0xb8b4ad, "rock").Scaled({1.3f, 0.7f, 1}); }),
               {x, 0.2f, z});
 }
 
-void BlockScenery(const Node& scenery) {
+void BlockScenery(const Node& scenery, Looks&) {
     constexpr Ink TOPS[] = {0xff7ab8, 0xffd23c, 0x55c26a, 0xa071e0};
     const std::pair<float, float> trees[] = {{-9.0f, 2.0f}, {-12.2f, -0.5f}, {9.6f, 2.6f}, {12.4f, -1.0f}};
     int index = 0;
@@ -290,30 +329,33 @@ void BlockScenery(const Node& scenery) {
           {11.4f, 0.55f, -3.6f}, 20);
 }
 
-void JungleScenery(const Node& scenery) {
+void JungleScenery(const Node& scenery, Looks& looks) {
     const std::pair<float, float> palms[] = {{-9.0f, 2.2f}, {-12.5f, 0.0f}, {9.5f, 2.8f}, {12.8f, -0.8f}};
     int index = 0;
     for (const auto& [x, z] : palms)
-        Place(scenery.Child("palm").Model3D(PalmTree()), {x, 0, z}, float(index++) * 50);
+        Place(looks.Show(scenery.Child("palm"), "palm", PalmTree), {x, 0, z}, float(index++) * 50);
     for (const auto& [x, z] : {std::pair{-7.0f, -3.4f}, std::pair{11.6f, -3.6f}})
-        Place(scenery.Child("bush").Model3D(Model::Sphere(1.4f, 0x2f9e53, "bush").Scaled({1.3f, 0.8f, 1})),
+        Place(looks.Show(scenery.Child("bush"), "bush",
+                         [] { return Model::Sphere(1.4f, 0x2f9e53, "bush").Scaled({1.3f, 0.8f, 1}); }),
               {x, 0.3f, z});
 }
 
 // The parts of every bridge.
 
 /// The two banks, the water below and the bridge's frame.
-void AddLand(const Node& land, const Style& style) {
+void AddLand(const Node& land, const Style& style, Looks& looks) {
     for (const float side : {-1.0f, 1.0f}) {
-        const Node bank = land.Child(side < 0 ? "bank_left" : "bank_right");
-        bank.Model3D(
-            Model::RoundedBox({9, 5.2f, 22}, style.bankSide, "cliff", 0.4f)
+        const Node bank = looks.Show(land.Child(side < 0 ? "bank_left" : "bank_right"), "bank", [&] {
+            return Model::RoundedBox({9, 5.2f, 22}, style.bankSide, "cliff", 0.4f)
                 .At({0, -2.6f - 0.2f, 0})
-                .With(Model::RoundedBox({9.2f, 0.4f, 22.2f}, style.bankTop, "grass", 0.15f).At({0, -0.2f, 0})));
+                .With(Model::RoundedBox({9.2f, 0.4f, 22.2f}, style.bankTop, "grass", 0.15f).At({0, -0.2f, 0}));
+        });
         bank->SetLocalPosition({side * (GAP_HALF + 4.5f), 0, 1});
     }
-    land.Child("river")
-        .Model3D(Model::RoundedBox({2 * GAP_HALF + 2, 0.4f, 30}, style.river, "water", 0.1f), Inks::NONE)
+    looks
+        .Show(
+            land.Child("river"), "river",
+            [&] { return Model::RoundedBox({2 * GAP_HALF + 2, 0.4f, 30}, style.river, "water", 0.1f); }, Inks::NONE)
         ->SetLocalPosition({0, RIVER_Y, 1});
 }
 
@@ -328,10 +370,26 @@ Model ToyCarWithFace() {
         Model::Torus(0.42f, 0.06f, 0x2b2b3a, "smile").Scaled({1, 1, 0.6f}).Turned({80, 0, 0}).At({0, 1.28f, 0.9f}));
 }
 
-Node AddCar(const Node& parent, const std::string& name) {
-    const Node mover = parent.Child(name);
-    const Node car = mover.Child("car");
-    car.Model3D(ToyCarWithFace());
+/// The same shapes as `like` and its pieces, standing as they do there, stored once.
+void SameShapes(const Node& node, const Node& like) {
+    node.SameModel3D(like);
+    for (const Ref<SceneObject>& child : like->Children()) {
+        if (!child->Get<MeshRenderer>())
+            continue;
+        const Node copy = node.Child(child->name);
+        copy->SetLocalPosition(child->LocalPosition());
+        copy->SetLocalRotation(child->LocalRotation());
+        SameShapes(copy, Node(node.GetPack(), child));
+    }
+}
+
+/// The toy car in its mover, facing along -x; it takes the shapes of the car shown first, which all bridges share.
+Node AddCar(const Node& parent, const std::string& name, std::optional<Node>& first) {
+    const Node car = parent.Child(name).Child("car");
+    if (first)
+        SameShapes(car, *first);
+    else
+        first = car.Model3D(ToyCarWithFace());
     car->SetLocalEuler({0, -90, 0});
     return car;
 }
@@ -378,15 +436,16 @@ Ref<Camera> AddCamera(const Node& node, Vec3 eye, Vec3 look) {
     return node.Get<Camera>();
 }
 
-Node MakeBridge(Pack& pack, const Style& style) {
+Node MakeBridge(Pack& pack, const Style& style, std::optional<Node>& firstCar) {
     const Node bridge = pack.Template("bridge_" + style.key);
     const auto container = bridge.Add<ToyCarBridgeContainer>();
 
     // The play: the bridge with its gaps, the tray and the car waiting to cross.
+    Looks looks;
     const Node scene = bridge.Child("scene").Hidden();
-    AddLand(scene.Child("land"), style);
-    style.frame(scene.Child("frame"));
-    style.scenery(scene.Child("scenery"));
+    AddLand(scene.Child("land"), style, looks);
+    style.frame(scene.Child("frame"), looks);
+    style.scenery(scene.Child("scenery"), looks);
     const Node deck = scene.Child("deck");
     for (int index = 0; index < DECK; ++index) {
         const Node piece = AddPiece(pack, deck, style.deck[size_t(index)], index);
@@ -413,7 +472,7 @@ Node MakeBridge(Pack& pack, const Style& style) {
     }
     container->touchObjPos = slots;
 
-    const Node car = AddCar(scene, "toy_car");
+    const Node car = AddCar(scene, "toy_car", firstCar);
     car.Parent()->SetLocalPosition({CAR_WAIT_X, 0, 0});
     CarStates(car);
     container->gameToyCarAnim = car.Get<Animator>();
@@ -426,16 +485,16 @@ Node MakeBridge(Pack& pack, const Style& style) {
     const Node cam = bridge.Child("cam").Hidden();
     container->cam = AddCamera(cam, EYE, LOOK);
 
-    // The intro: the car drives on, crashes, and four pieces tumble into the water.
+    // The intro: the car drives on, crashes, and four pieces tumble into the water. It shows the same shapes.
     const Node intro = bridge.Child("intro");
-    AddLand(intro.Child("land"), style);
-    style.frame(intro.Child("frame"));
-    style.scenery(intro.Child("scenery"));
+    AddLand(intro.Child("land"), style, looks);
+    style.frame(intro.Child("frame"), looks);
+    style.scenery(intro.Child("scenery"), looks);
     const Node introDeck = intro.Child("deck");
     Motion story = Hold(0);
     for (int index = 0; index < DECK; ++index) {
         const DeckPiece& piece = style.deck[size_t(index)];
-        const Node shown = ShowPiece(pack, introDeck.Child(piece.name), piece);
+        const Node shown = introDeck.Child(piece.name).SameModel3D(deck.Find(piece.name));
         shown->SetLocalPosition({PieceX(index), piece.middle, 0});
         if (std::ranges::find(style.missing, index) == style.missing.end())
             continue;
@@ -449,7 +508,7 @@ Node MakeBridge(Pack& pack, const Style& style) {
                     .On("deck/" + piece.name) +
                 (Hold(style.dropTime + 1.2f + 0.08f * float(index)).Then(Hide("deck/" + piece.name)));
     }
-    const Node introCar = AddCar(intro, "intro_car");
+    const Node introCar = AddCar(intro, "intro_car", firstCar);
     const float enter = CAR_WAIT_X + 6, onBridge = GAP_HALF - 1.2f;
     story = story +
             (Slide(style.crushTime, {enter - CAR_WAIT_X, 0}, {onBridge - CAR_WAIT_X, 0})
@@ -530,8 +589,9 @@ RECIPE("lb_toycar_bridge") {
     game->skybox = sky;
 
     const auto data = pack.Asset<ToycarBridgeGameData>("toycar_bridge_1");
-    data->m_bridgeSceneObjects = {MakeBridge(pack, Block()).Object(), MakeBridge(pack, Wood()).Object(),
-                                  MakeBridge(pack, Jungle()).Object()};
+    std::optional<Node> firstCar;
+    for (const Style& style : {Block(), Wood(), Jungle()})
+        data->m_bridgeSceneObjects.Add(MakeBridge(pack, style, firstCar).Object());
     const std::string broken = "Oh no! The bridge is broken. Can you fix it?";
     const std::string fixed = "Hooray! The bridge is fixed!";
     data->m_soundData = pack.Sounds({{Names::GAME_BGM, Tune::Stroll}},
