@@ -395,19 +395,18 @@ void AddRinseStation(const Node& station) {
     // The water bar stands in the world, over the band where it is swiped.
     const Node bar = station.Child("water_bar");
     bar->SetPosition(ToycarWashWaterBar::START);
-    // A tall pipe with a shower head that leans over the car, and the water that pours from it onto the car.
+    // A tall pipe with a shower head on top, and the water that pours from it down the car's side.
     bar.Child("pipe").Model3D(
         Model::Capsule(0.36f, 2.9f, 0x2f7fd6, "pipe")
             .At({0, 0.75f, 0})
-            .With(Model::Capsule(0.3f, 1.5f, 0x2f7fd6, "pipe").Turned({90, 0, 0}).At({0, 2.1f, 0.6f}))
-            .With(Model::Cylinder(0.8f, 0.2f, 0x8a8f9c, "head").At({0, 1.95f, 1.2f}))
+            .With(Model::Cylinder(0.9f, 0.22f, 0x8a8f9c, "head").At({0, 2.1f, 0.15f}))
             .With(Model::Sphere(0.5f, Inks::YELLOW, "grip").At({0, 0.5f, -0.25f}))
             .With(Model::RoundedBox({0.7f, 0.2f, 0.7f}, 0x8a8f9c, "foot", 0.06f).At({0, -0.7f, 0})));
     const Node streams = bar.Child("streams");
     for (int i = 0; i < 4; ++i) {
         const Node stream =
-            streams.Child(Format("stream_{}", i)).Model3D(Model::Capsule(0.08f, 1.1f, WATER, "water"), Ink(0x3f9fe0));
-        Place(stream, {-0.27f + 0.18f * float(i), 1.3f, 0.95f + 0.1f * float(i % 2)});
+            streams.Child(Format("stream_{}", i)).Model3D(Model::Capsule(0.12f, 1.2f, WATER, "water"), Ink(0x3f9fe0));
+        Place(stream, {-0.42f + 0.28f * float(i), 1.35f, 0.3f + 0.04f * float(i % 2)});
         stream.Idle(Bob(0.25f, 0.06f), 0.07f * float(i));
     }
     const Node drops = bar.Child("drops");
@@ -487,7 +486,21 @@ void AddDryStation(const Node& station) {
                                      .At({0, 0.32f, 0})
                                      .Turned({0, 0, 90.0f * float(blade)}));
         dryer.Child("blades").Model3D(blades.With(Model::Sphere(0.26f, Inks::RED, "hub")));
-        dryer.StartState("blow", Spin(0.5f, side).Loop().On("blades"));
+        // Gusts of warm air that stream from the fan down onto the car once the dryers blow.
+        const Node gusts = dryer.Child("gusts").Hidden();
+        Motion blow = Spin(0.5f, side).Loop().On("blades") + Hold(0.05f).Then(Show("gusts"));
+        for (int gust = 0; gust < 3; ++gust) {
+            const std::string name = Format("gust_{}", gust);
+            gusts.Child(name).Model3D(Model::Capsule(0.2f, 0.95f, 0xc9ecff, "gust").Turned({0, 0, side * 40}),
+                                      Ink(0x5fb3e8));
+            const Vec2 from{side * (0.2f - 0.3f * float(gust)), -0.2f}, to{-side * (0.6f + 0.3f * float(gust)), -1.6f};
+            blow = blow + (Slide(0.9f, from, to) + Hold(0.55f).Then(FadeOut(0.35f)))
+                              .Loop()
+                              .Delay(0.3f * float(gust))
+                              .On("gusts/" + name);
+        }
+        Place(gusts, {0, 0, -0.9f});
+        dryer.StartState("blow", blow);
         dry->ainms.Add(dryer.Get<Animator>());
     }
     const Node wind = station.Child("wind").Hidden();
