@@ -316,7 +316,7 @@ Node AddRail(const Node& station) {
 /// A console with a big lever that rises out of it and is pulled down.
 Node AddLever(const Node& station, Ink ink) {
     const Node console = station.Child("console");
-    Place(console, {2.35f, 0, 0.2f});
+    Place(console, {2.15f, 0, 0.2f});
     console.Child("box").Model3D(Model::RoundedBox({0.8f, 0.9f, 0.7f}, ink, "console", 0.15f));
     Place(console.Find("box"), {0, 0.45f, 0});
     const Node lever = console.Child("lever");
@@ -363,7 +363,7 @@ void AddBubbleStation(const Node& station, ToycarWashGameManager& game) {
     Place(puff, {0, 2.0f, 0.6f});
     puff.Puff(Inks::WHITE, 2.2f);
     bubble->paticles = {falling.Object(), puff.Object()};
-    bubble->tutoPos = Vec3{STATION_X[0] + 2.35f, 1.95f, -1.2f};
+    bubble->tutoPos = Vec3{STATION_X[0] + 2.05f, 1.9f, -0.3f};
     bubble->tutoAnimName = "tuto_lever_then_rub";
 
     // The small brush comes out by the car's side; the child takes it and scrubs, and foam comes up where it goes.
@@ -510,7 +510,7 @@ void AddDryStation(const Node& station) {
     Place(shine, {0, 1.6f, 0.8f});
     shine.Glitter({3.4f, 1.6f}, 1);
     dry->paticles = {wind.Object(), shine.Object()};
-    dry->tutoPos = Vec3{STATION_X[3] + 2.35f, 1.95f, -1.2f};
+    dry->tutoPos = Vec3{STATION_X[3] + 2.05f, 1.9f, -0.3f};
     dry->tutoAnimName = "tuto_tap";
 }
 
@@ -685,7 +685,7 @@ void AddHint(const Node& root, ToycarWashGameManager& game) {
     const Node hint = root.Child("hint").Hidden();
     hint.Child("hand").Picture(PointingHand(), 1.0f);
     const Motion tap = (Scale(0.25f, 1, 0.82f).Then(Scale(0.25f, 0.82f, 1)).Then(Hold(0.35f))).On("hand");
-    const Vec2 toCar{-2.5f, -0.6f};
+    const Vec2 toCar{-2.2f, -0.6f};
     Motion rub = Slide(0.8f, {}, toCar).On("hand");
     for (int i = 0; i < 4; ++i)
         rub = rub.Then(

@@ -2,8 +2,10 @@
 #include "engine/audio/audio.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider_3d.h"
 #include "engine/scene/scenes.h"
 #include "framework/effects/action_in_animation.h"
+#include "framework/effects/contact_switch.h"
 #include "framework/effects/particle_system_player.h"
 #include "framework/effects/skeleton_anim_util.h"
 
@@ -105,6 +107,44 @@ TEST_F(EffectsTest, AClipEventShowsAnEffectAtItsMarkerUntilItEnds) {
     EXPECT_FALSE(effect->IsActive());
     Engine::Step(30);
     EXPECT_FALSE(effect);
+}
+
+TEST_F(EffectsTest, AContactSpotComesOnAtItsFirstTagAndGoesAtTheOther) {
+    const auto spot = SceneObject::Create("spot");
+    spot->Add<SphereCollider3D>()->isTrigger = true;
+    const auto animator = spot->Add<Animator>();
+    animator->states = {AnimatorState{.name = "up"}, AnimatorState{.name = "gone"}};
+    const auto contact = spot->Add<ContactSwitch3D>();
+    contact->onTag = "brush";
+    contact->offTag = "water";
+    contact->onState = "up";
+    contact->offState = "gone";
+    const auto toucher = [](const std::string& tag) {
+        const auto object = SceneObject::Create(tag);
+        object->tag = tag;
+        object->SetPosition({5, 0, 0});
+        object->Add<BoxCollider3D>()->isTrigger = true;
+        return object;
+    };
+    const auto brush = toucher("brush"), water = toucher("water"), other = toucher("other");
+    const auto visit = [&](const Ref<SceneObject>& object) {
+        object->SetPosition({});
+        Engine::Step();
+        object->SetPosition({5, 0, 0});
+        Engine::Step();
+    };
+    visit(water);
+    visit(other);
+    EXPECT_FALSE(contact->IsOn());
+    EXPECT_EQ(animator->StateName(), "");
+    visit(brush);
+    EXPECT_TRUE(contact->IsOn());
+    EXPECT_EQ(animator->StateName(), "up");
+    visit(brush);
+    EXPECT_TRUE(contact->IsOn());
+    visit(water);
+    EXPECT_FALSE(contact->IsOn());
+    EXPECT_EQ(animator->StateName(), "gone");
 }
 
 struct SkeletonAnimUtilTest : EffectsTest {
