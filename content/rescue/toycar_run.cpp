@@ -121,18 +121,24 @@ void AddScenery(const Node& tile, int index, Looks& looks) {
         [] { return BlockStack(BLOCK_INKS[0], BLOCK_INKS[1]); },
         [] { return ToyTree(0xffa94d); },
         [] { return Ball(0xff7aa8); },
-        [] { return Street::House(0xcfe8ff, 0x5a8fe0); },
+        [] { return Street::House(Inks::CREAM, 0xf0606e); },
         [] { return Street::Fir(); },
         [] { return BlockStack(BLOCK_INKS[2], BLOCK_INKS[3]); },
     };
     const char* names[] = {"tree", "house", "blocks", "orange_tree", "ball", "blue_house", "fir", "green_blocks"};
     constexpr int COUNT = int(std::size(makers));
-    for (int spot = 0; spot < 8; ++spot) {
+    constexpr int SPOTS = 6;
+    for (int spot = 0; spot < SPOTS; ++spot) {
         const float side = spot % 2 ? 1.0f : -1.0f;
         const int kind = (index * 3 + spot * 5) % COUNT;
-        const Node thing = looks.Show(scenery.Child(names[kind]), names[kind], makers[kind]);
-        const float z = -TILE_LENGTH / 2 + 6.25f * float(spot) + 3;
         const bool house = kind == 1 || kind == 5;
+        // The blue house is the red-roofed one in other colours.
+        const Node thing = looks.Show(scenery.Child(names[kind]), house ? "house" : names[kind], makers[kind]);
+        if (house) {
+            Paint(thing, "walls", kind == 5 ? 0xcfe8ff : Inks::CREAM);
+            thing.Get<MeshRenderer>()->materials[1] = ModelSurface("roof", kind == 5 ? 0x5a8fe0 : 0xf0606e);
+        }
+        const float z = -TILE_LENGTH / 2 + TILE_LENGTH / SPOTS * (float(spot) + 0.5f);
         // Houses face the road; everything stands clear of the kerb.
         Place(thing, {side * (house ? 8.5f : 7.0f + float((spot + index) % 3)), 0, z}, {0, house ? -90 * side : 0, 0});
     }
