@@ -42,21 +42,13 @@ void Place(const Node& node, Vec3 at, Vec3 euler = {}, float scale = 1) {
     node->SetLocalScale({scale, scale, scale});
 }
 
-/// Shows on `node` the very mesh and materials of `like`, so that a thing shown many times is stored once.
-Node SameModel(const Node& node, const Node& like) {
-    const auto renderer = node.Add<MeshRenderer>();
-    renderer->mesh = like.Get<MeshRenderer>()->mesh;
-    renderer->materials = like.Get<MeshRenderer>()->materials;
-    return node;
-}
-
 /// The models shown so far by a name of their look: a second one of a look takes the first one's mesh.
 class Looks {
 public:
     Node Show(const Node& node, const std::string& look, const std::function<Model()>& make,
               Ink outline = Node::MODEL_OUTLINE) {
         if (const auto shown = m_shown.find(look); shown != m_shown.end())
-            return SameModel(node, shown->second);
+            return node.SameModel3D(shown->second);
         m_shown.emplace(look, node.Model3D(make(), outline));
         return node;
     }
@@ -151,7 +143,7 @@ Node AddTile(const Node& tiles, int index, Looks& looks) {
     if (index == 0) {
         // The tiles after it share its look. Behind the start the road goes on as far as the camera sees.
         road.Get<MeshRenderer>()->materials[0] = ModelSurface("road", ROAD);
-        Place(SameModel(road.Child("behind"), road), {0, 0, -TILE_LENGTH});
+        Place(road.Child("behind").SameModel3D(road), {0, 0, -TILE_LENGTH});
     }
     Box(road, {9.2f, 0.4f, TILE_LENGTH}, {0, -0.2f, 0});
     AddScenery(tile, index, looks);
