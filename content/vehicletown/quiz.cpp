@@ -40,8 +40,8 @@ struct Round {
 constexpr float DOOR_W = 6.6f, DOOR_H = 5.4f, DOOR_Y = 0.4f;
 constexpr float BUTTON_Y = -3.65f, BUTTON_W = 3.5f, BUTTON_H = 2.3f;
 constexpr float BUTTON_X[] = {-4.3f, 0, 4.3f};
-/// The small car parks in front of the garage, on the left.
-constexpr Vec2 SMALL_CAR_AT{-5.1f, -2.15f};
+/// The small car parks beside the garage's door, on the left, its wheels on the door's sill and clear of the buttons.
+constexpr Vec2 SMALL_CAR_AT{-4.9f, -1.45f};
 
 constexpr int INSIDE = 1, VEHICLE = 5, SHUTTER = 10, SHADOW = 11, FACADE = 20, SMALL_CAR = 30, BUTTON = 40, STARS = 45,
               BURST = 50;
@@ -156,8 +156,9 @@ void Yard(Pack& pack) {
     // On a square screen it sees more height, so that the buttons at the sides are whole.
     root.Child("Main Camera").MainCamera(5, Color::Hex(0xbfe6fb)).Add<CameraKeepsWidth>()->halfWidth = 6.3f;
     root.Backdrop(Theme::Town);
-    root.Child("lawn").Picture(Art::Box(40, 4, 0x93d45e), 40).At(0, -6.9f).Order(0);
+    // Child 2, after the camera and the backdrop.
     root.Child("Game");
+    root.Child("lawn").Picture(Art::Box(40, 4, 0x93d45e), 40).At(0, -6.9f).Order(0);
     root.Add<QuizScene>()->bigParticle = pack.Template("big_particle").At(0, DOOR_Y).Confetti(2.2f).Order(BURST);
 }
 
@@ -198,7 +199,7 @@ void BuildQuiz(Pack& pack, const std::string& key, const std::vector<Round>& rou
                                      {Names::TRUMPET_THREE, Effect::Fanfare},
                                      {Names::Diring, Effect::Ding}});
     SoundList voices = {{"praise-0", "Well done! You found them all!"},
-                        {"praise-1", "Great job! What a good looker!"},
+                        {"praise-1", "Great job! What sharp eyes you have!"},
                         {"praise-2", "Hooray! You know your vehicles!"}};
     for (const Vehicle& vehicle : ALL)
         voices.push_back({vehicle.word, vehicle.said});

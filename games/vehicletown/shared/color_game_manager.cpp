@@ -199,8 +199,9 @@ void ColorGameManager::SelectGlitter(const std::string& code) {
 
 void ColorGameManager::SelectPaint(const std::string& code) {
     if (code.empty()) {
+        brushDefaultScale = 0.04f;
         currentBrush.SetBrushTexture(brushTexture);
-        currentBrush.SetScale(0.04f);
+        currentBrush.SetScale(brushDefaultScale);
         currentBrush.SetColor(Color::WHITE);
         currentBrush.SetColorBlending(ColorBlendType::UsePattern);
         currentBrush.SetPatternTexture(texture);
