@@ -509,7 +509,7 @@ Node MakeBridge(Pack& pack, const Style& style, std::optional<Node>& firstCar) {
                 (Hold(style.dropTime + 1.2f + 0.08f * float(index)).Then(Hide("deck/" + piece.name)));
     }
     const Node introCar = AddCar(intro, "intro_car", firstCar);
-    const float enter = CAR_WAIT_X + 6, onBridge = GAP_HALF - 1.2f;
+    const float enter = CAR_WAIT_X + 6, onBridge = 2.2f;
     story = story +
             (Slide(style.crushTime, {enter - CAR_WAIT_X, 0}, {onBridge - CAR_WAIT_X, 0})
                  .Eased(Ease::OutQuad)

@@ -14,7 +14,9 @@ PLAYER("lb_toycar_bridge", Outcome::Success) {
             play.Wait(0.5f), play.Shot("cheer");
         if (!introShot && game->bridgeContainer) {
             introShot = true;
-            play.Wait(2.2f);
+            play.Wait(1.4f);
+            play.Shot("crash");
+            play.Wait(0.8f);
             play.Shot("intro");
         }
         if (!Playing(*game)) {
