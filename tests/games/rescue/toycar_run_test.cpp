@@ -153,6 +153,15 @@ TEST(ToyCarRun, SwipesAreMeasuredAgainstFiftyUnitsAndIgnoredWhileTheCarRecovers)
     EXPECT_EQ(swipes->swipeDelta, Vec2::ZERO) << "a swipe that counts is forgotten";
     ToyCarRunSwipeManager::swipeDown = false;
 
+    // Right and left in one frame, as two keys can give: right, then left, and one sound for both.
+    const int moves = play.Heard(Names::LANE_MOVE);
+    ToyCarRunSwipeManager::swipeRight = true;
+    ToyCarRunSwipeManager::swipeLeft = true;
+    play.Frame();
+    EXPECT_EQ(run.car->desiredLane, 1);
+    EXPECT_EQ(play.Heard(Names::LANE_MOVE), moves + 1);
+    EXPECT_FALSE(*ToyCarRunSwipeManager::swipeRight) << "the car clears the swipes it has read";
+
     run.car->HitProcess("Bump");
     SwipeBy(play, {0.3f, 0});
     play.PressKey(Key('D'));
@@ -210,6 +219,35 @@ TEST(ToyCarRun, TheRoadCountsRowsAcrossTilesAndLaysTheFinishOnceWhateverThePoolH
     EXPECT_EQ(run.game->EndingObjs->Parent(), sixth->Child(2)->Child(0));
     road->SetObstacle(road->tilePrefabs[1]);
     EXPECT_EQ(run.game->EndingObjs->Parent(), sixth->Child(2)->Child(0)) << "the finish is laid once";
+}
+
+TEST(ToyCarRun, TheStartTileIsLaidOnceAndTheOthersComeRoundAgainOneAFrame) {
+    Play play(RUNNER);
+    const auto run = Start(play);
+    const auto road = play.The<ToyCarRunGameTileManager>();
+    EXPECT_EQ(road->usedIndex, (List<int>{0, 1, 2, 3}));
+    List<int> laid;
+    for (int tile = 0; tile < 9; ++tile) {
+        // High over the road, where nothing is in its way, and far enough on for the next tile.
+        run.game->player->SetPosition({0, 30, road->zSpawn - 200 + 80});
+        play.Frame();
+        laid.Add(road->usedIndex.Last());
+        EXPECT_EQ(road->usedIndex.Count(), 4) << "one laid and one taken away";
+        EXPECT_FALSE(road->remainIndex.Contains(0));
+        EXPECT_EQ(road->activeTiles.First()->Position().z, road->zSpawn - 200);
+    }
+    EXPECT_EQ(laid, (List<int>{4, 5, 6, 1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(road->tilePrefabs[0]->IsActiveSelf());
+    // Come round again, the tile whose name has a 1 is bare, and the others keep what they held.
+    const auto held = [](const Ref<SceneObject>& tile) {
+        int things = 0;
+        for (const Ref<SceneObject>& row : tile->Child(2)->Children())
+            for (const Ref<SceneObject>& slot : row->Children())
+                things += slot->ChildCount();
+        return things;
+    };
+    EXPECT_EQ(held(road->tilePrefabs[1]), 0);
+    EXPECT_GE(held(road->tilePrefabs[2]), 3);
 }
 
 TEST(ToyCarRun, RowsLeaveALaneFreeKeepHammersAtTheSideAndCoinsOnFreeLanes) {
