@@ -34,7 +34,8 @@ Node Zone(Pack& pack) {
     const auto box = zone.Add<BoxCollider3D>();
     box->isTrigger = true;
     box->center = {0, 2, 0};
-    box->size = {12, 8, 4};
+    // From 5.5 to 14.5 across the road: the vehicle's box, 10 wide, meets it once steered a little towards its side.
+    box->size = {9, 8, 4};
     return zone;
 }
 
@@ -43,8 +44,16 @@ Node Character(Pack& pack, const std::vector<Look>& looks, int which, const Node
     const auto roadside = character.Add<NewDriveObjCharacter>();
     roadside->DriveTrigger = zone;
     const List<Ref<Sprite>> stamps = Drive::MakeCharacterVariants(pack, character, looks, which);
-    for (int variant = 0; variant < stamps.Count(); ++variant)
+    for (int variant = 0; variant < stamps.Count(); ++variant) {
         character[variant].Add<CharacterTriggerInfo>()->spriteImg = stamps[variant];
+        // The little star over the bubble, where the burst of a reached character shows.
+        const Node star = character[variant].Child("sparkle");
+        Drive::MakeStar(star, 0.5f);
+        star->SetLocalPosition({0, character[variant].Find("bubble")->LocalPosition().y + 2.2f, 0});
+        star.Add<NewDriveObjStar>();
+        if (variant == 0)
+            roadside->star = star;
+    }
     return character;
 }
 
@@ -134,7 +143,7 @@ void AddData(Pack& pack, const Look& look) {
     data->m_soudData = sounds;
 
     const Node star = pack.Template("road_star").Tag("star");
-    Drive::MakeStar(star);
+    Drive::MakeStar(star, 1);
     star.Add<NewDriveObjStar>();
     const auto starBox = star.Add<BoxCollider3D>();
     starBox->isTrigger = true;

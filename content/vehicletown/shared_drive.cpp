@@ -93,10 +93,10 @@ Art DiggerArmArt(Ink ink) {
 
 /// The bulldozer's blade, across the bottom of the view.
 Art BladeArt(Ink ink) {
-    Sketch blade(6, 1);
-    blade.Box(0, 0.05f, 5.8f, 0.8f, ink.Darker(0.1f), 0.12f);
-    blade.Box(0, 0.3f, 5.6f, 0.16f, ink.Lighter(0.25f), 0.06f);
-    blade.Box(0, -0.36f, 5.8f, 0.14f, Ink(0x8a8f9c), 0.05f);
+    Sketch blade(9, 1);
+    blade.Path("M-4.4 -0.5 L4.4 -0.5 L4.5 0.45 Q0 0.2 -4.5 0.45 Z", ink.Darker(0.1f));
+    blade.Path("M-4.3 0.3 Q0 0.08 4.3 0.3 L4.35 0.42 Q0 0.18 -4.35 0.42 Z", ink.Lighter(0.3f));
+    blade.Box(0, -0.4f, 8.8f, 0.2f, Ink(0x8a8f9c), 0.06f);
     return blade;
 }
 
@@ -223,7 +223,7 @@ Dashboard MakeDashboard(Pack& pack, const Node& root, const Look& look, const Re
             .Untouchable()
             .Idle(Sway(3, 4));
     if (look.vehicle == "bulldozer")
-        ui.Child("blade").Picture(BladeArt(look.body), 1800).Anchor(Align::BOTTOM).At(0, 380).Untouchable();
+        ui.Child("blade").Picture(BladeArt(look.body), 1700).Anchor(Align::BOTTOM).At(0, 360).Untouchable();
     ui.Child("dash").Panel(3400, 400, DASH).Anchor(Align::BOTTOM).At(0, 130).Untouchable();
     ui.Child("dash_rim")
         .Panel(3400, 36, look.trim.rgb == DASH.rgb ? DASH_LIGHT : look.trim)
@@ -444,9 +444,9 @@ void MakeDestination(Pack& pack, const Node& node, const Look& look, float groun
     }
 }
 
-void MakeStar(const Node& star) {
+void MakeStar(const Node& star, float size) {
     const Node shown = star.Child("shape");
-    shown.Model3D(Model::Extrusion("star", 1.6f, 0.35f, GOLD, "star"));
+    shown.Model3D(Model::Extrusion("star", 1.6f * size, 0.35f * size, GOLD, "star"));
     star.StartState("idle", (Spin(2.4f, 1).On("shape") + Bob(1.6f, 0.15f)).Loop())
         .State("pop", (Scale(0.35f, 1, 1.8f) + Spin(0.35f, 1).On("shape")).Then(Hide()));
     star.OnTrigger("pop", "pop").OnTrigger("idle", "idle");

@@ -64,8 +64,8 @@ void MakeRoadsideTree(const Node& node, int which);
 /// node, with hidden children named "fx" that cheer.
 void MakeDestination(Pack& pack, const Node& node, const Look& look, float groundBelow);
 
-/// The road's star: a golden star that spins, with states "idle" and "pop".
-void MakeStar(const Node& star);
+/// A golden star that spins, `size` times the road's, with states "idle" and "pop".
+void MakeStar(const Node& star, float size);
 /// The burst of stars at a reached character, whose "tap" plays it.
 void MakeBurst(const Node& burst);
 /// The hint over the road: two hands tapping left and right.

@@ -25,6 +25,8 @@ struct Drive {
         if (!manager->isGameStart)
             throw Error("the start button did not start the drive");
     }
+    /// Towards the characters on the right, which the vehicle then meets.
+    void SteerRight() const { play.Hold(Aim::Share({0.9f, 0.8f}), 0.6f); }
     /// Keeps the characters out of reach, so that nothing stops the vehicle.
     void NoCharacters() const {
         for (const Ref<NewDriveObjTrigger>& zone : play.All<NewDriveObjTrigger>())
@@ -123,7 +125,8 @@ TEST(SteeringWheelDrive, AReachedCharacterBrakesTheVehicleCallsOutAndStampsItsPi
     Play play(DRIVE);
     const Drive drive{play};
     drive.Start();
-    ASSERT_TRUE(play.WaitUntil([] { return *NewDriveObjTrigger::triggerCnt == 1; }, 10));
+    drive.SteerRight();
+    ASSERT_TRUE(play.WaitUntil([] { return *NewDriveObjTrigger::triggerCnt == 1; }, 12));
     const Ref<NewCarMove> car = drive.Car();
     EXPECT_FALSE(car->canMove);
     int braking = 0;
@@ -162,9 +165,9 @@ TEST(SteeringWheelDrive, TheEighthCharacterStampsTheFirstSlotWithoutFlyingIn) {
     Play play(DRIVE);
     const Drive drive{play};
     drive.Start();
-    play.Frame();
     NewDriveObjTrigger::triggerCnt = NewDriveObjTrigger::STAMP_SLOTS;
-    ASSERT_TRUE(play.WaitUntil([] { return *NewDriveObjTrigger::triggerCnt == 8; }, 10));
+    drive.SteerRight();
+    ASSERT_TRUE(play.WaitUntil([] { return *NewDriveObjTrigger::triggerCnt == 8; }, 12));
     const Ref<DriveGameController> controller = DriveGameController::Instance;
     EXPECT_TRUE(controller->stampSpriteConverter[0]->image->sprite);
     for (const Ref<Animator>& slot : controller->stampsAnimator)
