@@ -48,7 +48,7 @@ Node Character(Pack& pack, const std::vector<Look>& looks, int which, const Node
         character[variant].Add<CharacterTriggerInfo>()->spriteImg = stamps[variant];
         // The little star over the bubble, where the burst of a reached character shows.
         const Node star = character[variant].Child("sparkle");
-        Drive::MakeStar(star, 0.5f);
+        Drive::MakeStar(pack, star, 0.5f);
         star->SetLocalPosition({0, character[variant].Find("bubble")->LocalPosition().y + 2.2f, 0});
         star.Add<NewDriveObjStar>();
         if (variant == 0)
@@ -60,7 +60,7 @@ Node Character(Pack& pack, const std::vector<Look>& looks, int which, const Node
 Node Tree(Pack& pack, int which) {
     const Node tree = pack.Template(Format("roadside_tree_{}", which));
     tree.Add<NewDriveObj>();
-    Drive::MakeRoadsideTree(tree, which);
+    Drive::MakeRoadsideTree(pack, tree, which);
     return tree;
 }
 
@@ -143,7 +143,7 @@ void AddData(Pack& pack, const Look& look) {
     data->m_soudData = sounds;
 
     const Node star = pack.Template("road_star").Tag("star");
-    Drive::MakeStar(star, 1);
+    Drive::MakeStar(pack, star, 1);
     star.Add<NewDriveObjStar>();
     const auto starBox = star.Add<BoxCollider3D>();
     starBox->isTrigger = true;
@@ -151,7 +151,7 @@ void AddData(Pack& pack, const Look& look) {
     data->m_loadStar = star;
 
     const Node burst = pack.Template("drive_fx");
-    Drive::MakeBurst(burst);
+    Drive::MakeBurst(pack, burst);
     data->m_fxparticle = burst;
     data->m_loc_sounds = Drive::Voices(pack, look);
 }

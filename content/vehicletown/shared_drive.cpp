@@ -2,6 +2,9 @@
 
 #include "content/kit/art/vehicle_pictures.h"
 
+#include <functional>
+#include <map>
+
 #include "games/vehicletown/driving/drive_panels.h"
 #include "games/vehicletown/driving/driving_road.h"
 
@@ -17,6 +20,28 @@ void Pose(const Node& node, Vec3 at, Vec3 euler = {}, float scale = 1) {
     node->SetLocalPosition(at);
     node->SetLocalEuler(euler);
     node->SetLocalScale({scale, scale, scale});
+}
+
+/// Shows on `node` the very mesh and materials of the first node shown with `look` in this package, so that a thing
+/// shown many times is stored and loaded once.
+Node Shared(Pack& pack, const Node& node, const std::string& look, const std::function<Model()>& make,
+            Ink outline = Node::MODEL_OUTLINE) {
+    auto& shown = pack.State<std::map<std::string, Ref<MeshRenderer>>>();
+    if (const auto found = shown.find(look); found != shown.end()) {
+        const auto renderer = node.Add<MeshRenderer>();
+        renderer->mesh = found->second->mesh;
+        renderer->materials = found->second->materials;
+        return node;
+    }
+    node.Model3D(make(), outline);
+    shown.emplace(look, node.Get<MeshRenderer>());
+    return node;
+}
+
+/// Gives the node's own renderer part `index` in another ink, leaving the shared mesh as it is.
+void Repaint(const Node& node, int index, Ink ink) {
+    auto& materials = node.Get<MeshRenderer>()->materials;
+    materials[index] = ModelSurface(materials[index]->name, ink);
 }
 
 /// A dashboard toy that answers a tap with a motion and its sound.
@@ -336,9 +361,9 @@ void MakeRoadTile(Pack& pack, const Node& tile, const Look& look) {
         const float side = way == 0 ? 1.0f : -1.0f;
         Pose(layout.Child("house").Model3D(Street::House(walls[way * 2 + (look.topic.size() % 2)], roofs[way * 2])),
              {side * 32, 0, -4}, {0, side > 0 ? 0.0f : 180.0f, 0}, SCALE);
-        Pose(layout.Child("tree").Model3D(Street::Tree(0x6fcf4f)), {-side * 30, 0, 6}, {}, SCALE);
+        Pose(Shared(pack, layout.Child("tree"), "tree", [] { return Street::Tree(0x6fcf4f); }), {-side * 30, 0, 6}, {},
+             SCALE);
     }
-    (void)pack;
 }
 
 List<Ref<Sprite>> MakeCharacterVariants(Pack& pack, const Node& character, const std::vector<Look>& looks, int which) {
@@ -367,11 +392,16 @@ List<Ref<Sprite>> MakeCharacterVariants(Pack& pack, const Node& character, const
         for (int topic = 0; topic < int(looks.size()); ++topic)
             bubble.Child(looks[size_t(topic)].topic).Quad({3.0f, 3.0f}, bubbles[topic]).Hidden();
         bubble.Idle(Bob(1.6f, 0.25f));
-        const Node figure = shown.Child("figure");
-        if (person.cat) {
+        const std::string looksLike = Format("person {}", (which * 2 + variant) % 6);
+        auto& made = pack.State<std::map<std::string, Node>>();
+        if (const auto found = made.find(looksLike); found != made.end()) {
+            // The same figure as before: its copy shares its meshes.
+            shown.CopyIn(found->second);
+        } else if (const Node figure = shown.Child("figure"); person.cat) {
             figure.Model3D(Pets::Cat(person.top, Inks::CREAM));
             Pose(figure, {0, -SIDE_Y, 0}, {0, 180, 0}, SCALE * 1.5f);
             figure.Idle(Sway(1.6f, 6));
+            made.emplace(looksLike, figure);
         } else {
             figure.RiggedChild({.hair = person.hair, .bunches = person.bunches}, 1.05f * SCALE * 1.5f)
                 .Dress(Outfits::Jumper(person.top))
@@ -380,6 +410,7 @@ List<Ref<Sprite>> MakeCharacterVariants(Pack& pack, const Node& character, const
                 .Looking(Mood::Happy);
             figure.Idle(Wobble(1.2f, 35).On(ChildRig::ARM_R) + Sway(2.4f, 5).On(ChildRig::HEAD));
             Pose(figure, {0, -SIDE_Y, 0}, {0, 180, 0});
+            made.emplace(looksLike, figure);
         }
         Figure flat(person.who);
         if (!person.cat)
@@ -392,17 +423,18 @@ List<Ref<Sprite>> MakeCharacterVariants(Pack& pack, const Node& character, const
     return stamps;
 }
 
-void MakeRoadsideTree(const Node& node, int which) {
+void MakeRoadsideTree(Pack& pack, const Node& node, int which) {
     const Node tree = node.Child("tree");
-    if (which % 2 == 0)
-        tree.Model3D(Street::Tree(which % 4 == 0 ? 0x6fcf4f : 0x8bdc5a));
+    if (which % 2 != 0)
+        Shared(pack, tree, "fir", [] { return Street::Fir(); });
+    else if (which % 4 == 0)
+        Shared(pack, tree, "tree", [] { return Street::Tree(0x6fcf4f); });
     else
-        tree.Model3D(Street::Fir());
+        Shared(pack, tree, "light tree", [] { return Street::Tree(0x8bdc5a); });
     Pose(tree, {0, -SIDE_Y, 0}, {}, SCALE);
 }
 
 void MakeDestination(Pack& pack, const Node& node, const Look& look, float groundBelow) {
-    (void)pack;
     const Node ground = node.Child("ground");
     Pose(ground, {0, -groundBelow, 0});
     // The arch over the road, with the place's sign on it.
@@ -417,11 +449,15 @@ void MakeDestination(Pack& pack, const Node& node, const Look& look, float groun
     const Ink walls = WallsOf(look.destination);
     const Node building = ground.Child("building");
     Pose(building, {-22, 0, 12});
-    building.Model3D(Block({14, 9, 10}, walls, "walls", {0, 4.5f, 0})
-                         .With(Block({15, 1, 11}, look.body, "roof", {0, 9.3f, 0}))
-                         .With(Block({6, 5.5f, 0.3f}, DASH_LIGHT, "door", {0, 2.75f, -5}))
-                         .With(Block({2.6f, 2.2f, 0.3f}, GLASS, "windows", {-4.8f, 6, -5}))
-                         .With(Block({2.6f, 2.2f, 0.3f}, GLASS, "windows", {4.8f, 6, -5})));
+    Shared(pack, building, "building", [] {
+        return Block({14, 9, 10}, Inks::WHITE, "walls", {0, 4.5f, 0})
+            .With(Block({15, 1, 11}, Inks::WHITE, "roof", {0, 9.3f, 0}))
+            .With(Block({6, 5.5f, 0.3f}, DASH_LIGHT, "door", {0, 2.75f, -5}))
+            .With(Block({2.6f, 2.2f, 0.3f}, GLASS, "windows", {-4.8f, 6, -5}))
+            .With(Block({2.6f, 2.2f, 0.3f}, GLASS, "windows", {4.8f, 6, -5}));
+    });
+    Repaint(building, 0, walls);
+    Repaint(building, 1, look.body);
     Pose(building.Child("sign").Model3D(Sign(look.destination)), {0, 12, -2});
     if (look.destination == Place::Helipad) {
         Pose(ground.Child("pad").Model3D(Model::Cylinder(12, 0.3f, 0x5d6070, "pad")
@@ -437,22 +473,25 @@ void MakeDestination(Pack& pack, const Node& node, const Look& look, float groun
     for (int index = 0; index < 10; ++index) {
         const float angle = float(index) * 0.628f;
         const char* shape = index % 2 ? "heart" : "star";
-        const Node piece = fx.Child(Format("piece_{}", index))
-                               .Model3D(Model::Extrusion(shape, 1.6f, 0.3f, Inks::Rainbow(index), "piece"), Inks::NONE);
+        const Node piece = Shared(
+            pack, fx.Child(Format("piece_{}", index)), Format("cheer {}", shape),
+            [shape] { return Model::Extrusion(shape, 1.6f, 0.3f, Inks::WHITE, "piece"); }, Inks::NONE);
+        Repaint(piece, 0, Inks::Rainbow(index));
         Pose(piece, {std::cos(angle) * 7, std::sin(angle) * 3 + 2, 0});
         piece.Idle(Pop(0.5f).Then((Bob(1.4f, 0.5f) + Sway(1.8f, 12)).Loop()), 0.08f * float(index));
     }
 }
 
-void MakeStar(const Node& star, float size) {
+void MakeStar(Pack& pack, const Node& star, float size) {
     const Node shown = star.Child("shape");
-    shown.Model3D(Model::Extrusion("star", 1.6f * size, 0.35f * size, GOLD, "star"));
+    Shared(pack, shown, Format("star {}", size),
+           [size] { return Model::Extrusion("star", 1.6f * size, 0.35f * size, GOLD, "star"); });
     star.StartState("idle", (Spin(2.4f, 1).On("shape") + Bob(1.6f, 0.15f)).Loop())
         .State("pop", (Scale(0.35f, 1, 1.8f) + Spin(0.35f, 1).On("shape")).Then(Hide()));
     star.OnTrigger("pop", "pop").OnTrigger("idle", "idle");
 }
 
-void MakeBurst(const Node& burst) {
+void MakeBurst(Pack& pack, const Node& burst) {
     const Node pieces = burst.Child("burst").Hidden();
     for (int index = 0; index < 6; ++index) {
         const float angle = float(index) * 1.047f;

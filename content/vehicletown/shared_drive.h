@@ -58,16 +58,16 @@ void MakeRoadTile(Pack& pack, const Node& tile, const Look& look);
 /// The bubble shows the need of the run's vehicle, of `looks`. The node stands `SIDE_Y` above the ground and faces +z.
 List<Ref<Sprite>> MakeCharacterVariants(Pack& pack, const Node& character, const std::vector<Look>& looks, int which);
 /// A tree or a bush beside the road, for the rows between the characters.
-void MakeRoadsideTree(const Node& node, int which);
+void MakeRoadsideTree(Pack& pack, const Node& node, int which);
 
 /// The destination: a building beside an arch over the road, scaled so that its ground lies `groundBelow` under the
 /// node, with hidden children named "fx" that cheer.
 void MakeDestination(Pack& pack, const Node& node, const Look& look, float groundBelow);
 
 /// A golden star that spins, `size` times the road's, with states "idle" and "pop".
-void MakeStar(const Node& star, float size);
+void MakeStar(Pack& pack, const Node& star, float size);
 /// The burst of stars at a reached character, whose "tap" plays it.
-void MakeBurst(const Node& burst);
+void MakeBurst(Pack& pack, const Node& burst);
 /// The hint over the road: two hands tapping left and right.
 void MakeTutorialHands(Pack& pack, const Node& tutorial);
 
