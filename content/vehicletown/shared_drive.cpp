@@ -26,15 +26,11 @@ void Pose(const Node& node, Vec3 at, Vec3 euler = {}, float scale = 1) {
 /// shown many times is stored and loaded once.
 Node Shared(Pack& pack, const Node& node, const std::string& look, const std::function<Model()>& make,
             Ink outline = Node::MODEL_OUTLINE) {
-    auto& shown = pack.State<std::map<std::string, Ref<MeshRenderer>>>();
-    if (const auto found = shown.find(look); found != shown.end()) {
-        const auto renderer = node.Add<MeshRenderer>();
-        renderer->mesh = found->second->mesh;
-        renderer->materials = found->second->materials;
-        return node;
-    }
+    auto& shown = pack.State<std::map<std::string, Node>>();
+    if (const auto found = shown.find(look); found != shown.end())
+        return node.SameModel3D(found->second);
     node.Model3D(make(), outline);
-    shown.emplace(look, node.Get<MeshRenderer>());
+    shown.emplace(look, node);
     return node;
 }
 
