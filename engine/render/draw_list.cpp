@@ -1,8 +1,10 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/core/bitmap.h"
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace Quorbel {
@@ -92,6 +94,26 @@ void DrawList::Picture(const Sprite& sprite, Rect area, Color color, SpriteFit f
         }
     }
     Quads(paint, vertices);
+}
+
+void KeptVertices::Set(std::vector<Vertex> vertices) {
+    static std::atomic<uint64_t> last{0};
+    m_vertices = std::move(vertices);
+    m_stamp = ++last;
+    m_bounds = Bounds{m_vertices.empty() ? Vec3{} : m_vertices[0].position, {}};
+    m_opaque = true;
+    m_invisible = true;
+    m_colours.clear();
+    m_colours.reserve(m_vertices.size());
+    for (const Vertex& vertex : m_vertices) {
+        const float alpha = std::clamp(vertex.color.a, 0.0f, 1.0f);
+        m_colours.push_back(uint32_t(Pixel::Byte(vertex.color.r * alpha)) |
+                            uint32_t(Pixel::Byte(vertex.color.g * alpha)) << 8 |
+                            uint32_t(Pixel::Byte(vertex.color.b * alpha)) << 16 | uint32_t(Pixel::Byte(alpha)) << 24);
+        m_bounds.Include(vertex.position);
+        m_opaque &= Pixel::Byte(std::clamp(vertex.color.a, 0.0f, 1.0f)) == 255;
+        m_invisible &= !(vertex.color.a > 0);
+    }
 }
 
 }

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace Quorbel {
 
@@ -27,6 +29,31 @@ enum class SpriteFit {
     Stretched,
     Sliced, ///< The borders keep their size and the rest stretches.
     Tiled,  ///< The borders keep their size and the rest repeats.
+};
+
+/// Vertices that stay as they are from one picture to the next, so that the device may keep them between pictures
+/// rather than be handed them anew each time: a still model's. Whoever keeps them calls Set for each change; the
+/// stamp tells one content from another.
+class KeptVertices {
+public:
+    void Set(std::vector<Vertex> vertices);
+    const std::vector<Vertex>& Vertices() const { return m_vertices; }
+    uint64_t Stamp() const { return m_stamp; }
+    /// Round every vertex, in their own space.
+    const Bounds& LocalBounds() const { return m_bounds; }
+    /// No vertex is translucent, or none can be seen.
+    bool Opaque() const { return m_opaque; }
+    bool Invisible() const { return m_invisible; }
+    /// Each vertex's colour as the device takes it, multiplied by alpha, a byte a channel: vertices of the same colour
+    /// there have the same number.
+    const std::vector<uint32_t>& Colours() const { return m_colours; }
+
+private:
+    std::vector<Vertex> m_vertices;
+    std::vector<uint32_t> m_colours;
+    uint64_t m_stamp = 0;
+    Bounds m_bounds;
+    bool m_opaque = true, m_invisible = true;
 };
 
 /// Which faces of triangles are left out. A front face is clockwise on the screen.
@@ -66,6 +93,12 @@ public:
 
     /// Three indices a triangle. Throws for an index past the vertices.
     virtual void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    /// The same with vertices that are kept: the device may keep them, transformed into the world, while neither
+    /// they nor the transform change, so that only the indices go to it each time.
+    virtual void KeptTriangles(const Paint& paint, const std::shared_ptr<const KeptVertices>& vertices,
+                               std::span<const int> indices) {
+        Triangles(paint, vertices->Vertices(), indices);
+    }
     /// Four vertices a quad, in order around it.
     void Quads(const Paint& paint, std::span<const Vertex> vertices);
     /// A rectangle at z 0.

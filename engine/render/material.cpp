@@ -1,8 +1,11 @@
 #include "engine/render/material.h"
 
+#include "engine/core/log.h"
 #include "engine/render/shade.h"
 
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace Quorbel {
@@ -109,45 +112,112 @@ void Uncover(std::span<const Vertex> vertices, std::span<const int> indices, flo
 
 }
 
-void Material::Draw(DrawList& out, std::span<const Vertex> vertices, std::span<const int> indices) const {
-    std::vector<Vertex> coated;
-    TriangleSet uncovered;
+namespace {
+
+/// What one coat draws.
+struct CoatDraw {
+    Paint paint;
+    Color tint;
+    std::optional<float> dissolve; ///< Between 0 and 1, where the coat is uncovered in part.
+};
+
+std::vector<CoatDraw> CoatsToDraw(const Material& material) {
+    std::vector<CoatDraw> drawn;
     bool first = true;
-    for (const MaterialCoat& coat : coats) {
-        std::span<const Vertex> source = vertices;
-        std::span<const int> shown = indices;
-        if (const float* level = numbers.Find(coat.dissolve); level && *level < 1) {
-            if (*level <= 0)
-                continue;
-            Uncover(vertices, indices, *level, uncovered);
-            source = uncovered.vertices;
-            shown = uncovered.indices;
-        }
-        Paint paint(GetTexture(coat.texture).Get(), coat.blend);
-        paint.cull = cull;
+    for (const MaterialCoat& coat : material.coats) {
+        const float* level = material.numbers.Find(coat.dissolve);
+        if (level && *level <= 0)
+            continue;
+        Paint paint(material.GetTexture(coat.texture).Get(), coat.blend);
+        paint.cull = material.cull;
         // The first coat is there even without a texture, as plain colour; a later one would only blot it out.
         if (!first && !paint.texture && !coat.texture.empty())
             continue;
-        paint.alphaMap = GetTexture(coat.alphaMap).Get();
+        paint.alphaMap = material.GetTexture(coat.alphaMap).Get();
         paint.invertAlphaMap = coat.invertAlphaMap;
-        paint.solid = solid && first;
+        paint.solid = material.solid && first;
         first = false;
 
-        Color tint = GetColor(coat.color);
+        Color tint = material.GetColor(coat.color);
         if (!coat.tint.empty())
-            tint = tint * GetColor(coat.tint);
-        if (const float* alpha = numbers.Find(coat.alpha))
+            tint = tint * material.GetColor(coat.tint);
+        if (const float* alpha = material.numbers.Find(coat.alpha))
             tint.a *= *alpha;
+        drawn.push_back({paint, tint, level && *level < 1 ? std::optional(*level) : std::nullopt});
+    }
+    return drawn;
+}
+
+}
+
+void Material::Draw(DrawList& out, std::span<const Vertex> vertices, std::span<const int> indices) const {
+    std::vector<Vertex> coated;
+    TriangleSet uncovered;
+    for (const CoatDraw& coat : CoatsToDraw(*this)) {
+        std::span<const Vertex> source = vertices;
+        std::span<const int> shown = indices;
+        if (coat.dissolve) {
+            Uncover(vertices, indices, *coat.dissolve, uncovered);
+            source = uncovered.vertices;
+            shown = uncovered.indices;
+        }
         coated.resize(source.size());
         for (size_t index = 0; index < source.size(); ++index) {
             const Vertex& vertex = source[index];
             coated[index] = {
                 vertex.position,
                 {vertex.uv.x * textureScale.x + textureOffset.x, vertex.uv.y * textureScale.y + textureOffset.y},
-                vertex.color * tint};
+                vertex.color * coat.tint};
         }
-        out.Triangles(paint, coated, shown);
+        out.Triangles(coat.paint, coated, shown);
     }
+}
+
+void Material::DrawKept(DrawList& out, std::span<const Vertex> vertices, std::span<const int> indices, uint64_t source,
+                        KeptCoats& kept, bool culled) const {
+    std::vector<CoatDraw> drawn = CoatsToDraw(*this);
+    if (culled)
+        for (CoatDraw& coat : drawn)
+            coat.paint.cull = FaceCull::None;
+    const bool plain = std::ranges::none_of(
+        drawn, [](const CoatDraw& coat) { return coat.paint.texture || coat.paint.alphaMap || coat.dissolve; });
+    if (!plain) {
+        // A dissolve takes its heights from the vertices drawn, so they are first gathered.
+        std::vector<int> renumbered(vertices.size(), -1);
+        std::vector<Vertex> gathered;
+        std::vector<int> named;
+        named.reserve(indices.size());
+        for (int index : indices) {
+            if (index < 0 || size_t(index) >= vertices.size())
+                throw Error(Format("A triangle names vertex {} of {}", index, vertices.size()));
+            int& at = renumbered[size_t(index)];
+            if (at < 0) {
+                at = int(gathered.size());
+                gathered.push_back(vertices[size_t(index)]);
+            }
+            named.push_back(at);
+        }
+        Draw(out, gathered, named);
+        return;
+    }
+    std::vector<Color> tints;
+    for (const CoatDraw& coat : drawn)
+        tints.push_back(coat.tint);
+    if (kept.source != source || kept.tints.size() != tints.size() ||
+        std::memcmp(kept.tints.data(), tints.data(), tints.size() * sizeof(Color)) != 0) {
+        kept.source = source;
+        kept.tints = tints;
+        kept.coats.clear();
+        for (const Color& tint : tints) {
+            std::vector<Vertex> coated(vertices.begin(), vertices.end());
+            for (Vertex& vertex : coated)
+                vertex.color = vertex.color * tint;
+            kept.coats.push_back(std::make_shared<KeptVertices>());
+            kept.coats.back()->Set(std::move(coated));
+        }
+    }
+    for (size_t coat = 0; coat < drawn.size(); ++coat)
+        out.KeptTriangles(drawn[coat].paint, kept.coats[coat], indices);
 }
 
 Color Material::Tint() const {

@@ -222,7 +222,7 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     std::span<const int> triangles = ChooseLevels(out, *shown, std::min(part, shown->SubMeshCount() - 1), gathered);
     triangles = triangles.first(triangles.size() / 3 * 3);
     const Ref<Light> key = material->lit && shown->normals.Count() == count ? Light::Key() : nullptr;
-    if (key && DrawKeptCut(out, part, *shown, triangles, *key, *material))
+    if (DrawKept(out, part, *shown, triangles, key.Get(), *material))
         return;
 
     // Only the vertices of the faces that this part shows are lit and projected: a model of many parts would
@@ -285,29 +285,35 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     material->Draw(out, lit.vertices, lit.indices);
 }
 
-/// What a lit part was cut from, and the cut: every triangle of the part, facing the camera or not, so that it serves
-/// as the camera moves. Its vertices are the part's own, numbered as the triangles first name them.
-struct MeshRenderer::ToneCut {
+/// What a part was made of, and, for a lit one, its cut: every triangle of the part, facing the camera or not, so that
+/// it serves as the camera moves. Its vertices are the part's own, numbered as the triangles first name them.
+struct MeshRenderer::KeptPart {
     std::vector<int> taken; ///< The mesh's vertex for each of the part's.
     std::vector<Vertex> vertices;
     std::vector<Vec3> normals;
-    bool withUvs = false, withColors = false;
+    bool lit = false, withUvs = false, withColors = false;
     std::vector<int> indices; ///< The part's triangles in its own vertices.
     Mat4 localToWorld;
     Vec3 towardLight;
     Color keyColor, ambient;
     int tones = 0;
 
-    bool made = false; ///< The cut below is of all the above.
+    bool made = false;        ///< The cut below is of all the above.
+    uint64_t stamp = 0;       ///< Of what was made.
+    std::vector<Vec4> planes; ///< Each triangle's front, as a normal and its distance from the origin along it.
+    Bounds bounds;            ///< Round the part.
     TriangleSet cut;
     std::vector<int> origins; ///< The part's triangle that each of the cut's is a part of.
+    KeptCoats coats;
 
-    bool Matches(const Mesh& mesh, std::span<const int> shownTriangles, const Mat4& transform, const Light& key) const {
+    bool Matches(const Mesh& mesh, std::span<const int> shownTriangles, const Mat4& transform, const Light* key) const {
         const int count = mesh.vertices.Count();
-        if (!SameBits(transform, localToWorld) || !SameBits(key.TowardLight(), towardLight) ||
-            !SameBits(key.color * key.intensity, keyColor) || !SameBits(RenderSettings::ambientLight.Get(), ambient) ||
-            RenderSettings::tones.Get() != tones || withUvs != (mesh.uvs.Count() == count) ||
+        if (lit != (key != nullptr) || withUvs != (mesh.uvs.Count() == count) ||
             withColors != (mesh.colors.Count() == count) || shownTriangles.size() != indices.size())
+            return false;
+        if (key && (!SameBits(transform, localToWorld) || !SameBits(key->TowardLight(), towardLight) ||
+                    !SameBits(key->color * key->intensity, keyColor) ||
+                    !SameBits(RenderSettings::ambientLight.Get(), ambient) || RenderSettings::tones.Get() != tones))
             return false;
         for (size_t index = 0; index < indices.size(); ++index)
             if (taken[size_t(indices[index])] != shownTriangles[index])
@@ -318,26 +324,30 @@ struct MeshRenderer::ToneCut {
         for (size_t index = 0; index < taken.size(); ++index) {
             const size_t from = size_t(taken[index]);
             const Vertex& vertex = vertices[index];
-            if (!SameBits(positions[from], vertex.position) || !SameBits(meshNormals[from], normals[index]) ||
+            if (!SameBits(positions[from], vertex.position) || (lit && !SameBits(meshNormals[from], normals[index])) ||
                 (withUvs && !SameBits(uvs[from], vertex.uv)) || (withColors && !SameBits(colors[from], vertex.color)))
                 return false;
         }
         return true;
     }
 
-    /// Takes what the part is now, to be cut if it is the same at the next drawing.
-    void Take(const Mesh& mesh, std::span<const int> shownTriangles, const Mat4& transform, const Light& key) {
+    /// Takes what the part is now, to be made if it is the same at the next drawing.
+    void Take(const Mesh& mesh, std::span<const int> shownTriangles, const Mat4& transform, const Light* key) {
         const int count = mesh.vertices.Count();
-        localToWorld = transform;
-        towardLight = key.TowardLight();
-        keyColor = key.color * key.intensity;
-        ambient = RenderSettings::ambientLight.Get();
-        tones = RenderSettings::tones.Get();
+        lit = key != nullptr;
+        if (key) {
+            localToWorld = transform;
+            towardLight = key->TowardLight();
+            keyColor = key->color * key->intensity;
+            ambient = RenderSettings::ambientLight.Get();
+            tones = RenderSettings::tones.Get();
+        }
         withUvs = mesh.uvs.Count() == count;
         withColors = mesh.colors.Count() == count;
         made = false;
         cut.Clear();
         origins.clear();
+        coats = {};
         taken.clear();
         vertices.clear();
         normals.clear();
@@ -350,86 +360,98 @@ struct MeshRenderer::ToneCut {
                 taken.push_back(index);
                 vertices.push_back({mesh.vertices[index], withUvs ? mesh.uvs[index] : Vec2{0, 0},
                                     withColors ? mesh.colors[index] : Color{1, 1, 1, 1}});
-                normals.push_back(mesh.normals[index]);
+                if (lit)
+                    normals.push_back(mesh.normals[index]);
             }
             indices.push_back(at);
         }
     }
+
+    /// Cuts a lit part into its tones; an unlit one is drawn as it is.
+    void Make(const Light* key) {
+        static uint64_t last = 0;
+        if (key)
+            CutIntoTones(normals, localToWorld, *key, vertices, indices, cut, &origins);
+        planes.clear();
+        for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+            const Vec3 a = vertices[size_t(indices[first])].position, b = vertices[size_t(indices[first + 1])].position,
+                       c = vertices[size_t(indices[first + 2])].position;
+            const Vec3 normal = Vec3::Cross(b - a, c - a);
+            planes.push_back({normal, Vec3::Dot(normal, a)});
+        }
+        bounds = Bounds{vertices.empty() ? Vec3{} : vertices[0].position, {}};
+        for (const Vertex& vertex : vertices)
+            bounds.Include(vertex.position);
+        made = true;
+        stamp = ++last;
+    }
+    const std::vector<Vertex>& Shown() const { return lit ? cut.vertices : vertices; }
+    const std::vector<int>& ShownIndices() const { return lit ? cut.indices : indices; }
 };
 
-MeshRenderer::ToneCuts::ToneCuts() = default;
-MeshRenderer::ToneCuts::ToneCuts(const ToneCuts&) {}
-MeshRenderer::ToneCuts& MeshRenderer::ToneCuts::operator=(const ToneCuts&) {
+MeshRenderer::KeptParts::KeptParts() = default;
+MeshRenderer::KeptParts::KeptParts(const KeptParts&) {}
+MeshRenderer::KeptParts& MeshRenderer::KeptParts::operator=(const KeptParts&) {
     parts.clear();
     return *this;
 }
-MeshRenderer::ToneCuts::~ToneCuts() = default;
+MeshRenderer::KeptParts::~KeptParts() = default;
 
-bool MeshRenderer::DrawKeptCut(DrawList& out, int part, const Mesh& shown, std::span<const int> triangles,
-                               const Light& key, const Material& material) {
-    // A part is cut whole once it has been drawn twice the same, so that one that changes at every drawing, a bending
+bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::span<const int> triangles,
+                            const Light* key, const Material& material) {
+    // A part is kept once it has been drawn twice the same, so that one that changes at every drawing, a bending
     // character's, costs only the look at what it was.
-    if (m_toneCuts.parts.size() <= size_t(part))
-        m_toneCuts.parts.resize(size_t(part) + 1);
-    std::unique_ptr<ToneCut>& kept = m_toneCuts.parts[size_t(part)];
+    if (m_kept.parts.size() <= size_t(part))
+        m_kept.parts.resize(size_t(part) + 1);
+    std::unique_ptr<KeptPart>& kept = m_kept.parts[size_t(part)];
     const Mat4 localToWorld = OwnerObject().LocalToWorld();
     for (int index : triangles)
         if (index < 0 || index >= shown.vertices.Count())
             return false;
     if (!kept)
-        kept = std::make_unique<ToneCut>();
+        kept = std::make_unique<KeptPart>();
     if (!kept->Matches(shown, triangles, localToWorld, key)) {
         kept->Take(shown, triangles, localToWorld, key);
         return false;
     }
-    if (!kept->made) {
-        CutIntoTones(kept->normals, localToWorld, key, kept->vertices, kept->indices, kept->cut, &kept->origins);
-        kept->made = true;
-    }
+    if (!kept->made)
+        kept->Make(key);
 
-    // The faces that turn away are left out, and the bounds are of the faces shown, as they would be uncut.
+    // The faces that turn away are left out: in front of its plane, the eye sees a face's front.
+    if (out.IsOutOfView(kept->bounds))
+        return true;
     const std::optional<Vec4> eye = material.cull == FaceCull::None ? std::nullopt : out.Viewpoint();
-    const size_t faces = kept->indices.size() / 3;
+    const bool keepFronts = material.cull == FaceCull::Back;
+    const size_t faces = kept->planes.size();
     static thread_local std::vector<uint8_t> shownFace;
-    shownFace.assign(faces, 0);
-    Vec3 low, high;
+    shownFace.resize(faces);
     bool any = false;
     for (size_t face = 0; face < faces; ++face) {
-        const int* corners = &kept->indices[face * 3];
-        const Vec3 a = kept->vertices[size_t(corners[0])].position, b = kept->vertices[size_t(corners[1])].position,
-                   c = kept->vertices[size_t(corners[2])].position;
-        if (eye && IsCulled(material.cull, *eye, a, b, c))
-            continue;
-        shownFace[face] = 1;
-        for (const Vec3& corner : {a, b, c}) {
-            low = any ? Vec3::Min(low, corner) : corner;
-            high = any ? Vec3::Max(high, corner) : corner;
-            any = true;
-        }
+        const Vec4& plane = kept->planes[face];
+        const bool shows =
+            !eye || (plane.x * eye->x + plane.y * eye->y + plane.z * eye->z - plane.w * eye->w > 0) == keepFronts;
+        shownFace[face] = shows;
+        any |= shows;
     }
-    if (!any || out.IsOutOfView(Bounds::MinMax(low, high)))
+    if (!any)
         return true;
 
-    const std::vector<Vertex>& cutVertices = kept->cut.vertices;
-    const std::vector<int>& cutIndices = kept->cut.indices;
-    static thread_local std::vector<int> renumbered;
-    renumbered.assign(cutVertices.size(), -1);
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    indices.reserve(cutIndices.size());
-    for (size_t triangle = 0; triangle < kept->origins.size(); ++triangle) {
-        if (!shownFace[size_t(kept->origins[triangle])])
+    const std::vector<int>& shownIndices = kept->ShownIndices();
+    static thread_local std::vector<int> indices;
+    indices.resize(shownIndices.size());
+    size_t count = 0;
+    const size_t triangleCount = shownIndices.size() / 3;
+    for (size_t triangle = 0; triangle < triangleCount; ++triangle) {
+        if (!shownFace[kept->lit ? size_t(kept->origins[triangle]) : triangle])
             continue;
-        for (size_t corner = triangle * 3; corner < triangle * 3 + 3; ++corner) {
-            int& at = renumbered[size_t(cutIndices[corner])];
-            if (at < 0) {
-                at = int(vertices.size());
-                vertices.push_back(cutVertices[size_t(cutIndices[corner])]);
-            }
-            indices.push_back(at);
-        }
+        const int* corners = &shownIndices[triangle * 3];
+        indices[count] = corners[0];
+        indices[count + 1] = corners[1];
+        indices[count + 2] = corners[2];
+        count += 3;
     }
-    material.Draw(out, vertices, indices);
+    indices.resize(count);
+    material.DrawKept(out, kept->Shown(), indices, kept->stamp, kept->coats, true);
     return true;
 }
 

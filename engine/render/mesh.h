@@ -116,26 +116,28 @@ protected:
     virtual const Mesh* ShownMesh() const { return mesh.Get(); }
 
 private:
-    struct ToneCut;
-    /// Each lit part's cut into tones, kept while what it was cut from stays the same. A copy starts without.
-    struct ToneCuts {
-        std::vector<std::unique_ptr<ToneCut>> parts;
-        ToneCuts();
-        ToneCuts(const ToneCuts&);
-        ToneCuts& operator=(const ToneCuts&);
-        ~ToneCuts();
+    struct KeptPart;
+    /// What each part was made of, and for a lit one its cut into tones, kept while it stays the same, so that the
+    /// device may keep it too. A copy starts without.
+    struct KeptParts {
+        std::vector<std::unique_ptr<KeptPart>> parts;
+        KeptParts();
+        KeptParts(const KeptParts&);
+        KeptParts& operator=(const KeptParts&);
+        ~KeptParts();
     };
 
     /// A sub-mesh's triangles, each section at its level by how large it is on the screen; `gathered` holds them
     /// where they are not the sub-mesh's own.
     static std::span<const int> ChooseLevels(const DrawList& out, const Mesh& shown, int subMesh,
                                              std::vector<int>& gathered);
-    /// Draws a lit part from its kept cut; false when there was none to use, which the part then draws itself.
-    bool DrawKeptCut(DrawList& out, int part, const Mesh& shown, std::span<const int> triangles, const Light& key,
-                     const Material& material);
+    /// Draws a part from what was kept of it, lit by `key` if any; false when there was none to use, which the part
+    /// then draws itself.
+    bool DrawKept(DrawList& out, int part, const Mesh& shown, std::span<const int> triangles, const Light* key,
+                  const Material& material);
 
     List<Ref<Material>> m_owned;
-    ToneCuts m_toneCuts;
+    KeptParts m_kept;
 };
 
 }

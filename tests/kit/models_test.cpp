@@ -289,7 +289,10 @@ TEST_F(Models, ANearModelIsDrawnAsItWasAndAFarOneInFewerTrianglesMuchTheSame) {
     root.Child("tree").Model3D(Street::Tree()).At(-2, 0);
     root.Child("house").Model3D(Street::House(Inks::CREAM, Inks::RED)).At(2, 0)->SetLocalEuler({0, 150, 0});
     const Ref<SceneObject> street = root->Copy();
+    // Each is drawn twice, as a still scene is, so that the second is drawn from what was kept of the first.
     const auto draw = [] {
+        Display::Invalidate();
+        Display::Draw();
         Display::Invalidate();
         const int triangles = Display::Draw().triangles;
         return std::pair{triangles, Display::Capture()};

@@ -45,15 +45,6 @@ bool NeedsDepthOrStencil(const Pass& pass) {
     return std::ranges::any_of(pass.batches, [](const Batch& batch) { return batch.state.NeedsDepthOrStencil(); });
 }
 
-/// The vertices of the bound array buffer are read as PlanVertex.
-void DescribeVertices() {
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(PlanVertex), Offset(offsetof(PlanVertex, x)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(PlanVertex), Offset(offsetof(PlanVertex, u)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PlanVertex), Offset(offsetof(PlanVertex, red)));
-    for (GLuint attribute : {0u, 1u, 2u})
-        glEnableVertexAttribArray(attribute);
-}
-
 }
 
 GraphicsDevice::GraphicsDevice() {
@@ -69,13 +60,17 @@ GraphicsDevice::GraphicsDevice() {
     glBindVertexArray(m_copyLayout);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[2]);
     glBufferData(GL_ARRAY_BUFFER, sizeof WHOLE, WHOLE, GL_STATIC_DRAW);
-    DescribeVertices();
+    DescribePlanVertices();
 
     glGenVertexArrays(1, &m_layout);
     glBindVertexArray(m_layout);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    DescribeVertices();
+    m_vertices = buffers[0];
+    m_indices = buffers[1];
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+    DescribePlanVertices();
+    m_kept.emplace(m_indices);
+    glBindVertexArray(m_layout);
 
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
@@ -128,22 +123,34 @@ void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const
     if (m_textures.Tidy(plan))
         LetGoOfDeletedTextures();
     m_textures.GiveMemoryBack();
-    const Batches batches = MakeBatches(plan, areas, [this](const Texture* texture, int level, Placing placing) {
-        return m_textures.Place(texture, level, placing);
-    });
+    const std::vector<uint32_t> keptAt = m_kept->Prepare(plan);
+    glBindVertexArray(m_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
+    const Batches batches = MakeBatches(
+        plan, areas,
+        [this](const Texture* texture, int level, Placing placing) {
+            return m_textures.Place(texture, level, placing);
+        },
+        keptAt);
     const auto vertices = std::as_bytes(std::span(batches.vertices)),
                indices = std::as_bytes(std::span(batches.indices));
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size()), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size()), indices.data(), GL_STREAM_DRAW);
 
     target.Bind(std::ranges::any_of(batches.passes, NeedsDepthOrStencil));
+    bool keptBound = false;
     for (const Pass& pass : batches.passes) {
         if (NeedsDepthOrStencil(pass))
             ClearDepthAndStencil(pass.area);
         for (const Batch& batch : pass.batches) {
             Scissor(batch.state.scissor.Intersection(pass.area));
             Apply(batch.state);
-            m_programs.Use(batch);
+            if (batch.view >= 0 && !keptBound)
+                glBindVertexArray(m_kept->Layout());
+            else if (batch.view < 0 && keptBound)
+                glBindVertexArray(m_layout);
+            keptBound = batch.view >= 0;
+            m_programs.Use(batch, batch.view >= 0 ? &plan.views[size_t(batch.view)] : nullptr);
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, batch.alphaMap);
             glActiveTexture(GL_TEXTURE0);
@@ -153,6 +160,8 @@ void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const
         }
         stats.redrawnPixels += pass.area.Area();
     }
+    if (keptBound)
+        glBindVertexArray(m_layout);
     stats.drawn = true;
     stats.drawCalls += batches.DrawCalls();
     stats.triangles += int(batches.indices.size() / 3);

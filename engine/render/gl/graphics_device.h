@@ -2,6 +2,7 @@
 
 #include "engine/render/display.h"
 #include "engine/render/gl/framebuffer.h"
+#include "engine/render/gl/kept_vertex_cache.h"
 #include "engine/render/gl/programs.h"
 #include "engine/render/gl/texture_cache.h"
 
@@ -34,6 +35,8 @@ private:
     unsigned m_screenTexture = 0;
     /// The pieces' vertices, and the four corners of the copy to the window.
     unsigned m_layout = 0, m_copyLayout = 0;
+    unsigned m_vertices = 0, m_indices = 0;
+    std::optional<KeptVertexCache> m_kept;
     std::optional<Framebuffer> m_screen;
 };
 

@@ -7,15 +7,32 @@
 namespace Quorbel::Drawing {
 namespace {
 
+// Kept vertices lie in the world, and their texture coordinates in the whole texture rather than its place.
 constexpr const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
+#ifdef KEPT
+uniform mat4 toClip;
+uniform vec4 place;
+#endif
+#ifdef FLAT
+flat out vec4 color;
+#else
 out vec2 uv;
 out vec4 color;
+#endif
 void main() {
+#ifdef KEPT
+    gl_Position = toClip * position;
+#else
     gl_Position = position;
+#endif
+#if defined(KEPT) && !defined(FLAT)
+    uv = place.xy + vertexUv * place.zw;
+#elif !defined(FLAT)
     uv = vertexUv;
+#endif
     color = vertexColor;
 })";
 
@@ -27,11 +44,19 @@ uniform highp sampler2D picture;
 uniform highp sampler2D alphaMap;
 uniform float invertAlphaMap;
 uniform float cutoff;
+#ifdef FLAT
+flat in vec4 color;
+#else
 in vec2 uv;
 in vec4 color;
+#endif
 out vec4 result;
 void main() {
+#ifdef FLAT
+    result = color;
+#else
     result = texture(picture, uv);
+#endif
 #ifdef TINT
     result = min(result * color, 1.0);
 #endif
@@ -44,11 +69,15 @@ void main() {
 #endif
 })";
 
-GLuint Link(bool tint, bool alphaMap, bool cutoff) {
+GLuint Link(bool tint, bool alphaMap, bool cutoff, bool kept, bool flat) {
     const GLuint program = glCreateProgram();
     for (GLenum kind : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-        const char* lines[] = {"#version 300 es\n", tint ? "#define TINT\n" : "", alphaMap ? "#define ALPHA_MAP\n" : "",
+        const char* lines[] = {"#version 300 es\n",
+                               tint ? "#define TINT\n" : "",
+                               alphaMap ? "#define ALPHA_MAP\n" : "",
                                cutoff ? "#define CUTOFF\n" : "",
+                               kept ? "#define KEPT\n" : "",
+                               flat ? "#define FLAT\n" : "",
                                kind == GL_VERTEX_SHADER ? VERTEX_SHADER : FRAGMENT_SHADER};
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, GLsizei(std::size(lines)), lines, nullptr);
@@ -73,15 +102,23 @@ GLuint Link(bool tint, bool alphaMap, bool cutoff) {
 
 }
 
-void Programs::Use(const Batch& batch) {
-    const bool alphaMap = batch.alphaMap != 0, cutoff = batch.state.cutoff > 0;
-    Program& program = m_programs[batch.tinted * 4 + alphaMap * 2 + cutoff];
+void Programs::Use(const Batch& batch, const Mat4* worldToClip) {
+    const bool alphaMap = batch.alphaMap != 0, cutoff = batch.state.cutoff > 0, kept = worldToClip != nullptr;
+    // A flat colour needs no texture, and has nothing to tint.
+    const bool flat = batch.flat && !alphaMap, tinted = batch.tinted && !flat;
+    Program& program = m_programs[flat * 16 + kept * 8 + tinted * 4 + alphaMap * 2 + cutoff];
     if (!program.handle) {
-        program.handle = Link(batch.tinted, alphaMap, cutoff);
+        program.handle = Link(tinted, alphaMap, cutoff, kept, flat);
         program.cutoff = glGetUniformLocation(program.handle, "cutoff");
         program.invertAlphaMap = glGetUniformLocation(program.handle, "invertAlphaMap");
+        program.toClip = glGetUniformLocation(program.handle, "toClip");
+        program.place = glGetUniformLocation(program.handle, "place");
     }
     glUseProgram(program.handle);
+    if (kept)
+        glUniformMatrix4fv(program.toClip, 1, GL_FALSE, worldToClip->m);
+    if (kept && !flat)
+        glUniform4f(program.place, batch.place.x, batch.place.y, batch.place.z, batch.place.w);
     if (alphaMap)
         glUniform1f(program.invertAlphaMap, batch.state.invertAlphaMap);
     if (cutoff)

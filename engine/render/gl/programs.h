@@ -9,16 +9,17 @@ namespace Quorbel::Drawing {
 /// The shader programs, each compiled when it is first needed. They go with their context.
 class Programs {
 public:
-    /// Makes the program for the batch current: its texture is read from unit 0, its alpha map from unit 1.
-    void Use(const Batch& batch);
+    /// Makes the program for the batch current: its texture is read from unit 0, its alpha map from unit 1. Its
+    /// vertices are in clip space, or else in the world, seen through `worldToClip`.
+    void Use(const Batch& batch, const Mat4* worldToClip = nullptr);
 
 private:
     struct Program {
         unsigned handle = 0;
-        int cutoff = -1, invertAlphaMap = -1;
+        int cutoff = -1, invertAlphaMap = -1, toClip = -1, place = -1;
     };
 
-    std::array<Program, 8> m_programs;
+    std::array<Program, 32> m_programs;
 };
 
 }

@@ -1,5 +1,7 @@
 #include "engine/render/plan/batches.h"
 
+#include <cstring>
+
 namespace Quorbel::Drawing {
 namespace {
 
@@ -25,7 +27,8 @@ struct Group {
 
     bool Takes(const Batch& other) const {
         return batch.texture == other.texture && batch.alphaMap == other.alphaMap && batch.tinted == other.tinted &&
-               batch.state == other.state;
+               batch.state == other.state && batch.view == other.view && batch.flat == other.flat &&
+               (batch.view < 0 || std::memcmp(&batch.place, &other.place, sizeof batch.place) == 0);
     }
     bool Overlaps(const PixelRect& area) const {
         const auto overlaps = [&](const PlacedPiece& member) { return member.piece->bounds.Overlaps(area); };
@@ -70,8 +73,14 @@ void Join(std::vector<Group>& groups, const Plan& plan, const PlacedPiece& place
     Batch batch{piece.state, placed.texture.handle, placed.alphaMap};
     if (HidesAllBelow(placed) && piece.cover.Area() >= UNBLENDED_AREA)
         batch.state.mix = Mix::Replace;
-    batch.tinted = piece.bounds.Area() < UNTINTED_AREA || !std::ranges::all_of(plan.VerticesOf(piece), IsWhite) ||
+    batch.tinted = piece.kept >= 0 || piece.bounds.Area() < UNTINTED_AREA ||
+                   !std::ranges::all_of(plan.VerticesOf(piece), IsWhite) ||
                    placed.texture.colour != Pixel{255, 255, 255, 255};
+    if (piece.kept >= 0) {
+        batch.view = piece.view;
+        batch.flat = piece.flat;
+        batch.place = {placed.texture.u, placed.texture.v, placed.texture.width, placed.texture.height};
+    }
 
     for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
         if (group->Takes(batch)) {
@@ -85,8 +94,14 @@ void Join(std::vector<Group>& groups, const Plan& plan, const PlacedPiece& place
     groups.push_back({batch, piece.bounds, {placed}});
 }
 
-void AddTriangles(Batches& out, const Plan& plan, const PlacedPiece& placed) {
+void AddTriangles(Batches& out, const Plan& plan, const PlacedPiece& placed, std::span<const uint32_t> keptAt) {
     const Piece& piece = *placed.piece;
+    if (piece.kept >= 0) {
+        const uint32_t base = keptAt[size_t(piece.kept)];
+        for (uint32_t index : std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount))
+            out.indices.push_back(base + index);
+        return;
+    }
     const auto base = uint32_t(out.vertices.size());
     const Pixel colour = placed.texture.colour;
     for (PlanVertex vertex : plan.VerticesOf(piece)) {
@@ -101,7 +116,8 @@ void AddTriangles(Batches& out, const Plan& plan, const PlacedPiece& placed) {
         out.indices.push_back(base + index);
 }
 
-void AddPass(Batches& out, const Plan& plan, PixelRect area, const PlaceTexture& place) {
+void AddPass(Batches& out, const Plan& plan, PixelRect area, const PlaceTexture& place,
+             std::span<const uint32_t> keptAt) {
     std::vector<Group> groups;
     for (const PlacedPiece& placed : VisiblePieces(plan, area, place))
         Join(groups, plan, placed);
@@ -110,7 +126,7 @@ void AddPass(Batches& out, const Plan& plan, PixelRect area, const PlaceTexture&
     for (Group& group : groups) {
         group.batch.firstIndex = uint32_t(out.indices.size());
         for (const PlacedPiece& member : group.members)
-            AddTriangles(out, plan, member);
+            AddTriangles(out, plan, member, keptAt);
         group.batch.indexCount = uint32_t(out.indices.size()) - group.batch.firstIndex;
         pass.batches.push_back(group.batch);
     }
@@ -125,15 +141,16 @@ int Batches::DrawCalls() const {
     return calls;
 }
 
-Batches MakeBatches(const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place) {
+Batches MakeBatches(const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,
+                    std::span<const uint32_t> keptAt) {
     Batches batches;
     PixelRect all;
     for (const PixelRect& area : areas) {
-        AddPass(batches, plan, area, place);
+        AddPass(batches, plan, area, place, keptAt);
         all = all.Union(area);
     }
     if (areas.size() > 1 && batches.DrawCalls() > MAX_CALLS_FOR_SEVERAL_AREAS)
-        return MakeBatches(plan, {&all, 1}, place);
+        return MakeBatches(plan, {&all, 1}, place, keptAt);
     return batches;
 }
 

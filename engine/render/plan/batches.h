@@ -30,6 +30,11 @@ struct Batch {
     unsigned texture = 0, alphaMap = 0;
     bool tinted = true; ///< False when the vertex colours can be ignored.
     uint32_t firstIndex = 0, indexCount = 0;
+    /// Of the plan's views, for the vertices that the device keeps, whose texture coordinates it then moves into the
+    /// texture's place on its page (offset, then scale); -1 for vertices in clip space.
+    int view = -1;
+    Vec4 place{0, 0, 1, 1};
+    bool flat = false; ///< Untextured, each triangle of one colour.
 };
 
 /// The draw calls that make one area of the surface.
@@ -47,7 +52,9 @@ struct Batches {
 };
 
 /// The fewest draw calls that redraw `areas` of the plan. What lies under an opaque cover is left out, and its
-/// textures are not asked for.
-Batches MakeBatches(const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place);
+/// textures are not asked for. `keptAt` has, for each of the plan's kept draws, where its vertices start among those
+/// that the device keeps.
+Batches MakeBatches(const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,
+                    std::span<const uint32_t> keptAt = {});
 
 }

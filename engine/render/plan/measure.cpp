@@ -1,5 +1,6 @@
 #include "engine/render/plan/measure.h"
 
+#include "engine/render/draw_list.h"
 #include "engine/render/texture_store.h"
 
 #include <bit>
@@ -139,6 +140,14 @@ int MeasureLevel(std::span<const PlanVertex> vertices, std::span<const uint32_t>
 
 uint64_t HashPiece(const Piece& piece, std::span<const PlanVertex> vertices, std::span<const uint32_t> indices) {
     return Hash({}, piece, vertices, indices);
+}
+
+uint64_t HashKeptPiece(const Piece& piece, const KeptDraw& kept, const Mat4& view, std::span<const uint32_t> indices) {
+    Hasher hasher;
+    hasher.Add(kept.vertices->Stamp() * 2 + kept.additive);
+    hasher.AddWords(std::as_bytes(std::span(kept.localToWorld.m)));
+    hasher.AddWords(std::as_bytes(std::span(view.m)));
+    return Hash(hasher, piece, {}, indices);
 }
 
 void MeasurePaint(Piece& piece, std::span<const PlanVertex> vertices, std::span<const uint32_t> indices,

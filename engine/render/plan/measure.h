@@ -16,6 +16,8 @@ PixelRect MeasureRectangle(std::span<const PlanVertex> vertices, std::span<const
 int MeasureLevel(std::span<const PlanVertex> vertices, std::span<const uint32_t> indices, PixelRect surface,
                  int textureWidth, int textureHeight);
 uint64_t HashPiece(const Piece& piece, std::span<const PlanVertex> vertices, std::span<const uint32_t> indices);
+/// The same for the triangles of vertices that the device keeps, seen through `view`.
+uint64_t HashKeptPiece(const Piece& piece, const KeptDraw& kept, const Mat4& view, std::span<const uint32_t> indices);
 /// Fills in `hashBeforePaint` and `painted`, where the piece is simple enough to tell.
 void MeasurePaint(Piece& piece, std::span<const PlanVertex> vertices, std::span<const uint32_t> indices,
                   PixelRect surface);

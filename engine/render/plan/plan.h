@@ -1,13 +1,16 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/render/pixel_rect.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 namespace Quorbel {
 
+class KeptVertices;
 class Texture;
 
 namespace Drawing {
@@ -53,12 +56,24 @@ struct Piece {
     PixelRect bounds;        ///< Every pixel that it may touch.
     PixelRect cover;         ///< Where nothing before it matters, if its texture is opaque. Usually empty.
     uint32_t firstVertex = 0, vertexCount = 0;
-    uint32_t firstIndex = 0, indexCount = 0; ///< The indices count from `firstVertex`.
-    uint64_t hash = 0;                       ///< The same for pieces that give the same pixels.
+    uint32_t firstIndex = 0, indexCount = 0; ///< The indices count from `firstVertex`, or into the kept vertices.
+    /// Of Plan::kept, for triangles of vertices that the device keeps, and of Plan::views, through which it sees them;
+    /// -1 for triangles of the plan's own vertices.
+    int kept = -1, view = -1;
+    /// Untextured, and each triangle of one colour, so that the device has nothing to blend across it.
+    bool flat = false;
+    uint64_t hash = 0; ///< The same for pieces that give the same pixels.
     /// For a quad whose textures were painted on: its hash before that (0 if unknown), and the pixels that the paint
     /// reaches, which may be none.
     uint64_t hashBeforePaint = 0;
     PixelRect painted;
+};
+
+/// Vertices that the device keeps, as they are placed in the world.
+struct KeptDraw {
+    std::shared_ptr<const KeptVertices> vertices;
+    Mat4 localToWorld;
+    bool additive = false; ///< Light that only adds, whose alpha is 0.
 };
 
 /// One picture, worked out but not yet drawn: its pieces, back to front. Valid while its textures live.
@@ -67,6 +82,8 @@ struct Plan {
     std::vector<PlanVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Piece> pieces;
+    std::vector<KeptDraw> kept;
+    std::vector<Mat4> views; ///< From the world to the clip space of the whole surface.
 
     std::span<const PlanVertex> VerticesOf(const Piece& piece) const {
         return std::span(vertices).subspan(piece.firstVertex, piece.vertexCount);
@@ -78,6 +95,8 @@ struct Plan {
         vertices.clear();
         indices.clear();
         pieces.clear();
+        kept.clear();
+        views.clear();
     }
 };
 

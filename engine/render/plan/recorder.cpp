@@ -37,6 +37,7 @@ void Recorder::BeginView(Ref<Camera> camera, const Mat4& worldToClip, Rect viewp
     const float width = float(m_plan.surface.width), height = float(m_plan.surface.height);
     const Vec2 middle = viewport.Center();
     m_camera = camera;
+    m_view = -1;
     m_worldToClip = Mat4::Compose({2 * middle.x / width - 1, 2 * middle.y / height - 1, 0}, {},
                                   {viewport.width / width, viewport.height / height, 1}) *
                     worldToClip;
@@ -165,18 +166,8 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
         return;
 
     Piece piece = BeginPiece();
-    piece.texture = paint.texture;
-    piece.alphaMap = paint.alphaMap;
-    piece.state.invertAlphaMap = paint.alphaMap && paint.invertAlphaMap;
-    if (m_writing) {
-        piece.state.mix = Mix::Unseen;
-        piece.state.cutoff = m_writing->cutoff;
-        piece.state.stencilWritten = piece.state.stencilValue = m_writing->bit;
-    } else {
-        piece.state.mix = paint.blend == BlendMode::Multiply ? Mix::Multiply : Mix::Over;
-        piece.state.depth = paint.solid ? DepthUse::TestAndWrite : m_depthWritten ? DepthUse::Test : DepthUse::None;
-        m_depthWritten |= paint.solid;
-    }
+    SetUp(piece, paint);
+    m_depthWritten |= !m_writing && paint.solid;
 
     constexpr float SLACK = 1e-4f;
     bool opaqueColors = true;
@@ -217,6 +208,119 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
     }
     KeepUsedVertices(piece);
     Commit(piece, opaqueColors);
+}
+
+void Recorder::SetUp(Piece& piece, const Paint& paint) const {
+    piece.texture = paint.texture;
+    piece.alphaMap = paint.alphaMap;
+    piece.state.invertAlphaMap = paint.alphaMap && paint.invertAlphaMap;
+    if (m_writing) {
+        piece.state.mix = Mix::Unseen;
+        piece.state.cutoff = m_writing->cutoff;
+        piece.state.stencilWritten = piece.state.stencilValue = m_writing->bit;
+    } else {
+        piece.state.mix = paint.blend == BlendMode::Multiply ? Mix::Multiply : Mix::Over;
+        piece.state.depth = paint.solid ? DepthUse::TestAndWrite : m_depthWritten ? DepthUse::Test : DepthUse::None;
+    }
+}
+
+void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const KeptVertices>& kept,
+                             std::span<const int> indices) {
+    const std::vector<Vertex>& vertices = kept->Vertices();
+    // The device keeps plain colours only, which need no place on a page of textures; what goes into a mask, or is
+    // seen without a camera, is planned as usual.
+    const std::optional<Vec4> eye = paint.cull == FaceCull::None ? std::nullopt : Viewpoint();
+    if (m_writing || paint.texture || paint.alphaMap || (paint.cull != FaceCull::None && !eye)) {
+        Triangles(paint, vertices, indices);
+        return;
+    }
+    indices = indices.first(indices.size() / 3 * 3);
+    for (int index : indices)
+        if (size_t(index) >= vertices.size())
+            throw Error(Format("A triangle names vertex {} of {}", index, vertices.size()));
+    if (indices.empty() || kept->Invisible())
+        return;
+
+    Piece piece = BeginPiece();
+    SetUp(piece, paint);
+    if (paint.solid) {
+        const bool plain = kept->Opaque() && paint.blend == BlendMode::Alpha;
+        piece.state.cutoff = plain ? 0 : 1.0f / 255;
+        if (plain)
+            piece.state.mix = Mix::Replace;
+    }
+    // Faces are left out as the device would leave them out: by how they turn as seen from the eye. Each vertex that
+    // a triangle names is placed on the screen once, as the device would place it, to leave out a triangle that
+    // covers no pixel's middle.
+    const Vec3 from = eye ? Vec3{eye->x, eye->y, eye->z} : Vec3{};
+    const bool point = eye && eye->w != 0;
+    const uint32_t* colours = kept->Colours().data();
+    if (m_placedAt.size() < vertices.size())
+        m_placedAt.resize(vertices.size(), 0);
+    if (m_onScreen.size() < vertices.size())
+        m_onScreen.resize(vertices.size());
+    if (++m_placing == 0) {
+        std::ranges::fill(m_placedAt, 0);
+        m_placing = 1;
+    }
+    const Mat4& toClip = m_localToClip;
+    const auto placed = [&](int index) -> const Vec2& {
+        Vec2& onScreen = m_onScreen[size_t(index)];
+        if (m_placedAt[size_t(index)] != m_placing) {
+            m_placedAt[size_t(index)] = m_placing;
+            const Vec3 p = vertices[size_t(index)].position;
+            const float w = toClip.m[3] * p.x + toClip.m[7] * p.y + toClip.m[11] * p.z + toClip.m[15];
+            const float x = toClip.m[0] * p.x + toClip.m[4] * p.y + toClip.m[8] * p.z + toClip.m[12];
+            const float y = toClip.m[1] * p.x + toClip.m[5] * p.y + toClip.m[9] * p.z + toClip.m[13];
+            onScreen = w > 0 ? Vec2{x / w, y / w} : Vec2{NAN, NAN};
+        }
+        return onScreen;
+    };
+    bool flat = true;
+    for (size_t first = 0; first < indices.size(); first += 3) {
+        const int a = indices[first], b = indices[first + 1], c = indices[first + 2];
+        if (eye) {
+            const Vec3 at = vertices[size_t(a)].position;
+            const Vec3 normal = Vec3::Cross(vertices[size_t(b)].position - at, vertices[size_t(c)].position - at);
+            const bool front = Vec3::Dot(normal, point ? from - at : from) > 0;
+            if (front != (paint.cull == FaceCull::Back))
+                continue;
+        }
+        if (MissesEveryPixel(placed(a), placed(b), placed(c)))
+            continue;
+        flat &= colours[a] == colours[b] && colours[b] == colours[c];
+        m_plan.indices.push_back(uint32_t(a));
+        m_plan.indices.push_back(uint32_t(b));
+        m_plan.indices.push_back(uint32_t(c));
+    }
+    if (m_plan.indices.size() == piece.firstIndex)
+        return;
+
+    const Vec3 low = kept->LocalBounds().Min(), high = kept->LocalBounds().Max();
+    PlanVertex corners[8];
+    for (int corner = 0; corner < 8; ++corner)
+        corners[corner] =
+            Project({{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z}},
+                    BlendMode::Alpha);
+    const PixelRect clip = m_unmasked ? m_clips.front() : m_clips.back(),
+                    unclipped = MeasureBounds(corners, m_plan.surface);
+    piece.bounds = unclipped.Intersection(clip);
+    if (ApplyMasks(piece.state, piece.bounds).Empty()) {
+        m_plan.indices.resize(piece.firstIndex);
+        return;
+    }
+    m_depthWritten |= paint.solid;
+    if (m_view < 0) {
+        m_view = int(m_plan.views.size());
+        m_plan.views.push_back(m_worldToClip);
+    }
+    piece.kept = int(m_plan.kept.size());
+    piece.view = m_view;
+    piece.flat = flat;
+    m_plan.kept.push_back({kept, m_localToWorld, paint.blend == BlendMode::Additive});
+    piece.state.scissor = clip.Contains(unclipped) ? m_plan.surface : clip;
+    piece.indexCount = uint32_t(m_plan.indices.size() - piece.firstIndex);
+    m_plan.pieces.push_back(piece);
 }
 
 void Recorder::KeepUsedVertices(const Piece& piece) {
@@ -295,6 +399,11 @@ void Recorder::Finish() {
     for (Piece& piece : m_plan.pieces) {
         const auto vertices = m_plan.VerticesOf(piece);
         const auto indices = std::span(m_plan.indices).subspan(piece.firstIndex, piece.indexCount);
+        if (piece.kept >= 0) {
+            piece.hash =
+                HashKeptPiece(piece, m_plan.kept[size_t(piece.kept)], m_plan.views[size_t(piece.view)], indices);
+            continue;
+        }
         piece.hash = HashPiece(piece, vertices, indices);
         MeasurePaint(piece, vertices, indices, m_plan.surface);
     }

@@ -32,6 +32,8 @@ public:
     bool IsOutOfView(const Bounds& local) const override;
     float PixelsPerUnit(Vec3 center, float radius) const override;
     void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void KeptTriangles(const Paint& paint, const std::shared_ptr<const KeptVertices>& vertices,
+                       std::span<const int> indices) override;
     void PushClip(Rect area) override;
     void PopClip() override;
     void BeginMask(float cutoff) override;
@@ -58,6 +60,8 @@ private:
     /// Completes a piece from the vertices and indices added after it began, or takes them back.
     void Commit(Piece piece, bool opaqueColors);
     Piece BeginPiece() const;
+    /// Sets the piece's blending and depth for the paint.
+    void SetUp(Piece& piece, const Paint& paint) const;
     /// Drops the piece's vertices that no triangle names any more.
     void KeepUsedVertices(const Piece& piece);
     /// True when depth and stencil are blank, so that an opaque piece makes everything before it needless.
@@ -70,8 +74,12 @@ private:
     const Texture* m_target;
     std::vector<int> m_renumbered;
     std::vector<Vec2> m_onScreen;
+    /// For kept vertices: in which of their placings each was last placed on the screen.
+    std::vector<uint32_t> m_placedAt;
+    uint32_t m_placing = 0;
     Ref<Camera> m_camera;
     Mat4 m_worldToClip, m_localToWorld, m_localToClip;
+    int m_view = -1;                ///< Of the plan's views, once kept vertices are seen through this one.
     bool m_mirrored = false;        ///< The transform turns front faces into back faces.
     std::vector<PixelRect> m_clips; ///< The first is the viewport.
     bool m_depthWritten = false;

@@ -1,5 +1,7 @@
 #include "tests/engine/render/drawing_fixture.h"
 
+#include "engine/render/shade.h"
+
 namespace Quorbel {
 namespace {
 
@@ -380,6 +382,123 @@ TEST_F(Perspective, EachSectionIsDrawnAtTheCoarsestLevelThatItsSizeOnTheScreenHi
     EXPECT_EQ(At(Display::Capture(), {0.35f, 0, 2}), Pixel::From(WHITE));
     shown->SetPosition({3.67f, 0, 12 - 10});
     EXPECT_EQ(At(Display::Capture(), {4.02f, 0, 2}), Pixel::From(GREEN));
+}
+
+/// A box about the origin, each face of its own colour, clockwise seen from outside.
+TriangleSet ColouredBox(Vec3 size) {
+    TriangleSet box;
+    const Vec3 half = size / 2;
+    const Color COLOURS[] = {{1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 0.5f, 0}};
+    for (int axis = 0; axis < 3; ++axis)
+        for (float side : {-1.0f, 1.0f}) {
+            const int first = int(box.vertices.size());
+            const auto unit = [](int along) { return Vec3{along == 0 ? 1.0f : 0, along == 1 ? 1.0f : 0, along == 2}; };
+            const Vec3 normal = unit(axis) * side;
+            Vec3 u = unit((axis + 1) % 3), v = unit((axis + 2) % 3);
+            if (side > 0)
+                std::swap(u, v);
+            for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) {
+                const Vec3 at = normal + u * corner.x + v * corner.y;
+                box.vertices.push_back(
+                    {{at.x * half.x, at.y * half.y, at.z * half.z}, {}, COLOURS[axis * 2 + (side > 0)]});
+            }
+            for (int corner : {0, 1, 2, 0, 2, 3})
+                box.indices.push_back(first + corner);
+        }
+    return box;
+}
+
+TEST_F(Perspective, KeptVerticesShowAsTheyWouldIfHandedOverAnewWhereverTheyStand) {
+    const TriangleSet box = ColouredBox({3, 2, 4});
+    auto kept = std::make_shared<KeptVertices>();
+    kept->Set(box.vertices);
+    Paint paint;
+    paint.solid = true;
+    paint.cull = FaceCull::Back;
+    auto fromKept = Sketch([&](DrawList& out) { out.KeptTriangles(paint, kept, box.indices); });
+    auto anew = Sketch([&](DrawList& out) { out.Triangles(paint, box.vertices, box.indices); });
+    const auto place = [](const Ref<Sketched>& shape, Vec3 at, Vec3 turn, Vec3 scale) {
+        shape->Owner()->SetPosition(at);
+        shape->Owner()->SetEuler(turn);
+        shape->Owner()->SetLocalScale(scale);
+    };
+    const auto picture = [](const Ref<Sketched>& shown, const Ref<Sketched>& hidden) {
+        shown->SetEnabled(true);
+        hidden->SetEnabled(false);
+        return Display::Capture();
+    };
+    // Moved, turned, mirrored and seen from inside, where it culls the faces that the camera sees from behind.
+    const struct {
+        Vec3 at, turn, scale;
+        FaceCull cull;
+    } CASES[] = {{{0, 0, 0}, {20, 30, 0}, {1, 1, 1}, FaceCull::Back},
+                 {{-4, 1, 2}, {-35, 140, 10}, {1, 1, 1}, FaceCull::Back},
+                 {{3, -1, 0}, {20, 30, 0}, {-1, 1, 1}, FaceCull::Back},
+                 {{0, 0, -9}, {0, 15, 0}, {1, 1, 1}, FaceCull::Front},
+                 {{1, 0, 0}, {60, 0, 45}, {2, 0.5f, 1}, FaceCull::None}};
+    for (const auto& [at, turn, scale, cull] : CASES) {
+        paint.cull = cull;
+        place(fromKept, at, turn, scale);
+        place(anew, at, turn, scale);
+        const Bitmap kept = picture(fromKept, anew), handed = picture(anew, fromKept);
+        int differing = 0;
+        for (size_t index = 0; index < kept.pixels.size(); ++index)
+            differing += kept.pixels[index] != handed.pixels[index];
+        // Turned on the device rather than on the processor, a vertex may round the other way at the edges.
+        EXPECT_LE(differing, 4) << at.x << " " << turn.y;
+        EXPECT_NE(At(kept, at), Pixel::From(BLUE)) << at.x << " " << turn.y;
+    }
+
+    // The same kept vertices in two places at once, and changed.
+    paint.cull = FaceCull::Back;
+    place(fromKept, {-5, 0, 0}, {}, {1, 1, 1});
+    place(anew, {5, 0, 0}, {}, {1, 1, 1});
+    anew->draw = [&](DrawList& out) { out.KeptTriangles(paint, kept, box.indices); };
+    fromKept->SetEnabled(true);
+    const auto shows = [&](Color colour) {
+        const Bitmap picture = Display::Capture();
+        return At(picture, {-5, 0, -2}) == Pixel::From(colour) && At(picture, {5, 0, -2}) == Pixel::From(colour) &&
+               At(picture, {0, 0, 0}) == Pixel::From(BLUE);
+    };
+    EXPECT_TRUE(shows({0, 1, 1}));
+    std::vector<Vertex> greener = box.vertices;
+    for (Vertex& vertex : greener)
+        vertex.color = GREEN;
+    kept->Set(greener);
+    EXPECT_TRUE(shows(GREEN));
+}
+
+TEST_F(Perspective, KeptVerticesOfManySizesComeAndGoWhileOthersStay) {
+    // A square that stays throughout, beside one made anew at each picture with many more vertices than it shows,
+    // so that the device's room for them fills, grows and is packed again as they go.
+    const auto square = [](Vec2 middle, Color colour, int hidden) {
+        std::vector<Vertex> vertices(size_t(hidden), Vertex{{0, 0, 50}, {}, colour});
+        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}})
+            vertices.push_back({{middle.x + corner.x, middle.y + corner.y, 0}, {}, colour});
+        auto kept = std::make_shared<KeptVertices>();
+        kept->Set(std::move(vertices));
+        return kept;
+    };
+    const auto show = [](const std::shared_ptr<KeptVertices>* kept) {
+        return Sketch([kept](DrawList& out) {
+            const int first = int((*kept)->Vertices().size()) - 4;
+            const int indices[] = {first, first + 1, first + 2, first, first + 2, first + 3};
+            out.KeptTriangles({}, *kept, indices);
+        });
+    };
+    std::shared_ptr<KeptVertices> staying = square({-5, 0}, GREEN, 3000), coming, late;
+    show(&staying);
+    show(&coming);
+    for (int time = 0; time < 24; ++time) {
+        const Color colour = time % 2 ? RED : WHITE;
+        coming = square({5, 0}, colour, (time * 7 % 5 + 1) * 9000);
+        if (time == 5) {
+            late = square({0, 3}, {1, 1, 0}, 20000);
+            show(&late);
+        }
+        Display::Invalidate();
+        ASSERT_TRUE(Shows({{{-5, 0}, GREEN}, {{5, 0}, colour}, {{0, 3}, time >= 5 ? Color{1, 1, 0} : BLUE}})) << time;
+    }
 }
 
 }

@@ -1,0 +1,198 @@
+#include "engine/render/gl/kept_vertex_cache.h"
+
+#include "engine/core/bitmap.h"
+#include "engine/render/draw_list.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace Quorbel::Drawing {
+namespace {
+
+/// Copies not drawn for this many drawings go, and are made again if they come back.
+constexpr int IDLE_DRAWINGS = 120;
+/// The buffer is packed again once this share of it, and at least this many vertices, lie freed between copies.
+constexpr uint32_t LEAST_FREED = 1 << 16;
+
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+bool SamePlace(const Mat4& a, const Mat4& b) {
+    return std::memcmp(a.m, b.m, sizeof a.m) == 0;
+}
+
+}
+
+void DescribePlanVertices() {
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(PlanVertex), Offset(offsetof(PlanVertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(PlanVertex), Offset(offsetof(PlanVertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PlanVertex), Offset(offsetof(PlanVertex, red)));
+    for (GLuint attribute : {0u, 1u, 2u})
+        glEnableVertexAttribArray(attribute);
+}
+
+KeptVertexCache::KeptVertexCache(unsigned indices) : m_indices(indices) {
+    glGenVertexArrays(1, &m_layout);
+}
+
+KeptVertexCache::~KeptVertexCache() {
+    glDeleteBuffers(1, &m_buffer);
+    glDeleteVertexArrays(1, &m_layout);
+}
+
+std::vector<uint32_t> KeptVertexCache::Prepare(const Plan& plan) {
+    ++m_drawings;
+    for (auto entry = m_copies.begin(); entry != m_copies.end();) {
+        std::vector<Copy>& copies = entry->second;
+        const bool gone = entry->second.front().vertices.expired();
+        std::erase_if(copies, [&](const Copy& copy) {
+            const bool drop = gone || m_drawings - copy.lastDrawn > IDLE_DRAWINGS;
+            if (drop)
+                Free(copy.first, copy.count);
+            return drop;
+        });
+        entry = copies.empty() ? m_copies.erase(entry) : std::next(entry);
+    }
+    if (m_free >= LEAST_FREED && m_free * 2 > m_used)
+        Repack(m_capacity);
+
+    // Placing one may move the others, so where each starts is read once all are placed.
+    std::vector<std::pair<const std::vector<Copy>*, size_t>> placed;
+    placed.reserve(plan.kept.size());
+    for (const KeptDraw& draw : plan.kept) {
+        std::vector<Copy>& copies = m_copies[draw.vertices.get()];
+        const uint64_t stamp = draw.vertices->Stamp();
+        const auto matches = [&](const Copy& copy) {
+            return copy.stamp == stamp && copy.additive == draw.additive &&
+                   SamePlace(copy.localToWorld, draw.localToWorld);
+        };
+        auto copy = std::ranges::find_if(copies, matches);
+        if (copy == copies.end()) {
+            // One placed otherwise is placed anew, unless it is drawn in this drawing already, as the same vertices
+            // may be drawn in several places.
+            copy = std::ranges::find_if(copies, [&](const Copy& other) { return other.lastDrawn != m_drawings; });
+            if (copy == copies.end())
+                copy = copies.insert(copies.end(), Copy{draw.vertices});
+            Upload(*copy, draw);
+        }
+        copy->lastDrawn = m_drawings;
+        placed.emplace_back(&copies, size_t(copy - copies.begin()));
+    }
+    std::vector<uint32_t> starts;
+    starts.reserve(placed.size());
+    for (const auto& [copies, index] : placed)
+        starts.push_back((*copies)[index].first);
+    return starts;
+}
+
+void KeptVertexCache::Upload(Copy& copy, const KeptDraw& draw) {
+    const std::vector<Vertex>& vertices = draw.vertices->Vertices();
+    const auto count = uint32_t(vertices.size());
+    if (copy.count != count) {
+        Free(copy.first, copy.count);
+        copy.count = 0;
+        copy.first = Allocate(count);
+        copy.count = count;
+    }
+    copy.vertices = draw.vertices;
+    copy.stamp = draw.vertices->Stamp();
+    copy.localToWorld = draw.localToWorld;
+    copy.additive = draw.additive;
+
+    // As the plan's own vertices, but in the world rather than on the screen.
+    m_placed.resize(vertices.size());
+    for (size_t index = 0; index < vertices.size(); ++index) {
+        const Vertex& vertex = vertices[index];
+        const Vec3 at = draw.localToWorld.TransformPoint(vertex.position);
+        const float alpha = std::clamp(vertex.color.a, 0.0f, 1.0f);
+        m_placed[index] = {at.x,
+                           at.y,
+                           at.z,
+                           1,
+                           0.5f,
+                           0.5f,
+                           Pixel::Byte(vertex.color.r * alpha),
+                           Pixel::Byte(vertex.color.g * alpha),
+                           Pixel::Byte(vertex.color.b * alpha),
+                           draw.additive ? uint8_t(0) : Pixel::Byte(alpha)};
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(copy.first * sizeof(PlanVertex)),
+                    GLsizeiptr(m_placed.size() * sizeof(PlanVertex)), m_placed.data());
+}
+
+uint32_t KeptVertexCache::Allocate(uint32_t count) {
+    for (auto room = m_rooms.begin(); room != m_rooms.end(); ++room) {
+        if (room->count < count)
+            continue;
+        const uint32_t first = room->first;
+        room->first += count;
+        room->count -= count;
+        m_free -= count;
+        if (room->count == 0)
+            m_rooms.erase(room);
+        return first;
+    }
+    if (m_used + count > m_capacity)
+        Repack(std::max({m_capacity * 2, m_used - m_free + count, 1u << 14}));
+    const uint32_t first = m_used;
+    m_used += count;
+    return first;
+}
+
+void KeptVertexCache::Free(uint32_t first, uint32_t count) {
+    if (count == 0)
+        return;
+    m_free += count;
+    const auto after = std::ranges::lower_bound(m_rooms, first, {}, &Room::first);
+    auto room = m_rooms.insert(after, {first, count});
+    if (std::next(room) != m_rooms.end() && room->first + room->count == std::next(room)->first) {
+        room->count += std::next(room)->count;
+        m_rooms.erase(std::next(room));
+    }
+    if (room != m_rooms.begin() && std::prev(room)->first + std::prev(room)->count == room->first) {
+        std::prev(room)->count += room->count;
+        room = std::prev(m_rooms.erase(room));
+    }
+    // Room at the end is no room between copies.
+    if (room->first + room->count == m_used) {
+        m_used = room->first;
+        m_free -= room->count;
+        m_rooms.erase(room);
+    }
+}
+
+void KeptVertexCache::Repack(uint32_t capacity) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, buffer);
+    glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(size_t(capacity) * sizeof(PlanVertex)), nullptr, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_COPY_READ_BUFFER, m_buffer);
+    uint32_t used = 0;
+    for (auto& [vertices, copies] : m_copies)
+        for (Copy& copy : copies) {
+            if (copy.count > 0)
+                glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER,
+                                    GLintptr(copy.first * sizeof(PlanVertex)), GLintptr(used * sizeof(PlanVertex)),
+                                    GLsizeiptr(copy.count * sizeof(PlanVertex)));
+            copy.first = used;
+            used += copy.count;
+        }
+    glDeleteBuffers(1, &m_buffer);
+    m_buffer = buffer;
+    m_capacity = capacity;
+    m_used = used;
+    m_free = 0;
+    m_rooms.clear();
+
+    glBindVertexArray(m_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+    DescribePlanVertices();
+}
+
+}

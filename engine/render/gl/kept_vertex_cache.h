@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/plan/plan.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Quorbel::Drawing {
+
+/// Tells the bound vertex array that the bound array buffer holds PlanVertex.
+void DescribePlanVertices();
+
+/// The device's copies of kept vertices, placed in the world, all in one buffer so that draws of many models can be
+/// one call. A copy is made when its vertices are first drawn, made again when they or their place change, and goes
+/// once they have gone.
+class KeptVertexCache {
+public:
+    /// Needs a current context; `indices` is the buffer of indices that draws from the copies read.
+    explicit KeptVertexCache(unsigned indices);
+    ~KeptVertexCache();
+    KeptVertexCache(const KeptVertexCache&) = delete;
+    KeptVertexCache& operator=(const KeptVertexCache&) = delete;
+
+    /// Makes what the plan draws ready, and says for each of its kept draws where its vertices start. Changes which
+    /// vertex array and array buffer are bound.
+    std::vector<uint32_t> Prepare(const Plan& plan);
+    /// The vertex array that reads the copies.
+    unsigned Layout() const { return m_layout; }
+
+private:
+    struct Copy {
+        std::weak_ptr<const KeptVertices> vertices;
+        uint64_t stamp = 0;
+        Mat4 localToWorld;
+        bool additive = false;
+        uint32_t first = 0, count = 0;
+        int lastDrawn = 0;
+    };
+    struct Room {
+        uint32_t first = 0, count = 0;
+    };
+
+    uint32_t Allocate(uint32_t count);
+    void Free(uint32_t first, uint32_t count);
+    /// Moves every copy into a new buffer of at least `capacity` vertices, packed at its start.
+    void Repack(uint32_t capacity);
+    void Upload(Copy& copy, const KeptDraw& draw);
+
+    unsigned m_indices, m_buffer = 0, m_layout = 0;
+    int m_drawings = 0;
+    uint32_t m_capacity = 0, m_used = 0, m_free = 0; ///< In vertices: `m_used` from the start, `m_free` of them freed.
+    std::vector<Room> m_rooms;                       ///< What was freed below `m_used`, in order.
+    /// The same vertices may be drawn in several places at once.
+    std::map<const KeptVertices*, std::vector<Copy>> m_copies;
+    std::vector<PlanVertex> m_placed; ///< Room to place vertices in before they go.
+};
+
+}
