@@ -144,7 +144,8 @@ bool Recorder::MissesEveryPixel(const Vec2& a, const Vec2& b, const Vec2& c) con
     const auto misses = [](float p, float q, float r, float half) {
         const float low = (std::min({p, q, r}) + 1) * half - 0.5f - MARGIN;
         const float high = (std::max({p, q, r}) + 1) * half - 0.5f + MARGIN;
-        return std::ceil(low) > std::floor(high);
+        // A pixel or more across always holds a middle.
+        return high - low < 1 && std::ceil(low) > std::floor(high);
     };
     if (std::isnan(a.x) || std::isnan(b.x) || std::isnan(c.x))
         return false;
@@ -277,6 +278,8 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         return onScreen;
     };
     bool flat = true;
+    m_plan.indices.resize(piece.firstIndex + indices.size());
+    uint32_t* written = m_plan.indices.data() + piece.firstIndex;
     for (size_t first = 0; first < indices.size(); first += 3) {
         const int a = indices[first], b = indices[first + 1], c = indices[first + 2];
         if (eye) {
@@ -289,10 +292,12 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         if (MissesEveryPixel(placed(a), placed(b), placed(c)))
             continue;
         flat &= colours[a] == colours[b] && colours[b] == colours[c];
-        m_plan.indices.push_back(uint32_t(a));
-        m_plan.indices.push_back(uint32_t(b));
-        m_plan.indices.push_back(uint32_t(c));
+        written[0] = uint32_t(a);
+        written[1] = uint32_t(b);
+        written[2] = uint32_t(c);
+        written += 3;
     }
+    m_plan.indices.resize(size_t(written - m_plan.indices.data()));
     if (m_plan.indices.size() == piece.firstIndex)
         return;
 
