@@ -30,6 +30,15 @@ TEST(ToycarWashScreens, ScreensUpToSixteenByNineSeeTheEndingFromFurtherBack) {
         EXPECT_EQ(ToycarWashGameManager::IsTabletLike(width, height), tablet) << width << "x" << height;
 }
 
+TEST(ToycarWashScreens, TheEndingCameraStandsFurtherBackOnATablet) {
+    for (const auto& [width, height, tablet] : {std::tuple{1024, 768, true}, std::tuple{2400, 1080, false}}) {
+        Play play(GAME, {.width = width, .height = height});
+        const Vec3 at = play.The<ToycarWashGameManager>()->endCam->Owner()->Position();
+        EXPECT_EQ(Vec3::Distance(at, ToycarWashGameManager::TABLET_ENDING_CAMERA) < 0.001f, tablet) << width;
+        EXPECT_THAT(play.Errors(), testing::IsEmpty());
+    }
+}
+
 class ToycarWash : public testing::Test {
 protected:
     ~ToycarWash() override { EXPECT_THAT(play.Errors(), testing::IsEmpty()); }
@@ -58,6 +67,23 @@ protected:
         ASSERT_TRUE(play.WaitUntil([&] { return brush->Get<BoxCollider3D>()->IsEnabled(); }, 10));
         Scrub(brush, 7.2f);
         ASSERT_TRUE(play.WaitUntil([&] { return game->gameStep == 2; }, 4));
+    }
+
+    /// Sweeps the water bar past the band's ends, as four drags would.
+    void Rinse() {
+        ASSERT_TRUE(play.WaitUntil([&] { return Station<ToycarWashStation>(2)->showTutoral; }, 10));
+        const auto bar = play.The<ToycarWashWaterBar>();
+        for (const float x : {-3.7f, -1.3f, -3.7f, -1.3f}) {
+            bar->SetPosition({x, bar->startPosition.y, bar->startPosition.z});
+            play.Frame();
+        }
+        ASSERT_TRUE(play.WaitUntil([&] { return game->gameStep == 3; }, 2.5f));
+    }
+    /// Rubs on the big brush with the finger moving for that long.
+    void Polish(const Ref<ToycarWashBigBrush>& brush, float seconds) {
+        play.Press(brush->Owner());
+        for (float moved = 0; moved < seconds; moved += 0.25f)
+            play.MoveTo(Aim::World(brush->Position() + Vec3{int(moved * 4) % 2 ? 0.3f : -0.3f, 0, -0.6f}), 0.25f);
     }
 
     Play play{GAME};
@@ -171,6 +197,38 @@ TEST_F(ToycarWash, TheRinseCountsTurnsPastTheBandsEndsAndAQuickRinseStillLeadsTo
     EXPECT_TRUE(polish->IsActive());
     EXPECT_EQ(polish->gameStep, 3);
     EXPECT_TRUE(polish->showTutoral);
+}
+
+TEST_F(ToycarWash, ThePolishTakesSixSecondsOfRubbingAndTheDryersOnlyTheirLever) {
+    Foam(4);
+    Rinse();
+    const auto brush = play.The<ToycarWashBigBrush>();
+    ASSERT_TRUE(play.WaitUntil([&] { return brush->Get<BoxCollider3D>()->IsEnabled(); }, 12));
+    Polish(brush, 3);
+    EXPECT_TRUE(brush->water->IsActive());
+    EXPECT_TRUE(game->playalbeAnim->IsInState(Names::CH_CAR_DRY));
+    play.Release();
+    play.Frame();
+    EXPECT_FALSE(brush->water->IsActive());
+    EXPECT_TRUE(game->playalbeAnim->IsInState(Names::CH_CAR_IDLE_3));
+    EXPECT_NEAR(brush->brushProgress, 0.5f, 0.05f);
+    Polish(brush, 3.25f);
+    play.Release();
+    EXPECT_TRUE(brush->stepDone);
+    EXPECT_TRUE(game->playalbeAnim->IsInState(Names::DRY_COMPLETE));
+    EXPECT_EQ(play.Heard(Names::ENDING), 2);
+    ASSERT_TRUE(play.WaitUntil([&] { return game->gameStep == 4; }, 2.5f));
+
+    const auto dry = play.The<ToycarWashDryStation>();
+    ASSERT_TRUE(play.WaitUntil([&] { return dry->showTutoral; }, 12));
+    play.Tap(dry->controller->Owner());
+    ASSERT_TRUE(play.WaitUntil([&] { return dry->ainms[0]->speed == 1; }, 3));
+    EXPECT_TRUE(game->playalbeAnim->IsInState(Names::CH_CAR_FLOAT));
+    play.Wait(4.9f);
+    EXPECT_EQ(game->gameStep, 4);
+    ASSERT_TRUE(play.WaitUntil([&] { return game->gameStep >= 5; }, 0.3f));
+    EXPECT_TRUE(play.WaitUntil([&] { return play.Ended(); }, 15));
+    EXPECT_EQ(play.Heard("voice4"), 1);
 }
 
 }
