@@ -47,7 +47,7 @@ int main(int count, char** arguments) {
     const Ref<SceneObject> camera = Camera::Main()->Owner();
 
     std::vector<double> times;
-    DrawStats most;
+    DrawStats most, last;
     for (int frame = 0; frame < FRAMES; ++frame) {
         // The camera sways, so that every frame is a new picture.
         camera->SetPosition({std::sin(float(frame) * 0.05f) * 2, 4.5f, -14});
@@ -58,6 +58,7 @@ int main(int count, char** arguments) {
             times.push_back(stats.milliseconds);
         most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
         most.triangles = std::max(most.triangles, stats.triangles);
+        last = stats;
     }
     if (count == 3 && std::string_view(arguments[1]) == "--picture") {
         const Blob png = EncodePng(Display::Capture());
@@ -65,7 +66,9 @@ int main(int count, char** arguments) {
             .write(reinterpret_cast<const char*>(png.Data()), std::streamsize(png.Size()));
     }
     std::ranges::sort(times);
-    std::fprintf(stderr, "%d draw calls, %d triangles\n", most.drawCalls, most.triangles);
+    // The first frames are drawn before anything is kept.
+    std::fprintf(stderr, "%d draw calls, %d triangles; the last frame %d triangles\n", most.drawCalls, most.triangles,
+                 last.triangles);
     std::printf("%.2f\n", times[times.size() / 2]);
     return 0;
 }
