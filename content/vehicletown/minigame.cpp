@@ -278,7 +278,7 @@ void Rubbish(const Node& game, Pack& pack) {
 Node GarbageGame(Pack& pack) {
     const Node game = pack.Template("garbage_game");
     game.Backdrop(Theme::Town);
-    game.Child("lawn").Picture(Art::Box(16, 2.5f, 0x93d45e, 0), 16).Scaled(2).At(0, -6.6f).Order(1);
+    game.Child("lawn").Picture(Art::Box(16, 2.5f, 0x93d45e, 0, Finish::Flat), 16).Scaled(2).At(0, -7.45f).Order(1);
     game.Child("kerb")
         .Picture(Art::Box(PLAZA_W + 0.6f, PLAZA_H + 0.6f, 0xb8a98e, 0.3f, Finish::Matte), PLAZA_W + 0.6f)
         .At(0, PLAZA_Y)
@@ -395,8 +395,8 @@ Node PathGame(Pack& pack) {
     for (int index = 0; index < 3; ++index)
         Layout(path, index);
     path.Backdrop(Theme::Meadow);
-    // The meadow goes on below the backdrop where a square screen shows more height.
-    path.Child("lawn").Picture(Art::Box(16, 2.5f, 0x93d45e, 0), 16).Scaled(2).At(0, -6.6f).Order(1);
+    // The meadow goes on below the backdrop, which ends 5 below the middle, where a square screen shows more height.
+    path.Child("lawn").Picture(Art::Box(16, 2.5f, 0x93d45e, 0, Finish::Flat), 16).Scaled(2).At(0, -7.45f).Order(1);
     const Node stars = path.Child("fx_star").Order(30);
     stars.Child("star").Picture(Art::Star(Inks::GOLD).Outlined(Inks::WHITE, 0.06f), 2).Hidden();
     stars.StartState("rest", Hold(0.1f))

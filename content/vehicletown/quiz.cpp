@@ -158,7 +158,7 @@ void Yard(Pack& pack) {
     root.Backdrop(Theme::Town);
     // Child 2, after the camera and the backdrop.
     root.Child("Game");
-    root.Child("lawn").Picture(Art::Box(40, 4, 0x93d45e), 40).At(0, -6.9f).Order(0);
+    root.Child("lawn").Picture(Art::Box(40, 4, 0x93d45e, 0, Finish::Flat), 40).At(0, -6.9f).Order(0);
     root.Add<QuizScene>()->bigParticle = pack.Template("big_particle").At(0, DOOR_Y).Confetti(2.2f).Order(BURST);
 }
 

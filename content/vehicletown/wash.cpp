@@ -307,7 +307,10 @@ void Wash(Pack& pack, const Vehicle& vehicle) {
 
     const Node ui = root.Child("Canvas").OverlayCanvas(5);
     const Node sign = ui.Child("NameSign").Anchor(Align::TOP).At(0, -110).Panel(760, 180, Inks::WHITE).Untouchable();
-    wash->carText = sign.Child("carText").Label("?", 120, Inks::NAVY);
+    // On one line, smaller for a long name, such as the fire truck's in Portuguese, so that it stays on the sign.
+    wash->carText = sign.Child("carText").Stretch({40, 20}).Label("?", 120, Inks::NAVY);
+    wash->carText->wrap = false;
+    wash->carText->minFontSize = 48;
 
     root.Child("opening").Plays("Oh no, it's so muddy! Rub the soap all over it.");
     wash->bgmClip = pack.Clip("bgm", Sound(Tune::Stroll).Louder(-3));
