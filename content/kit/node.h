@@ -186,7 +186,9 @@ public:
     /// (as `ByHeight`). A camera that moves or zooms passes over it, and its buttons stay where they are.
     Node WorldCanvas(float width, float height, int order = 0) const;
     /// Keeps a canvas 1080 high, so that it stays in step with sprites. A 4:3 screen then shows only 1440 across.
-    Node ByHeight() const;
+    /// Given a `width`, a screen narrower than that shows it whole: the canvas grows taller instead, and all on it
+    /// shrinks alike, as the sprites do under a camera that keeps `width / 216` on each side (`CameraKeepsWidth`).
+    Node ByHeight(float width = 0) const;
 
     Node Size(float width, float height) const;
     /// A place in the parent's rectangle, such as Align::TOP_LEFT. It keeps what `At` gave.

@@ -67,9 +67,16 @@ Node Node::WorldCanvas(float width, float height, int order) const {
     return Size(width, height);
 }
 
-Node Node::ByHeight() const {
-    Get<CanvasScaler>()->scaling = CanvasScaling::Match;
-    Get<CanvasScaler>()->match = 1;
+Node Node::ByHeight(float width) const {
+    const Ref<CanvasScaler> scaler = Get<CanvasScaler>();
+    if (width <= 0) {
+        scaler->scaling = CanvasScaling::Match;
+        scaler->match = 1;
+        return *this;
+    }
+    // Never less than the width nor the height: on any wider screen the height alone counts, as above.
+    scaler->scaling = CanvasScaling::Expand;
+    scaler->referenceSize = {width, CANVAS_SIZE.y};
     return *this;
 }
 

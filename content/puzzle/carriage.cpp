@@ -165,7 +165,7 @@ Sound Hooves() {
 RECIPE("lb_puzzle_pumpkin") {
     const Node root = pack.Controller();
     root.Backdrop(Theme::Night);
-    const Node canvas = root.Child("Canvas").CameraCanvas().ByHeight();
+    const Node canvas = root.Child("Canvas").CameraCanvas().ByHeight(1440);
     const auto game = root.Add<Dev::PumpkinCtrl>();
     game->slotDist = 1.2f;
 

@@ -142,7 +142,7 @@ Node FieldAnimal(const Node& field, Vec2 place) {
 }
 
 Node Activity(Pack& pack) {
-    const Node root = pack.Template("ActivityBus"), canvas = root.Child("Canvas").CameraCanvas().ByHeight();
+    const Node root = pack.Template("ActivityBus"), canvas = root.Child("Canvas").CameraCanvas().ByHeight(1440);
     const auto activity = root.Add<ActivityBus>();
     Bus(canvas, activity);
     activity->_tollivex = Presenter(canvas);

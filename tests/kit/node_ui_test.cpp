@@ -1,6 +1,7 @@
 #include "content/kit/kit.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/props/camera_props.h"
 #include "tests/support/ui_bench.h"
 
 namespace Quorbel::Kit {
@@ -72,6 +73,35 @@ TEST_F(NodeUiTest, AWorldBackdropGoesOnAtBothSidesOfAScreenWiderThanItself) {
     Resize(480, 270);
     Engine::Step();
     EXPECT_EQ(live->Find("Backdrop")->Get<SpriteRenderer>()->fit, SpriteFit::Stretched);
+}
+
+TEST_F(NodeUiTest, ACanvasThatKeepsAWidthShowsARowWholeOnEveryScreenInStepWithTheCamera) {
+    // The camera adapts when it starts, as each new copy does.
+    root.Child("camera").MainCamera().Add<CameraKeepsWidth>()->halfWidth = 1440 / 216.0f;
+    const Node ui = root.Child("ui").CameraCanvas().ByHeight(1440), row = ui.Child("row");
+    for (const float x : {-660.0f, 0.0f, 660.0f})
+        row.Child("item").At(x, -400).Panel(100, 100, Inks::RED);
+
+    for (const Vec2 screen :
+         {Vec2{1080, 1080}, Vec2{1188, 1080}, Vec2{1440, 1080}, Vec2{1920, 1080}, Vec2{2520, 1080}}) {
+        SCOPED_TRACE(Format("{}x{}", screen.x, screen.y));
+        Resize(int(screen.x), int(screen.y));
+        const Ref<SceneObject> live = Open();
+        Engine::Step();
+        const Vec2 size = live->Find("ui")->Get<UiRect>()->Size();
+        // Wider than 4:3, the canvas is 1080 high as ever; narrower, 1440 wide.
+        EXPECT_VEC2(size, Math::Max(1440.0f, 1080 * screen.x / screen.y),
+                    Math::Max(1080.0f, 1440 * screen.y / screen.x));
+        for (const Ref<SceneObject>& item : live->Find("ui/row")->Children()) {
+            const Rect seen = item->Get<UiRect>()->ScreenRect();
+            EXPECT_GE(seen.x, 0);
+            EXPECT_LE(seen.x + seen.width, screen.x);
+            EXPECT_GE(seen.y, 0);
+            // 108 units to a world unit, as the sprites under the camera.
+            EXPECT_NEAR(item->Position().x * 108, item->Get<UiRect>()->AnchoredPosition().x, 0.5f);
+        }
+        live->DestroyNow();
+    }
 }
 
 TEST_F(NodeUiTest, AWorldCanvasStaysInTheWorldWhileTheCameraPansAndZooms) {
