@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "framework/util/html_color.h"
 
 #include <cmath>
@@ -34,11 +35,26 @@ void BackdropBeyondSides::Fit() {
     const Ref<Camera> camera = Camera::Main();
     if (!renderer || !renderer->sprite || !camera || std::abs(renderer->sprite->pivot.x - 0.5f) > 1e-3f)
         return;
-    // The view's sides at the picture's depth, in the picture's own units.
+    // The view's edges at the picture's depth, in the picture's own units.
     const float depth = camera->WorldToViewport(Position()).z;
-    const float left = Owner()->ToLocal(camera->ViewportToWorld({0, 0.5f, depth})).x;
-    const float right = Owner()->ToLocal(camera->ViewportToWorld({1, 0.5f, depth})).x;
+    const auto seen = [&](Vec2 viewport) { return Vec2(Owner()->ToLocal(camera->ViewportToWorld({viewport, depth}))); };
     const Vec2 size = renderer->sprite->Size();
+    if (!m_restScale)
+        m_restScale = Owner()->LocalScale();
+    if (m_restScale->y == 0)
+        return;
+    // Measured as if at rest. Over every camera, a canvas's units are the screen's pixels, and what the camera sees
+    // says nothing of them. Only a picture grown here is let shrink back: a game may scale its backdrop too.
+    const float grown = Owner()->LocalScale().y / m_restScale->y;
+    const float top = seen({0.5f, 1}).y * grown, bottom = seen({0.5f, 0}).y * grown;
+    const Ref<Canvas> canvas = Canvas::Of(Owner());
+    const bool taller = std::abs(top - bottom) > size.y * 1.001f && !(canvas && canvas->IsOverlay());
+    const float cover = taller ? std::max(std::abs(top), std::abs(bottom)) / (size.y / 2) : 1;
+    if ((taller || m_cover != 1) && std::abs(cover - grown) > 1e-4f)
+        Owner()->SetLocalScale(*m_restScale * cover);
+    m_cover = cover;
+    const float left = seen({0, 0.5f}).x;
+    const float right = seen({1, 0.5f}).x;
     const bool beyond = std::min(left, right) < -size.x / 2 || std::max(left, right) > size.x / 2;
     // Three pictures side by side, the middle one where the one picture lies.
     renderer->fit = beyond ? SpriteFit::Tiled : SpriteFit::Stretched;

@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "framework/ui/responsive_ui_behaviour.h"
 
+#include <optional>
+
 namespace Quorbel {
 
 /// Shows at least `halfWidth` world units on each side of the middle: on a screen narrower than that, the camera on its
@@ -36,7 +38,9 @@ protected:
 
 /// Lets the picture of the sprite renderer on its object, a backdrop, go on sideways wherever the main camera sees past
 /// its sides, as a backdrop drawn to repeat without a seam does; elsewhere it is drawn once, as it stands, which keeps
-/// it one opaque picture. A picture held off its middle across is left as it is.
+/// it one opaque picture. A picture held off its middle across is left as it is. Where the camera sees more height
+/// than the picture has, as one that keeps its width does on a square screen, the picture grows about its middle until
+/// it covers the view from top to bottom, and goes back to its own size when the view is no taller than it.
 class BackdropBeyondSides : public Component {
 public:
     CONTENT_FIELDS(BackdropBeyondSides)
@@ -47,6 +51,10 @@ protected:
 
 private:
     void Fit();
+
+    /// The object's own scale, before any growing, and how much it has been grown.
+    std::optional<Vec3> m_restScale;
+    float m_cover = 1;
 };
 
 /// Colours the background of the camera on its object by the name, such as "FFCC00", of the object tagged

@@ -75,6 +75,25 @@ TEST_F(NodeUiTest, AWorldBackdropGoesOnAtBothSidesOfAScreenWiderThanItself) {
     EXPECT_EQ(live->Find("Backdrop")->Get<SpriteRenderer>()->fit, SpriteFit::Stretched);
 }
 
+TEST_F(NodeUiTest, AWorldBackdropCoversAViewTallerThanItselfAndShrinksBackWhenItIsNot) {
+    root.Child("camera").MainCamera().Add<CameraKeepsWidth>()->halfWidth = 6.5f;
+    root.Backdrop(Sketch(24, 10).Box(0, 2.5f, 24, 5, Inks::RED).Box(0, -2.5f, 24, 5, Inks::GREEN));
+    // A square screen: the camera sees 13 high, the picture is 10.
+    Resize(400, 400);
+    const Ref<SceneObject> live = Open();
+    Engine::Step();
+    const Bitmap square = Display::Capture();
+    // The captured rows count from the bottom.
+    for (const int x : {2, 200, 397}) {
+        EXPECT_EQ(Ink(square.At(x, 398).ToColor()).rgb, Inks::RED.rgb) << x;
+        EXPECT_EQ(Ink(square.At(x, 1).ToColor()).rgb, Inks::GREEN.rgb) << x;
+    }
+    EXPECT_FLOAT_EQ(live->Find("Backdrop")->LocalScale().y, 1.3f);
+    live->Find("camera")->Get<Camera>()->orthographicSize = 5;
+    Engine::Step();
+    EXPECT_FLOAT_EQ(live->Find("Backdrop")->LocalScale().y, 1);
+}
+
 TEST_F(NodeUiTest, ACanvasThatKeepsAWidthShowsARowWholeOnEveryScreenInStepWithTheCamera) {
     // The camera adapts when it starts, as each new copy does.
     root.Child("camera").MainCamera().Add<CameraKeepsWidth>()->halfWidth = 1440 / 216.0f;
