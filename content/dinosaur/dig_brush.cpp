@@ -1,4 +1,5 @@
 #include "content/dinosaur/shared_dinosaurs.h"
+#include "framework/props/camera_props.h"
 #include "games/dinosaur/dig_brush/game_dig_brush.h"
 
 namespace Quorbel::Kit {
@@ -9,6 +10,9 @@ using namespace Fossara::Game::DigBrush;
 constexpr Vec2 DIG_SIZE{9.4f, 5.8f}, DIG_AT{0, -0.5f};
 constexpr int DIG_WIDTH = 300, DIG_HEIGHT = 185;
 constexpr float DINO_SIZE = 5.6f;
+/// The brush waits at the lower right, out to 7.4 from the middle: the camera keeps that in view, and the canvases
+/// stay in step with it.
+constexpr float HALF_WIDTH = 7.4f, CANVAS_WIDTH = HALF_WIDTH * 216;
 // The bones are bone-white with a dark rim on dark earth, so that they stand out wherever the sand is gone.
 constexpr Ink SAND = 0xe8c987, SAND_DARK = 0xc9a15c, GROUND = 0x6b4a2e;
 
@@ -58,7 +62,7 @@ void DigScene(Pack& pack) {
     const auto game = root.Add<GameDigBrush>();
     game->brushScale = 0.1f; // a toddler's strokes are broad
 
-    const Node back = root.Child("Canvas Background").CameraCanvas(-5).ByHeight();
+    const Node back = root.Child("Canvas Background").CameraCanvas(-5).ByHeight(CANVAS_WIDTH);
     const Node background = back.Child("Background");
     game->backgroundSprite = background.Add<SpriteRenderer>();
     game->backgroundSprite->sortingOrder = -10;
@@ -73,7 +77,7 @@ void DigScene(Pack& pack) {
     quad.Add<Painter::InkCanvas>()->paintSet = {Painter::PaintSet("_AlphaCheck")};
     game->digQuad = quad;
 
-    const Node playable = root.Child("Canvas Playable").CameraCanvas(5).ByHeight();
+    const Node playable = root.Child("Canvas Playable").CameraCanvas(5).ByHeight(CANVAS_WIDTH);
     const Node paper = playable.Child("Paper").Hidden();
     paper.Add<SpriteRenderer>()->sortingOrder = 10;
     game->papper = paper;
@@ -81,6 +85,7 @@ void DigScene(Pack& pack) {
     game->brushParent = root.Child("BrushParent").At(5.6f, -3.4f);
     game->touchArea = root.Child("TouchArea").Trigger(Vec2{40, 12}).TouchOnly().Touchable();
     root.Child("Hello").Plays(Sound("Brush away the sand! Who is hiding under it?"));
+    root.Child("Main Camera").MainCamera().Add<CameraKeepsWidth>()->halfWidth = HALF_WIDTH;
 }
 
 void DigData(Pack& pack, const Fossil& fossil) {

@@ -131,6 +131,7 @@ RECIPE("lb_shapes_colors_balloon") {
          {"yay", Say("Hooray!", Voice::Child)}});
     data->GameSets = {GameSet(pack, "rabbit and bear", Who::Rabbit, Who::Bear, 1),
                       GameSet(pack, "frog and panda", Who::Frog, Who::Panda, -1)};
+    Fair::KeepsSides(root);
 }
 
 }

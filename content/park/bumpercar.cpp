@@ -178,6 +178,7 @@ RECIPE("lb_shapes_colors_bumpercar") {
                                        {"wrong", Effect::Oops},
                                        {"crush_ending", Sound(Effect::Crash).With(Effect::Cheer, 0.4f).Louder(-3)}},
                                       {});
+    Fair::KeepsSides(root);
 }
 
 }

@@ -183,6 +183,7 @@ RECIPE("lb_shapes_colors_cookie") {
         Places(stage, set);
     Tray(stage, data->CookieSprites_1[0]);
     Fair::Opening(root, "The shape friends are hungry! Give each friend the cookies of its shape.");
+    Fair::KeepsSides(root);
 }
 
 }

@@ -185,6 +185,7 @@ RECIPE("lb_shapes_colors_ferris") {
                                        Fair::Words(colors));
     for (const std::string& color : colors)
         AddWardrobe(pack, *data, color);
+    Fair::KeepsSides(root);
 }
 
 }

@@ -169,6 +169,7 @@ RECIPE("lb_shapes_colors_lioncircus") {
         const Art art = Art::Shape(shapes[i], inks[i]).With(Face(), {0, shapes[i] == "triangle" ? -0.16f : 0}, 0.45f);
         data->shapeObjects.Add(pack.Template(shapes[i] + "_shape").Picture(art, SHAPE_SIZE).Order(8));
     }
+    Fair::KeepsSides(root);
 }
 
 }

@@ -207,6 +207,7 @@ RECIPE("lb_shapes_colors_merrygoround") {
         data->horseDefaultHandleSprites.Add(pack.Sprite(HandleBefore(ink), 0, "handle_" + word));
         data->horseCorrectHandleSprites.Add(pack.Sprite(HandleAfter(ink), 0, "handleok_" + word));
     }
+    Fair::KeepsSides(root);
 }
 
 }

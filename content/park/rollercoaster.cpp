@@ -178,6 +178,7 @@ RECIPE("lb_shapes_colors_rollercoaster") {
     ride.State(Anims::ENDING, Show("glitter") + Hold());
     game->_shapePosParent = GroundSlots(stage);
     Fair::Opening(root, "Help each shape find its seat on the roller coaster!", 1.4f);
+    Fair::KeepsSides(root);
 }
 
 }

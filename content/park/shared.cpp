@@ -1,4 +1,5 @@
 #include "content/park/shared.h"
+#include "framework/props/camera_props.h"
 
 #include "content/kit/backdrops/painter.h"
 
@@ -76,6 +77,12 @@ Node Awning(const Node& parent, Ink ink, int order) {
     for (const Vec2 place : Row(13, {-12 * unit, 0}, {12 * unit, 0}))
         awning.Child("stripes").At(place).Picture(sprite).Order(order);
     return awning;
+}
+
+Node KeepsSides(const Node& parent) {
+    const Node camera = parent.Child("Main Camera").MainCamera();
+    camera.Add<CameraKeepsWidth>();
+    return camera;
 }
 
 }

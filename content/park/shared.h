@@ -40,5 +40,8 @@ Node CorrectEffect(const Node& parent, float size = 1, float seconds = 0.6f);
 Node Fireworks(const Node& parent, int order = 50);
 /// A striped, scalloped awning along the top of any screen.
 Node Awning(const Node& parent, Ink ink, int order = 30);
+/// The main camera of a game laid out for a 4:3 screen, which keeps that width in view on a narrower one, a square
+/// screen too, by showing more height.
+Node KeepsSides(const Node& parent);
 
 }

@@ -170,6 +170,7 @@ RECIPE("lb_shapes_colors_viking") {
     }
     for (const Ink ink : {Inks::RED, Inks::ORANGE, Inks::GREEN, Inks::BLUE.Lighter(0.15f), Inks::PURPLE, Inks::PINK})
         data->Colors.Add(Fair::Html(ink));
+    Fair::KeepsSides(root);
 }
 
 }

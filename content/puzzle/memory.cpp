@@ -1,4 +1,5 @@
 #include "content/kit/kit.h"
+#include "framework/props/camera_props.h"
 #include "games/puzzle/memory/game_flip_card.h"
 
 namespace Quorbel::Kit {
@@ -180,6 +181,8 @@ RECIPE("lb_flipcard") {
     TopicData(pack, {"number", Theme::Sky, Inks::PURPLE, 4, Numbers(), Dots()});
     TopicData(pack, {"color", Theme::Party, Inks::PINK, 3, Colors(), Bows()});
     TopicData(pack, {"nuvadel", Theme::Meadow, Inks::RED, 5, Families(), Art::Heart(Inks::RED)});
+    // Laid out for 4:3: a narrower screen sees more height instead of less of the sides.
+    root.Child("Main Camera").MainCamera().Add<CameraKeepsWidth>();
 }
 
 }

@@ -1,4 +1,5 @@
 #include "content/kit/kit.h"
+#include "framework/props/camera_props.h"
 #include "games/tracing/color_lab/game_color_laboratory.h"
 
 namespace Quorbel::Kit {
@@ -162,6 +163,8 @@ std::string MixSentence(const Paint& first, const Paint& second) {
 RECIPE("lb_colorlaboratory") {
     const Node root = pack.Controller().Touches();
     root.Add<GameColorLaboratory>()->m_playableRoot = root.Child("Playable");
+    // Laid out for 4:3: a narrower screen sees more height instead of less of the girl and the tubes.
+    root.Child("Main Camera").MainCamera().Add<CameraKeepsWidth>();
 
     const auto data = pack.Asset<ColorLaboratoryData>("colorlaboratory_tollivex_default");
     data->m_colorLaboratoryName = "colorlaboratory_tollivex";

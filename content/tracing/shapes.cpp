@@ -1,4 +1,5 @@
 #include "content/kit/kit.h"
+#include "framework/props/camera_props.h"
 #include "games/tracing/shapes/game_tracing.h"
 
 namespace Quorbel::Kit {
@@ -11,6 +12,8 @@ using Path = std::vector<Vec2>;
 
 constexpr Vec2 SHEET{12, 9};
 constexpr float SPACING = 0.95f, CANVAS_UNITS = 108;
+/// The shapes and the shark's reach at their ends, each side of the middle.
+constexpr float HALF_WIDTH = 6.3f;
 
 struct Shape {
     std::string name;
@@ -114,7 +117,7 @@ void NormalPass(const Node& holder, const Shape& shape, Tracing_ShapeController&
     const auto reveal = [&](const Path& part) {
         return pack.UiSprite(Stroke(part, Inks::WHITE, 1.45f).Cropped({}, SHEET.x, SHEET.y), 200);
     };
-    const Node canvas = holder.Child("Canvas").CameraCanvas(3).ByHeight();
+    const Node canvas = holder.Child("Canvas").CameraCanvas(3).ByHeight(2 * HALF_WIDTH * CANVAS_UNITS);
     const Node fill = canvas.Child("Fill").Picture(reveal({path[0], Vec2::Lerp(path[0], path[1], 0.01f)}));
     fill.Size(SHEET.x * CANVAS_UNITS, SHEET.y * CANVAS_UNITS).Add<Mask>()->showGraphic = false;
     fill.Child("Ribbon").Picture(Ribbon(shape).Tight().Scaled(CANVAS_UNITS));
@@ -182,6 +185,7 @@ Node ShapeTemplate(Pack& pack, const Shape& shape) {
 
 RECIPE("lb_lettering_gvt") {
     const Node root = pack.Controller().Touches().With<GameTracing>();
+    root.Child("Main Camera").MainCamera().Add<CameraKeepsWidth>()->halfWidth = HALF_WIDTH;
     root.Backdrop(Theme::Underwater);
     for (const float x : {-7.6f, 7.6f})
         root.Child("bubbles").At(x, -2).Bubbles({1, 2}).Order(-5);

@@ -1,4 +1,5 @@
 #include "content/kit/kit.h"
+#include "framework/props/camera_props.h"
 #include "games/words_and_toys/music_tap/game_music_tap.h"
 
 namespace Quorbel::Kit {
@@ -158,6 +159,8 @@ RECIPE("lb_musictap") {
     game->m_playableRoot = root.Child("Playable");
     for (const Topic& topic : {FarmChoir(), JungleBand(), Colors(), Halloween()})
         TopicData(pack, topic);
+    // Laid out for 4:3: a narrower screen sees more height instead of less of the sides.
+    root.Child("Main Camera").MainCamera().Add<CameraKeepsWidth>();
 }
 
 }

@@ -1,5 +1,6 @@
 #include "content/words_and_toys/resin_shaker/charms.h"
 #include "content/words_and_toys/shared_words.h"
+#include "framework/props/camera_props.h"
 #include "games/words_and_toys/resin_shaker/game_resin_shaker.h"
 
 namespace Quorbel::Kit {
@@ -211,6 +212,8 @@ void Sounds(Pack& pack, ResinShakeData& data) {
 RECIPE("lb_resinshaker") {
     const Node root = PartsMeeting(pack.Controller().Touches());
     GameResinShaker& game = *root.Add<GameResinShaker>();
+    // The parts wait beside the charm, out to 6.2 on each side.
+    root.Child("Main Camera").MainCamera().Add<CameraKeepsWidth>()->halfWidth = 6.4f;
     root.Backdrop(Theme::Room);
     root.Child("rabbit").Character(Who::Rabbit, 3.2f).At(-7.75f, -2.6f).Order(-5).Acts({{"idle", Act::Idle}});
     root.Child("cat").Character(Who::Cat, 3.2f).At(7.75f, -2.6f).Order(-5).Acts({{"idle", Act::Wave}});

@@ -30,9 +30,12 @@ inline void TraceGuides(Play& play, const List<Ref<SceneObject>>& guides, float 
     play.Trace(places, 0.9f);
 }
 
-/// Beside the paper, between two heights of the world.
+/// Beside the paper, between two heights of the world; on a screen too narrow for that, between the paper and the
+/// screen's left edge.
 inline void SwipeBackground(Play& play, float fromY, float toY) {
-    play.Drag(Aim::World({-5.5f, fromY}), Aim::World({-5.5f, toY}), 0.15f);
+    constexpr float PAPER_EDGE = 4.35f;
+    const float x = Math::Max(-5.5f, -(PAPER_EDGE + Camera::Main()->orthographicSize * Camera::Main()->Aspect()) / 2);
+    play.Drag(Aim::World({x, fromY}), Aim::World({x, toY}), 0.15f);
 }
 
 }
