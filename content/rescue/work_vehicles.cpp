@@ -14,15 +14,15 @@ constexpr Ink SOIL = 0xa0703f, SOIL_DARK = 0x7a5230, SOIL_DEEP = 0x5e3e24, GRASS
               EXCAVATOR_YELLOW = 0xf9c623;
 constexpr Ink WATER = 0x4fb3ff;
 
-/// The controller of each touch-play scene: the frame, its sound player and a camera that keeps the sides on a square
-/// screen.
-Node Controller(Pack& pack) {
+/// The controller of each touch-play scene: the frame, its sound player and a camera that keeps `halfWidth` on each
+/// side in view on a square screen.
+Node Controller(Pack& pack, float halfWidth = 6.6f) {
     const Node root = pack.Controller().Touches();
     root.Add<GameETC>();
     root.Add<TouchActionSoundPlayer>();
-    root.Child("MainCamera").MainCamera(5, Ink(0x8fd3ff)).With<CameraKeepsWidth>([](CameraKeepsWidth& keep) {
+    root.Child("MainCamera").MainCamera(5, Ink(0x8fd3ff)).With<CameraKeepsWidth>([&](CameraKeepsWidth& keep) {
         keep.halfHeight = 5;
-        keep.halfWidth = 6.6f;
+        keep.halfWidth = halfWidth;
     });
     return root;
 }
@@ -63,6 +63,8 @@ constexpr float EXCAVATOR_X = 6.23f, EXCAVATOR_GROUND = -7.3f, PIT_FLOOR = -11.8
 constexpr float MOUND_X[Excavator::MOUNDS] = {-5.2f, -3.2f, -1.2f, 0.8f};
 constexpr Vec2 ARM_PIVOT{-2.8f, 2.3f}; ///< In the excavator's units, from the middle of its tracks' foot.
 constexpr float ARM_LENGTH = 6, ARM_REST = -28;
+/// The back of the excavator's cab, which the camera keeps in view.
+constexpr float EXCAVATOR_BACK = 7.7f;
 
 Art DigSite() {
     Sketch s(13, 12);
@@ -288,7 +290,7 @@ Node SchoolBusScene(Pack& pack) {
     const Node numbers = root.Child("numbers").Order(20);
     for (int n = 1; n <= SchoolBusTouchAction::CHILDREN; ++n)
         numbers.Child(std::to_string(n))
-            .Picture(NumberSign(n), 1.5f)
+            .Picture(NumberSign(n), 1.3f)
             .StartState("still", Pop(0.35f))
             .Reaction("pop", Pulse(0.4f, 1.3f) + Hop(0.4f, 0.3f));
     bus->go_numbers = numbers;
@@ -296,7 +298,8 @@ Node SchoolBusScene(Pack& pack) {
     const Node kids = root.Child("children").Order(10);
     for (int k = 0; k < SchoolBusTouchAction::CHILDREN; ++k) {
         const bool back = k < 5;
-        const Vec2 at{-5.2f + 2.6f * float(k % 5) + (back ? 0 : 0.0f), back ? -0.9f : -3.35f};
+        // The rows stand half a place apart, so that the numbers over the front row show between the back row's faces.
+        const Vec2 at{-5.4f + 2.4f * float(k % 5) + (back ? 0 : 1.2f), back ? -0.9f : -3.35f};
         const Node kid = kids.Child(Format("child_{}", k)).At(at).Order(back ? 0 : 2);
         kid.Child("look").Character(Figure(KIDS[k].who).Wearing(KIDS[k].wearing), 2.1f);
         kid.StartState("idle", Breathe(2 + 0.1f * float(k), 0.03f).On("look").Loop())
@@ -320,7 +323,7 @@ SoundList Counted() {
 }
 
 RECIPE("lb_excavator") {
-    Controller(pack);
+    Controller(pack, EXCAVATOR_BACK);
     const Ref<ETCGameData> data = pack.Asset<ETCGameData>("excavator_car_excavator");
     data->m_etcgameName = "excavator";
     data->m_gameRoot = ExcavatorScene(pack);
