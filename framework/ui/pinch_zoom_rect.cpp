@@ -6,6 +6,8 @@
 #include "framework/touch/touch_input.h"
 #include "framework/util/ui_util.h"
 
+#include <cmath>
+
 namespace Quorbel {
 namespace {
 
@@ -70,10 +72,20 @@ void PinchZoomBase::Settle() {
     const bool nearRest = Vec2::Distance(scale, REST) < autoScaleSensitivity &&
                           Vec2::Distance(LocalPosition(), REST) < rectTransform->Width() * autoPositionSensitivity;
     if (scale.x == 1 || (scale.x > 1 && !nearRest)) {
-        // Only fingers on the picture can move it, so one that was pushed away comes back over the screen's middle.
-        const Vec2 place = LocalPosition(), limit = rectTransform->Size() * (scale.x / 2 - 0.25f);
-        if (const Vec2 inReach = Vec2::Min(Vec2::Max(place, -limit), limit); inReach != place)
-            SetLocalPosition(Vec2::Lerp(place, inReach, autoSpeed));
+        // Only fingers on the picture can move it, and a child paints all of it: so a picture that fits on the screen
+        // comes back until it is whole there, and a larger one until it covers the screen, on each axis.
+        const Rect shown = targetRect->ScreenRect();
+        const Vec2 screen = Screen::Size();
+        Vec2 shift;
+        for (const int axis : {0, 1}) {
+            const float intoView = -shown.Min()[axis], keepingEnd = screen[axis] - shown.Max()[axis];
+            shift[axis] = Math::Clamp(0.0f, Math::Min(intoView, keepingEnd), Math::Max(intoView, keepingEnd));
+        }
+        // A hundredth of a pixel is there already, and glides are finished from half a pixel on.
+        if (const float away = Math::Max(std::abs(shift.x), std::abs(shift.y)); away > 0.01f) {
+            const Vec2 place = LocalPosition(), inReach = place + shift / Canvas::Of(Owner())->ScaleFactor();
+            SetLocalPosition(away > 0.5f ? Vec2::Lerp(place, inReach, autoSpeed) : inReach);
+        }
         return;
     }
     const bool arrived = Math::Approximately(scale.x, 1);

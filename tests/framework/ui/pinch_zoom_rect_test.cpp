@@ -45,6 +45,26 @@ TEST_F(PinchZoomRectTest, ASlightZoomOrAZoomOutGlidesBack) {
     }
 }
 
+TEST_F(PinchZoomRectTest, APicturePushedOffTheScreenComesBackWholeOrCoveringIt) {
+    Up({-100, 0}, 0);
+    Lift({100, 0});
+    for (const float scale : {1.0f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        zoom->SetLocalScale(scale);
+        zoom->SetLocalPosition({-300 * scale, 250 * scale});
+        Engine::StepSeconds(2);
+        const Rect shown = target->ScreenRect();
+        const bool fits = scale == 1;
+        for (const int axis : {0, 1}) {
+            const float low = shown.Min()[axis], high = shown.Max()[axis], side = MIDDLE[axis] * 2;
+            // 500 by 400 lies within 800 by 600; 1000 by 800 leaves no strip of the screen bare.
+            EXPECT_TRUE(fits ? low >= -0.5f && high <= side + 0.5f : low <= 0.5f && high >= side - 0.5f)
+                << axis << ": " << low << " to " << high;
+        }
+        EXPECT_EQ(target->LocalScale().x, scale);
+    }
+}
+
 TEST_F(PinchZoomRectTest, TheScaleIsBoundedAndAFingerOutsideMovesNothing) {
     zoom->maxScale = 1.1f;
     Move({350, 0}, 1);

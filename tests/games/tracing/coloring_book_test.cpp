@@ -104,7 +104,11 @@ TEST(ColoringBook, APagePushedOffTheScreenComesBackWithinReach) {
             play.Release(finger);
         play.Wait(1);
     }
-    EXPECT_GT(page.game->imageQuad->Position().x, 3);
+    // Pushed aside as far as it stays whole on the screen, where every part of it can be painted.
+    EXPECT_GT(page.game->imageQuad->Position().x, 1);
+    const Rect shown = play.The<PinchZoomRect>()->targetRect->ScreenRect();
+    EXPECT_NEAR(shown.Max().x, Screen::Size().x, 2);
+    EXPECT_GE(shown.x, 0);
     play.Pinch(Aim::Share({0.5f, 0.6f}), 0.6f, 0.1f);
     play.Wait(1);
     EXPECT_LT(page.Zoom(), 1.01f);
