@@ -33,6 +33,8 @@ constexpr Vehicle VEHICLES[] = {
 constexpr int PAGE_WIDTH = 1280, PAGE_HEIGHT = 720;
 /// Canvas units: the picture's own size, the colour tray below it and the columns of buttons on each side.
 constexpr float PAGE_W = 1600, PAGE_H = 900, TRAY = 300, SIDE = 250, TOOL = 190, SWATCH = 200;
+/// The least width that the canvases keep: a narrower screen shrinks them, and a square one to three quarters.
+constexpr float LEAST_WIDTH = 1440;
 
 constexpr Ink SPRAYS[] = {0xeb1212, 0xff8c1a, 0xffd21f, 0x3cb94b, 0x3fb7f5,
                           0x2f6fe0, 0x9a5be0, 0xff7eb6, 0x9c6238, 0x33303b};
@@ -48,7 +50,7 @@ std::string Code(Ink ink) {
 /// The room that the buttons leave, on a canvas of its own, and in it a rectangle of the picture's shape as large as
 /// it fits on any screen.
 Node Room(const Node& root, const std::string& name, int order) {
-    const Node easel = root.Child(name).CameraCanvas(order).Child("Easel").Stretch();
+    const Node easel = root.Child(name).CameraCanvas(order).ByHeight(LEAST_WIDTH).Child("Easel").Stretch();
     const Ref<UiRect> room = easel;
     room->SetOffsets({SIDE, TRAY + 40}, {-SIDE, -50});
     return easel.Child("Page").Size(PAGE_W, PAGE_H).With<InsideFitter>();
@@ -66,9 +68,15 @@ void Easel(const Node& root, const Ref<Sprite>& firstLines, const Ref<Texture>& 
     Room(root, "Canvas_Line", 2).Child("lineImg").Picture(firstLines).Size(PAGE_W, PAGE_H).Untouchable();
 }
 
-/// A list of colour buttons: each cell holds its button as its first child.
+/// A list of colour buttons across the tray, clear of the toggle button at its right: each cell holds its button as
+/// its first child.
 Node Swatches(const Node& tray, const std::string& name) {
-    return tray.Child(name).At(-90, 0).ScrollRow(1560, TRAY, 30);
+    const Node row = tray.Child(name);
+    const Node list = row.ScrollRow(1560, TRAY, 30);
+    const Ref<UiRect> rect = row;
+    rect->SetAnchors(Align::BOTTOM_LEFT, Align::TOP_RIGHT);
+    rect->SetOffsets({90, 0}, {-270, 0});
+    return list;
 }
 
 void Swatch(const Node& list, const std::string& name, const Art& picture, const std::string& method,
@@ -79,7 +87,10 @@ void Swatch(const Node& list, const std::string& name, const Art& picture, const
 }
 
 void Tray(const Node& ui, const std::string& picture) {
-    const Node tray = ui.Child("toggle").Anchor(Align::BOTTOM).Pivot(Align::BOTTOM).At(0, 0).Size(1920, TRAY);
+    const Node tray = ui.Child("toggle").Pivot(Align::BOTTOM);
+    // As wide as the screen, at its bottom.
+    UiRect::Of(tray.Object())->SetAnchors(Align::BOTTOM_LEFT, Align::BOTTOM_RIGHT);
+    UiRect::Of(tray.Object())->SetOffsets({0, 0}, {0, TRAY});
     // Wide enough for a screen of 21:9.
     tray.Child("wood").Picture(Art::Box(2640, TRAY + 40, Inks::WOOD.Darker(0.15f), 60, Finish::Matte), 2640).At(0, -20);
 
@@ -100,7 +111,7 @@ void Tray(const Node& ui, const std::string& picture) {
 }
 
 void Buttons(const Node& root, const Ref<ColorGameManager>& manager, const std::string& picture) {
-    const Node ui = root.Child("Canvas_UI").CameraCanvas(10, 5);
+    const Node ui = root.Child("Canvas_UI").CameraCanvas(10, 5).ByHeight(LEAST_WIDTH);
     const auto tool = [&](const std::string& name, const Art& art, float y) {
         ui.Child(name).Anchor(Align::LEFT).At(SIDE / 2, y).PictureButton(art, TOOL, Inks::WHITE);
     };
@@ -114,11 +125,15 @@ void Buttons(const Node& root, const Ref<ColorGameManager>& manager, const std::
         .IconButton(Icon::Camera, TOOL)
         .OnClick(manager, "Capture");
     Tray(ui, picture);
-    // Below the tray's list on the right, so that its anchored x is its place across the screen.
-    ui.Child("ToggleBtn")
+    // Below the tray's list on the right, in a corner of its own, so that its anchored x is its place across that.
+    ui.Child("ToggleCorner")
+        .Anchor(Align::BOTTOM_RIGHT)
+        .Pivot(Align::BOTTOM)
+        .At(-SIDE / 2, 0)
+        .Child("ToggleBtn")
         .Anchor(Align::BOTTOM)
         .Pivot(Align::BOTTOM)
-        .At(960 - SIDE / 2, TRAY + 10)
+        .At(0, TRAY + 10)
         .IconButton(Icon::Down, 150);
     manager->ToggleOnSprite = root.GetPack().UiSprite(RoundButton(Icon::Down), 150, "toggle_on");
     manager->ToggleOffSprite = root.GetPack().UiSprite(RoundButton(Icon::Up), 150, "toggle_off");

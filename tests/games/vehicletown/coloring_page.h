@@ -70,14 +70,15 @@ struct VehiclePage {
             play.Tap(Manager()->ToggleBtn);
         play.Wait(0.2f);
     }
-    /// The tool, and the swatch unless it is chosen already; the list is pulled back to its start if rough hands
-    /// have scrolled the swatch away.
+    /// The tool, and the swatch unless it is chosen already; the list is pulled towards the swatch where rough hands
+    /// have scrolled it away, or a narrow screen shows only the start of the list.
     void Choose(const Ref<Button>& tool, const std::string& swatch) const {
         play.Tap(tool);
         play.Wait(0.2f);
         const Ref<SceneObject> button = play.Find(swatch);
         for (int pull = 0; pull < 6 && !play.CanTouch(button); ++pull) {
-            play.Swipe(Aim::Share({0.3f, 0.1f}), {0.6f, 0}, 0.3f);
+            const bool toTheRight = button->Get<UiRect>()->ScreenCenter().x > Screen::Size().x / 2;
+            play.Swipe(Aim::Share({toTheRight ? 0.7f : 0.3f, 0.1f}), {toTheRight ? -0.4f : 0.6f, 0}, 0.3f);
             play.Wait(0.6f);
         }
         if (button->LocalPosition().y == button->Get<VehicleTown::ColorGameBtn>()->oldPos.y)
