@@ -501,15 +501,17 @@ void MakeBurst(Pack& pack, const Node& burst) {
 }
 
 void MakeTutorialHands(Pack& pack, const Node& tutorial) {
-    const auto hand = Material::Create(pack.Texture(PointingHand(), 256, 256, "drive_hint_hand"));
+    // The hand's pivot is its fingertip: a frame round it keeps the whole hand on the texture.
+    const Art framed = Art::Blank(1.6f, 1.6f).With(PointingHand(), {-0.3f, 0.4f}, 1.1f);
+    const auto hand = Material::Create(pack.Texture(framed, 256, 256, "drive_hint_hand"));
     const auto ring = Material::Create(pack.Texture(Art::Ring(Inks::WHITE, 0.12f), 256, 256, "drive_hint_ring"));
     for (const float side : {-1.0f, 1.0f}) {
         const Node place = tutorial.Child(side < 0 ? "left" : "right");
         Pose(place, {side * 0.95f, -2.1f, 0});
         place.Child("ring").Quad({0.7f, 0.7f}, ring).Idle(Scale(0.9f, 0.5f, 1.3f).Loop());
         const Node finger = place.Child("hand");
-        Pose(finger, {0.12f, -0.3f, -0.01f});
-        finger.Quad({0.8f, 0.8f}, hand).Idle((Slide(0.45f, {}, {0, 0.15f}).Then(Slide(0.45f, {0, 0.15f}, {}))).Loop());
+        Pose(finger, {0.28f, -0.36f, -0.01f});
+        finger.Quad({1.0f, 1.0f}, hand).Idle((Slide(0.45f, {}, {0, 0.15f}).Then(Slide(0.45f, {0, 0.15f}, {}))).Loop());
     }
 }
 

@@ -268,7 +268,9 @@ Routine NewDriveGameManager::corTutorialCheck() {
     hint->SetLocalPosition(TUTORIAL_AT);
     hint->SetLocalScale(TUTORIAL_SCALE);
     co_await Seconds(TUTORIAL_FOR);
-    hint->Destroy();
+    // A touch may have put it away already.
+    if (hint)
+        hint->Destroy();
 }
 
 void NewDriveGameManager::DoGameEnd() {

@@ -228,6 +228,8 @@ TEST(SteeringWheelDrive, TheHintComesFiveSecondsAfterEachStartUntilATouchAwayFro
         play.Tap(Aim::Share({0.5f, 0.8f}));
         EXPECT_TRUE(play.All<DriveTutoObj>().Empty());
         EXPECT_EQ(Store::GetInt(DriveTutoObj::KEY), 1);
+        play.Wait(5);
+        EXPECT_THAT(play.Errors(), testing::IsEmpty()) << "the hint's time is up after it has gone";
     }
     play.Reopen();
     const Drive drive{play};
