@@ -396,10 +396,11 @@ void AddCountdown(const Node& root, ToyCarRunGameManager& game) {
     const auto on = [](const char* name) {
         return Show(std::string(name) + "/on") + Pop(0.3f).On(std::string(name) + "/on");
     };
+    // In step with the beeps, a second apart, and the go a second after the last: each lamp pops in 0.3 s.
     light.StartState("count", on("red")
-                                  .Then(Hold(1))
+                                  .Then(Hold(0.7f))
                                   .Then(on("yellow"))
-                                  .Then(Hold(1))
+                                  .Then(Hold(0.7f))
                                   .Then(Pulse(0.4f, 1.2f).On("yellow/on"))
                                   .Then(Hold(0.6f))
                                   .Then(Hide("red/on") + Hide("yellow/on") + on("green") + Pulse(0.5f, 1.1f)));
