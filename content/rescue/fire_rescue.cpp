@@ -1,5 +1,6 @@
 #include "content/kit/art/vehicle_pictures.h"
 #include "content/kit/kit.h"
+#include "framework/props/camera_props.h"
 #include "games/rescue/fire_rescue/rescue_stages.h"
 
 namespace Quorbel::Kit {
@@ -428,6 +429,10 @@ Node Hand(const Node& parent, Vec2 at) {
     return hand;
 }
 
+/// Where the rescue panel hangs from: the panel itself stands 7.045 to the right of it, so that its last badge shows
+/// whole on a 4:3 screen too.
+constexpr Vec2 PANEL_ANCHOR{-3.0f, -3.1f};
+
 Node Badges(const Node& parent, const Friend (&friends)[3], List<Ref<SceneObject>>& badges,
             List<Ref<SceneObject>>& targets) {
     const Node panel = parent.Child("rescueUI").Order(30);
@@ -487,7 +492,7 @@ Node TruckRescueStage(Pack& pack) {
         friendNode.Child(each.area).At(0, -WINDOW_RAISE).Trigger({1.5f, 1.7f});
         game->needHelpSceneObject.Add(friendNode);
     }
-    const Node panelAnchor = stage.Child("panel_anchor").At(-2.1f, -3.1f);
+    const Node panelAnchor = stage.Child("panel_anchor").At(PANEL_ANCHOR);
     game->rescueUITransform = Badges(panelAnchor, TRUCK_FRIENDS, game->uiCircleCharacterObject, game->endingTargetObj);
 
     const Node button = stage.Child("rescue_button").At(0.8f, -3.6f).Order(20);
@@ -513,7 +518,7 @@ Node TruckEnding(Pack& pack) {
     ending->tolloAnimator =
         tollo.State("07_ch_tollo_ending", Hop(0.6f, 0.5f).Repeat(3).Then(Breathe().Loop())).Get<Animator>();
     List<Ref<SceneObject>> badges, targets;
-    const Node anchor = scene.Child("panel_anchor").At(-2.1f, -3.1f);
+    const Node anchor = scene.Child("panel_anchor").At(PANEL_ANCHOR);
     ending->rescueUITransform = Badges(anchor, TRUCK_FRIENDS, badges, targets);
     scene.Child("confetti").At(0, 5).ConfettiRain({14, 1});
     return scene;
@@ -833,10 +838,20 @@ SoundList HeliEffects() {
     };
 }
 
+/// A story's controller, with a camera that keeps the sides of its scenes, laid out for 4:3, on a square screen.
+Node StoryController(Pack& pack) {
+    const Node root = pack.Controller();
+    root.Child("MainCamera").MainCamera(5, Ink(0x8fd3ff)).With<CameraKeepsWidth>([](CameraKeepsWidth& keep) {
+        keep.halfHeight = 5;
+        keep.halfWidth = 6.6f;
+    });
+    return root;
+}
+
 }
 
 RECIPE("lb_firetruck") {
-    const Node root = pack.Controller();
+    const Node root = StoryController(pack);
     const Node manager = root.Child("GameManager");
     const Ref<GameFireTruck> game = manager.Add<GameFireTruck>();
     game->m_openingObj = root.Child("Opening");
@@ -858,7 +873,7 @@ RECIPE("lb_firetruck") {
 namespace Quorbel::Kit {
 
 RECIPE("lb_firehelicopter") {
-    const Node root = pack.Controller();
+    const Node root = StoryController(pack);
     const Node manager = root.Child("GameManager");
     const Ref<GameHelicopter> game = manager.Add<GameHelicopter>();
     game->m_openingObj = root.Child("Opening");
