@@ -215,7 +215,8 @@ Node FireScene(Pack& pack) {
     const Node fires = root.Child("fires").Order(7);
     const Node truck = root.Child("firetruck").At(TRUCK_AT).Order(5);
     const Ref<Animator> water = TapEffect(root, "fx_water_touch", Splash(), Ink(WATER).Lighter(0.5f));
-    const Vec2 smallFires[] = {{0.3f, 2.8f}, {5.9f, -0.9f}, {1.3f, -1.0f}, {5.6f, 4.2f}};
+    // Each flame with its smoke stays whole within 6.6 of the middle and below the top of the view.
+    const Vec2 smallFires[] = {{0.3f, 2.8f}, {5.6f, -0.9f}, {1.3f, -1.0f}, {5.5f, 3.7f}};
     for (int k = 0; k < 4; ++k) {
         const Node fire = fires.Child(Format("fire_small_{}", k)).At(smallFires[k]);
         fire.Child("smoke").At(0, 0.8f).Smoke(0x9a9aa6, 0.8f);
