@@ -258,11 +258,11 @@ Dashboard MakeDashboard(Pack& pack, const Node& root, const Look& look, const Re
 
     const Node pedal = ui.Child("Pedal").Picture(PedalArt(), 240).Anchor(Align::BOTTOM_RIGHT).At(-330, 160);
 
-    const Node start = ui.Child("Start")
-                           .Picture(RoundButton(Icon::Play, 0x5ad17a), 220)
-                           .Anchor(Align::BOTTOM)
-                           .At(330, 190)
-                           .OnClick(game, "DoGameStart");
+    const Node start =
+        ui.Child("Start").Picture(RoundButton(Icon::Play, 0x5ad17a), 220).Anchor(Align::BOTTOM).At(330, 190);
+    start->GetOrAdd<Button>();
+    if (game)
+        start.OnClick(game, "DoGameStart");
     start.Idle(Pulse(1.2f, 1.06f).Loop());
     const Node arrow =
         start.Child("img_arrow").Picture(Art::Shape("arrow", GOLD, Finish::Glossy).Rotated(-135), 200).Untouchable();

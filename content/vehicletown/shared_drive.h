@@ -48,7 +48,8 @@ struct Dashboard {
 
 /// The dashboard of `look` on an overlay canvas under `root`: the wheel "Handle", the pedal, the start button "Start"
 /// with its arrow, the klaxon "Klaxon" and "img_klaxon_right", the turn signals, "img_phone", "img_speedometer", a
-/// "Siren" or a toy, the music switch and the stamp board. `game` takes the start button's press (`DoGameStart`).
+/// "Siren" or a toy, the music switch and the stamp board. `game` takes the start button's press (`DoGameStart`);
+/// without one, the drive binds the button itself.
 Dashboard MakeDashboard(Pack& pack, const Node& root, const Look& look, const Ref<Object>& game);
 
 /// A road tile, 25 long: child 0 holds the star, 1 and 2 are the verges, then the road and a bit of town.

@@ -142,6 +142,7 @@ int Layers::Named(std::string_view name) {
         {"Resin_Parts_Alphabet", 10},
         {"Resin_Parts_Deco", 11},
         {"Costume", 12},
+        {"Ending", 13},
     };
     const auto found = std::ranges::find(LAYERS, name, &std::pair<std::string_view, int>::first);
     return found == std::end(LAYERS) ? -1 : found->second;

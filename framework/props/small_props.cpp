@@ -34,7 +34,11 @@ void TopicChoice::OnCreate() {
     Ref<SceneObject> kept =
         scenes.Find([](const Ref<SceneObject>& scene) { return scene->name == *RunGameSetting::GameTopic; });
     if (!kept)
+        kept = scenes.Find([](const Ref<SceneObject>& scene) { return scene->name == *RunGameSetting::ResKey; });
+    if (!kept)
         kept = scenes[0];
+    if (takesName)
+        OwnerObject().name = kept->name;
     for (const Ref<SceneObject>& scene : scenes) {
         if (scene != kept)
             scene->Destroy();

@@ -45,12 +45,15 @@ struct BehaviourState {
 };
 
 /// Keeps, of its object's children, the one named after the run's topic, shown, and removes the others, as it is
-/// created: so that one package holds a scene for each of its topics. With none of that name, the first is kept. The
+/// created: so that one package holds a scene for each of its topics. With none of that name, the one named after the
+/// host's resource key is kept, and with none of that either, the first. The
 /// children wait hidden in content, so that only the one kept ever starts; put it first on its object, so that the
 /// components after it find the kept scene.
 class TopicChoice : public Component {
 public:
-    CONTENT_FIELDS(TopicChoice)
+    /// The object takes the kept child's name, for what goes by its name.
+    bool takesName = false;
+    CONTENT_FIELDS(TopicChoice, takesName)
 
 protected:
     void OnCreate() override;

@@ -75,7 +75,7 @@ TEST_F(Props, AScaledGravityReplacesTheEnginesWhateverTheMass) {
     EXPECT_VEC2(body->Position(), 0, -2.49f);
 }
 
-TEST_F(Props, OneTemplateKeepsTheSceneOfTheRunsTopicOrElseItsFirst) {
+TEST_F(Props, OneTemplateKeepsTheSceneOfTheRunsTopicOrElseOfItsResourceKeyOrElseItsFirst) {
     const Ref<SceneObject> scenes = SceneObject::CreateInert("scenes");
     scenes->Add<TopicChoice>();
     for (const char* topic : {"car", "bus", "boat"}) {
@@ -83,15 +83,25 @@ TEST_F(Props, OneTemplateKeepsTheSceneOfTheRunsTopicOrElseItsFirst) {
         scene->SetActive(false);
         scene->SetParent(scenes, Keep::LocalPose);
     }
-    for (const auto& [topic, kept] : {std::pair("bus", "bus"), {"boat", "boat"}, {"plane", "car"}}) {
+    RunGameSetting::ResKey = "boat";
+    for (const auto& [topic, kept] : {std::pair("bus", "bus"), {"car", "car"}, {"plane", "boat"}}) {
         RunGameSetting::GameTopic = topic;
         const Ref<SceneObject> copy = scenes->Copy();
         EXPECT_TRUE(copy->Find(kept)->IsActive()) << topic;
         Engine::Step();
         ASSERT_EQ(copy->ChildCount(), 1) << topic;
         EXPECT_EQ(copy->Child(0)->name, kept);
+        EXPECT_EQ(copy->name, "scenes(Clone)") << "only a choice that takes its name is renamed";
         copy->DestroyNow();
     }
+    RunGameSetting::ResKey = "default";
+    const Ref<SceneObject> copy = scenes->Copy();
+    EXPECT_EQ(copy->Child(0)->name, "car") << "with neither name, the first";
+    copy->DestroyNow();
+
+    scenes->Get<TopicChoice>()->takesName = true;
+    RunGameSetting::ResKey = "bus";
+    EXPECT_EQ(scenes->Copy()->name, "bus");
 }
 
 }

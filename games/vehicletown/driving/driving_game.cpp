@@ -174,9 +174,51 @@ void DriveGameController::DoStampAni() {
 }
 
 void NewDriveGameManager::OnCreate() {
-    if (!*Instance)
+    if (!*Instance) {
         Instance = this;
+        DriveHost::Current = Ref<DriveHost>(this);
+    }
     isDoGameEnd = false;
+}
+
+void NewDriveGameManager::OnDestroy() {
+    if (*DriveHost::Current == this)
+        DriveHost::Current = nullptr;
+}
+
+Ref<SoundClip> NewDriveGameManager::AccelerateClip() const {
+    const auto controller = *DriveGameController::Instance;
+    return controller ? controller->accelerateClip : Ref<SoundClip>();
+}
+
+Ref<SoundClip> NewDriveGameManager::StarClip() const {
+    const auto game = *DrivingGameFramework::Instance;
+    return game ? game->startClip : Ref<SoundClip>();
+}
+
+Ref<LocSoundData> NewDriveGameManager::LocSounds() const {
+    const auto game = *DrivingGameFramework::Instance;
+    return game ? game->locSoundList : Ref<LocSoundData>();
+}
+
+Ref<SceneObject> NewDriveGameManager::Particle() const {
+    const auto game = *DrivingGameFramework::Instance;
+    return game ? game->particleObj : Ref<SceneObject>();
+}
+
+Ref<SceneObject> NewDriveGameManager::LoadStar() const {
+    const auto game = *DrivingGameFramework::Instance;
+    return game ? game->loadStar : Ref<SceneObject>();
+}
+
+List<Ref<Animator>> NewDriveGameManager::StampAnis() const {
+    const auto controller = *DriveGameController::Instance;
+    return controller ? controller->stampsAnimator : List<Ref<Animator>>();
+}
+
+List<Ref<StampSpriteConverter>> NewDriveGameManager::StampSlots() const {
+    const auto controller = *DriveGameController::Instance;
+    return controller ? controller->stampSpriteConverter : List<Ref<StampSpriteConverter>>();
 }
 
 void NewDriveGameManager::OnDisable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/framework.h"
+#include "games/vehicletown/driving/drive_host.h"
 #include "games/vehicletown/driving/drive_panels.h"
 #include "games/vehicletown/driving/driving_road.h"
 
@@ -130,7 +131,7 @@ protected:
 
 /// The road: two rows of roadside objects and 15 tiles, each moved ahead once passed, the guide arrow, the start, and
 /// the destination.
-class NewDriveGameManager : public Component {
+class NewDriveGameManager : public Component, public DriveHost {
 public:
     static inline PerRun<Ref<NewDriveGameManager>> Instance;
     static constexpr int ROAD_TILES = 15;
@@ -154,13 +155,27 @@ public:
     void SetupMaps();
     void SetupGuideArrow();
     void MakeMaps();
-    void ReInstantiate(Ref<SceneObject> object, int type);
     void DoGameStart();
-    void DoGameEnd();
-    void GameEnd();
+    void DoGameEnd() override;
+    void GameEnd() override;
+
+    bool IsGameStart() const override { return isGameStart; }
+    bool IsDoGameEnd() const override { return isDoGameEnd; }
+    void ReInstantiate(Ref<SceneObject> object, int type) override;
+    void PlaySound(Ref<SoundClip> clip) override { QBSoundManager::Instance()->PlaySound(clip); }
+    void PlayCompleteSound() override { PlaySound(missionCompleteClip); }
+    Ref<SoundClip> AccelerateClip() const override;
+    Ref<SoundClip> StarClip() const override;
+    Ref<SoundClip> MissionClip() const override { return missionClip; }
+    Ref<LocSoundData> LocSounds() const override;
+    Ref<SceneObject> Particle() const override;
+    Ref<SceneObject> LoadStar() const override;
+    List<Ref<Animator>> StampAnis() const override;
+    List<Ref<StampSpriteConverter>> StampSlots() const override;
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnDisable() override;
 
 private:

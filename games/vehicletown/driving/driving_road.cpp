@@ -1,7 +1,8 @@
 #include "games/vehicletown/driving/driving_road.h"
 
 #include "framework/util/html_color.h"
-#include "games/vehicletown/driving/driving_game.h"
+#include "games/vehicletown/driving/camera_drive.h"
+#include "games/vehicletown/driving/drive_host.h"
 #include "games/vehicletown/driving/driving_vehicle.h"
 #include "games/vehicletown/shared/motor_vale_game_data.h"
 
@@ -28,8 +29,8 @@ void NewDriveObj::OnFrame() {
         const Ref<SceneObject> driver = target;
         if (type != ROAD)
             OwnerObject().LookAt(driver->Position(), OwnerObject().Up());
-        const auto manager = *NewDriveGameManager::Instance;
-        if (Position().z - driver->Position().z < -BEHIND && manager && !manager->isDoGameEnd)
+        const Ref<DriveHost> host = *DriveHost::Current;
+        if (Position().z - driver->Position().z < -BEHIND && host && !host->IsDoGameEnd())
             Reinstantiate();
     } catch (const std::exception&) {
         Log::Info("{} Catch", OwnerObject().name);
@@ -38,8 +39,8 @@ void NewDriveObj::OnFrame() {
 
 void NewDriveObj::Reinstantiate() {
     OwnerObject().SetActive(false);
-    if (const auto manager = *NewDriveGameManager::Instance)
-        manager->ReInstantiate(&OwnerObject(), type);
+    if (const Ref<DriveHost> host = *DriveHost::Current)
+        host->ReInstantiate(&OwnerObject(), type);
     OwnerObject().SetActive(true);
 }
 
@@ -105,11 +106,12 @@ void NewDriveObjStar::ParticleAnimSet(const std::string& animName) {
 
 void NewDriveObjStar::OnOverlapBegin3D(Ref<Collider3D> other) {
     Log::Info("hi{}", other->Owner()->name);
-    if (!anim)
+    if (anim)
+        anim->SetTrigger("pop");
+    else if (!soundsWithoutAnim)
         return;
-    anim->SetTrigger("pop");
-    if (const auto game = *DrivingGameFramework::Instance)
-        QBSoundManager::Instance()->PlaySound(game->startClip);
+    if (const Ref<DriveHost> host = *DriveHost::Current)
+        host->PlaySound(host->StarClip());
 }
 
 void NewDriveObjTrigger::OnStart() {
@@ -124,40 +126,59 @@ void NewDriveObjTrigger::OnOverlapBegin3D(Ref<Collider3D> other) {
     ++*triggerCnt;
     if (const auto car = *NewCarMove::Instance)
         car->Stop(true);
-    ApplyFireEvents();
+    const Ref<DriveHost> host = *DriveHost::Current;
+    if (popsStar && _driveObjStar)
+        _driveObjStar->ParticleAnimSet("pop");
+    if (greets)
+        Greet();
+    else
+        ApplyFireEvents();
     DoStamp();
-    const auto controller = *DriveGameController::Instance;
-    if (*triggerCnt <= STAMP_SLOTS && controller && *triggerCnt - 1 < controller->stampsAnimator.Count())
-        controller->stampsAnimator[*triggerCnt - 1]->SetTrigger("In");
-    if (const auto manager = *NewDriveGameManager::Instance)
-        QBSoundManager::Instance()->PlaySound(manager->missionClip);
+    if (!host)
+        return;
+    const List<Ref<Animator>> anis = host->StampAnis();
+    if (*triggerCnt <= STAMP_SLOTS && *triggerCnt - 1 < anis.Count() && anis[*triggerCnt - 1])
+        anis[*triggerCnt - 1]->SetTrigger("In");
+    host->PlaySound(host->MissionClip());
     if (doc && doc->isChangedMotion) {
         if (go_character->ChildCount() > 1)
             go_character->Child(1)->SetActive(true);
     } else if (go_character) {
         StartRoutine(corDeAcivate(go_character, doc));
     }
-    const auto game = *DrivingGameFramework::Instance;
-    if (!game || !game->particleObj)
+    const Ref<SceneObject> particle = host->Particle();
+    if (!particle || (tapsOnlyAtStar && !_driveObjStar))
         return;
     if (_driveObjStar)
-        game->particleObj->SetPosition(_driveObjStar->Position());
-    if (const auto effect = game->particleObj->Get<Animator>())
+        particle->SetPosition(_driveObjStar->Position());
+    if (const auto effect = particle->Get<Animator>())
         effect->SetTrigger("tap");
 }
 
 void NewDriveObjTrigger::ApplyFireEvents() {
-    const auto game = *DrivingGameFramework::Instance;
-    if (!game || !game->locSoundList)
+    const Ref<DriveHost> host = *DriveHost::Current;
+    if (!host || !host->LocSounds())
         return;
     const int call = Random::Int(0, 2);
-    QBSoundManager::Instance()->PlaySound(game->locSoundList->GetLocAudioClip(call == 1 ? "help" : "fire"));
+    host->PlaySound(host->LocSounds()->GetLocAudioClip(call == 1 ? "help" : "fire"));
+}
+
+void NewDriveObjTrigger::Greet() {
+    const Ref<DriveHost> host = *DriveHost::Current;
+    if (!host)
+        return;
+    const Ref<DriveObjCharacter> greeter = doc ? doc.As<DriveObjCharacter>() : Ref<DriveObjCharacter>();
+    if (greeter && greeter->arriveClip)
+        host->PlaySound(greeter->arriveClip);
+    else if (const Ref<SoundClip> arrive = host->ArriveClip())
+        host->PlaySound(arrive);
 }
 
 void NewDriveObjTrigger::DoStamp() {
-    const auto controller = *DriveGameController::Instance;
-    if (!go_character || !controller)
+    const Ref<DriveHost> host = *DriveHost::Current;
+    if (!go_character || !host)
         return;
+    const List<Ref<StampSpriteConverter>> slots = host->StampSlots();
     int slot = 0;
     for (const Ref<SceneObject>& child : go_character->Children()) {
         if (!child->IsActiveSelf())
@@ -166,8 +187,8 @@ void NewDriveObjTrigger::DoStamp() {
         const Ref<Sprite> picture = info ? info->spriteImg : Ref<Sprite>();
         if (*triggerCnt <= STAMP_SLOTS && picture)
             slot = *triggerCnt - 1;
-        if (slot < controller->stampSpriteConverter.Count())
-            controller->stampSpriteConverter[slot]->ChangeSprite(picture);
+        if (slot < slots.Count() && slots[slot])
+            slots[slot]->ChangeSprite(picture);
     }
 }
 
@@ -195,6 +216,10 @@ Routine NewDriveObjTrigger::corDeAcivate(Ref<SceneObject> character, Ref<NewDriv
         if (const auto part = variantPart())
             part->SetActive(true);
     }
+    // A greeting character has a new greeting for its next pass.
+    if (const Ref<DriveObjCharacter> greeter = reached ? reached.As<DriveObjCharacter>() : Ref<DriveObjCharacter>();
+        greeter && greeter->arriveClip)
+        greeter->ArriveClipInit();
 }
 
 void NewDriveRoad::OnCreate() {
@@ -215,11 +240,16 @@ void NewDriveRoad::SetupForColor() {
     }
 }
 
+Ref<SceneObject> NewDriveRoad::StarTemplate() const {
+    const Ref<DriveHost> host = *DriveHost::Current;
+    return host ? host->LoadStar() : Ref<SceneObject>();
+}
+
 void NewDriveRoad::OnStart() {
-    const auto game = *DrivingGameFramework::Instance;
-    if (!game || !game->loadStar || OwnerObject().ChildCount() == 0)
+    const Ref<SceneObject> star = StarTemplate();
+    if (!star || OwnerObject().ChildCount() == 0)
         return;
-    starObj = game->loadStar->Copy(Child(0));
+    starObj = star->Copy(Child(0));
     ReInstantiate();
 }
 
@@ -271,6 +301,57 @@ void EndingMotion::OnCreate() {
     const int shown = Random::Int(0, 2);
     for (int index = 0; index < OwnerObject().ChildCount() && index < 2; ++index)
         Child(index)->SetActive(index == shown);
+}
+
+void DriveObjCharacter::OnCreate() {
+    NewDriveObjCharacter::OnCreate();
+    const int drive = *MotorValeGameData::curDriveIdx;
+    curDriveIdx = drive == 6 || drive == 9 ? 1 : drive;
+    const Ref<DriveHost> host = *DriveHost::Current;
+    if (!host || !host->ArriveClip())
+        ArriveClipInit();
+}
+
+void DriveObjCharacter::ArriveClipInit() {
+    static const char* const GREETINGS[] = {"goodmorning", "hi", "imhere", "meme", "thankyou"};
+    static const char* const CALLS[] = {"fire", "help"};
+    static const char* const CRIES[] = {"help", "helpme", "imhere"};
+    static const char* const THANKS[] = {"imhere", "thankyou"};
+    arriveClip = nullptr;
+    arriveclipName = "null";
+    switch (curDriveIdx) {
+    case 1:
+        arriveclipName = GREETINGS[Random::Int(0, 5)];
+        break;
+    case 2:
+        arriveclipName = CALLS[Random::Int(0, 2)];
+        break;
+    case 7:
+        arriveclipName = CRIES[Random::Int(0, 3)];
+        break;
+    case 8:
+        arriveclipName = THANKS[Random::Int(0, 2)];
+        break;
+    default:
+        break;
+    }
+    if (!loadsClip)
+        return;
+    const Ref<GameDrive> game = GameDrive::Instance();
+    if (!game)
+        return;
+    arriveClip = arriveclipName == "null" ? game->GetSound() : game->GetLocSound(arriveclipName);
+}
+
+void DriveObjAnim::OnCreate() {
+    x = Random::Float(-PI, PI);
+    oldPos = Position().y;
+}
+
+void DriveObjAnim::OnFrame() {
+    x += SPEED * Time::Delta();
+    const Vec3 at = Position();
+    SetPosition({at.x, oldPos + length * std::sin(x), at.z});
 }
 
 }

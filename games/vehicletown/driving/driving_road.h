@@ -52,6 +52,8 @@ protected:
 class NewDriveObjStar : public Component {
 public:
     Ref<Animator> anim; ///< Triggers "idle" and "pop".
+    /// Sounds at a contact even without its controller.
+    bool soundsWithoutAnim = false;
     CONTENT_FIELDS(NewDriveObjStar)
 
     void ParticleAnimSet(const std::string& animName);
@@ -72,6 +74,9 @@ public:
     Ref<NewDriveObjCharacter> doc;
     /// Characters reached in this drive.
     static inline PerRun<int> triggerCnt;
+    /// How the drive answers a reached character: it pops the zone's star itself; the character greets, or the
+    /// greeting of the drive, instead of a call for help; the effect plays only at a star.
+    bool popsStar = false, greets = false, tapsOnlyAtStar = false;
     CONTENT_FIELDS(NewDriveObjTrigger)
 
     void SetStar(Ref<NewDriveObjStar> found) { _driveObjStar = std::move(found); }
@@ -83,6 +88,7 @@ protected:
 
 private:
     void ApplyFireEvents();
+    void Greet();
     void DoStamp();
     Routine corDeAcivate(Ref<SceneObject> character, Ref<NewDriveObjCharacter> reached);
 };
@@ -102,6 +108,8 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    /// The star that each tile carries.
+    virtual Ref<SceneObject> StarTemplate() const;
 };
 
 /// One slot of the stamp board, showing a picture on its own sprite renderer, or its image on a canvas.
@@ -144,6 +152,82 @@ public:
 
 protected:
     void OnCreate() override;
+};
+
+// The camera car's road: the same parts, with what that drive does differently as their settings.
+
+/// A roadside object of the camera car's road.
+class DriveObj : public NewDriveObj {
+public:
+    CONTENT_FIELDS(DriveObj)
+};
+
+/// A roadside character of the camera car's road, which also chooses what it says when reached, by the drive's
+/// index: with 6 and 9 read as 1.
+class DriveObjCharacter : public NewDriveObjCharacter {
+public:
+    int curDriveIdx = 0;
+    Ref<SoundClip> arriveClip;           ///< Its greeting; absent leaves the drive's.
+    std::string arriveclipName = "null"; ///< "null" is the localized "arrive".
+    CONTENT_FIELDS(DriveObjCharacter)
+
+    /// Chooses a new greeting.
+    void ArriveClipInit();
+
+protected:
+    void OnCreate() override;
+    /// Whether the greeting chosen is also loaded.
+    bool loadsClip = true;
+};
+
+/// A character that chooses its greeting's name but loads no clip: a reached one says the drive's greeting.
+class PreDriveChar : public DriveObjCharacter {
+public:
+    PreDriveChar() { loadsClip = false; }
+    CONTENT_FIELDS(PreDriveChar)
+};
+
+/// A star of the camera car's road, which always sounds when driven through.
+class DriveObjStar : public NewDriveObjStar {
+public:
+    DriveObjStar() { soundsWithoutAnim = true; }
+    CONTENT_FIELDS(DriveObjStar)
+};
+
+/// The zone in front of a camera car's character: it pops the star, and the character greets.
+class DriveObjTrigger : public NewDriveObjTrigger {
+public:
+    DriveObjTrigger() { popsStar = greets = tapsOnlyAtStar = true; }
+    CONTENT_FIELDS(DriveObjTrigger)
+};
+
+/// A tile of the camera car's road, with a star template of its own.
+class DriveRoad : public NewDriveRoad {
+public:
+    Ref<SceneObject> loadStar;
+    CONTENT_FIELDS(DriveRoad, loadStar)
+
+protected:
+    Ref<SceneObject> StarTemplate() const override { return loadStar; }
+};
+
+/// The camera car's destination trigger.
+class NewEndTrigger : public EndTrigger {
+public:
+    CONTENT_FIELDS(NewEndTrigger)
+};
+
+/// Bobs up and down from where it was made, from a phase of its own.
+class DriveObjAnim : public Component {
+public:
+    static constexpr float PI = 3.14159265f, SPEED = 1.5f;
+    float x = 0, oldPos = 0;
+    float length = 0.8f;
+    CONTENT_FIELDS(DriveObjAnim, length)
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
 };
 
 }

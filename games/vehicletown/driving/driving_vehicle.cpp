@@ -1,16 +1,11 @@
 #include "games/vehicletown/driving/driving_vehicle.h"
 
-#include "games/vehicletown/driving/driving_game.h"
+#include "games/vehicletown/driving/drive_host.h"
 
 #include <cmath>
 
 namespace Quorbel::VehicleTown {
 namespace {
-
-bool Driving() {
-    const auto manager = *NewDriveGameManager::Instance;
-    return manager && manager->isGameStart;
-}
 
 /// The wheel's z angle, from 0 to 360.
 float WheelAngle(const SceneObject& wheel) {
@@ -36,7 +31,7 @@ void NewCarMove::OnStart() {
 }
 
 void NewCarMove::OnFrame() {
-    if (!Driving())
+    if (!stepsItself || !DriveHost::Driving())
         return;
     if (!*NewHandle::handleTouch)
         TouchMove();
@@ -71,9 +66,9 @@ void NewCarMove::DoMove() {
     Vec3 at = Position() + Vec3{moveTouchX * delta, 0, applySpeed * delta};
     at.x = std::clamp(at.x, -EDGE, EDGE);
     SetPosition(at);
-    const auto manager = *NewDriveGameManager::Instance;
-    if (at.z > endZPos && manager && !manager->isDoGameEnd)
-        manager->DoGameEnd();
+    const Ref<DriveHost> host = *DriveHost::Current;
+    if (at.z > endZPos && host && !host->IsDoGameEnd())
+        host->DoGameEnd();
 }
 
 void NewCarMove::Stop(bool refreshFlag) {
@@ -99,13 +94,13 @@ Routine NewCarMove::corStop(bool refreshFlag) {
     }
     NewHandle::handleUpdate = false;
     co_await Seconds(FINAL_SECONDS);
-    if (const auto manager = *NewDriveGameManager::Instance)
-        manager->GameEnd();
+    if (const Ref<DriveHost> host = *DriveHost::Current)
+        host->GameEnd();
 }
 
 void NewCarMove::SpeedRefresh() {
-    if (const auto manager = *NewDriveGameManager::Instance)
-        QBSoundManager::Instance()->PlaySound(manager->missionCompleteClip);
+    if (const Ref<DriveHost> host = *DriveHost::Current)
+        host->PlayCompleteSound();
     canMove = true;
     applySpeed = speed;
 }
@@ -132,7 +127,7 @@ void NewHandle::OnFrame() {
         return;
     }
     const auto car = *NewCarMove::Instance;
-    if (!Driving() || !car)
+    if (!DriveHost::Driving() || !car)
         return;
     RefreshCross();
     const float x = car->Position().x + crossVector.z * Time::Delta() * handlingSpeed;
@@ -201,8 +196,8 @@ Routine NewHandle::corHandleRefresh() {
 }
 
 void NewDriveSpeed::OnStart() {
-    if (!accelerateClip && *DriveGameController::Instance)
-        accelerateClip = DriveGameController::Instance->accelerateClip;
+    if (!accelerateClip && *DriveHost::Current)
+        accelerateClip = DriveHost::Current->AccelerateClip();
 }
 
 void NewDriveSpeed::TouchEndedEvent() {
@@ -210,7 +205,8 @@ void NewDriveSpeed::TouchEndedEvent() {
         curState = false;
         SetLocalPosition(LocalPosition() - Vec3{0, moveFector, 0});
     } else {
-        QBSoundManager::Instance()->PlaySound(accelerateClip);
+        if (const Ref<DriveHost> host = *DriveHost::Current)
+            host->PlaySound(accelerateClip);
         curState = true;
         SetLocalPosition(LocalPosition() + Vec3{0, moveFector, 0});
     }

@@ -23,6 +23,8 @@ public:
     bool isTouchMove = false;
     /// The final stop has begun: no restart after a character undoes it.
     bool isStoppedForGood = false;
+    /// Runs its own steps every frame; else the drive's loop runs them.
+    bool stepsItself = true;
     CONTENT_FIELDS(NewCarMove, speed, endZPos)
 
     void TouchMove();
@@ -40,6 +42,13 @@ protected:
 
 private:
     Routine corStop(bool refreshFlag);
+};
+
+/// The camera car's vehicle: the same vehicle, whose steps the drive's loop runs.
+class DriveCamController : public NewCarMove {
+public:
+    DriveCamController() { stepsItself = false; }
+    CONTENT_FIELDS(DriveCamController)
 };
 
 /// The steering wheel on the dashboard. Its press, drag and release are bound in content; tilted, it moves the
@@ -77,6 +86,12 @@ private:
     Routine corHandleRefresh();
 };
 
+/// The camera car's steering wheel: the same wheel, whose press, drag and release content binds.
+class Handle : public NewHandle {
+public:
+    CONTENT_FIELDS(Handle)
+};
+
 /// The accelerator pedal: each touch that ends on it switches between fast and cruising.
 class NewDriveSpeed : public QBBaseInteractive {
 public:
@@ -93,6 +108,12 @@ public:
 
 protected:
     void OnStart() override;
+};
+
+/// The camera car's pedal: the same pedal, whose touches content binds.
+class DriveUISpeed : public NewDriveSpeed {
+public:
+    CONTENT_FIELDS(DriveUISpeed)
 };
 
 }

@@ -1,3 +1,4 @@
+#include "games/vehicletown/driving/camera_drive.h"
 #include "games/vehicletown/driving/driving_game.h"
 #include "games/vehicletown/driving/driving_vehicle.h"
 #include "tests/support/play/play.h"
@@ -23,8 +24,9 @@ float NextSide(const Play& play, float carZ) {
 /// Presses the start button, then steers towards each character in turn, now with the wheel, now with a finger on
 /// the upper half of the screen, plays with the dashboard on the way and drives on to the destination.
 void Drive(Play& play) {
-    const auto manager = play.The<NewDriveGameManager>();
-    if (!manager->isGameStart) {
+    const auto started = [] { return DriveHost::Driving(); };
+    const auto placed = [] { return *DriveHost::Current && DriveHost::Current->IsDoGameEnd(); };
+    if (!started()) {
         play.Shot("start");
         play.Tap(play.Find("Start"));
     }
@@ -32,7 +34,7 @@ void Drive(Play& play) {
     int turn = 0;
     while (!play.Ended()) {
         const auto car = *NewCarMove::Instance;
-        if (!car || !manager->isGameStart || manager->isDoGameEnd) {
+        if (!car || !started() || placed()) {
             play.Wait(0.5f);
             continue;
         }
@@ -70,6 +72,10 @@ PLAYER("lb_driving", Outcome::Success) {
 }
 
 PLAYER("lb_driving_pre", Outcome::Success) {
+    Drive(play);
+}
+
+PLAYER("lb_drive", Outcome::Success) {
     Drive(play);
 }
 

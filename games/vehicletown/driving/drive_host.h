@@ -1,0 +1,56 @@
+#pragma once
+
+#include "framework/framework.h"
+
+namespace Quorbel::VehicleTown {
+
+class StampSpriteConverter;
+
+/// What the vehicle, its wheel and pedal and the roadside objects ask of the drive that they run in. Both
+/// first-person drives share those parts; each drive's road manager answers for itself, with its own sounds, stamp
+/// board and sound service, and becomes the current drive when it is created.
+class DriveHost {
+public:
+    /// The drive now running.
+    static inline PerRun<Ref<DriveHost>> Current;
+
+    virtual ~DriveHost() = default;
+
+    virtual bool IsGameStart() const = 0;
+    /// The destination has been placed: nothing moves ahead any more.
+    virtual bool IsDoGameEnd() const = 0;
+    /// The vehicle has passed its end distance.
+    virtual void DoGameEnd() = 0;
+    /// The vehicle has stood at the destination for its last second and a half.
+    virtual void GameEnd() = 0;
+    /// Moves a passed roadside object or tile of the given type ahead in its row.
+    virtual void ReInstantiate(Ref<SceneObject> object, int type) = 0;
+
+    /// Plays a sound the way this drive plays its sounds.
+    virtual void PlaySound(Ref<SoundClip> clip) = 0;
+    /// The vehicle drives on after a character.
+    virtual void PlayCompleteSound() = 0;
+    virtual Ref<SoundClip> AccelerateClip() const = 0;
+    /// A star driven through.
+    virtual Ref<SoundClip> StarClip() const = 0;
+    /// A character reached.
+    virtual Ref<SoundClip> MissionClip() const = 0;
+    /// Said at a reached character that has no greeting of its own; absent in a drive whose characters call out.
+    virtual Ref<SoundClip> ArriveClip() const { return {}; }
+    virtual Ref<LocSoundData> LocSounds() const = 0;
+    /// The effect moved to a reached character's star, trigger "tap".
+    virtual Ref<SceneObject> Particle() const = 0;
+    /// The road star, for a tile that has none of its own.
+    virtual Ref<SceneObject> LoadStar() const = 0;
+    /// The stamp board: one animator a slot, trigger "In", and the slots, in the same order.
+    virtual List<Ref<Animator>> StampAnis() const = 0;
+    virtual List<Ref<StampSpriteConverter>> StampSlots() const = 0;
+
+    /// Whether the current drive runs and has started.
+    static bool Driving() {
+        const Ref<DriveHost> host = *Current;
+        return host && host->IsGameStart();
+    }
+};
+
+}
