@@ -208,7 +208,7 @@ std::vector<LauncherShelf> LauncherShelves() {
             {Game::DrivingExcavator, "Drive the digger", "building-construction"},
             {Game::DrivingHelicopter, "Fly the helicopter", "helicopter"},
             {Game::DriveCar01, "Police patrol", "oncoming-police-car"},
-            {Game::DriveCar02, "Ambulance ride", "police-car-light"},
+            {Game::DriveCar02, "Ambulance ride", "ambulance"},
             {Game::Motorvale_Car_FireTruckWash, "Wash the fire truck", "fire-engine"},
             {Game::Motorvale_Car_PoliceCarWash, "Wash the police car", "police-car"},
             {Game::Motorvale_Car_AmbulanceWash, "Wash the ambulance", "ambulance"},

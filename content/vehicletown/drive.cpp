@@ -77,7 +77,8 @@ Node Zone(Pack& pack) {
     const auto box = zone.Add<BoxCollider3D>();
     box->isTrigger = true;
     box->center = {0, 2, 0};
-    box->size = {12, 8, 4};
+    // From 5.5 to 14.5 across the road: the vehicle's box, 10 wide, meets it once steered a little towards its side.
+    box->size = {9, 8, 4};
     return zone;
 }
 
@@ -88,6 +89,13 @@ Node Character(Pack& pack, const std::vector<Look>& looks, int which, const Node
     const List<Ref<Sprite>> stamps = Drive::MakeCharacterVariants(pack, character, looks, which);
     for (int variant = 0; variant < stamps.Count(); ++variant) {
         character[variant].Add<CharacterTriggerInfo>()->spriteImg = stamps[variant];
+        // The little star over the bubble, which pops with a burst when the friend is reached.
+        const Node star = character[variant].Child("sparkle");
+        Drive::MakeStar(pack, star, 0.5f);
+        star->SetLocalPosition({0, character[variant].Find("bubble")->LocalPosition().y + 2.2f, 0});
+        star.Add<DriveObjStar>();
+        if (variant == 0)
+            roadside->star = star;
         // The bubble floats up and down over the friend.
         character[variant].Find("bubble").Add<DriveObjAnim>()->length = 0.35f;
     }
@@ -97,13 +105,13 @@ Node Character(Pack& pack, const std::vector<Look>& looks, int which, const Node
 Node Tree(Pack& pack, int which) {
     const Node tree = pack.Template(Format("roadside_tree_{}", which));
     tree.Add<DriveObj>();
-    Drive::MakeRoadsideTree(tree, which);
+    Drive::MakeRoadsideTree(pack, tree, which);
     return tree;
 }
 
 Node Road(Pack& pack, const Look& look) {
     const Node star = pack.Template("road_star").Tag("star");
-    Drive::MakeStar(star);
+    Drive::MakeStar(pack, star, 1);
     star.Add<DriveObjStar>();
     const auto starBox = star.Add<BoxCollider3D>();
     starBox->isTrigger = true;
@@ -186,7 +194,7 @@ void AddData(Pack& pack, const std::vector<Look>& vehicles) {
     Drive::MakeTutorialHands(pack, tutorial);
     data->m_tutorialObj = tutorial;
     const Node burst = pack.Template("drive_fx");
-    Drive::MakeBurst(burst);
+    Drive::MakeBurst(pack, burst);
     data->m_fx_particle = burst;
     // The town's drive of the police car and the ambulance: its friends greet the vehicle.
     data->m_motorValeIndex = 1;

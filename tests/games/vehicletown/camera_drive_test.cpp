@@ -29,6 +29,24 @@ struct CameraDrive {
         for (const Ref<NewDriveObjTrigger>& zone : play.All<NewDriveObjTrigger>())
             zone->Get<BoxCollider3D>()->SetEnabled(false);
     }
+    /// Keeps the vehicle at the edge of the road on the side of the next friend, until `count` have been reached.
+    bool ReachFriends(int count) const {
+        return play.WaitUntil(
+            [&] {
+                const Ref<NewCarMove> car = Car();
+                float side = 0, nearest = 1e9f;
+                for (const Ref<NewDriveObjTrigger>& zone : play.All<NewDriveObjTrigger>()) {
+                    const float ahead = zone->Position().z - car->Position().z;
+                    if (ahead > 0 && ahead < nearest) {
+                        nearest = ahead;
+                        side = zone->Position().x < 0 ? -1.0f : 1.0f;
+                    }
+                }
+                car->SetPosition({side * NewCarMove::EDGE, car->Position().y, car->Position().z});
+                return *NewDriveObjTrigger::triggerCnt >= count;
+            },
+            30);
+    }
     List<Ref<DriveObjCharacter>> Characters() const { return play.All<DriveObjCharacter>(); }
     int HeardGreetings() const {
         int heard = 0;
@@ -96,7 +114,7 @@ TEST(CameraDrive, APoliceCarHearsEachFriendsGreetingAndAnswersWithOneOfItsTwoCal
     EXPECT_THAT(answer, testing::AnyOf(DriveSoundName::LOC_GOTCHA, DriveSoundName::LOC_DONTMOVE));
 
     drive.Start();
-    ASSERT_TRUE(play.WaitUntil([] { return *NewDriveObjTrigger::triggerCnt == 2; }, 20));
+    ASSERT_TRUE(drive.ReachFriends(2));
     EXPECT_EQ(drive.HeardGreetings(), 2);
     EXPECT_EQ(play.Heard(answer), 2);
     EXPECT_EQ(play.Heard(DriveSoundName::SFX_ARRIVE_POLICE), 0);
@@ -106,19 +124,19 @@ TEST(CameraDrive, APoliceCarHearsEachFriendsGreetingAndAnswersWithOneOfItsTwoCal
     // A friend without a greeting gets the whistle.
     for (const Ref<DriveObjCharacter>& character : drive.Characters())
         character->arriveClip = nullptr;
-    ASSERT_TRUE(play.WaitUntil([] { return *NewDriveObjTrigger::triggerCnt == 3; }, 20));
+    ASSERT_TRUE(drive.ReachFriends(3));
     EXPECT_EQ(play.Heard(DriveSoundName::SFX_ARRIVE_POLICE), 1);
     EXPECT_EQ(drive.HeardGreetings(), 2);
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
 
-TEST(CameraDrive, AReachedFriendStopsTheVehicleGreetsItAndChoosesANewGreetingOnceBackForItsNextPass) {
+TEST(CameraDrive, AReachedFriendStopsTheVehiclePopsItsStarGreetsAndChoosesANewGreetingOnceBackForItsNextPass) {
     Play play(AMBULANCE);
     const CameraDrive drive{play};
     EXPECT_FALSE(drive.game->arriveClip);
     EXPECT_EQ(drive.game->missionClip->name, DriveSoundName::SFX_MISSION);
     drive.Start();
-    ASSERT_TRUE(play.WaitUntil([] { return *NewDriveObjTrigger::triggerCnt == 1; }, 20));
+    ASSERT_TRUE(drive.ReachFriends(1));
     EXPECT_FALSE(drive.Car()->canMove);
     EXPECT_EQ(drive.HeardGreetings(), 1);
     EXPECT_EQ(play.Heard(DriveSoundName::SFX_MISSION), 1);
@@ -126,6 +144,8 @@ TEST(CameraDrive, AReachedFriendStopsTheVehicleGreetsItAndChoosesANewGreetingOnc
         return each->Get<BoxCollider3D>()->IsTouching(drive.Car()->boxCollider);
     });
     ASSERT_TRUE(zone);
+    ASSERT_TRUE(zone->_driveObjStar);
+    EXPECT_TRUE(zone->_driveObjStar->anim->IsInState("pop")) << "the zone pops the friend's star";
     const Ref<DriveObjCharacter> friendly = zone->doc.As<DriveObjCharacter>();
     ASSERT_TRUE(friendly);
     ASSERT_TRUE(play.WaitUntil([&] { return friendly->OwnerObject().IsActiveSelf() == false; }, 2));
