@@ -5,34 +5,22 @@ namespace {
 
 using Names = MakeoverGame_BrumboSoundName;
 
-const List<std::string> COLORS{"#370A0D", "#00BDA9", "#12C9E9", "#5583F8", "#FFEDB8", "#51D7FF", "#FFEA31"};
-
-void PutOnUiLayer(const Ref<SceneObject>& stage) {
-    stage->Child(0)->Get<Canvas>()->sortingLayer = "UI";
-}
-
 }
 
 void Brumbo_Nail_GameManager::InitGame() {
-    colorhex = COLORS;
-    m_makeoverCharacterType = MakeoverCharacterType::Trex;
-    m_idle = "brumbo_idle";
-    m_curious = "brumbo_curious";
+    BrumboShowOff::SetUpCharacter(*this);
     Makeover_NailFramework::InitGame();
 }
 
 void Brumbo_Nail_GameManager::CharacterSpwanEvent() {
-    if (m_currentMakeoverStage != MakeoverStage::Intro || !m_mainCharater)
-        return;
-    m_mainCharater->SetLocalPosition({73, -333, 0});
-    m_mainCharater->SetLocalScale({0.4f, 0.4f, 1});
+    BrumboShowOff::PlaceForGreeting(*this);
 }
 
 void Brumbo_Nail_GameManager::AwakeStage03() {
     m_showOff.m_colorChoiceCount = 0;
     m_speechCor = StartRoutine(Stage03Speech());
     Makeover_NailFramework::AwakeStage03();
-    PutOnUiLayer(m_currentStage);
+    BrumboShowOff::PutOnUiLayer(m_currentStage);
     m_mainCharater->SetLocalPosition({-144, -125, 0});
     for (int i = 0; i < m_touchRecievers.Count(); ++i) {
         const Ref<TouchReciever> nail = m_touchRecievers[i];
@@ -60,7 +48,7 @@ void Brumbo_Nail_GameManager::OnColorButton(Ref<ButtonInfo> btn) {
 
 void Brumbo_Nail_GameManager::AwakeStage04() {
     Makeover_NailFramework::AwakeStage04();
-    PutOnUiLayer(m_currentStage);
+    BrumboShowOff::PutOnUiLayer(m_currentStage);
     for (const Ref<SceneObject>& line : m_lines) {
         if (line)
             line->SetActive(false);

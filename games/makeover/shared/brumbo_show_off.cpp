@@ -19,6 +19,26 @@ void RestartCollider(const Ref<TouchReciever>& button) {
     }
 }
 
+const List<std::string> COLORS{"#370A0D", "#00BDA9", "#12C9E9", "#5583F8", "#FFEDB8", "#51D7FF", "#FFEA31"};
+
+}
+
+void BrumboShowOff::SetUpCharacter(MakeoverStageEngine& game) {
+    game.colorhex = COLORS;
+    game.m_makeoverCharacterType = MakeoverCharacterType::Trex;
+    game.m_idle = "brumbo_idle";
+    game.m_curious = "brumbo_curious";
+}
+
+void BrumboShowOff::PlaceForGreeting(MakeoverStageEngine& game) {
+    if (game.m_currentMakeoverStage != MakeoverStage::Intro || !game.m_mainCharater)
+        return;
+    game.m_mainCharater->SetLocalPosition({73, -333, 0});
+    game.m_mainCharater->SetLocalScale({0.4f, 0.4f, 1});
+}
+
+void BrumboShowOff::PutOnUiLayer(const Ref<SceneObject>& stage) {
+    stage->Child(0)->Get<Canvas>()->sortingLayer = "UI";
 }
 
 void BrumboShowOff::ColorChosen(MakeoverStageEngine& game) {

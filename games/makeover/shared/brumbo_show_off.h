@@ -12,6 +12,14 @@ class BrumboShowOff {
 public:
     static constexpr float ENDING_BEAT = 0.8334f;
 
+    /// The dinosaur both makeovers set up before the engine's own start: its colours, its kind and its idle and curious
+    /// animations.
+    static void SetUpCharacter(MakeoverStageEngine& game);
+    /// Where the dinosaur stands, and how large, when it is spawned for the greeting; nothing in any later stage.
+    static void PlaceForGreeting(MakeoverStageEngine& game);
+    /// Puts the stage's canvas on the UI layer, over the backdrop.
+    static void PutOnUiLayer(const Ref<SceneObject>& stage);
+
     std::string m_endingTap = "ending_tap_0";
     int m_colorChoiceCount = 0;
 

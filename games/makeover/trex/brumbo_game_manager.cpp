@@ -1,37 +1,21 @@
 #include "games/makeover/trex/brumbo_game_manager.h"
 
 namespace Quorbel::Dev {
-namespace {
-
-const List<std::string> COLORS{"#370A0D", "#00BDA9", "#12C9E9", "#5583F8", "#FFEDB8", "#51D7FF", "#FFEA31"};
-
-void PutOnUiLayer(const Ref<SceneObject>& stage) {
-    stage->Child(0)->Get<Canvas>()->sortingLayer = "UI";
-}
-
-}
-
 void BrumboGameManager::InitGame() {
-    colorhex = COLORS;
-    m_makeoverCharacterType = MakeoverCharacterType::Trex;
+    BrumboShowOff::SetUpCharacter(*this);
     delay = 2.5f;
-    m_idle = "brumbo_idle";
-    m_curious = "brumbo_curious";
     MakeoverFramework::InitGame();
 }
 
 void BrumboGameManager::CharacterSpwanEvent() {
-    if (m_currentMakeoverStage != MakeoverStage::Intro || !m_mainCharater)
-        return;
-    m_mainCharater->SetLocalPosition({73, -333, 0});
-    m_mainCharater->SetLocalScale({0.4f, 0.4f, 1});
+    BrumboShowOff::PlaceForGreeting(*this);
 }
 
 void BrumboGameManager::AwakeStage01() {
     MakeoverFramework::AwakeStage01();
     Required("gvt_desk")->Destroy();
     Required("tail")->SetActive(false);
-    PutOnUiLayer(m_currentStage);
+    BrumboShowOff::PutOnUiLayer(m_currentStage);
 }
 
 Routine BrumboGameManager::StartMotion(Vec3) {
@@ -88,7 +72,7 @@ void BrumboGameManager::AwakeStage02() {
     m_step02Induce = "brumbo_drill_0";
     for (const Ref<DrilTrigger>& nail : Scenes::FindComponents<DrilTrigger>())
         nail->Get<BoxCollider2D>()->SetEnabled(true);
-    PutOnUiLayer(m_currentStage);
+    BrumboShowOff::PutOnUiLayer(m_currentStage);
     Required("fx_bubble_group")->SetActive(false);
     m_anim_1->Play(m_idle);
     m_tutorialCor =
