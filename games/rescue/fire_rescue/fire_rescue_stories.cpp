@@ -55,6 +55,34 @@ Routine FireRescueFrame::UntilHandOver(Ref<Animator> animator) {
         co_await NextFrame();
 }
 
+Routine FireRescueFrame::UntilDone(const PerRun<bool>* done) {
+    while (!**done)
+        co_await EndOfFrame();
+}
+
+Routine FireRescueFrame::PlayLink(Ref<SceneObject> from, Ref<SceneObject> link, Ref<Animator> animator,
+                                  const char* clip) {
+    from->SetActive(false);
+    link->SetActive(true);
+    if (clip)
+        PlaySFXClip(clip);
+    co_await Seconds(0.1f);
+    co_await UntilHandOver(animator);
+}
+
+Routine FireRescueFrame::PlayCallForHelp(const char* siren, const char* whoosh, Ref<SceneObject> call,
+                                         Ref<Animator> animator, float pause, Ref<SceneObject> dressUp) {
+    co_await NextFrame();
+    PlaySFXClip(siren);
+    co_await Seconds(0.1f);
+    co_await UntilHandOver(animator);
+    co_await Seconds(pause);
+    call->SetActive(false);
+    dressUp->SetActive(true);
+    PlaySFXClip(whoosh);
+    co_await NextFrame();
+}
+
 void GameHelicopter::InitGame() {
     FireRescueSetting::gameType = FireRescueGame::FireHelicopter;
     isEnd02Game = false;
@@ -79,32 +107,20 @@ Routine GameHelicopter::OnGameIntro() {
     ShowOnly({m_01IntroHelpObj, m_02TolloDressGameObj, m_03TolloMoveObj, m_01helicopterItemObj, m_02helicopterMoveObj,
               m_03helicopterRescueObj},
              m_01IntroHelpObj);
-    co_await NextFrame();
-    PlaySFXClip(Names::SFX_SIREN);
-    co_await Seconds(0.1f);
-    co_await UntilHandOver(m_01IntroHelpAnimator);
-    co_await Seconds(0.1f);
-    m_01IntroHelpObj->SetActive(false);
-    m_02TolloDressGameObj->SetActive(true);
-    PlaySFXClip(Names::SFX_TRANS);
-    co_await NextFrame();
+    co_await PlayCallForHelp(Names::SFX_SIREN, Names::SFX_TRANS, m_01IntroHelpObj, m_01IntroHelpAnimator, 0.1f,
+                             m_02TolloDressGameObj);
 }
 
 Routine GameHelicopter::OnGameLoop() {
     using Names = FireHeliRescueSoundNames;
     co_await EndOfFrame();
-    while (!*isEnd02Game)
-        co_await EndOfFrame();
+    co_await UntilDone(&isEnd02Game);
     PlaySFXClip(Names::SFX_DOWN);
-    m_02TolloDressGameObj->SetActive(false);
-    m_03TolloMoveObj->SetActive(true);
-    co_await Seconds(0.1f);
-    co_await UntilHandOver(m_03TolloMoveAnimator);
+    co_await PlayLink(m_02TolloDressGameObj, m_03TolloMoveObj, m_03TolloMoveAnimator);
 
     m_03TolloMoveObj->SetActive(false);
     m_01helicopterItemObj->SetActive(true);
-    while (!*isEnd01Game)
-        co_await EndOfFrame();
+    co_await UntilDone(&isEnd01Game);
 
     m_01helicopterItemObj->SetActive(false);
     m_02helicopterMoveObj->SetActive(true);
@@ -120,8 +136,7 @@ Routine GameHelicopter::OnGameLoop() {
     m_02helicopterMoveObj->SetActive(false);
     m_03helicopterRescueObj->SetActive(true);
 
-    while (!*isEnd03Game)
-        co_await EndOfFrame();
+    co_await UntilDone(&isEnd03Game);
     PlaySFXClip(Names::SFX_ENDING);
     co_await NextFrame();
 }
@@ -181,44 +196,28 @@ Routine GameFireTruck::OnGameIntro() {
           m_04FiretruckLoadItemGameObj, m_06FiretruckRescueGameObj})
         scene->SetActive(false);
     m_01IntroHelpObj->SetActive(true);
-    co_await NextFrame();
-    PlaySFXClip(Names::SFX_SIREN);
-    co_await Seconds(0.1f);
-    co_await UntilHandOver(m_01IntroHelpAnimator);
-    co_await Seconds(0.2f);
-    m_01IntroHelpObj->SetActive(false);
-    m_02TolloDressGameObj->SetActive(true);
-    PlaySFXClip(Names::SFX_TRANS);
-    co_await NextFrame();
+    co_await PlayCallForHelp(Names::SFX_SIREN, Names::SFX_TRANS, m_01IntroHelpObj, m_01IntroHelpAnimator, 0.2f,
+                             m_02TolloDressGameObj);
 }
 
 Routine GameFireTruck::OnGameLoop() {
     using Names = Rescue::FireTruckRescueSoundNames;
     co_await EndOfFrame();
-    while (!*isEnd02Game)
-        co_await EndOfFrame();
+    co_await UntilDone(&isEnd02Game);
     PlaySFXClip(Names::SFX_DOWN);
-    m_02TolloDressGameObj->SetActive(false);
-    m_03TolloMoveObj->SetActive(true);
-    co_await Seconds(0.1f);
-    co_await UntilHandOver(m_03TolloMoveAnimator);
+    co_await PlayLink(m_02TolloDressGameObj, m_03TolloMoveObj, m_03TolloMoveAnimator);
 
     m_03TolloMoveObj->SetActive(false);
     m_04FiretruckLoadItemGameObj->SetActive(true);
-    while (!*isEnd04Game)
-        co_await EndOfFrame();
+    co_await UntilDone(&isEnd04Game);
 
-    m_04FiretruckLoadItemGameObj->SetActive(false);
-    m_05FireTruckMoveObj->SetActive(true);
-    PlaySFXClip(Names::SFX_MOBILIZE);
-    co_await Seconds(0.1f);
-    co_await UntilHandOver(m_05FireTruckMoveAnimator);
+    co_await PlayLink(m_04FiretruckLoadItemGameObj, m_05FireTruckMoveObj, m_05FireTruckMoveAnimator,
+                      Names::SFX_MOBILIZE);
     co_await Seconds(0.2f);
 
     m_05FireTruckMoveObj->SetActive(false);
     m_06FiretruckRescueGameObj->SetActive(true);
-    while (!*isEnd06Game)
-        co_await EndOfFrame();
+    co_await UntilDone(&isEnd06Game);
 
     m_06FiretruckRescueGameObj->SetActive(false);
     m_07FireTruckEndingObj->SetActive(true);

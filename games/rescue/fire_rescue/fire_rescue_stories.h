@@ -31,6 +31,14 @@ protected:
     void PlayBGM(const char* name) const;
     /// Until the animator's current state has played to the hand-over point.
     static Routine UntilHandOver(Ref<Animator> animator);
+    /// Until the play stage whose flag this is says it is done.
+    static Routine UntilDone(const PerRun<bool>* done);
+    /// Hides `from`, shows the linking scene `link` with its effect, if any, and plays it to its hand-over point.
+    Routine PlayLink(Ref<SceneObject> from, Ref<SceneObject> link, Ref<Animator> animator, const char* clip = nullptr);
+    /// The call for help both stories open with, once it alone is shown: the siren, its animation to the hand-over
+    /// point, then after `pause` the dress-up stage with its whoosh.
+    Routine PlayCallForHelp(const char* siren, const char* whoosh, Ref<SceneObject> call, Ref<Animator> animator,
+                            float pause, Ref<SceneObject> dressUp);
 };
 
 /// The helicopter story: dress Tollo, fix the helicopter, fly to the hills and lift three friends from the smoke.
