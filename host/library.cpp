@@ -64,6 +64,8 @@ struct Library::Run {
             const std::lock_guard lock(mutex);
             due.swap(orders);
         }
+        if (!due.empty())
+            loop.Wake();
         busy = true;
         for (const auto& order : due) {
             if (!Engine::HasUnloaded())

@@ -1,6 +1,7 @@
 #include "engine/animation/animation.h"
 
 #include "engine/core/frame.h"
+#include "engine/core/rest.h"
 #include "engine/core/time.h"
 #include "engine/scene/roster.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 template <class Player>
 void AdvanceAll() {
+    if (!Roster<Player>::Empty())
+        Rest::Busy();
     Roster<Player>::ForEach([](Player& player) { player.Advance(Time::Delta()); });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/backend/capture.h"
 #include "engine/core/frame.h"
 #include "engine/core/per_run.h"
+#include "engine/core/rest.h"
 
 #include <map>
 
@@ -27,6 +28,8 @@ struct Inputs {
 PerRun<Inputs> inputs;
 
 void Record() {
+    if (inputs.IsInUse() && !inputs->recordings.empty())
+        Rest::Busy();
     if (inputs.IsInUse()) {
         std::erase_if(inputs->recordings, [](const auto& entry) {
             const Recording& recording = entry.second;

@@ -4,6 +4,7 @@
 #include "engine/audio/limiter.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/frame.h"
+#include "engine/core/rest.h"
 #include "engine/core/time.h"
 #include "engine/scene/roster.h"
 
@@ -24,8 +25,11 @@ void AdvanceSounds() {
     std::erase_if(outputs->attached, [](const auto& output) { return output.expired(); });
     const bool isHeard = outputs->wantsSpeaker || outputs->speaker || !outputs->attached.empty();
     std::vector<Playback> playing;
-    Roster<SoundSource>::ForEach(
-        [&](SoundSource& source) { source.Advance(Time::FRAME_SECONDS, isHeard ? &playing : nullptr); });
+    Roster<SoundSource>::ForEach([&](SoundSource& source) {
+        if (source.IsPlaying())
+            Rest::Busy();
+        source.Advance(Time::FRAME_SECONDS, isHeard ? &playing : nullptr);
+    });
 
     if (!playing.empty() && std::exchange(outputs->wantsSpeaker, false))
         outputs->speaker = OpenSpeaker();

@@ -3,6 +3,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/rest.h"
 #include "engine/core/time.h"
 #include "engine/core/worker_thread.h"
 
@@ -25,6 +26,8 @@ public:
     void Add(std::function<void()> work, std::function<void()> onDone) {
         m_asked.push_back({m_thread.Add(std::move(work)), std::move(onDone), Time::FrameCount()});
     }
+
+    bool IsWaiting() const { return !m_asked.empty(); }
 
     /// Calls back what has ended, in order; in lockstep it first waits for what was asked before this frame.
     void Deliver() {
@@ -65,6 +68,8 @@ PerRun<Worker> worker;
 const FrameHook deliverWork(Phase::Messages, [] {
     if (worker.IsInUse())
         worker->Deliver();
+    if (worker.IsInUse() && worker->IsWaiting())
+        Rest::Busy();
 });
 
 const FrameHook finishWork(Phase::Unload, [] {

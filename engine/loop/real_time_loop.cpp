@@ -1,6 +1,8 @@
 #include "engine/loop/real_time_loop.h"
 
 #include "engine/core/frame.h"
+#include "engine/core/rest.h"
+#include "engine/input/input.h"
 #include "engine/loop/sdl/window_events.h"
 #include "engine/render/display.h"
 
@@ -22,23 +24,42 @@ double Now() {
 bool RealTimeLoop::Turn() {
     if (Engine::HasUnloaded())
         return false;
-    std::this_thread::sleep_for(RealSeconds(m_pacer.SecondsToNextFrame(Now())));
-    if (Display::HasWindow() && !Display::IsMakingWindow())
-        TakeWindowEvents();
+    const bool window = Display::HasWindow() && !Display::IsMakingWindow();
+    const bool resting = window && IsResting();
+    if (resting)
+        WindowEvents::Wait(FramePacer::FRAME_SECONDS);
+    else
+        std::this_thread::sleep_for(RealSeconds(m_pacer.SecondsToNextFrame(Now())));
+    const bool events = window && TakeWindowEvents();
+    if (events || !window)
+        m_stillFrames = 0;
     if (onTurn)
         onTurn();
+    if (Rest::TakeBusy()) // Something was started outside the frames.
+        m_stillFrames = 0;
+    if (IsResting())
+        return !Engine::HasUnloaded();
+    if (resting)
+        m_pacer = {}; // The clock stood still: the first frame after a rest is due now, and no more.
 
-    Engine::Step(m_pacer.FramesDue(Now()));
+    const int frames = m_pacer.FramesDue(Now());
+    Engine::Step(frames);
     if (Engine::HasUnloaded())
         return false;
-    if (Display::HasWindow() && !m_hidden)
-        DrawInWindow();
+    const bool busy = Rest::TakeBusy() || Input::TouchCount() > 0 || Input::MouseHeld();
+    const bool drawn = Display::HasWindow() && !m_hidden && DrawInWindow();
+    // A hidden window shows nothing that would tell a change: it rests only while paused.
+    m_presented += drawn;
+    if (busy || drawn || events || !Rest::IsAllowed() || (m_hidden && !Engine::IsPaused()))
+        m_stillFrames = 0;
+    else
+        m_stillFrames += frames;
     return true;
 }
 
-void RealTimeLoop::DrawInWindow() {
+bool RealTimeLoop::DrawInWindow() {
     try {
-        Display::Draw();
+        return Display::Draw().drawn;
     } catch (...) {
         // The window could not be made after all, and nothing can be shown.
         if (!Display::IsOpen())
@@ -52,7 +73,7 @@ void RealTimeLoop::Run() {
     }
 }
 
-void RealTimeLoop::TakeWindowEvents() {
+bool RealTimeLoop::TakeWindowEvents() {
     if (!m_events)
         m_events = std::make_shared<WindowEvents>();
     const WindowEvents::Requests requests = m_events->Take();
@@ -60,6 +81,7 @@ void RealTimeLoop::TakeWindowEvents() {
         onHidden(m_hidden);
     if (requests.close && onCloseRequest)
         onCloseRequest();
+    return requests.any;
 }
 
 }

@@ -26,8 +26,16 @@ private:
 };
 
 /// Runs the started engine in real time. With a window (Display::OpenWindow) it also feeds the input and draws.
+///
+/// In a window, a still screen rests where its scene allows it (see Rest): once a few frames in a row have moved
+/// nothing, taken no event and changed nothing on the screen, no frame runs and nothing is drawn until the window has
+/// an event, or Wake is called. The play clock stands still meanwhile. Each turn of a rest waits for an event, at most
+/// 1/60 s. Everywhere else every turn runs the frames that are due, 60 a second.
 class RealTimeLoop {
 public:
+    /// Frames in a row that must be still before the loop rests.
+    static constexpr int STILL_FRAMES = 3;
+
     /// Called once a turn before the frames, also while paused: the place to take the host's messages.
     std::function<void()> onTurn;
     /// The user asked to close the window. Nothing else happens by itself.
@@ -40,14 +48,22 @@ public:
     bool Turn();
     /// Turns until the engine has unloaded.
     void Run();
+    /// Ends a rest: for what came from outside the window, such as the host's messages.
+    void Wake() { m_stillFrames = 0; }
+    bool IsResting() const { return m_stillFrames >= STILL_FRAMES; }
+    /// The pictures shown in the window so far.
+    int PresentedCount() const { return m_presented; }
 
 private:
-    void TakeWindowEvents();
-    void DrawInWindow();
+    /// True if the window had an event.
+    bool TakeWindowEvents();
+    bool DrawInWindow();
 
     FramePacer m_pacer;
     std::shared_ptr<WindowEvents> m_events;
     bool m_hidden = false;
+    int m_stillFrames = 0;
+    int m_presented = 0;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/rest.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/net/job.h"
@@ -107,6 +108,8 @@ const FrameHook reportTransfers(Phase::Messages, [] {
     for (size_t i = 0; i < running->size(); ++i)
         (*running)[i]->Report();
     std::erase_if(*running, [](const auto& transfer) { return transfer->IsDone(); });
+    if (!running->empty())
+        Rest::Busy();
 });
 
 }

@@ -3,6 +3,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/rest.h"
 #include "engine/core/time.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/scene_object.h"
@@ -24,7 +25,12 @@ PerRun<std::uint32_t> s_seeds;
 
 const FrameHook advanceEmitters(
     Phase::Animation,
-    [] { Roster<ParticleEmitter>::ForEach([](ParticleEmitter& emitter) { emitter.Advance(Time::Delta()); }); }, 10);
+    [] {
+        if (!Roster<ParticleEmitter>::Empty())
+            Rest::Busy();
+        Roster<ParticleEmitter>::ForEach([](ParticleEmitter& emitter) { emitter.Advance(Time::Delta()); });
+    },
+    10);
 
 }
 

@@ -2,9 +2,13 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/per_run.h"
+#include "engine/core/rest.h"
 #include "engine/core/time.h"
+#include "engine/physics/body_2d.h"
+#include "engine/physics/body_3d.h"
 #include "engine/physics/dynamics_2d.h"
 #include "engine/physics/dynamics_3d.h"
+#include "engine/scene/roster.h"
 
 namespace Quorbel {
 namespace {
@@ -19,6 +23,8 @@ PerRun<Rules> rules;
 
 const FrameHook physicsStep(Phase::Physics, [] {
     const float seconds = Time::Delta();
+    if (!Roster<Body2D>::Empty() || !Roster<Body3D>::Empty())
+        Rest::Busy();
     Dynamics3D::Step(seconds);
     ColliderWorld::Flat().Step(Dynamics2D::Step(seconds));
     ColliderWorld::Deep().Step();

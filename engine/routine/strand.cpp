@@ -3,6 +3,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/rest.h"
 #include "engine/core/time.h"
 #include "engine/core/types.h"
 
@@ -173,6 +174,8 @@ bool Strand::IsDue(bool endOfFrame) {
 
 void Strand::ResumeDue(bool endOfFrame) {
     auto& strands = *started;
+    if (!strands.empty())
+        Rest::Busy();
     for (std::size_t i = 0, count = strands.size(); i < count; ++i) {
         Strand* strand = strands[i].get();
         if (strand->IsOver())

@@ -3,6 +3,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/rest.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 
@@ -26,6 +27,8 @@ PerRun<std::vector<DelayedCall>> delayedCalls;
 
 void RunDelayedCalls() {
     std::vector<DelayedCall>& calls = *delayedCalls;
+    if (!calls.empty())
+        Rest::Busy();
     for (std::size_t i = 0; i < calls.size(); ++i) {
         DelayedCall& due = calls[i];
         if (!due.owner || due.askedInFrame == Time::FrameCount() || due.time > Time::Exact() + 1e-5)

@@ -3,6 +3,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/rest.h"
 #include "engine/scene/world.h"
 
 namespace Quorbel {
@@ -26,6 +27,8 @@ void Open(const std::string& name) {
 }
 
 void AdvanceLoads() {
+    if (!loads->Empty())
+        Rest::Busy();
     for (const Ref<SceneLoad>& load : List(*loads)) {
         if (std::exchange(load->progress, SceneLoad::READY) < SceneLoad::READY || !load->allowActivation)
             continue;

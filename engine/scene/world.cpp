@@ -3,6 +3,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/rest.h"
 #include "engine/core/time.h"
 
 #include <unordered_map>
@@ -192,6 +193,8 @@ void World::Refresh(Component& component) {
 }
 
 void World::RunStarts() {
+    if (!m_starting.empty())
+        Rest::Busy();
     for (std::size_t i = 0; i < m_starting.size(); ++i) {
         Component* component = m_starting[i].Get();
         if (component && component->IsActiveAndEnabled() && !std::exchange(component->m_started, true))
@@ -295,6 +298,8 @@ void World::CloseScene(bool everything) {
 }
 
 void World::RunDestruction() {
+    if (!m_doomed.empty())
+        Rest::Busy();
     for (std::size_t i = 0; i < m_doomed.size(); ++i) {
         if (m_doomed[i].time > Time::Exact())
             continue;

@@ -3,6 +3,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/rest.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween_state.h"
 
@@ -16,6 +17,8 @@ PerRun<std::vector<std::shared_ptr<TweenState>>> s_tweens;
 void StepTweens() {
     // A tween that a callback starts takes its first step in the next frame.
     const size_t count = s_tweens->size();
+    if (count > 0)
+        Rest::Busy();
     for (size_t index = 0; index < count; ++index) {
         const auto tween = (*s_tweens)[index];
         if (!tween->inSequence && !tween->paused && tween->IsAlive())
@@ -31,6 +34,7 @@ const FrameHook stepTweens(Phase::Tweens, StepTweens);
 Tween TweenState::Start(Ref<SceneObject> target, float seconds, std::function<Setter()> begin) {
     if (!target)
         throw Error("A tween was started on an absent object");
+    Rest::Busy();
     Tween tween;
     tween.m_state = s_tweens->emplace_back(std::make_shared<TweenState>());
     const auto state = s_tweens->back();

@@ -3,6 +3,7 @@
 #include "engine/core/background.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "engine/core/rest.h"
 #include "engine/core/time.h"
 #include "engine/scene/roster.h"
 #include "engine/store/files.h"
@@ -25,6 +26,8 @@ std::string PathOf(const std::string& url) {
 }
 
 void AdvanceVideos() {
+    if (!Roster<VideoPlayer>::Empty())
+        Rest::Busy();
     Roster<VideoPlayer>::ForEach([](VideoPlayer& player) { player.Advance(); });
 }
 

@@ -1,5 +1,6 @@
 #include "host/launcher/start_scene_manager.h"
 
+#include "engine/core/rest.h"
 #include "engine/ui/canvas.h"
 #include "framework/sound/qb_sound_manager.h"
 
@@ -9,6 +10,13 @@ void StartSceneManager::OnEnable() {
     if (targetScrollRect)
         StartRoutine(CorRestoreScroll());
     QBSoundManager::Instance()->StopBGM();
+    // The list of games changes only by touch: standing still, it costs nothing.
+    Rest::Allow(true);
+}
+
+void StartSceneManager::OnDisable() {
+    Rest::Allow(false);
+    SaveScroll();
 }
 
 Routine StartSceneManager::CorRestoreScroll() {

@@ -16,7 +16,7 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override { SaveScroll(); }
+    void OnDisable() override;
     void OnDestroy() override { SaveScroll(); }
 
 private:

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace Quorbel {
@@ -116,6 +117,7 @@ WindowEvents::Requests WindowEvents::Take() {
 
     Requests requests{.minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0};
     for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
+        requests.any = true;
         const int change = event.type == SDL_WINDOWEVENT ? event.window.event : SDL_WINDOWEVENT_NONE;
         if (event.type == SDL_QUIT || change == SDL_WINDOWEVENT_CLOSE) {
             requests.close = true;
@@ -131,6 +133,10 @@ WindowEvents::Requests WindowEvents::Take() {
         }
     }
     return requests;
+}
+
+void WindowEvents::Wait(double seconds) {
+    SDL_WaitEventTimeout(nullptr, std::max(1, int(seconds * 1000)));
 }
 
 }

@@ -14,8 +14,11 @@ public:
     struct Requests {
         bool close = false;
         bool minimised = false; ///< How the window stands now.
+        bool any = false;       ///< Something happened: input, or a change to the window.
     };
     Requests Take();
+    /// Sleeps until an event comes, at most this long.
+    static void Wait(double seconds);
 
 private:
     bool m_sensorsStarted = false;
