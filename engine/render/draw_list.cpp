@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <vector>
 
 namespace Quorbel {
@@ -97,23 +98,40 @@ void DrawList::Picture(const Sprite& sprite, Rect area, Color color, SpriteFit f
 }
 
 void KeptVertices::Set(std::vector<Vertex> vertices) {
+    Set(std::make_shared<const std::vector<Vertex>>(std::move(vertices)));
+}
+
+void KeptVertices::Set(std::shared_ptr<const std::vector<Vertex>> vertices, Color tint) {
     static std::atomic<uint64_t> last{0};
     m_vertices = std::move(vertices);
+    m_tint = tint;
+    const Color white = {1, 1, 1, 1};
+    m_tinted = std::memcmp(&tint, &white, sizeof tint) != 0;
     m_stamp = ++last;
-    m_bounds = Bounds{m_vertices.empty() ? Vec3{} : m_vertices[0].position, {}};
+    const std::vector<Vertex>& shared = *m_vertices;
+    m_bounds = Bounds{shared.empty() ? Vec3{} : shared[0].position, {}};
     m_opaque = true;
     m_invisible = true;
     m_colours.clear();
-    m_colours.reserve(m_vertices.size());
-    for (const Vertex& vertex : m_vertices) {
-        const float alpha = std::clamp(vertex.color.a, 0.0f, 1.0f);
-        m_colours.push_back(uint32_t(Pixel::Byte(vertex.color.r * alpha)) |
-                            uint32_t(Pixel::Byte(vertex.color.g * alpha)) << 8 |
-                            uint32_t(Pixel::Byte(vertex.color.b * alpha)) << 16 | uint32_t(Pixel::Byte(alpha)) << 24);
+    m_colours.shrink_to_fit();
+    m_colours.reserve(shared.size());
+    for (const Vertex& vertex : shared) {
+        const Color color = m_tinted ? vertex.color * tint : vertex.color;
+        const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+        m_colours.push_back(uint32_t(Pixel::Byte(color.r * alpha)) | uint32_t(Pixel::Byte(color.g * alpha)) << 8 |
+                            uint32_t(Pixel::Byte(color.b * alpha)) << 16 | uint32_t(Pixel::Byte(alpha)) << 24);
         m_bounds.Include(vertex.position);
-        m_opaque &= Pixel::Byte(std::clamp(vertex.color.a, 0.0f, 1.0f)) == 255;
-        m_invisible &= !(vertex.color.a > 0);
+        m_opaque &= Pixel::Byte(alpha) == 255;
+        m_invisible &= !(color.a > 0);
     }
+}
+
+std::vector<Vertex> KeptVertices::Tinted() const {
+    std::vector<Vertex> tinted = *m_vertices;
+    if (m_tinted)
+        for (Vertex& vertex : tinted)
+            vertex.color = vertex.color * m_tint;
+    return tinted;
 }
 
 }

@@ -33,23 +33,32 @@ enum class SpriteFit {
 
 /// Vertices that stay as they are from one picture to the next, so that the device may keep them between pictures
 /// rather than be handed them anew each time: a still model's. Whoever keeps them calls Set for each change; the
-/// stamp tells one content from another.
+/// stamp tells one content from another. The vertices may be shared, each coat of a model drawing the same ones in
+/// its own tint, which multiplies their colours: only their colours as the device takes them are held for each.
 class KeptVertices {
 public:
     void Set(std::vector<Vertex> vertices);
-    const std::vector<Vertex>& Vertices() const { return m_vertices; }
+    /// The vertices stay unchanged for as long as they are kept.
+    void Set(std::shared_ptr<const std::vector<Vertex>> vertices, Color tint = {1, 1, 1, 1});
+    /// Before the tint: their positions are the ones drawn.
+    const std::vector<Vertex>& Vertices() const { return *m_vertices; }
+    Color Tint() const { return m_tint; }
+    /// As drawn, with the tint.
+    std::vector<Vertex> Tinted() const;
     uint64_t Stamp() const { return m_stamp; }
     /// Round every vertex, in their own space.
     const Bounds& LocalBounds() const { return m_bounds; }
     /// No vertex is translucent, or none can be seen.
     bool Opaque() const { return m_opaque; }
     bool Invisible() const { return m_invisible; }
-    /// Each vertex's colour as the device takes it, multiplied by alpha, a byte a channel: vertices of the same colour
-    /// there have the same number.
+    /// Each vertex's colour as the device takes it, tinted and multiplied by alpha, a byte a channel, red lowest:
+    /// vertices of the same colour there have the same number.
     const std::vector<uint32_t>& Colours() const { return m_colours; }
 
 private:
-    std::vector<Vertex> m_vertices;
+    std::shared_ptr<const std::vector<Vertex>> m_vertices = std::make_shared<const std::vector<Vertex>>();
+    Color m_tint = {1, 1, 1, 1};
+    bool m_tinted = false;
     std::vector<uint32_t> m_colours;
     uint64_t m_stamp = 0;
     Bounds m_bounds;
@@ -97,7 +106,7 @@ public:
     /// they nor the transform change, so that only the indices go to it each time.
     virtual void KeptTriangles(const Paint& paint, const std::shared_ptr<const KeptVertices>& vertices,
                                std::span<const int> indices) {
-        Triangles(paint, vertices->Vertices(), indices);
+        Triangles(paint, vertices->Tinted(), indices);
     }
     /// Four vertices a quad, in order around it.
     void Quads(const Paint& paint, std::span<const Vertex> vertices);

@@ -173,8 +173,9 @@ void Material::Draw(DrawList& out, std::span<const Vertex> vertices, std::span<c
     }
 }
 
-void Material::DrawKept(DrawList& out, std::span<const Vertex> vertices, std::span<const int> indices, uint64_t source,
-                        KeptCoats& kept, bool culled) const {
+void Material::DrawKept(DrawList& out, const std::shared_ptr<const std::vector<Vertex>>& shared,
+                        std::span<const int> indices, uint64_t source, KeptCoats& kept, bool culled) const {
+    const std::vector<Vertex>& vertices = *shared;
     std::vector<CoatDraw> drawn = CoatsToDraw(*this);
     if (culled)
         for (CoatDraw& coat : drawn)
@@ -209,11 +210,8 @@ void Material::DrawKept(DrawList& out, std::span<const Vertex> vertices, std::sp
         kept.tints = tints;
         kept.coats.clear();
         for (const Color& tint : tints) {
-            std::vector<Vertex> coated(vertices.begin(), vertices.end());
-            for (Vertex& vertex : coated)
-                vertex.color = vertex.color * tint;
             kept.coats.push_back(std::make_shared<KeptVertices>());
-            kept.coats.back()->Set(std::move(coated));
+            kept.coats.back()->Set(shared, tint);
         }
     }
     for (size_t coat = 0; coat < drawn.size(); ++coat)

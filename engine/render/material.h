@@ -24,7 +24,7 @@ struct MaterialCoat {
 };
 
 /// What a material's coats made of vertices that stay as they are, kept between pictures by whoever draws them, so
-/// that the device can keep them too.
+/// that the device can keep them too: each coat shares the vertices, in its own tint.
 struct KeptCoats {
     uint64_t source = 0; ///< What they were made from.
     std::vector<Color> tints;
@@ -83,11 +83,11 @@ public:
     /// Adds the triangles to `out` once a coat.
     void Draw(DrawList& out, std::span<const Vertex> vertices, std::span<const int> indices) const;
     /// The same for some of the triangles of vertices that stay as they are while `source` stays the same: coats of
-    /// plain colour keep what they make of them in `kept`, for the device to keep. The vertices that no triangle
-    /// names play no part, as if they were not given. `culled` says that the faces that `cull` leaves out are not
-    /// among the triangles.
-    void DrawKept(DrawList& out, std::span<const Vertex> vertices, std::span<const int> indices, uint64_t source,
-                  KeptCoats& kept, bool culled = false) const;
+    /// plain colour keep what they make of them in `kept`, for the device to keep, sharing the vertices. The vertices
+    /// that no triangle names play no part, as if they were not given. `culled` says that the faces that `cull`
+    /// leaves out are not among the triangles.
+    void DrawKept(DrawList& out, const std::shared_ptr<const std::vector<Vertex>>& vertices,
+                  std::span<const int> indices, uint64_t source, KeptCoats& kept, bool culled = false) const;
     /// For things that bring their own picture (sprites, particles): the first coat's colour and blend.
     Color Tint() const;
     BlendMode Blend() const;

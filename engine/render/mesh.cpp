@@ -289,7 +289,8 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
 /// it serves as the camera moves. Its vertices are the part's own, numbered as the triangles first name them.
 struct MeshRenderer::KeptPart {
     std::vector<int> taken; ///< The mesh's vertex for each of the part's.
-    std::vector<Vertex> vertices;
+    /// Shared with the coats of an unlit part, and so made anew rather than changed.
+    std::shared_ptr<std::vector<Vertex>> vertices = std::make_shared<std::vector<Vertex>>();
     std::vector<Vec3> normals;
     bool lit = false, withUvs = false, withColors = false;
     std::vector<int> indices; ///< The part's triangles in its own vertices.
@@ -302,7 +303,8 @@ struct MeshRenderer::KeptPart {
     uint64_t stamp = 0;       ///< Of what was made.
     std::vector<Vec4> planes; ///< Each triangle's front, as a normal and its distance from the origin along it.
     Bounds bounds;            ///< Round the part.
-    TriangleSet cut;
+    TriangleSet cut;          ///< Its vertices go to `cutVertices` once made, to be shared with the coats.
+    std::shared_ptr<const std::vector<Vertex>> cutVertices;
     std::vector<int> origins; ///< The part's triangle that each of the cut's is a part of.
     KeptCoats coats;
 
@@ -323,7 +325,7 @@ struct MeshRenderer::KeptPart {
         const Color* colors = mesh.colors.Data();
         for (size_t index = 0; index < taken.size(); ++index) {
             const size_t from = size_t(taken[index]);
-            const Vertex& vertex = vertices[index];
+            const Vertex& vertex = (*vertices)[index];
             if (!SameBits(positions[from], vertex.position) || (lit && !SameBits(meshNormals[from], normals[index])) ||
                 (withUvs && !SameBits(uvs[from], vertex.uv)) || (withColors && !SameBits(colors[from], vertex.color)))
                 return false;
@@ -346,10 +348,11 @@ struct MeshRenderer::KeptPart {
         withColors = mesh.colors.Count() == count;
         made = false;
         cut.Clear();
+        cutVertices.reset();
         origins.clear();
         coats = {};
         taken.clear();
-        vertices.clear();
+        vertices = std::make_shared<std::vector<Vertex>>();
         normals.clear();
         indices.clear();
         std::vector<int> local(size_t(count), -1);
@@ -358,8 +361,8 @@ struct MeshRenderer::KeptPart {
             if (at < 0) {
                 at = int(taken.size());
                 taken.push_back(index);
-                vertices.push_back({mesh.vertices[index], withUvs ? mesh.uvs[index] : Vec2{0, 0},
-                                    withColors ? mesh.colors[index] : Color{1, 1, 1, 1}});
+                vertices->push_back({mesh.vertices[index], withUvs ? mesh.uvs[index] : Vec2{0, 0},
+                                     withColors ? mesh.colors[index] : Color{1, 1, 1, 1}});
                 if (lit)
                     normals.push_back(mesh.normals[index]);
             }
@@ -370,22 +373,33 @@ struct MeshRenderer::KeptPart {
     /// Cuts a lit part into its tones; an unlit one is drawn as it is.
     void Make(const Light* key) {
         static uint64_t last = 0;
-        if (key)
-            CutIntoTones(normals, localToWorld, *key, vertices, indices, cut, &origins);
+        if (key) {
+            CutIntoTones(normals, localToWorld, *key, *vertices, indices, cut, &origins);
+            cut.vertices.shrink_to_fit();
+            cutVertices = std::make_shared<const std::vector<Vertex>>(std::move(cut.vertices));
+            cut.vertices = {};
+        }
+        // Kept for as long as the part stays the same, so held in no more room than they take.
+        for (std::vector<int>* numbers : {&taken, &indices, &cut.indices, &origins})
+            numbers->shrink_to_fit();
+        vertices->shrink_to_fit();
+        normals.shrink_to_fit();
         planes.clear();
+        planes.reserve(indices.size() / 3);
         for (size_t first = 0; first + 2 < indices.size(); first += 3) {
-            const Vec3 a = vertices[size_t(indices[first])].position, b = vertices[size_t(indices[first + 1])].position,
-                       c = vertices[size_t(indices[first + 2])].position;
+            const Vec3 a = (*vertices)[size_t(indices[first])].position,
+                       b = (*vertices)[size_t(indices[first + 1])].position,
+                       c = (*vertices)[size_t(indices[first + 2])].position;
             const Vec3 normal = Vec3::Cross(b - a, c - a);
             planes.push_back({normal, Vec3::Dot(normal, a)});
         }
-        bounds = Bounds{vertices.empty() ? Vec3{} : vertices[0].position, {}};
-        for (const Vertex& vertex : vertices)
+        bounds = Bounds{vertices->empty() ? Vec3{} : (*vertices)[0].position, {}};
+        for (const Vertex& vertex : *vertices)
             bounds.Include(vertex.position);
         made = true;
         stamp = ++last;
     }
-    const std::vector<Vertex>& Shown() const { return lit ? cut.vertices : vertices; }
+    std::shared_ptr<const std::vector<Vertex>> Shown() const { return lit ? cutVertices : vertices; }
     const std::vector<int>& ShownIndices() const { return lit ? cut.indices : indices; }
 };
 

@@ -91,6 +91,7 @@ std::vector<uint32_t> KeptVertexCache::Prepare(const Plan& plan) {
 
 void KeptVertexCache::Upload(Copy& copy, const KeptDraw& draw) {
     const std::vector<Vertex>& vertices = draw.vertices->Vertices();
+    const std::vector<uint32_t>& colours = draw.vertices->Colours();
     const auto count = uint32_t(vertices.size());
     if (copy.count != count) {
         Free(copy.first, copy.count);
@@ -106,19 +107,18 @@ void KeptVertexCache::Upload(Copy& copy, const KeptDraw& draw) {
     // As the plan's own vertices, but in the world rather than on the screen.
     m_placed.resize(vertices.size());
     for (size_t index = 0; index < vertices.size(); ++index) {
-        const Vertex& vertex = vertices[index];
-        const Vec3 at = draw.localToWorld.TransformPoint(vertex.position);
-        const float alpha = std::clamp(vertex.color.a, 0.0f, 1.0f);
+        const Vec3 at = draw.localToWorld.TransformPoint(vertices[index].position);
+        const uint32_t colour = colours[index];
         m_placed[index] = {at.x,
                            at.y,
                            at.z,
                            1,
                            0.5f,
                            0.5f,
-                           Pixel::Byte(vertex.color.r * alpha),
-                           Pixel::Byte(vertex.color.g * alpha),
-                           Pixel::Byte(vertex.color.b * alpha),
-                           draw.additive ? uint8_t(0) : Pixel::Byte(alpha)};
+                           uint8_t(colour),
+                           uint8_t(colour >> 8),
+                           uint8_t(colour >> 16),
+                           draw.additive ? uint8_t(0) : uint8_t(colour >> 24)};
     }
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
     glBufferSubData(GL_ARRAY_BUFFER, GLintptr(copy.first * sizeof(PlanVertex)),

@@ -232,7 +232,7 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     // seen without a camera, is planned as usual.
     const std::optional<Vec4> eye = paint.cull == FaceCull::None ? std::nullopt : Viewpoint();
     if (m_writing || paint.texture || paint.alphaMap || (paint.cull != FaceCull::None && !eye)) {
-        Triangles(paint, vertices, indices);
+        Triangles(paint, kept->Tinted(), indices);
         return;
     }
     indices = indices.first(indices.size() / 3 * 3);

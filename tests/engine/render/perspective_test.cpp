@@ -468,6 +468,56 @@ TEST_F(Perspective, KeptVerticesShowAsTheyWouldIfHandedOverAnewWhereverTheyStand
     EXPECT_TRUE(shows(GREEN));
 }
 
+TEST_F(Perspective, EachCoatOfAKeptModelSharesItsVerticesInItsOwnTint) {
+    struct Catcher final : DrawList {
+        std::vector<std::shared_ptr<const KeptVertices>> kept;
+        void KeptTriangles(const Paint&, const std::shared_ptr<const KeptVertices>& vertices,
+                           std::span<const int>) override {
+            kept.push_back(vertices);
+        }
+        void Triangles(const Paint&, std::span<const Vertex>, std::span<const int>) override {}
+        Ref<Camera> CurrentCamera() const override { return {}; }
+        void SetTransform(const Mat4&) override {}
+        void PushClip(Rect) override {}
+        void PopClip() override {}
+        void BeginMask(float) override {}
+        void EndMask() override {}
+        void PopMask() override {}
+        void InvertMask(bool) override {}
+        void IgnoreMasks(bool) override {}
+        void UseSpriteMasks(MaskInteraction) override {}
+    };
+    auto material = Material::Create({}, {1, 0.5f, 0.25f, 1});
+    material->coats.Add(MaterialCoat{.texture = "", .color = "_Glow", .blend = BlendMode::Additive});
+    material->SetColor("_Glow", {0, 0, 1, 0.5f});
+    const TriangleSet box = ColouredBox({1, 1, 1});
+    const auto shared = std::make_shared<const std::vector<Vertex>>(box.vertices);
+    Catcher out;
+    KeptCoats coats;
+    material->DrawKept(out, shared, box.indices, 1, coats);
+    material->DrawKept(out, shared, box.indices, 1, coats);
+    ASSERT_EQ(out.kept.size(), 4u);
+    // Made once, and held as colours beside the one copy of the vertices.
+    EXPECT_EQ(out.kept[2], out.kept[0]);
+    EXPECT_EQ(out.kept[3], out.kept[1]);
+    for (const Color tint : {Color{1, 0.5f, 0.25f, 1}, Color{0, 0, 1, 0.5f}}) {
+        const KeptVertices& coat = *out.kept[tint.b == 1 ? 1 : 0];
+        EXPECT_EQ(&coat.Vertices(), shared.get());
+        const std::vector<Vertex> tinted = coat.Tinted();
+        ASSERT_EQ(tinted.size(), box.vertices.size());
+        for (size_t index = 0; index < tinted.size(); ++index) {
+            const Color expected = box.vertices[index].color * tint;
+            EXPECT_EQ(tinted[index].color, expected) << index;
+            EXPECT_EQ(coat.Colours()[index] >> 24, Pixel::Byte(expected.a)) << index;
+        }
+    }
+    // A change of tint makes them anew.
+    material->SetColor("_Glow", {0, 1, 0, 1});
+    material->DrawKept(out, shared, box.indices, 1, coats);
+    EXPECT_NE(out.kept[5], out.kept[1]);
+    EXPECT_EQ(out.kept[5]->Colours()[0] >> 24, 255u);
+}
+
 TEST_F(Perspective, KeptVerticesOfManySizesComeAndGoWhileOthersStay) {
     // A square that stays throughout, beside one made anew at each picture with many more vertices than it shows,
     // so that the device's room for them fills, grows and is packed again as they go.
