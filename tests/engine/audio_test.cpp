@@ -140,6 +140,36 @@ TEST_F(Audio, ARecordingHearsVolumeMuteAndTheMixer) {
     EXPECT_NEAR(std::ranges::max(saved.values) / 32768.0, 0.398 + 0.05, 0.01);
 }
 
+TEST_F(Audio, ARecordingWeighsVoicesAgainstTheMusicOnlyWhileBothSound) {
+    const SoundRecording recording;
+    source->Play(ToneClip("alone", 0.5f, 0.01f, SoundKind::Voice));
+    Engine::Step(30);
+    const Ref<SoundSource> music = NewSource(), loop = NewSource(), cut = NewSource();
+    music->loop = loop->loop = true;
+    music->Play(ToneClip("music", 0.1f, 0.05f, SoundKind::Music));
+    loop->Play(ToneClip("engine", 0.1f, 0.05f));
+    source->Play(ToneClip("loud", 0.5f, 0.4f, SoundKind::Voice));
+    cut->Play(ToneClip("cut", 2, 0.01f, SoundKind::Voice));
+    Engine::Step(30);
+    cut->Stop();
+    source->Play(ToneClip("soft", 0.5f, 0.1f, SoundKind::Voice));
+    Engine::Step(60);
+
+    const VoiceOverMusic over = recording.VoicesOverMusic();
+    EXPECT_NEAR(over.secondsTogether, 1, 0.02);
+    // The loud line and the cut one are in phase: their voices' mean power is (0.41² + 0.1²) / 2 over 0.05².
+    EXPECT_NEAR(over.decibels, 10 * std::log10((0.41 * 0.41 + 0.1 * 0.1) / 2 / 0.0025), 0.2);
+    EXPECT_EQ(over.quietestVoice, "cut");
+    EXPECT_NEAR(over.quietestDecibels, -14, 0.3);
+    EXPECT_EQ(recording.CutVoices(), std::vector<std::string>{"cut, 0.5 of 2.0 s, at 1.0 s"});
+    EXPECT_EQ(recording.LoopsAtTheEnd(), std::vector<std::string>{"engine, for 1.5 s"});
+    EXPECT_EQ(recording.ClippedSamples(), 0);
+
+    const std::string timeline = recording.Timeline(0.5f);
+    EXPECT_EQ(std::ranges::count(timeline, '\n'), 5) << timeline;
+    EXPECT_NE(timeline.find("\n0.00 -43.1 - - -43.1 0.0\n"), std::string::npos) << timeline;
+}
+
 /// The highest sample from `from` to `to` seconds.
 float PeakBetween(const Samples& samples, float from, float to) {
     const auto at = [&](float seconds) { return samples.values.begin() + std::lround(seconds * samples.rate); };
@@ -165,6 +195,7 @@ TEST_F(Audio, TheLimiterTurnsOverlappingVoicesDownAndThenBackUp) {
 
     EXPECT_NEAR(recording.Level().peak, -1, 0.15);
     EXPECT_NEAR(recording.LeastLimited(), Limiter::CEILING / 1.4f, 0.01);
+    EXPECT_EQ(recording.ClippedSamples(), 0);
     const Samples saved = Saved(recording);
     EXPECT_NEAR(PeakBetween(saved, 0, 0.5f), 0.7f, 0.005);
     EXPECT_NEAR(PeakBetween(saved, 0.5f, 1), Limiter::CEILING, 0.02);

@@ -16,7 +16,13 @@ namespace {
 
 /// How long the ending is watched, for its picture and its errors.
 constexpr float ENDING_SECONDS = 2;
+/// How much longer it is heard, when its sound is recorded, so that the ending's cheer and its line play out.
+constexpr float ENDING_SOUND_SECONDS = 3;
 constexpr std::size_t MAX_ERRORS = 20;
+/// In dB: the voices must stand that far above the music, on the whole, to be understood by a small child, and each
+/// line at least the second. The kit levels them 13 dB apart.
+constexpr float LEAST_VOICE_OVER_MUSIC = 10;
+constexpr float LEAST_LINE_OVER_MUSIC = 6;
 
 struct Figures {
     double sum = 0, max = 0;
@@ -51,8 +57,34 @@ std::string SceneHash() {
 void SaveSound(const SoundRecording& recording, const std::string& folder, std::string play) {
     std::ranges::replace_if(play, [](char letter) { return letter == ':' || letter == '/'; }, '_');
     const std::string path = Files::Join(folder, play);
-    if (!recording.Save(path + ".wav") || !Files::Write(path + ".txt", recording.Report()))
+    if (!recording.Save(path + ".wav") || !Files::Write(path + ".txt", recording.Report()) ||
+        !Files::Write(path + ".levels.txt", recording.Timeline()))
         throw Error("can't write " + path + ".wav");
+}
+
+/// Adds a play's sound figures to its line, and what a child would hear wrong to its problems.
+void JudgeSound(const SoundRecording& recording, Json& line, std::vector<std::string>& problems) {
+    const VoiceOverMusic over = recording.VoicesOverMusic();
+    const auto rounded = [](float decibels) { return std::round(static_cast<double>(decibels) * 10) / 10; };
+    line.Set("sound_peak_db", rounded(recording.Level().peak))
+        .Set("clipped_samples", recording.ClippedSamples())
+        .Set("limited_db", rounded(-20 * std::log10(recording.LeastLimited())))
+        .Set("voices_s", rounded(recording.Level(SoundKind::Voice).secondsHeard))
+        .Set("music_s", rounded(recording.Level(SoundKind::Music).secondsHeard))
+        .Set("voice_over_music_db", over.secondsTogether > 0 ? Json(rounded(over.decibels)) : Json())
+        .Set("quietest_voice_over_music_db", over.quietestVoice.empty() ? Json() : Json(rounded(over.quietestDecibels)))
+        .Set("voices_cut", static_cast<int>(recording.CutVoices().size()));
+    if (recording.Level().secondsHeard == 0)
+        problems.emplace_back("sound: nothing is heard");
+    else if (recording.Level(SoundKind::Voice).secondsHeard + recording.Level(SoundKind::Effect).secondsHeard == 0)
+        problems.emplace_back("sound: only music is heard");
+    if (recording.ClippedSamples() > 0)
+        problems.push_back(Format("sound: {} samples clip", recording.ClippedSamples()));
+    if (over.secondsTogether > 0 && over.decibels < LEAST_VOICE_OVER_MUSIC)
+        problems.push_back(Format("sound: the voices stand only {:.1f} dB above the music", over.decibels));
+    if (!over.quietestVoice.empty() && over.quietestDecibels < LEAST_LINE_OVER_MUSIC)
+        problems.push_back(
+            Format("sound: \"{}\" stands only {:.1f} dB above the music", over.quietestVoice, over.quietestDecibels));
 }
 
 const char* NameOf(Outcome outcome) {
@@ -150,8 +182,13 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
     line.Set("frames", play->Frames()).Set("hash", SceneHash());
     attempt([&] { shots.Finish(); });
     if (recording)
-        attempt([&] { SaveSound(*recording, options.soundsDir, name); });
+        attempt([&] {
+            play->Wait(ENDING_SOUND_SECONDS);
+            SaveSound(*recording, options.soundsDir, name);
+        });
     attempt([&] { play->Close(); });
+    if (recording)
+        JudgeSound(*recording, line, problems);
 
     for (const std::string& error : play->Errors())
         problems.push_back(error);
