@@ -159,11 +159,18 @@ Node AddTile(const Node& tiles, int index, Looks& looks) {
 
 // The obstacles and coins.
 
+/// A traffic cone on its square foot, with a white band round its middle.
 Model Cone() {
-    return Model::RoundedBox({1.3f, 0.16f, 1.3f}, CONE, "base", 0.05f)
-        .At({0, 0.08f, 0})
-        .With(Model::Cone(1.3f, 1.8f, CONE, "cone").At({0, 0.16f, 0}))
-        .With(Model::Cylinder(0.86f, 0.28f, Inks::WHITE, "stripe").At({0, 0.8f, 0}));
+    constexpr float FOOT = 0.16f, WIDTH = 1.2f, HEIGHT = 1.6f;
+    // The cone's radius at a height over the road, and the band a little proud of it.
+    const auto radius = [](float y) { return WIDTH / 2 * (1 - (y - FOOT) / HEIGHT) + 0.03f; };
+    constexpr float BAND_LOW = 0.6f, BAND_HIGH = 0.9f;
+    return Model::RoundedBox({1.3f, FOOT, 1.3f}, CONE, "base", 0.05f)
+        .At({0, FOOT / 2, 0})
+        .With(Model::Cone(WIDTH, HEIGHT, CONE, "cone").At({0, FOOT + HEIGHT / 2, 0}))
+        .With(Model::Lathe(
+            {{0, BAND_LOW}, {radius(BAND_LOW), BAND_LOW}, {radius(BAND_HIGH), BAND_HIGH}, {0, BAND_HIGH}},
+            Inks::WHITE, "stripe"));
 }
 
 Model ToyBlock(Ink ink) {
