@@ -168,9 +168,9 @@ Model Cone() {
     return Model::RoundedBox({1.3f, FOOT, 1.3f}, CONE, "base", 0.05f)
         .At({0, FOOT / 2, 0})
         .With(Model::Cone(WIDTH, HEIGHT, CONE, "cone").At({0, FOOT + HEIGHT / 2, 0}))
-        .With(Model::Lathe(
-            {{0, BAND_LOW}, {radius(BAND_LOW), BAND_LOW}, {radius(BAND_HIGH), BAND_HIGH}, {0, BAND_HIGH}},
-            Inks::WHITE, "stripe"));
+        .With(
+            Model::Lathe({{0, BAND_LOW}, {radius(BAND_LOW), BAND_LOW}, {radius(BAND_HIGH), BAND_HIGH}, {0, BAND_HIGH}},
+                         Inks::WHITE, "stripe"));
 }
 
 Model ToyBlock(Ink ink) {

@@ -109,6 +109,24 @@ TEST(ToyCarBridge, AWrongDropOrOneOnNoGapGoesBackAndTheRightOneSnapsIn) {
     EXPECT_EQ(play.Heard(Names::TOUCH), 3);
 }
 
+TEST(ToyCarBridge, APieceHeldWhenTheTouchIsTakenAwayGoesBackAsIfLetGo) {
+    Play play(WOOD);
+    const auto game = Ready(play);
+    const Ref<SceneObject> piece = TrayPieces(*game)[0];
+    const Ref<SceneObject> holder = piece->Parent();
+    const Vec2 at = Seen(*game, piece->Position());
+    play.Press(Aim::Pixel(at));
+    play.MoveTo(Aim::Pixel(at + Vec2{0, 150}), 0.3f);
+    ASSERT_EQ(game->selectedObject, piece);
+    // As when the device takes the screen away, a call comes in or the game is paused.
+    InputFeed::CancelAll();
+    play.Wait(0.2f);
+    EXPECT_FALSE(game->selectedObject);
+    EXPECT_EQ(play.Heard(Names::WRONG), 1);
+    EXPECT_LT((piece->Position() - holder->Position()).Length(), 0.01f) << "back in its tray slot";
+    EXPECT_TRUE(holder->Parent()->Get<Animator>()->IsEnabled()) << "and floating again";
+}
+
 TEST(ToyCarBridge, APieceWeighsTheFirstGapItMetAgainstTheGapsItTouches) {
     Play play(WOOD);
     const auto game = Ready(play);

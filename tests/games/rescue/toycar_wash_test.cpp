@@ -117,6 +117,20 @@ TEST_F(ToycarWash, OnlyTheFirstCarTouchedCountsAndTakesItsMudAlong) {
     EXPECT_TRUE(play.WaitUntil([&] { return game->_carWashStation->IsActive() && !game->_home->IsActive(); }, 3));
 }
 
+TEST_F(ToycarWash, AStationWaitsOutTheStatesItPlaysButNotOneItsAnimatorLacks) {
+    play.Tap(Car(0));
+    ASSERT_TRUE(play.WaitUntil([&] { return game->_carWashStation->IsActive(); }, 3));
+    // The dryers' door, which nothing else moves until the last step.
+    const Ref<Animator> door = Station<ToycarWashStation>(4)->_entranceAnimator;
+    const RoutineHandle opening = game->StartRoutine(ToycarWashStation::PlayAnimAndWait(door, Names::ENTRANCE_OPEN));
+    const RoutineHandle missing = game->StartRoutine(ToycarWashStation::PlayAnimAndWait(door, "ajar"));
+    play.Frame();
+    play.Frame();
+    EXPECT_FALSE(missing.IsRunning()) << "a state that never comes is not waited for";
+    EXPECT_TRUE(opening.IsRunning());
+    EXPECT_TRUE(play.WaitUntil([&] { return !opening.IsRunning(); }, 1.5f)) << "the door's opening is";
+}
+
 TEST_F(ToycarWash, TheFoamGrowsEverySecondsOfScrubbingAndTheCarComesOutClean) {
     play.Tap(Car(2));
     const auto bubble = Station<ToycarWashBubbleStation>(1);
