@@ -620,10 +620,11 @@ void AddChoice(Pack& pack, const Node& home) {
         AddCarModel(pack, model, index, true);
         AddBox(car, Vec3{2.1f, 2.4f, 3.4f} * SCALE, {0, 1.1f * SCALE, 0});
         car.Add<TouchReciever3D>();
+        // A car hops off the rug and its shadow stays on it; the heights are in the model's smaller units.
         car.StartState("idle", Breathe(2.2f + 0.2f * float(index), 0.02f).Loop().On("model"))
-            .Reaction(Names::JUMP0, Hop(0.6f, 0.7f).On("model"));
+            .Reaction(Names::JUMP0, Hop(0.6f, 0.7f / SCALE).On("model/toycar"));
         if (index % 2)
-            car.Reaction(Names::JUMP1, (Hop(0.7f, 0.9f) + Wobble(0.7f, 10)).On("model"));
+            car.Reaction(Names::JUMP1, (Hop(0.7f, 0.9f / SCALE) + Wobble(0.7f, 10)).On("model/toycar"));
     }
     cars.Child("opening").Plays(Say("These toy cars are so muddy! Which one shall we wash?"));
 }
