@@ -400,6 +400,15 @@ void AddCountdown(const Node& root, ToyCarRunGameManager& game) {
             .Picture(Art::Circle(lamps[index]).With(Art::Circle(Inks::WHITE).Faded(0.5f), {-0.2f, 0.2f}, 0.3f), 160)
             .Hidden();
     }
+    // Under the light a hand swipes to one side and back: that is what moves the car to another lane.
+    const Node hint = light.Child("swipe_hint").At(0, -260);
+    hint.Child("arrows").Picture(Art("left-right-arrow"), 130);
+    hint.Child("hand")
+        .Picture(PointingHand(), 190)
+        .At(0, -60)
+        .Idle((Slide(0.5f, {-170, 0}, {170, 0}).Eased(Ease::InOutQuad))
+                  .Then(Slide(0.5f, {170, 0}, {-170, 0}).Eased(Ease::InOutQuad))
+                  .Loop());
     const auto on = [](const char* name) {
         return Show(std::string(name) + "/on") + Pop(0.3f).On(std::string(name) + "/on");
     };
