@@ -148,7 +148,8 @@ RECIPE("lb_brainmaze") {
 
     const auto data = pack.Asset<MyBodyBrainMazeData>("mybody_brainmaze_1");
     data->m_gameObject = top;
-    data->m_soundData = pack.Sounds({{"brainmaze_bgm", Tune::Puzzle}}, {{"wrong", Effect::Oops}});
+    data->m_soundData = pack.Sounds({{"brainmaze_bgm", Sound(Tune::Puzzle).Louder(-MUSIC_UNDER_SOFT_LINES)}},
+                                    {{"wrong", Effect::Oops}});
     data->m_locSoundData =
         pack.Voices({{"brain_intro", "Help the little star run along the road, from the brain to the light bulb!"},
                      {"did it", "You did it! The light is on!"}},

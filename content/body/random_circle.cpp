@@ -212,7 +212,7 @@ RECIPE("lb_randomcircle") {
 
     const auto data = pack.Asset<MyBodyRandomCicleData>("mybody_randomcircle_1");
     data->m_gameObject = stage;
-    data->m_soundData = pack.Sounds({{"mybody_randomcircle_bgm", Tune::Stroll}},
+    data->m_soundData = pack.Sounds({{"mybody_randomcircle_bgm", Sound(Tune::Stroll).Louder(-MUSIC_UNDER_SOFT_LINES)}},
                                     {{"turn", Sound(Effect::Whoosh).Then(Effect::DrumRoll)},
                                      {"03.touch", Effect::Tap},
                                      {"up", Effect::Rise},

@@ -670,7 +670,8 @@ RECIPE("lb_tuffin_treat") {
 
     const auto data = pack.Asset<TreatTheTuffinGameData>("tuffin_treat_1");
     data->m_soundData =
-        pack.Sounds({{Names::INTRO_BGM, Sound(Tune::Stroll).Lasting(9)}, {Names::GAME_BGM, Tune::Lullaby}},
+        pack.Sounds(Louder({{Names::INTRO_BGM, Sound(Tune::Stroll).Lasting(9)}, {Names::GAME_BGM, Tune::Lullaby}},
+                           -MUSIC_UNDER_SOFT_LINES),
                     {{Names::ENDING, Effect::Fanfare},
                      {Names::ENDING_MEOW, Sound(Effect::Meow).Pitched(3)},
                      {Names::GAME_APPLY_DONE, Effect::Sparkle},

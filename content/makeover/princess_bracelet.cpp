@@ -222,7 +222,8 @@ RECIPE("lb_princess_bracelet") {
 
     const Sound cry = Say("Boo hoo hoo!", Voice::Child);
     data->m_soundData =
-        pack.Sounds({{"intro bgm", Tune::Palace}, {"in game bgm", Tune::Puzzle}, {"celebrating", Tune::Party}},
+        pack.Sounds(Louder({{"intro bgm", Tune::Palace}, {"in game bgm", Tune::Puzzle}, {"celebrating", Tune::Party}},
+                           -MUSIC_UNDER_SOFT_LINES),
                     {{"07_cry", cry},
                      {"change", Effect::Magic},
                      {"open", Effect::Pop},

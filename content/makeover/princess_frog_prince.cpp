@@ -146,7 +146,7 @@ RECIPE("lb_princess_frogprince") {
 
     const auto data = pack.Asset<PrincessFrogPrinceGameData>("princess_frogprince_1");
     data->m_soundData =
-        pack.Sounds({{"bgm_frog", Tune::Sneak}},
+        pack.Sounds({{"bgm_frog", Sound(Tune::Sneak).Louder(-MUSIC_UNDER_SOFT_LINES)}},
                     {{"hahaha", Say("Ha ha ha! Watch this!", Voice::Child)},
                      {"prince to frog", Effect::Magic},
                      {"when fail", Effect::Oops},

@@ -264,7 +264,7 @@ RECIPE("lb_counting_1600") {
     data->bus = Bus(pack);
     data->outsideGroup = OutsideGroup(pack);
     data->m_soundData =
-        pack.Sounds({{Names::BGM, Tune::Stroll}},
+        pack.Sounds({{Names::BGM, Sound(Tune::Stroll).Louder(-MUSIC_UNDER_SOFT_LINES)}},
                     {{Names::ARRIVE, Sound(Effect::Horn).Then("Bye-bye, bus! Thank you for counting!").Louder(8)},
                      {Names::CORRECT, Sound(Effect::Chime).With("That's right!", 0.8f)},
                      {Names::IN, Effect::Pop},

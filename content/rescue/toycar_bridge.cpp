@@ -594,7 +594,7 @@ RECIPE("lb_toycar_bridge") {
         data->m_bridgeSceneObjects.Add(MakeBridge(pack, style, firstCar).Object());
     const std::string broken = "Oh no! The bridge is broken. Can you fix it?";
     const std::string fixed = "Hooray! The bridge is fixed!";
-    data->m_soundData = pack.Sounds({{Names::GAME_BGM, Tune::Stroll}},
+    data->m_soundData = pack.Sounds({{Names::GAME_BGM, Sound(Tune::Stroll).Louder(-MUSIC_UNDER_SOFT_LINES)}},
                                     {{Names::W_DRIVE, Effect::Zoom},
                                      {Names::W_BUMP, Effect::Bump},
                                      {Names::CRUSH, Effect::Crash},

@@ -329,7 +329,7 @@ RECIPE("lb_excavator") {
     data->m_etcgameName = "excavator";
     data->m_gameRoot = ExcavatorScene(pack);
     data->m_soundData =
-        pack.Sounds({{ExcavatorSoundNames::BGM, Tune::March}},
+        pack.Sounds({{ExcavatorSoundNames::BGM, Sound(Tune::March).Louder(-MUSIC_UNDER_SOFT_LINES)}},
                     {{ExcavatorSoundNames::SFX_INTRO, Sound(Effect::Engine).Then("Here comes the digger! Tap to dig!")},
                      {ExcavatorSoundNames::SFX_TOUCH, Effect::Thud},
                      {"sub_01", Sound(Effect::Magic).Then("You found the bunny!")},

@@ -136,7 +136,7 @@ void AddData(Pack& pack, const Look& look) {
                                    {"walkietalkie", Sound(Effect::Beep).Then(Say("Over!", Voice::Deep))},
                                    {"bell", Effect::Ding},
                                    {"click-2", Effect::Click}});
-    sounds->m_bgm = pack.Clip("DriveBGM", Tune::Race);
+    sounds->m_bgm = pack.Clip("DriveBGM", Sound(Tune::Race).Louder(-MUSIC_UNDER_SOFT_LINES));
     sounds->m_startClip = pack.Clip("ding", Effect::Coin);
     sounds->m_endClip = pack.Clip("end", Effect::Fanfare);
     sounds->m_arriveClip = pack.Clip("arrive", Effect::Cheer);

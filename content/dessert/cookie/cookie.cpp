@@ -270,24 +270,25 @@ RECIPE("lb_cookie_cutter") {
         data->m_moldGlowSprites.Add(pack.Sprite(Cutter(shape, true), CUTTER_SIZE * 1.15f, "cutter_glow_" + shape.name));
         data->m_cookies.Add(Eatable(pack, shape));
     }
-    data->m_soundData = pack.Sounds({{"bgm_cookie", Tune::Kitchen}}, {{"step", Effect::Pop},
-                                                                      {"fall", Effect::Fall},
-                                                                      {"lets help grandma", Effect::Chime},
-                                                                      {"cookie run", Effect::Giggle},
-                                                                      {"try to touch", Effect::Sparkle},
-                                                                      {"spread", Effect::Squish},
-                                                                      {"done spreading", Effect::Magic},
-                                                                      {"stamp", Effect::Snap},
-                                                                      {"check btn", Effect::Click},
-                                                                      {"going down", Effect::Whoosh},
-                                                                      {"into oven", Effect::Clang},
-                                                                      {"close oven", Effect::Knock},
-                                                                      {"in the oven", Effect::Fire},
-                                                                      {"baked completed", Effect::Ding},
-                                                                      {"transition", Effect::Whoosh},
-                                                                      {"put down tray", Effect::Clang},
-                                                                      {"cookie", Effect::Munch},
-                                                                      {"done eating", Effect::Yum}});
+    data->m_soundData = pack.Sounds({{"bgm_cookie", Sound(Tune::Kitchen).Louder(-MUSIC_UNDER_SOFT_LINES)}},
+                                    {{"step", Effect::Pop},
+                                     {"fall", Effect::Fall},
+                                     {"lets help grandma", Effect::Chime},
+                                     {"cookie run", Effect::Giggle},
+                                     {"try to touch", Effect::Sparkle},
+                                     {"spread", Effect::Squish},
+                                     {"done spreading", Effect::Magic},
+                                     {"stamp", Effect::Snap},
+                                     {"check btn", Effect::Click},
+                                     {"going down", Effect::Whoosh},
+                                     {"into oven", Effect::Clang},
+                                     {"close oven", Effect::Knock},
+                                     {"in the oven", Effect::Fire},
+                                     {"baked completed", Effect::Ding},
+                                     {"transition", Effect::Whoosh},
+                                     {"put down tray", Effect::Clang},
+                                     {"cookie", Effect::Munch},
+                                     {"done eating", Effect::Yum}});
     data->m_locSoundData = pack.Voices({{"lets help grandma", "Let's help Grandma bake some cookies!"}});
 }
 

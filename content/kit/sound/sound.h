@@ -78,4 +78,8 @@ using SoundList = std::vector<NamedSound>;
 /// The whole list louder, or quieter for a game that turns the mixer up.
 SoundList Louder(SoundList sounds, float decibels);
 
+/// In dB: how far the music of a game that speaks its lines at 0.7 of their level or less (as `QBSoundManager` does)
+/// goes down, so that the lines still stand well above it: `Sound(Tune::Stroll).Louder(-MUSIC_UNDER_SOFT_LINES)`.
+inline constexpr float MUSIC_UNDER_SOFT_LINES = 4;
+
 }
