@@ -133,6 +133,32 @@ TEST(Runner, ACrashOrAnEndlessFrameFailsThatPlayAloneAndTellsHowToRepeatIt) {
     EXPECT_THAT(repeats, ElementsAre(repeat, repeat));
 }
 
+TEST(Runner, WritesAPlaysSoundWithItsLevelsAndGivesItsFigures) {
+    const std::string folder = testing::TempDir() + "quorbel_sounds_" + std::to_string(getpid());
+    ChildProcess run({BuildDir() + "/playthrough", "--sounds", folder, "extra:demo"});
+    const Json line = Json::Parse(run.ReadLine());
+    EXPECT_EQ(run.ReadLine(), "1 passed, 0 failed");
+    EXPECT_EQ(run.Wait(), 0);
+
+    // The demo's ending speaks, over no music.
+    EXPECT_TRUE(line["passed"].AsBool());
+    EXPECT_LT(line["sound_peak_db"].AsNumber(), -1);
+    EXPECT_GT(line["sound_peak_db"].AsNumber(), -20);
+    EXPECT_EQ(line["clipped_samples"].AsInteger(), 0);
+    EXPECT_EQ(line["limited_db"].AsNumber(), 0);
+    EXPECT_GT(line["voices_s"].AsNumber(), 1);
+    EXPECT_TRUE(line["voice_over_music_db"].IsNull());
+    std::ifstream report(folder + "/extra_demo.txt"), levels(folder + "/extra_demo.levels.txt");
+    const std::string text{std::istreambuf_iterator<char>(report), {}};
+    EXPECT_THAT(text, AllOf(HasSubstr("clipped samples: 0\n"), HasSubstr("voices over music: never heard together\n"),
+                            HasSubstr("\nvoice Ending_")));
+    std::string heading;
+    std::getline(levels, heading);
+    EXPECT_EQ(heading, "seconds voices effects music all limiter");
+    EXPECT_GT(std::filesystem::file_size(folder + "/extra_demo.wav"), 48000u);
+    std::filesystem::remove_all(folder);
+}
+
 TEST(Runner, ListsThePlaysAndRefusesAnUnknownOne) {
     ChildProcess list({BuildDir() + "/playthrough", "--list"});
     std::vector<std::string> names;

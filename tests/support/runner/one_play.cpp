@@ -68,7 +68,7 @@ void JudgeSound(const SoundRecording& recording, Json& line, std::vector<std::st
     const auto rounded = [](float decibels) { return std::round(static_cast<double>(decibels) * 10) / 10; };
     line.Set("sound_peak_db", rounded(recording.Level().peak))
         .Set("clipped_samples", recording.ClippedSamples())
-        .Set("limited_db", rounded(-20 * std::log10(recording.LeastLimited())))
+        .Set("limited_db", rounded(20 * std::log10(1 / recording.LeastLimited())))
         .Set("voices_s", rounded(recording.Level(SoundKind::Voice).secondsHeard))
         .Set("music_s", rounded(recording.Level(SoundKind::Music).secondsHeard))
         .Set("voice_over_music_db", over.secondsTogether > 0 ? Json(rounded(over.decibels)) : Json())
