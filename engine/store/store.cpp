@@ -7,8 +7,10 @@
 #include "engine/core/settings.h"
 #include "engine/store/files.h"
 #include "engine/store/sqlite/settings_file.h"
+#include "engine/store/store_within.h"
 
 #include <memory>
+#include <set>
 
 namespace Quorbel {
 namespace {
@@ -18,6 +20,8 @@ struct State {
     std::string path;
     StoredValues values;
     StoreChanges unsaved;
+    /// The keys whose value has been told to be unusable.
+    std::set<std::string, std::less<>> told;
 };
 
 PerRun<State> state;
@@ -33,11 +37,30 @@ State& Loaded() {
     return *state;
 }
 
+constexpr const char* TYPE_NAMES[] = {"whole number", "number", "text"};
+
+/// Once for each key in a run, however often it is read.
+void TellUnusable(std::string_view key, std::string_view why) {
+    if (state->told.insert(std::string(key)).second)
+        Log::Warning("The saved \"{}\" {}, and reads as its default", key, why);
+}
+
 template <class T>
-T Get(std::string_view key, T fallback) {
+const T* Find(std::string_view key) {
     const StoredValues& values = Loaded().values;
     const auto found = values.find(key);
-    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    if (found == values.end())
+        return nullptr;
+    if (const T* value = std::get_if<T>(&found->second))
+        return value;
+    TellUnusable(key, Format("is a {} where a {} belongs", TYPE_NAMES[found->second.index()],
+                             TYPE_NAMES[StoredValue(T()).index()]));
+    return nullptr;
+}
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    const T* value = Find<T>(key);
     return value ? *value : fallback;
 }
 
@@ -68,6 +91,16 @@ const FrameHook saveOnUnload(Phase::Unload, [] { Store::Save(); });
 
 int Store::GetInt(std::string_view key, int fallback) {
     return Get(key, fallback);
+}
+
+int SavedIntWithin(std::string_view key, int fallback, int lowest, int highest) {
+    const int* value = Find<int>(key);
+    if (!value)
+        return fallback;
+    if (*value >= lowest && *value <= highest)
+        return *value;
+    TellUnusable(key, Format("holds {}, outside {} to {}", *value, lowest, highest));
+    return fallback;
 }
 
 float Store::GetFloat(std::string_view key, float fallback) {
