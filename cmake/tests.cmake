@@ -38,6 +38,11 @@ foreach(family IN LISTS QUORBEL_FAMILIES)
         add_dependencies(${family}_tests content)
     endif()
 endforeach()
+# What several families keep in the settings store, read back as each of them reads it.
+if(TARGET body AND TARGET dessert AND TARGET makeover)
+    quorbel_tests(saved SOURCES tests/saved/*.cpp USES body dessert makeover test_paths)
+endif()
+
 quorbel_program(playthrough SOURCES tests/support/runner/*.cpp USES ${all_players})
 add_dependencies(playthrough content)
 

@@ -52,6 +52,11 @@ public:
     static std::string StickerKey(int number);
     /// Its number in the table of groups; -1 for a name not in it.
     static int GroupNumber(const std::string& group);
+    /// Whether the saved key of the sticker says so. A value other than 0 or 1, or of another type, reads as 0.
+    static bool IsCollected(int number);
+    /// The saved count of stickers still to collect, 0 to 30; a value outside that, or of another type, reads as 0, as
+    /// when no collection is under way.
+    static int StickersLeft();
     /// Stores the starting values of every sticker key when no collection is under way.
     static void SettingPlayerInfo();
     /// The list itself, not a copy.

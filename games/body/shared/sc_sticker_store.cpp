@@ -1,5 +1,7 @@
 #include "games/body/shared/sc_scene_manager.h"
 
+#include "engine/store/store_within.h"
+
 // The sticker store of the body series: thirty stickers in six groups of five, collected for good in the settings.
 
 namespace Quorbel::MyBody {
@@ -32,7 +34,7 @@ void Sc_SceneManager::SetUpStickers() {
 
     SettingPlayerInfo();
     for (int number = 0; number < STICKER_COUNT; ++number) {
-        if (Store::GetInt(StickerKey(number)) == 1)
+        if (IsCollected(number))
             stickers.Remove(number);
     }
     // Each group's flags are there from the start, so that giving any sticker of the table finds its place.
@@ -45,8 +47,16 @@ void Sc_SceneManager::SetUpStickers() {
     }
 }
 
+bool Sc_SceneManager::IsCollected(int number) {
+    return SavedIntWithin(StickerKey(number), 0, 0, 1) == 1;
+}
+
+int Sc_SceneManager::StickersLeft() {
+    return SavedIntWithin(STICKER_COUNT_KEY, 0, 0, STICKER_COUNT);
+}
+
 void Sc_SceneManager::SettingPlayerInfo() {
-    if (Store::GetInt(STICKER_COUNT_KEY) != 0)
+    if (StickersLeft() != 0)
         return;
     for (int number = 0; number < STICKER_COUNT; ++number) {
         Store::SetInt(StickerKey(number), 0);
@@ -69,7 +79,7 @@ void Sc_SceneManager::ActiveSticker(const std::string& group, int index) {
     const int number = *nPrizeBookIndex * STICKERS_IN_GROUP + index;
     lstStickerIndex->Remove(number);
     Store::SetInt(StickerKey(number), 1);
-    Store::SetInt(STICKER_COUNT_KEY, Store::GetInt(STICKER_COUNT_KEY) - 1);
+    Store::SetInt(STICKER_COUNT_KEY, StickersLeft() - 1);
     Store::Save();
 }
 

@@ -124,7 +124,7 @@ void CupcakeGameManager::Later(float delay, std::function<void()> action) {
 }
 
 void CupcakeGameManager::ShowPressCheckHint(const char* counterKey) {
-    const int shown = Store::GetInt(counterKey);
+    const int shown = GameUtilities::HintsShown(counterKey);
     if (shown > 1)
         return;
     Later(HINT_DELAY, [this, counterKey, shown] {
@@ -161,7 +161,7 @@ void CupcakeGameManager::SetUpPour() {
     stepAnim = currentStepObj->Child(2)->Get<Animator>();
     objController->SetPourPaste(PasteIndex());
     Later(HINT_DELAY, [this] { PlayEffect("notice", 1); });
-    const int shown = Store::GetInt(Key::CUP_TUTORIAL_STEP3);
+    const int shown = GameUtilities::HintsShown(Key::CUP_TUTORIAL_STEP3);
     if (shown < 2) {
         Later(HINT_DELAY, [this, shown] {
             Store::SetInt(Key::CUP_TUTORIAL_STEP3, shown + 1);
@@ -228,7 +228,7 @@ void CupcakeGameManager::SetUpOven() {
     Later(HINT_DELAY, [this] {
         ovenSoundCoroutine.Stop();
         ovenSoundCoroutine = StartRoutine(CorOvenSound());
-        const int shown = Store::GetInt(Key::CUP_TUTORIAL_STEP4);
+        const int shown = GameUtilities::HintsShown(Key::CUP_TUTORIAL_STEP4);
         if (shown < 2) {
             Store::SetInt(Key::CUP_TUTORIAL_STEP4, shown + 1);
             tutorialAnim->SetPosition({});
@@ -292,7 +292,7 @@ void CupcakeGameManager::SetUpCream() {
     okBtn->Rebind();
     okBtn->Play("btn_check", 0);
     objController->SetDecoCream();
-    if (Store::GetInt(Key::CUP_TUTORIAL_DECO) == 0) {
+    if (!GameUtilities::WasShown(Key::CUP_TUTORIAL_DECO)) {
         Later(HINT_DELAY, [this] {
             Store::SetInt(Key::CUP_TUTORIAL_DECO, 1);
             if (objController->m_scrollAnim)

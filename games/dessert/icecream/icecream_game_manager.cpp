@@ -158,7 +158,7 @@ void IcecreamGameManager::SetUpStep() {
         objController = Scenes::FindComponent<Icecream_ObjController>();
         objController->SetIcecreamForDeco();
         ActiveNextBtn(true);
-        if (Store::GetInt(Key::ICE_TUTORIAL_DECO) == 0) {
+        if (!GameUtilities::WasShown(Key::ICE_TUTORIAL_DECO)) {
             Later(HINT_DELAY, [this] {
                 Store::SetInt(Key::ICE_TUTORIAL_DECO, 1);
                 if (objController && objController->m_scrollAnim)
@@ -282,7 +282,7 @@ void IcecreamGameManager::ShowSelectTuto() {
     if (!canTuto || shownTuto)
         return;
     shownTuto = true;
-    const int shown = Store::GetInt(Key::ICE_TUTORIAL_STEP1_2);
+    const int shown = GameUtilities::HintsShown(Key::ICE_TUTORIAL_STEP1_2);
     if (shown > 1)
         return;
     Store::SetInt(Key::ICE_TUTORIAL_STEP1_2, shown + 1);
@@ -292,7 +292,7 @@ void IcecreamGameManager::ShowSelectTuto() {
 void IcecreamGameManager::ShowHintLater(const char* counterKey, const char* state) {
     const int step = game_step;
     Later(HINT_DELAY, [this, counterKey, state, step] {
-        const int shown = Store::GetInt(counterKey);
+        const int shown = GameUtilities::HintsShown(counterKey);
         if (step != game_step || shown > 1)
             return;
         Store::SetInt(counterKey, shown + 1);

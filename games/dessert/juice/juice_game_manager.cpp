@@ -96,7 +96,7 @@ Routine JuiceGameManager::CorSetNextStep(float delay) {
 Routine JuiceGameManager::CorFruitTutorial() {
     tutorial_lever = currentStepObj->Child(1)->Get<Animator>();
     audioSource = PlayVoice("08.juice_lets pick ");
-    if (Store::GetInt(Key::JUICE_TUTORIAL_BTN) != 0)
+    if (GameUtilities::WasShown(Key::JUICE_TUTORIAL_BTN))
         co_return;
     co_await Seconds(TOUCHPAD_DELAY);
     touchPad->SetActive(true);
@@ -205,7 +205,7 @@ void JuiceGameManager::OnFruit(int index) {
             audioSource = PlayVoice("08.juice_" + name);
         });
         if (selectedFruitCnt == 2) {
-            const int shown = Store::GetInt(Key::JUICE_TUTORIAL_LEVER);
+            const int shown = GameUtilities::HintsShown(Key::JUICE_TUTORIAL_LEVER);
             if (shown <= 1 && !shownTutorial) {
                 shownTutorial = true;
                 Store::SetInt(Key::JUICE_TUTORIAL_LEVER, shown + 1);
@@ -323,7 +323,7 @@ Routine JuiceGameManager::CorDecoration() {
     objController->SetJuice(GetMixedFruitIndex() - 1);
     objController->PlayGlow();
     ActiveNextBtn(true);
-    if (Store::GetInt(Key::JUICE_TUTORIAL_DECO) == 0) {
+    if (!GameUtilities::WasShown(Key::JUICE_TUTORIAL_DECO)) {
         Store::SetInt(Key::JUICE_TUTORIAL_DECO, 1);
         Later(SCROLL_DEMO_DELAY, [] {
             if (const auto shelf = Scenes::FindComponent<Juice_ObjController>(); shelf && shelf->m_scrollAnim)

@@ -1,5 +1,7 @@
 #include "games/dessert/shared/dessert_utilities.h"
 
+#include "engine/store/store_within.h"
+
 namespace Quorbel::Dessert {
 namespace {
 
@@ -71,6 +73,14 @@ int GameUtilities::GetMixedJuiceIndex(const std::string& fruit1, const std::stri
     if (lemon && blueberry)
         return 4;
     return 5;
+}
+
+int GameUtilities::HintsShown(const char* counterKey) {
+    return SavedIntWithin(counterKey, 0, 0, HINT_SHOWINGS);
+}
+
+bool GameUtilities::WasShown(const char* flagKey) {
+    return SavedIntWithin(flagKey, 0, 0, 1) == 1;
 }
 
 Ref<Sprite> GameUtilities::FindSpriteByName(const List<Ref<Sprite>>& sprites, const std::string& name) {

@@ -24,6 +24,13 @@ struct GameUtilities {
     /// single fruit, or kiwi with blueberry, is 5.
     static int GetMixedJuiceIndex(const std::string& fruit1, const std::string& fruit2);
 
+    /// A hint shows while it has been shown at most once, and each showing adds one to its count.
+    static constexpr int HINT_SHOWINGS = 2;
+    /// The saved count of a hint's showings, 0 to 2; anything else there reads as 0, after a warning.
+    static int HintsShown(const char* counterKey);
+    /// Whether a demonstration shown only once has been: its saved flag is 1. Anything but 0 or 1 reads as 0.
+    static bool WasShown(const char* flagKey);
+
     /// The first whose name contains `name`; else the first. Absent for an empty list.
     static Ref<Sprite> FindSpriteByName(const List<Ref<Sprite>>& sprites, const std::string& name);
     static Ref<SceneObject> FindGOByName(const List<Ref<SceneObject>>& objects, const std::string& name);

@@ -1,11 +1,16 @@
 #include "games/makeover/princess/princess_frog_prince_game.h"
 
+#include "engine/store/store_within.h"
+
 namespace Quorbel::FrogPrince {
 namespace {
 
 constexpr int OPENING = 0, TUTORIAL = 1, GAME = 2, HAPPY_END = 3, SAD_END = 4;
-constexpr int TUTORIAL_STARTS = 4;
 
+}
+
+int PrincessFrogPrinceGame::TutorialShown() {
+    return SavedIntWithin(TUTORIAL_KEY, 0, 0, TUTORIAL_SHOWINGS);
 }
 
 void PrincessFrogPrinceGame::OnCreate() {
@@ -70,8 +75,8 @@ Routine PrincessFrogPrinceGame::OnGameIntro() {
     co_await Seconds(1.5f);
 
     gameStep[OPENING]->SetActive(false);
-    const int shown = Store::GetInt(TUTORIAL_KEY, 0);
-    if (shown <= TUTORIAL_STARTS) {
+    const int shown = TutorialShown();
+    if (shown < TUTORIAL_SHOWINGS) {
         Store::SetInt(TUTORIAL_KEY, shown + 1);
         Store::Save();
         const Ref<SceneObject> tutorial = gameStep[TUTORIAL];

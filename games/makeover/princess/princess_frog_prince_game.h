@@ -20,8 +20,9 @@ public:
 /// see a frog; the prince caught ends the play at once. Two good turns or more end it happily.
 class PrincessFrogPrinceGame : public BaseGameFramework {
 public:
-    /// How often the tutorial has been shown; it is shown while this is at most 4.
+    /// How often the tutorial has been shown; it is shown on the first five starts.
     static constexpr const char* TUTORIAL_KEY = "tutorial";
+    static constexpr int TUTORIAL_SHOWINGS = 5;
 
     Ref<PrincessFrogPrinceGameData> _princessFrogPrinceGameData;
     Ref<LocSoundData> locSoundData;
@@ -36,6 +37,9 @@ public:
     int success = 0;
     bool nowTouch = false;
     CONTENT_FIELDS(PrincessFrogPrinceGame, touch, bangObj, gameStep)
+
+    /// The saved count, 0 to 5; anything else there reads as 0, after a warning.
+    static int TutorialShown();
 
     Task<> SetAddressableBundle() override;
     void InitGame() override;

@@ -212,6 +212,26 @@ TEST_F(Stickers, ACollectionUnderWayIsKeptAndAFinishedOneStartsAgain) {
     EXPECT_EQ(Sc_SceneManager::GetRandomList().Count(), 30);
 }
 
+TEST_F(Stickers, ADamagedFlagIsNoStickerAndADamagedCountStartsTheCollectionAfresh) {
+    const LogCapture log;
+    Store::SetInt("StickerCount", 28);
+    Store::SetInt("Sticker7", 1), Store::SetInt("Sticker3", 2), Store::SetString("Sticker9", "1");
+    Sc_SceneManager::SetUpStickers();
+    EXPECT_EQ(Sorted(Sc_SceneManager::GetRandomList()), AllButSeven()) << "only the sticker marked 1 is collected";
+
+    for (const auto& damage : std::initializer_list<std::function<void()>>{
+             [] { Store::SetInt("StickerCount", 31); }, [] { Store::SetInt("StickerCount", -2); },
+             [] { Store::SetString("StickerCount", "29"); }}) {
+        Store::SetInt("Sticker7", 1);
+        damage();
+        Sc_SceneManager::SetUpStickers();
+        EXPECT_EQ(Store::GetInt("Sticker7"), 0);
+        EXPECT_EQ(Store::GetInt("StickerCount"), 30);
+        EXPECT_EQ(Sc_SceneManager::GetRandomList().Count(), 30);
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(Stickers, AGivenStickerIsSavedAndReportedOnce) {
     Sc_SceneManager::Instance();
     Sc_SceneManager::ActiveSticker("Fruit", 2);
