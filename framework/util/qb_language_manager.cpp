@@ -17,8 +17,12 @@ constexpr int NOT_CHOSEN = -999;
 Language QBLanguageManager::ContentsLanguage() {
     if (*contentslLanguage)
         return **contentslLanguage;
-    if (const int saved = Store::GetInt(LANGUAGE_KEY, NOT_CHOSEN); saved != NOT_CHOSEN)
-        return static_cast<Language>(saved);
+    if (const int saved = Store::GetInt(LANGUAGE_KEY, NOT_CHOSEN); saved != NOT_CHOSEN) {
+        if (IsUsableLanguage(static_cast<Language>(saved)))
+            return static_cast<Language>(saved);
+        // Damaged or edited by hand: chosen again, as at the first start, and saved in its place.
+        Log::Warning("The saved content language {} is none of the usable ones, and the device's is taken", saved);
+    }
     const Language device = Device::SystemLanguage();
     return Save(IsUsableLanguage(device) ? device : defaltLanguage);
 }

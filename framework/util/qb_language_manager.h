@@ -21,7 +21,8 @@ public:
                                                    Language::Portuguese,
                                                    Language::Russian};
 
-    /// Until one is set, the device's language is chosen and saved, or English when that is not usable.
+    /// Until one is set, the device's language is chosen and saved, or English when that is not usable; the same when
+    /// the saved one is none of the usable languages, after a warning.
     static Language ContentsLanguage();
     /// Both Chinese scripts are saved as `Chinese`. An unusable language is a logged error and changes nothing.
     static void SetContentsLanguage(Language language);

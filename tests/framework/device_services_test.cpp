@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Quorbel {
 namespace {
 
@@ -35,6 +37,26 @@ TEST(ContentsLanguage, OnlyAUsableOneCanBeSet) {
     Store::SetInt("contentsLanguage", 10);
     EXPECT_EQ(QBLanguageManager::ContentsLanguage(), Language::Chinese);
     EXPECT_EQ(QBLanguageManager::GetLanguageCode(static_cast<Language>(99)), "en");
+}
+
+TEST(ContentsLanguage, ASavedOneThatIsNoneOfTheUsableIsChosenAgainFromTheDeviceAfterOneWarning) {
+    const std::function<void()> damages[] = {
+        [] { Store::SetInt("contentsLanguage", static_cast<int>(Language::French)); },
+        [] { Store::SetInt("contentsLanguage", 12345); },
+        [] { Store::SetString("contentsLanguage", "ko"); },
+        [] { Store::SetFloat("contentsLanguage", 23); },
+    };
+    for (const auto& damage : damages) {
+        const Engine engine({.language = "ko"});
+        damage();
+        const LogCapture log;
+        EXPECT_EQ(QBLanguageManager::ContentsLanguage(), Language::Korean);
+        EXPECT_EQ(QBLanguageManager::ContentsLanguage(), Language::Korean);
+        EXPECT_EQ(Store::GetInt("contentsLanguage"), static_cast<int>(Language::Korean)) << "saved in its place";
+        const auto lines = log.Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].level, LogLevel::Warning) << lines[0].text;
+    }
 }
 
 TEST(ResourcePaths, TheEnglishCopyComesFirstWhateverTheLanguage) {
