@@ -1,6 +1,7 @@
 #include "games/dessert/shop/recipe_save_manager.h"
 
 #include "engine/device/device.h"
+#include "engine/store/store_within.h"
 #include "games/dessert/shared/dessert_constants.h"
 #include "games/dessert/shop/recipe_book.h"
 
@@ -15,6 +16,11 @@ using Manager = RecipeSaveManager;
 constexpr const char* SLOT_KEYS[] = {
     Manager::DATA_USING, Manager::DATA_INDEX,  Manager::DATA_DATE,   Manager::DATA_GAME_TYPE, Manager::DATA_CH_NAME,
     Manager::DATA_STARS, Manager::DATA_ITEM_1, Manager::DATA_ITEM_2, Manager::DATA_DECO,      Manager::DATA_SYRUP};
+
+/// Whether the slot holds a recipe: its flag is 1. Anything but 0 or 1 there reads as 0, a free slot.
+bool InUse(int slot) {
+    return SavedIntWithin(Manager::Key(Manager::DATA_USING, slot), 0, 0, 1) == 1;
+}
 
 /// The device's time of day: UTC moved by its standard offset.
 DateTime LocalNow() {
@@ -103,7 +109,7 @@ int Manager::GetRecipeCount() const {
 void Manager::LoadRecipe() {
     m_lst_recipeData.Clear();
     for (int slot = 1; slot <= MAX_RECIPE_NUM; ++slot) {
-        if (Store::GetInt(Key(DATA_USING, slot)) != 1)
+        if (!InUse(slot))
             continue;
         RecipeData recipe;
         if (recipe.LoadRecipe(slot))
@@ -119,7 +125,7 @@ const List<Manager::RecipeData>& Manager::GetRecipeList() {
 
 int Manager::GetEmptySlot() const {
     for (int slot = 1; slot <= MAX_RECIPE_NUM; ++slot) {
-        if (Store::GetInt(Key(DATA_USING, slot)) == 0)
+        if (!InUse(slot))
             return slot;
     }
     return 1;
@@ -130,8 +136,10 @@ void Manager::SaveRecipe(int gameType, const std::string& chName, float stars, c
     const int count = GetRecipeCount();
     if (count == MAX_RECIPE_NUM)
         DeleteRecipe(MAX_RECIPE_NUM - 1);
-    RecipeData().SaveRecipe(GetEmptySlot(), gameType, chName, stars, item1, item2, deco, syrup);
+    const int slot = GetEmptySlot();
+    // The count goes to the disk with the recipe's keys, so that a kill leaves both or neither.
     Store::SetInt(DATA_RECIEPE_COUNT, std::min(count + 1, MAX_RECIPE_NUM));
+    RecipeData().SaveRecipe(slot, gameType, chName, stars, item1, item2, deco, syrup);
     LoadRecipe();
 }
 
@@ -140,8 +148,8 @@ void Manager::DeleteRecipe(int index) {
     if (count <= 0 || m_lst_recipeData.Empty() || index < 0 || index >= m_lst_recipeData.Count())
         return;
     m_lst_recipeData[index].DeleteRecipe();
-    Store::Save();
     Store::SetInt(DATA_RECIEPE_COUNT, count - 1);
+    Store::Save();
     LoadRecipe();
     if (Scenes::ActiveName() == Base_Dessert_iceCream::CommonConstant::RECIPE_BOOK_SCENE) {
         if (const auto book = Scenes::FindComponent<RecipeContentsCtrl>())

@@ -11,6 +11,10 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace Quorbel::Testing {
 namespace {
 
@@ -157,6 +161,42 @@ TEST(RecipeBook, ASaveWhenEverySlotIsTakenWritesTheFirst) {
     Recipes::Instance()->SaveRecipe(2, "", 3, "choco", "cup", "", "");
     EXPECT_EQ(Store::GetString(Recipes::Key(Recipes::DATA_ITEM_1, 1)), "choco");
     EXPECT_EQ(Recipes::Instance()->GetRecipeCount(), 4);
+}
+
+TEST(RecipeBook, AKillWhileARecipeIsSavedOrDeletedLeavesTheCountWithItsRecipes) {
+    const TempDir folder;
+    const EngineSettings settings{.dataDir = folder.Path()};
+    for (int round = 0; round < 6; ++round) {
+        int going[2];
+        ASSERT_EQ(pipe(going), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            const Engine engine(settings);
+            const auto store = Recipes::Instance();
+            for (int made = 0;; ++made) {
+                store->SaveRecipe(made % 3, "", 1, "mint", "cone", "", "");
+                if (made % 4 == 3)
+                    store->DeleteRecipe(made % 5);
+                if (made == 20 && write(going[1], "!", 1) != 1)
+                    _exit(1);
+            }
+        }
+        close(going[1]);
+        char signal = 0;
+        EXPECT_EQ(read(going[0], &signal, 1), 1);
+        close(going[0]);
+        usleep(500 + round * 1700);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const Engine engine(settings);
+        int kept = 0;
+        for (int slot = 1; slot <= Recipes::MAX_RECIPE_NUM; ++slot)
+            kept += Store::GetInt(Recipes::Key(Recipes::DATA_USING, slot)) == 1 ? 1 : 0;
+        EXPECT_GT(kept, 0);
+        EXPECT_EQ(Store::GetInt(Recipes::DATA_RECIEPE_COUNT), kept) << "round " << round;
+    }
 }
 
 TEST(DessertEnding, StarsRiseByTheDessertAndTheShopComesBack) {
