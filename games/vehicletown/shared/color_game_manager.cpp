@@ -138,14 +138,19 @@ void ColorGameManager::LoadResource() {
 }
 
 Routine ColorGameManager::LoadSaved() {
-    // A file that can't be read, or is no picture, counts as none: the page starts afresh.
+    // A file that can't be read, is no picture or not one of the page's size counts as none: the page starts afresh.
     if (const std::optional<std::string> bytes = Files::Read(savePath)) {
-        if (std::optional<Bitmap> picture = DecodeImage(Blob(*bytes))) {
+        std::optional<Bitmap> picture = DecodeImage(Blob(*bytes));
+        const Ref<Texture> page = quadMaterial->MainTexture();
+        if (!picture) {
+            Log::Warning("The saved picture {} is not one, and the page starts white", savePath);
+        } else if (page && (picture->width != page->width || picture->height != page->height)) {
+            Log::Warning("The saved picture {} is {}x{}, not of the page's size, and the page starts white", savePath,
+                         picture->width, picture->height);
+        } else {
             renderTargetTexture = Texture::FromBitmap(std::move(*picture));
             co_await NextFrame();
             quadMaterial->SetMainTexture(renderTargetTexture);
-        } else {
-            Log::Warning("The saved picture {} is not one, and the page starts white", savePath);
         }
     }
     inkCanvas = quad->Get<Painter::InkCanvas>();

@@ -9,6 +9,10 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace Quorbel::Testing {
 namespace {
 
@@ -56,27 +60,118 @@ TEST(VehicleColoring, EachVehicleShowsItsOwnLinesAndColoursAndKeepsItsOwnPicture
     EXPECT_EQ(Files::NamesIn(saves).size(), std::size(SHOWN));
 }
 
-TEST(VehicleColoring, APictureThatIsNoPictureStartsThePageAfreshAndIsReplacedWhole) {
-    const TempDir folder;
-    std::string path;
-    {
-        Play play("host:COLORING/AMBULANCE/AMBULANCE", {.dataDir = folder.Path()});
-        VehiclePage{play}.WaitForStart();
-        path = VehiclePage{play}.Manager()->SavePath();
+int WarningsAbout(const Play& play, const std::string& path) {
+    int count = 0;
+    for (const auto& line : play.Logged().Lines())
+        count += line.level == LogLevel::Warning && line.text.find(path) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+/// A picture of one colour.
+std::string PictureOf(int width, int height, Pixel colour) {
+    return std::string(EncodePng(Bitmap(width, height, colour)).Text());
+}
+
+TEST(VehicleColoring, ADamagedPictureStartsThePageAfreshAfterOneWarningAndIsReplacedWhole) {
+    struct Damage {
+        const char* play;
+        const char* what;
+        /// From the bytes of a picture saved there before.
+        std::function<std::string(const std::string&)> bytes;
+    };
+    const Damage damages[] = {
+        {"host:COLORING/AMBULANCE/AMBULANCE", "no picture at all",
+         [](const std::string&) { return "\x89PNG not a picture at all"; }},
+        {"host:COLORING/POLICECAR/POLICECAR", "an empty file", [](const std::string&) { return ""; }},
+        {"host:COLORING/SEDAN/SEDAN", "cut short",
+         [](const std::string& saved) { return saved.substr(0, saved.size() / 2); }},
+        {"host:COLORING/HELICOPTER/HELICOPTER", "garbage bytes inside",
+         [](std::string saved) {
+             for (size_t at = 200; at < saved.size(); at += 501)
+                 saved[at] = char(saved[at] ^ 0x5a);
+             return saved;
+         }},
+        {"host:COLORING/MAILTRUCK/MAILTRUCK", "a picture of another size",
+         [](const std::string&) { return PictureOf(64, 48, {200, 0, 0, 255}); }},
+        {"host:COLORING/EXCAVATOR/EXCAVATOR", "a picture too large to take",
+         [](const std::string&) { return PictureOf(MAX_IMAGE_SIDE + 1, 2, {200, 0, 0, 255}); }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        const TempDir folder;
+        std::string path;
+        {
+            Play play(damage.play, {.dataDir = folder.Path()});
+            const VehiclePage page{play};
+            page.WaitForStart();
+            page.Scribble(0.3f, 0.6f);
+            path = page.Manager()->SavePath();
+        }
+        ASSERT_TRUE(Files::Write(path, damage.bytes(Files::Read(path).value_or(""))));
+        Play play(damage.play, {.dataDir = folder.Path()});
+        const VehiclePage page{play};
+        page.WaitForStart();
+        EXPECT_EQ(page.PaintedPixels(), 0);
+        EXPECT_EQ(WarningsAbout(play, path), 1);
+        page.Scribble(0.5f, 0.7f);
+        const Bitmap painted = page.Painting()->Pixels();
+        play.Close();
+        EXPECT_THAT(play.Errors(), testing::IsEmpty());
+        const std::optional<Bitmap> saved = DecodeImage(Blob(Files::Read(path).value_or("")));
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->pixels, painted.pixels);
+        EXPECT_EQ(Files::NamesIn(Files::FolderOf(path)).size(), 1u) << "nothing beside it";
     }
-    ASSERT_TRUE(Files::Write(path, "\x89PNG not a picture at all"));
-    Play play("host:COLORING/AMBULANCE/AMBULANCE", {.dataDir = folder.Path()});
-    const VehiclePage page{play};
-    page.WaitForStart();
-    EXPECT_EQ(page.PaintedPixels(), 0);
-    page.Scribble(0.5f, 0.7f);
-    const Bitmap painted = page.Painting()->Pixels();
-    play.Close();
-    EXPECT_THAT(play.Errors(), testing::IsEmpty());
-    const std::optional<Bitmap> saved = DecodeImage(Blob(Files::Read(path).value_or("")));
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->pixels, painted.pixels);
-    EXPECT_EQ(Files::NamesIn(Files::FolderOf(path)).size(), 1u) << "nothing beside it";
+}
+
+TEST(VehicleColoring, AKillWhileThePictureIsSavedLeavesTheOldPictureOrTheNewOneWhole) {
+    const TempDir folder;
+    const Pixel colours[] = {{200, 30, 30, 255}, {30, 30, 200, 255}};
+    std::string path;
+    for (int round = 0; round < 5; ++round) {
+        int saved[2], named[2];
+        ASSERT_EQ(pipe(saved), 0);
+        ASSERT_EQ(pipe(named), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            // The page's own save, over and over, with the picture of one colour and then of the other.
+            Play play("host:COLORING/SEDAN/SEDAN", {.dataDir = folder.Path()});
+            const VehiclePage page{play};
+            page.WaitForStart();
+            const auto manager = page.Manager();
+            const std::string own = manager->SavePath();
+            const Ref<Texture> painting = page.Painting();
+            if (write(named[1], own.data(), own.size()) != ssize_t(own.size()))
+                _exit(1);
+            for (int generation = 0;; ++generation) {
+                manager->quadMaterial->SetMainTexture(
+                    Texture::FromBitmap(Bitmap(painting->width, painting->height, colours[generation % 2])));
+                manager->SaveRenderTexture();
+                if (generation == 1 && write(saved[1], "!", 1) != 1)
+                    _exit(1);
+            }
+        }
+        close(saved[1]);
+        close(named[1]);
+        char text[4096] = {};
+        const ssize_t length = read(named[0], text, sizeof text);
+        ASSERT_GT(length, 0);
+        path.assign(text, size_t(length));
+        char signal = 0;
+        EXPECT_EQ(read(saved[0], &signal, 1), 1);
+        close(saved[0]);
+        close(named[0]);
+        usleep(3000 + round * 7000);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const std::optional<Bitmap> left = DecodeImage(Blob(Files::Read(path).value_or("")));
+        ASSERT_TRUE(left) << "round " << round;
+        const Pixel first = left->pixels.front();
+        EXPECT_TRUE(first == colours[0] || first == colours[1]);
+        EXPECT_EQ(std::ranges::count(left->pixels, first), std::ssize(left->pixels)) << "round " << round;
+    }
 }
 
 TEST(VehicleColoring, ThePictureFileTakesOnlyTheLettersDigitsAndDashesOfTheContentsName) {
