@@ -152,6 +152,13 @@ TEST(SteeringWheelDrive, AReachedCharacterBrakesTheVehicleCallsOutAndStampsItsPi
     EXPECT_EQ(controller->stampSpriteConverter[0]->image->sprite, picture);
     EXPECT_TRUE(controller->stampsAnimator[0]->IsInState("In"));
     EXPECT_TRUE(controller->stampsAnimator[1]->IsInState("Idle"));
+    // The data's effect is a template: what bursts at the character's star is its copy in the scene.
+    const Ref<SceneObject> burst = DrivingGameFramework::Instance->particleObj;
+    ASSERT_TRUE(burst);
+    EXPECT_FALSE(burst->IsInert());
+    ASSERT_TRUE(zone->_driveObjStar);
+    EXPECT_LT((burst->Position() - zone->_driveObjStar->Position()).Length(), 1e-3f);
+    EXPECT_TRUE(burst->Find("burst")->IsActiveSelf());
 
     EXPECT_EQ(car->applySpeed, 0);
     ASSERT_TRUE(play.WaitUntil([&] { return car->canMove; }, 2));
