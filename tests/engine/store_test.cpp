@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +46,33 @@ TEST_F(SavedState, OutlivesTheRunWithItsTypesAndDeletions) {
     EXPECT_EQ(Store::GetInt("whole", 9), 9);
     EXPECT_EQ(Store::GetString(oddKey), oddText);
     EXPECT_FALSE(Store::HasKey("gone") || Store::HasKey("early"));
+}
+
+TEST_F(SavedState, AValueEditedByHandOfAnotherTypeOrTooLargeReadsAsTheDefaultAfterOneWarning) {
+    {
+        Engine engine(settings);
+        Store::SetInt("flag", 1);
+        ASSERT_TRUE(Store::Save());
+    }
+    // As another program would write them.
+    const std::string edit = "/usr/bin/python3 -c \"import sqlite3, sys; d = sqlite3.connect(sys.argv[1]); "
+                             "d.executemany('INSERT OR REPLACE INTO settings VALUES (?, ?)', [('flag', 4294967297), "
+                             "('score', -4294967296), ('name', b'\\xff\\x00'), ('count', '3')]); d.commit()\" " +
+                             file;
+    ASSERT_EQ(std::system(edit.c_str()), 0);
+    Engine engine(settings);
+    for (const char* key : {"flag", "count"}) {
+        EXPECT_EQ(Store::GetInt(key, 7), 7) << key;
+        EXPECT_EQ(Store::GetInt(key, 7), 7) << key;
+    }
+    EXPECT_EQ(Store::GetFloat("score"), -4294967296.0f) << "as a number, it is whole";
+    EXPECT_EQ(Store::GetString("name"), std::string("\xff\0", 2));
+    EXPECT_EQ(Store::GetInt("name", 7), 7);
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    for (const auto& line : lines)
+        EXPECT_EQ(line.level, LogLevel::Warning) << line.text;
+    EXPECT_EQ(lines[0].text, "The saved \"flag\" is a number where a whole number belongs, and reads as its default");
 }
 
 TEST_F(SavedState, ADamagedFileIsSetAsideAndPlayGoesOn) {

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -26,7 +27,7 @@ struct Sqlite {
     decltype(&sqlite3_close_v2) close_v2;
     decltype(&sqlite3_column_bytes) column_bytes;
     decltype(&sqlite3_column_double) column_double;
-    decltype(&sqlite3_column_int) column_int;
+    decltype(&sqlite3_column_int64) column_int64;
     decltype(&sqlite3_column_text) column_text;
     decltype(&sqlite3_column_type) column_type;
     decltype(&sqlite3_errstr) errstr;
@@ -46,7 +47,7 @@ const Sqlite& Loaded() {
         library.Find(functions.close_v2, "sqlite3_close_v2");
         library.Find(functions.column_bytes, "sqlite3_column_bytes");
         library.Find(functions.column_double, "sqlite3_column_double");
-        library.Find(functions.column_int, "sqlite3_column_int");
+        library.Find(functions.column_int64, "sqlite3_column_int64");
         library.Find(functions.column_text, "sqlite3_column_text");
         library.Find(functions.column_type, "sqlite3_column_type");
         library.Find(functions.errstr, "sqlite3_errstr");
@@ -100,8 +101,14 @@ public:
 
     StoredValue Value(int column) {
         switch (Loaded().column_type(Handle(), column)) {
-        case SQLITE_INTEGER:
-            return Loaded().column_int(Handle(), column);
+        case SQLITE_INTEGER: {
+            // A whole number beyond ours, written by another program, is no whole number here, and reads as another
+            // type rather than as what is left of it.
+            const sqlite3_int64 whole = Loaded().column_int64(Handle(), column);
+            if (whole < INT_MIN || whole > INT_MAX)
+                return static_cast<float>(whole);
+            return static_cast<int>(whole);
+        }
         case SQLITE_FLOAT:
             return static_cast<float>(Loaded().column_double(Handle(), column));
         case SQLITE_NULL: // How the database keeps a float that is not a number.
