@@ -427,6 +427,22 @@ Node AddCorrectEffect(const Node& parent) {
     return effect;
 }
 
+/// A hand that shows, when the bridge comes into view, how a piece is taken up from the tray to the bridge: three
+/// times, and then it goes. It ends on the middle of the deck, which never has a gap, so that it points to no gap of
+/// another piece. It stands a little nearer the eye than the tray, so that it shows over the pieces.
+void AddDragHint(const Node& scene, Vec3 tray) {
+    const Node hint = scene.Child("drag_hint");
+    hint->SetLocalPosition(tray + (EYE - LOOK).Normalized() * 2);
+    hint->SetRotation(Quat::LookRotation(LOOK - EYE));
+    hint.Child("hand").Picture(PointingHand(), 1.7f)->SetLocalPosition({0.35f, -0.55f, 0});
+    const Motion once =
+        (FadeIn(0.2f) + Slide(1.1f, {-SLOT_STEP / 2, 0}, {-0.3f, TRAY_DROP - 0.2f}).Eased(Ease::InOutQuad))
+            .Then(Hold(0.35f))
+            .Then(FadeOut(0.25f))
+            .On("hand");
+    hint.StartState("show", Hold(0.4f).Then(once.Repeat(3)).Then(Hide("hand")));
+}
+
 Ref<Camera> AddCamera(const Node& node, Vec3 eye, Vec3 look) {
     node.PerspectiveCamera(eye, look, VIEW, SKY, HORIZON, MEADOW).Tag("Untagged");
     node.Get<Skybox>()->SetEnabled(false);
@@ -471,6 +487,7 @@ Node MakeBridge(Pack& pack, const Style& style, std::optional<Node>& firstCar) {
                 (Bob(1.4f + 0.3f * float(kind), 0.18f) + Sway(2.0f + 0.4f * float(kind), 4)).Loop().On("holder"));
     }
     container->touchObjPos = slots;
+    AddDragHint(scene, down);
 
     const Node car = AddCar(scene, "toy_car", firstCar);
     car.Parent()->SetLocalPosition({CAR_WAIT_X, 0, 0});
