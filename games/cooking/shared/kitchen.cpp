@@ -307,7 +307,9 @@ void KitchenGameManager::OnBowlExit(Ref<Collider2D>) {
 void KitchenGameManager::OnEndDrag(Touch touch, int index) {
     const Ref<SceneObject> dragged = touchs[index]->Owner();
     const Ref<KitchenIngredient> ingredient = dragged->Get<KitchenIngredient>();
-    if (index < bowlBools.Count() && bowlBools[index] && ingredient) {
+    // An ingredient still held when the check was pressed goes back: its step is over, and its check would skip the
+    // next.
+    if (nowStep == PastaStep::Resources && index < bowlBools.Count() && bowlBools[index] && ingredient) {
         MixParticle->SetActive(true);
         if (const auto animator = MixParticle->Get<Animator>())
             animator->SetTrigger("framework");

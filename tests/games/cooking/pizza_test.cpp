@@ -75,6 +75,33 @@ TEST(Pizza, TheFourthIngredientBringsTheCheckButtonAndTheConfirmWaitsForASpecial
     EXPECT_TRUE(game->toolObj->IsActive());
 }
 
+TEST(Pizza, AnIngredientHeldPastTheCheckGoesBackWithoutBringingTheCheckAgain) {
+    Play play(PIZZA);
+    PizzaHands hands(play);
+    const auto game = hands.Game();
+    for (int dropped = 1; dropped <= 4; ++dropped)
+        hands.NextMove();
+    const auto last = play.FirstTouchable<PastaResource>(
+        [](const auto& candidate) { return candidate->ThisTouchReciever->isActive; });
+    ASSERT_TRUE(last);
+    // One hand holds the fifth over the bowl while the other presses the check.
+    play.Press(last, 0);
+    play.MoveTo(play.Find("Bowl"), 0.3f, 0);
+    play.Press(game->CheckBtn, 1);
+    play.Release(1);
+    play.Wait(0.3f);
+    play.Release(0);
+    play.Wait(0.3f);
+    EXPECT_TRUE(game->ResourcePopup->IsActive());
+    EXPECT_FALSE(game->CheckBtn->IsActive()) << "it would leave the mixing before it began";
+    EXPECT_EQ(game->resourcesCount, 4);
+    play.Tap(play.Find("exit_btn"));
+    play.Wait(0.3f);
+    EXPECT_EQ(game->nowStep, PastaStep::Mix);
+    EXPECT_TRUE(game->toolObj->IsActive());
+    EXPECT_TRUE(play.Errors().empty()) << play.Errors().front();
+}
+
 TEST(Pizza, EverySecondRollGrowsOrChangesTheDoughAndThePinKeepsToItsTrack) {
     Play play(PIZZA);
     PizzaHands hands(play);
