@@ -124,10 +124,11 @@ void Cupcake_ObjController::ResetTracing(int index) {
     SceneObject::Create("mask_parent", listCream[0]);
     for (int i = 0; i < listTracing.Count(); ++i)
         listTracing[i]->SetActive(i == 0);
+    // Every tool goes, also one that a second cream in the same frame brought before the first's went.
     for (const auto& place : listToolPos) {
         place->SetActive(false);
-        if (place->ChildCount() > 0)
-            place->Child(0)->Destroy();
+        for (const auto& tool : place->Children())
+            tool->Destroy();
     }
     if (const auto fireworks = Scenes::Find(std::string(Constant::FX_FIREWORKS) + "(Clone)"))
         fireworks->Destroy();

@@ -93,6 +93,26 @@ TEST(Cupcake, AToolOffItsPathGoesBackAndACreamButtonStartsThePipingAgain) {
     }
     EXPECT_TRUE(hands.CheckShown());
     EXPECT_EQ(controller->listCream[2]->Child(2)->Get<SpriteRenderer>()->sprite->name, "cream_strawberry_2");
+
+    // Two creams in the same frame, one under each hand: each place keeps one tool, the second cream's, and no tool
+    // is left behind on a layer already piped.
+    const Vec2 blue = Aim(play.Find("cream_blueberry")).Place(), choco = Aim(play.Find("cream_choco")).Place();
+    InputFeed::FingerDown(200, blue);
+    InputFeed::FingerDown(201, choco);
+    play.Frame();
+    InputFeed::FingerUp(200, blue);
+    InputFeed::FingerUp(201, choco);
+    play.Wait(0.3f);
+    for (const auto& place : controller->listToolPos)
+        EXPECT_EQ(place->ChildCount(), 1) << place->name;
+    for (int layer = 0; layer < 3; ++layer) {
+        ASSERT_TRUE(play.WaitUntil([&] { return bool(hands.Tool()); }, 3)) << layer;
+        EXPECT_EQ(hands.Tool()->tracingIndex, layer + 1);
+        hands.Pipe(hands.Tool());
+        play.Wait(0.8f);
+    }
+    EXPECT_TRUE(hands.CheckShown());
+    EXPECT_EQ(controller->listCream[2]->Child(2)->Get<SpriteRenderer>()->sprite->name, "cream_choco_2");
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
 
