@@ -89,9 +89,10 @@ Node Character(Pack& pack, const std::vector<Look>& looks, int which, const Node
     const List<Ref<Sprite>> stamps = Drive::MakeCharacterVariants(pack, character, looks, which);
     for (int variant = 0; variant < stamps.Count(); ++variant) {
         character[variant].Add<CharacterTriggerInfo>()->spriteImg = stamps[variant];
-        // The little star over the bubble, which pops with a burst when the friend is reached.
+        // The little star over the bubble, which pops with a burst when the friend is reached and is back with the
+        // friend for its next pass.
         const Node star = character[variant].Child("sparkle");
-        Drive::MakeStar(pack, star, 0.5f);
+        Drive::MakeStar(pack, star, 0.5f, true);
         star->SetLocalPosition({0, character[variant].Find("bubble")->LocalPosition().y + 2.2f, 0});
         star.Add<DriveObjStar>();
         if (variant == 0)

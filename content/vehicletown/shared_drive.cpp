@@ -478,12 +478,14 @@ void MakeDestination(Pack& pack, const Node& node, const Look& look, float groun
     }
 }
 
-void MakeStar(Pack& pack, const Node& star, float size) {
+void MakeStar(Pack& pack, const Node& star, float size, bool returns) {
     const Node shown = star.Child("shape");
     Shared(pack, shown, Format("star {}", size),
            [size] { return Model::Extrusion("star", 1.6f * size, 0.35f * size, GOLD, "star"); });
-    star.StartState("idle", (Spin(2.4f, 1).On("shape") + Bob(1.6f, 0.15f)).Loop())
-        .State("pop", (Scale(0.35f, 1, 1.8f) + Spin(0.35f, 1).On("shape")).Then(Hide()));
+    // A star that returns hides only its shape, which its "idle" shows again.
+    const Motion idle = (Spin(2.4f, 1).On("shape") + Bob(1.6f, 0.15f)).Loop();
+    star.StartState("idle", returns ? Show("shape") + idle : idle)
+        .State("pop", (Scale(0.35f, 1, 1.8f) + Spin(0.35f, 1).On("shape")).Then(Hide(returns ? "shape" : "")));
     star.OnTrigger("pop", "pop").OnTrigger("idle", "idle");
 }
 

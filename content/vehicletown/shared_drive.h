@@ -65,8 +65,9 @@ void MakeRoadsideTree(Pack& pack, const Node& node, int which);
 /// node, with hidden children named "fx" that cheer.
 void MakeDestination(Pack& pack, const Node& node, const Look& look, float groundBelow);
 
-/// A golden star that spins, `size` times the road's, with states "idle" and "pop".
-void MakeStar(Pack& pack, const Node& star, float size);
+/// A golden star that spins, `size` times the road's, with states "idle" and "pop". A popped star is gone until it is
+/// shown again; one that `returns` comes back each time that it is enabled again, as over a friend who comes back.
+void MakeStar(Pack& pack, const Node& star, float size, bool returns = false);
 /// The burst of stars at a reached character, whose "tap" plays it.
 void MakeBurst(Pack& pack, const Node& burst);
 /// The hint over the road: two hands tapping left and right.

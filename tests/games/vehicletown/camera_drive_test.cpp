@@ -150,6 +150,14 @@ TEST(CameraDrive, AReachedFriendStopsTheVehiclePopsItsStarGreetsAndChoosesANewGr
     ASSERT_TRUE(friendly);
     ASSERT_TRUE(play.WaitUntil([&] { return friendly->OwnerObject().IsActiveSelf() == false; }, 2));
     ASSERT_TRUE(play.WaitUntil([&] { return friendly->OwnerObject().IsActiveSelf(); }, 3));
+    // Back, the friend has its star again, for its next pass.
+    const Ref<NewDriveObjStar> star = zone->_driveObjStar;
+    play.Frame();
+    EXPECT_TRUE(star->IsActive());
+    EXPECT_TRUE(star->anim->IsInState("idle"));
+    EXPECT_TRUE(star->OwnerObject().Find("shape")->IsActive());
+    EXPECT_NEAR(star->LocalScale().x, 1, 1e-3f);
+    EXPECT_EQ(friendly->GetInChildren<NewDriveObjStar>(), star);
     EXPECT_TRUE(friendly->arriveClip);
     EXPECT_THAT(GREETINGS, testing::Contains(friendly->arriveclipName));
     ASSERT_TRUE(play.WaitUntil([&] { return drive.Car()->canMove; }, 2));
