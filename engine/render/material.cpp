@@ -150,10 +150,12 @@ std::vector<CoatDraw> CoatsToDraw(const Material& material) {
 
 }
 
-void Material::Draw(DrawList& out, std::span<const Vertex> vertices, std::span<const int> indices) const {
+void Material::Draw(DrawList& out, std::span<const Vertex> vertices, std::span<const int> indices, bool culled) const {
     std::vector<Vertex> coated;
     TriangleSet uncovered;
-    for (const CoatDraw& coat : CoatsToDraw(*this)) {
+    for (CoatDraw& coat : CoatsToDraw(*this)) {
+        if (culled)
+            coat.paint.cull = FaceCull::None;
         std::span<const Vertex> source = vertices;
         std::span<const int> shown = indices;
         if (coat.dissolve) {
@@ -198,7 +200,7 @@ void Material::DrawKept(DrawList& out, const std::shared_ptr<const std::vector<V
             }
             named.push_back(at);
         }
-        Draw(out, gathered, named);
+        Draw(out, gathered, named, culled);
         return;
     }
     std::vector<Color> tints;

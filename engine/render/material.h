@@ -80,8 +80,8 @@ public:
     void DisableKeyword(const std::string& keyword);
     bool IsKeywordEnabled(const std::string& keyword) const;
 
-    /// Adds the triangles to `out` once a coat.
-    void Draw(DrawList& out, std::span<const Vertex> vertices, std::span<const int> indices) const;
+    /// Adds the triangles to `out` once a coat. `culled` says that the faces that `cull` leaves out are not among them.
+    void Draw(DrawList& out, std::span<const Vertex> vertices, std::span<const int> indices, bool culled = false) const;
     /// The same for some of the triangles of vertices that stay as they are while `source` stays the same: coats of
     /// plain colour keep what they make of them in `kept`, for the device to keep, sharing the vertices. The vertices
     /// that no triangle names play no part, as if they were not given. `culled` says that the faces that `cull`

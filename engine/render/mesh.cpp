@@ -45,11 +45,16 @@ void CutIntoTones(std::span<const Vec3> normals, const Mat4& localToWorld, const
     CutIntoBands(vertices, indices, facing, edges, tones, out, origins);
 }
 
-/// Whether a triangle is left out by a cull, seen from `eye` in its space (see DrawList::Viewpoint).
-bool IsCulled(FaceCull cull, const Vec4& eye, Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 toward = eye.w != 0 ? Vec3{eye.x, eye.y, eye.z} - a : Vec3{eye.x, eye.y, eye.z};
-    const bool front = Vec3::Dot(Vec3::Cross(b - a, c - a), toward) > 0;
-    return cull == FaceCull::Back ? !front : front;
+/// A face's plane: the normal of its front, of any length, and the normal's dot product with its points.
+Vec4 PlaneOf(Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = Vec3::Cross(b - a, c - a);
+    return {normal, Vec3::Dot(normal, a)};
+}
+
+/// Whether `eye`, in the face's space (see DrawList::Viewpoint), sees its front: it lies in front of its plane. A
+/// part kept and one drawn anew decide alike, to the bit.
+bool SeesFront(const Vec4& plane, const Vec4& eye) {
+    return plane.x * eye.x + plane.y * eye.y + plane.z * eye.z - plane.w * eye.w > 0;
 }
 
 template <class T>
@@ -228,6 +233,7 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     // Only the vertices of the faces that this part shows are lit and projected: a model of many parts would
     // otherwise pay for all of its vertices in each of them, and for the faces that turn away.
     const std::optional<Vec4> eye = material->cull == FaceCull::None ? std::nullopt : out.Viewpoint();
+    const bool keepFronts = material->cull == FaceCull::Back;
     const Vec3* positions = shown->vertices.Data();
     const Vec2* uvs = withUvs ? shown->uvs.Data() : nullptr;
     const Color* colors = withColors ? shown->colors.Data() : nullptr;
@@ -255,7 +261,8 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
         for (int corner = 0; corner < 3; ++corner)
             if (corners[corner] < 0 || corners[corner] >= count)
                 throw Error(Format("A triangle names vertex {} of {}", corners[corner], count));
-        if (eye && IsCulled(material->cull, *eye, positions[corners[0]], positions[corners[1]], positions[corners[2]]))
+        if (eye &&
+            SeesFront(PlaneOf(positions[corners[0]], positions[corners[1]], positions[corners[2]]), *eye) != keepFronts)
             continue;
         for (int corner = 0; corner < 3; ++corner) {
             const int index = corners[corner];
@@ -276,13 +283,14 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     }
     if (indices.empty() || out.IsOutOfView(Bounds::MinMax(low, high)))
         return;
+    // The faces were left out here already, as the part kept leaves them out.
     if (!key) {
-        material->Draw(out, vertices, indices);
+        material->Draw(out, vertices, indices, eye.has_value());
         return;
     }
     TriangleSet lit;
     CutIntoTones(normals, OwnerObject().LocalToWorld(), *key, vertices, indices, lit);
-    material->Draw(out, lit.vertices, lit.indices);
+    material->Draw(out, lit.vertices, lit.indices, eye.has_value());
 }
 
 /// What a part was made of, and, for a lit one, its cut: every triangle of the part, facing the camera or not, so that
@@ -390,8 +398,7 @@ struct MeshRenderer::KeptPart {
             const Vec3 a = (*vertices)[size_t(indices[first])].position,
                        b = (*vertices)[size_t(indices[first + 1])].position,
                        c = (*vertices)[size_t(indices[first + 2])].position;
-            const Vec3 normal = Vec3::Cross(b - a, c - a);
-            planes.push_back({normal, Vec3::Dot(normal, a)});
+            planes.push_back(PlaneOf(a, b, c));
         }
         bounds = Bounds{vertices->empty() ? Vec3{} : (*vertices)[0].position, {}};
         for (const Vertex& vertex : *vertices)
@@ -441,9 +448,7 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     shownFace.resize(faces);
     bool any = false;
     for (size_t face = 0; face < faces; ++face) {
-        const Vec4& plane = kept->planes[face];
-        const bool shows =
-            !eye || (plane.x * eye->x + plane.y * eye->y + plane.z * eye->z - plane.w * eye->w > 0) == keepFronts;
+        const bool shows = !eye || SeesFront(kept->planes[face], *eye) == keepFronts;
         shownFace[face] = shows;
         any |= shows;
     }
@@ -465,7 +470,7 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
         count += 3;
     }
     indices.resize(count);
-    material.DrawKept(out, kept->Shown(), indices, kept->stamp, kept->coats, true);
+    material.DrawKept(out, kept->Shown(), indices, kept->stamp, kept->coats, eye.has_value());
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace Quorbel::Drawing {
 namespace {
@@ -60,8 +61,9 @@ struct Hasher {
     static uint64_t Sampling(const Texture& texture) { return uint64_t(texture.filter) * 2 + uint64_t(texture.wrap); }
 };
 
-uint64_t Hash(Hasher hasher, const Piece& piece, std::span<const PlanVertex> vertices,
-              std::span<const uint32_t> indices) {
+/// Each corner of each triangle in turn, by what it is rather than by its number, so that the same triangles hash the
+/// same however their vertices are numbered: a model drawn from what is kept, or handed over anew.
+uint64_t Hash(Hasher hasher, const Piece& piece, std::span<const uint64_t> digests, std::span<const uint32_t> indices) {
     const PieceState& state = piece.state;
     const int facts[] = {piece.bounds.x,      piece.bounds.y,       piece.bounds.width,
                          piece.bounds.height, piece.level,          std::bit_cast<int>(state.cutoff),
@@ -70,9 +72,18 @@ uint64_t Hash(Hasher hasher, const Piece& piece, std::span<const PlanVertex> ver
     hasher.AddWords(std::as_bytes(std::span(facts)));
     hasher.Add(piece.texture);
     hasher.Add(piece.alphaMap);
-    hasher.AddWords(std::as_bytes(vertices));
-    hasher.AddWords(std::as_bytes(indices));
+    for (const uint32_t index : indices)
+        hasher.Add(digests[index]);
     return hasher.value;
+}
+
+uint64_t Hash(Hasher hasher, const Piece& piece, std::span<const PlanVertex> vertices,
+              std::span<const uint32_t> indices) {
+    static thread_local std::vector<uint64_t> digests;
+    digests.resize(vertices.size());
+    for (size_t index = 0; index < vertices.size(); ++index)
+        digests[index] = DigestVertex(vertices[index]);
+    return Hash(hasher, piece, digests, indices);
 }
 
 /// Where a triangle, extended as far as need be, shows a texture coordinate; nothing for one seen in perspective.
@@ -142,12 +153,14 @@ uint64_t HashPiece(const Piece& piece, std::span<const PlanVertex> vertices, std
     return Hash({}, piece, vertices, indices);
 }
 
-uint64_t HashKeptPiece(const Piece& piece, const KeptDraw& kept, const Mat4& view, std::span<const uint32_t> indices) {
+uint64_t DigestVertex(const PlanVertex& vertex) {
     Hasher hasher;
-    hasher.Add(kept.vertices->Stamp() * 2 + kept.additive);
-    hasher.AddWords(std::as_bytes(std::span(kept.localToWorld.m)));
-    hasher.AddWords(std::as_bytes(std::span(view.m)));
-    return Hash(hasher, piece, {}, indices);
+    hasher.AddWords(std::as_bytes(std::span(&vertex, 1)));
+    return hasher.value;
+}
+
+uint64_t HashPiece(const Piece& piece, std::span<const uint64_t> digests, std::span<const uint32_t> indices) {
+    return Hash({}, piece, digests, indices);
 }
 
 void MeasurePaint(Piece& piece, std::span<const PlanVertex> vertices, std::span<const uint32_t> indices,

@@ -15,9 +15,13 @@ PixelRect MeasureRectangle(std::span<const PlanVertex> vertices, std::span<const
 /// How many times a texture of this size can be halved and still have a pixel for each pixel of the surface.
 int MeasureLevel(std::span<const PlanVertex> vertices, std::span<const uint32_t> indices, PixelRect surface,
                  int textureWidth, int textureHeight);
+/// The same for pieces that give the same pixels: the same triangles, each with the same corners, however their
+/// vertices are numbered, in the same place and way of filling.
 uint64_t HashPiece(const Piece& piece, std::span<const PlanVertex> vertices, std::span<const uint32_t> indices);
-/// The same for the triangles of vertices that the device keeps, seen through `view`.
-uint64_t HashKeptPiece(const Piece& piece, const KeptDraw& kept, const Mat4& view, std::span<const uint32_t> indices);
+/// What one vertex adds to that.
+uint64_t DigestVertex(const PlanVertex& vertex);
+/// The same as HashPiece, given the digest of each vertex that the indices name: for vertices that are not in the plan.
+uint64_t HashPiece(const Piece& piece, std::span<const uint64_t> digests, std::span<const uint32_t> indices);
 /// Fills in `hashBeforePaint` and `painted`, where the piece is simple enough to tell.
 void MeasurePaint(Piece& piece, std::span<const PlanVertex> vertices, std::span<const uint32_t> indices,
                   PixelRect surface);

@@ -7,6 +7,7 @@
 #include "engine/render/texture_store.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace Quorbel::Drawing {
 namespace {
@@ -26,6 +27,14 @@ bool IsUsable(const Texture* texture, const Texture* target) {
 
 bool CanBeHalved(const Texture& texture) {
     return IsStoredPicture(texture) || (texture.mipmaps && !texture.Store()->readBack);
+}
+
+/// Where a point goes in clip space: the same bits for vertices handed over and for kept ones, so that the same
+/// triangles are left out of both and hash the same.
+Vec4 ToClip(const Mat4& toClip, Vec3 p) {
+    const float* m = toClip.m;
+    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14], m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15]};
 }
 
 }
@@ -153,7 +162,7 @@ bool Recorder::MissesEveryPixel(const Vec2& a, const Vec2& b, const Vec2& c) con
 }
 
 PlanVertex Recorder::Project(const Vertex& vertex, BlendMode blend) const {
-    const Vec4 clip = m_localToClip * Vec4(vertex.position, 1);
+    const Vec4 clip = ToClip(m_localToClip, vertex.position);
     return Colored({clip.x, clip.y, clip.z, clip.w, vertex.uv.x, vertex.uv.y}, vertex.color, blend);
 }
 
@@ -252,30 +261,45 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     }
     // Faces are left out as the device would leave them out: by how they turn as seen from the eye. Each vertex that
     // a triangle names is placed on the screen once, as the device would place it, to leave out a triangle that
-    // covers no pixel's middle.
+    // covers no pixel's middle; and it is known by what it would be if handed over anew, so that the piece is the same
+    // as one of the same triangles handed over, which a model is at its first drawing after a change.
     const Vec3 from = eye ? Vec3{eye->x, eye->y, eye->z} : Vec3{};
     const bool point = eye && eye->w != 0;
     const uint32_t* colours = kept->Colours().data();
-    if (m_placedAt.size() < vertices.size())
+    const uint32_t shownAlpha = paint.blend == BlendMode::Additive ? 0x00ffffff : 0xffffffff;
+    if (m_placedAt.size() < vertices.size()) {
         m_placedAt.resize(vertices.size(), 0);
+        m_usedAt.resize(vertices.size(), 0);
+        m_clip.resize(vertices.size());
+        m_digests.resize(vertices.size());
+    }
     if (m_onScreen.size() < vertices.size())
         m_onScreen.resize(vertices.size());
     if (++m_placing == 0) {
         std::ranges::fill(m_placedAt, 0);
+        std::ranges::fill(m_usedAt, 0);
         m_placing = 1;
     }
     const Mat4& toClip = m_localToClip;
+    m_used.clear();
     const auto placed = [&](int index) -> const Vec2& {
         Vec2& onScreen = m_onScreen[size_t(index)];
         if (m_placedAt[size_t(index)] != m_placing) {
             m_placedAt[size_t(index)] = m_placing;
-            const Vec3 p = vertices[size_t(index)].position;
-            const float w = toClip.m[3] * p.x + toClip.m[7] * p.y + toClip.m[11] * p.z + toClip.m[15];
-            const float x = toClip.m[0] * p.x + toClip.m[4] * p.y + toClip.m[8] * p.z + toClip.m[12];
-            const float y = toClip.m[1] * p.x + toClip.m[5] * p.y + toClip.m[9] * p.z + toClip.m[13];
-            onScreen = w > 0 ? Vec2{x / w, y / w} : Vec2{NAN, NAN};
+            const Vec4 clip = m_clip[size_t(index)] = ToClip(toClip, vertices[size_t(index)].position);
+            onScreen = clip.w > 0 ? Vec2{clip.x / clip.w, clip.y / clip.w} : Vec2{NAN, NAN};
         }
         return onScreen;
+    };
+    const auto use = [&](int index) {
+        if (m_usedAt[size_t(index)] == m_placing)
+            return;
+        m_usedAt[size_t(index)] = m_placing;
+        const Vec4 clip = m_clip[size_t(index)];
+        PlanVertex& shown = m_used.emplace_back(PlanVertex{clip.x, clip.y, clip.z, clip.w, 0.5f, 0.5f});
+        const uint32_t colour = colours[index] & shownAlpha;
+        std::memcpy(&shown.red, &colour, sizeof colour);
+        m_digests[size_t(index)] = DigestVertex(shown);
     };
     bool flat = true;
     m_plan.indices.resize(piece.firstIndex + indices.size());
@@ -291,6 +315,9 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         }
         if (MissesEveryPixel(placed(a), placed(b), placed(c)))
             continue;
+        use(a);
+        use(b);
+        use(c);
         flat &= colours[a] == colours[b] && colours[b] == colours[c];
         written[0] = uint32_t(a);
         written[1] = uint32_t(b);
@@ -301,14 +328,9 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     if (m_plan.indices.size() == piece.firstIndex)
         return;
 
-    const Vec3 low = kept->LocalBounds().Min(), high = kept->LocalBounds().Max();
-    PlanVertex corners[8];
-    for (int corner = 0; corner < 8; ++corner)
-        corners[corner] =
-            Project({{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z}},
-                    BlendMode::Alpha);
+    // The pixels that the triangles shown may touch, as of the same handed over.
     const PixelRect clip = m_unmasked ? m_clips.front() : m_clips.back(),
-                    unclipped = MeasureBounds(corners, m_plan.surface);
+                    unclipped = MeasureBounds(m_used, m_plan.surface);
     piece.bounds = unclipped.Intersection(clip);
     if (ApplyMasks(piece.state, piece.bounds).Empty()) {
         m_plan.indices.resize(piece.firstIndex);
@@ -325,6 +347,8 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     m_plan.kept.push_back({kept, m_localToWorld, paint.blend == BlendMode::Additive});
     piece.state.scissor = clip.Contains(unclipped) ? m_plan.surface : clip;
     piece.indexCount = uint32_t(m_plan.indices.size() - piece.firstIndex);
+    // Nothing of it is written while the rest is planned, so it is known by its triangles at once.
+    piece.hash = HashPiece(piece, m_digests, std::span(m_plan.indices).subspan(piece.firstIndex, piece.indexCount));
     m_plan.pieces.push_back(piece);
 }
 
@@ -404,11 +428,8 @@ void Recorder::Finish() {
     for (Piece& piece : m_plan.pieces) {
         const auto vertices = m_plan.VerticesOf(piece);
         const auto indices = std::span(m_plan.indices).subspan(piece.firstIndex, piece.indexCount);
-        if (piece.kept >= 0) {
-            piece.hash =
-                HashKeptPiece(piece, m_plan.kept[size_t(piece.kept)], m_plan.views[size_t(piece.view)], indices);
+        if (piece.kept >= 0)
             continue;
-        }
         piece.hash = HashPiece(piece, vertices, indices);
         MeasurePaint(piece, vertices, indices, m_plan.surface);
     }

@@ -76,6 +76,12 @@ private:
     std::vector<Vec2> m_onScreen;
     /// For kept vertices: in which of their placings each was last placed on the screen.
     std::vector<uint32_t> m_placedAt;
+    /// The same for their being named by a triangle that is sent, with what each of those would be if handed over
+    /// anew, and its digest.
+    std::vector<uint32_t> m_usedAt;
+    std::vector<Vec4> m_clip; ///< Where each was placed, in clip space.
+    std::vector<PlanVertex> m_used;
+    std::vector<uint64_t> m_digests;
     uint32_t m_placing = 0;
     Ref<Camera> m_camera;
     Mat4 m_worldToClip, m_localToWorld, m_localToClip;

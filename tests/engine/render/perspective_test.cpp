@@ -105,8 +105,9 @@ TEST_F(Perspective, AToneChangesSharplyAcrossARoundSurface) {
     EXPECT_EQ(seen, (std::vector{Tone(WHITE, 1), Tone(WHITE, 0.55f), Tone(WHITE, 0)}));
 }
 
-TEST_F(Perspective, ALitPartKeptCutBetweenPicturesFollowsEveryChangeOfWhatItWasCutFrom) {
-    // A drum lit from the side, so that its tones' edges cross its faces, seen from inside and out.
+/// Half a drum, open towards the camera, with a material for the faces seen from outside and one for those seen from
+/// inside; lit from the side, so that its tones' edges cross its faces.
+Ref<MeshRenderer> HalfDrum(Ref<Material> outside, Ref<Material> inside) {
     auto mesh = Make<Mesh>();
     constexpr int STEPS = 6;
     for (int step = 0; step <= STEPS; ++step) {
@@ -121,9 +122,15 @@ TEST_F(Perspective, ALitPartKeptCutBetweenPicturesFollowsEveryChangeOfWhatItWasC
     }
     auto drum = SceneObject::Create("drum")->Add<MeshRenderer>();
     drum->mesh = mesh;
-    drum->materials = {Lit(WHITE), Lit(RED)};
+    drum->materials = {outside, inside};
     drum->materials[0]->cull = FaceCull::Back;
     drum->materials[1]->cull = FaceCull::Front;
+    return drum;
+}
+
+TEST_F(Perspective, ALitPartKeptCutBetweenPicturesFollowsEveryChangeOfWhatItWasCutFrom) {
+    auto drum = HalfDrum(Lit(WHITE), Lit(RED));
+    const Ref<Mesh> mesh = drum->mesh;
     key->Owner()->SetEuler({0, 70, 0});
 
     // Each picture is drawn anew: the first after a change is cut as before, the later ones from what was kept.
@@ -425,6 +432,8 @@ TEST_F(Perspective, KeptVerticesShowAsTheyWouldIfHandedOverAnewWhereverTheyStand
     const auto picture = [](const Ref<Sketched>& shown, const Ref<Sketched>& hidden) {
         shown->SetEnabled(true);
         hidden->SetEnabled(false);
+        // Both give the same pieces, which would not be drawn again.
+        Display::Invalidate();
         return Display::Capture();
     };
     // Moved, turned, mirrored and seen from inside, where it culls the faces that the camera sees from behind.
@@ -466,6 +475,65 @@ TEST_F(Perspective, KeptVerticesShowAsTheyWouldIfHandedOverAnewWhereverTheyStand
         vertex.color = GREEN;
     kept->Set(greener);
     EXPECT_TRUE(shows(GREEN));
+}
+
+TEST_F(Perspective, AModelDrawnAnewAndThenFromWhatIsKeptIsOnePictureWhichIsNotDrawnTwice) {
+    // A part is drawn anew at the first drawing after a change, and from what is kept at the next, which is the same
+    // picture: a lit drum cut into tones, seen from inside and out, and a box of plain faces under a translucent
+    // textured coat, both also in the mirror.
+    auto drum = HalfDrum(Lit(WHITE), Lit(RED));
+    drum->SetPosition({3, 0, 0});
+    key->Owner()->SetEuler({0, 70, 0});
+    const TriangleSet faces = ColouredBox({3, 2, 2});
+    auto boxMesh = Make<Mesh>();
+    for (const Vertex& vertex : faces.vertices) {
+        boxMesh->vertices.Add(vertex.position);
+        boxMesh->colors.Add(vertex.color);
+    }
+    boxMesh->triangles.AddAll(List<int>(faces.indices));
+    auto plain = Material::Create({}, WHITE);
+    plain->solid = true;
+    plain->cull = FaceCull::Back;
+    auto coat = Material::Create(Texture::Create(4, 4, GREEN), {1, 1, 1, 0.5f});
+    coat->cull = FaceCull::Back;
+    auto box = SceneObject::Create("box")->Add<MeshRenderer>();
+    box->mesh = boxMesh;
+    box->materials = {plain, coat};
+    box->SetPosition({-4, 0, 0});
+    box->Owner()->SetEuler({20, 30, 0});
+    Display::Draw();
+
+    const std::pair<const char*, std::function<void()>> CHANGES[] = {
+        {"the drum's place", [&] { drum->SetPosition({3, 0.5f, 0}); }},
+        {"the box's turn", [&] { box->Owner()->SetEuler({20, 50, 0}); }},
+        {"the camera", [&] { camera->Owner()->SetPosition({0.5f, 0, -10}); }},
+        {"a vertex", [&] { drum->mesh->vertices[4] = drum->mesh->vertices[4] + Vec3{0, 0.5f, 0}; }},
+        {"the light", [&] { key->Owner()->SetEuler({0, 50, 0}); }},
+        {"a colour", [&] { plain->SetMainColor({1, 1, 0.5f}); }},
+        {"a mirror",
+         [&] {
+             drum->Owner()->SetLocalScale({-1, 1, 1});
+             box->Owner()->SetLocalScale({1, -1, 1});
+         }},
+    };
+    for (const auto& [what, change] : CHANGES) {
+        const Bitmap before = Display::Capture();
+        change();
+        const DrawStats changed = Display::Draw();
+        EXPECT_TRUE(changed.drawn) << what;
+        EXPECT_GT(changed.redrawnPixels, 0) << what;
+        EXPECT_FALSE(Display::Draw().drawn) << what;
+        EXPECT_FALSE(Display::Draw().drawn) << what;
+        EXPECT_NE(Difference(Display::Capture(), before), 0) << what;
+        // What stays on the screen is what a drawing from what is kept gives, but for a vertex rounded at an edge.
+        const Bitmap shown = Display::Capture();
+        Display::Invalidate();
+        int differing = 0;
+        const Bitmap fromKept = Display::Capture();
+        for (size_t index = 0; index < shown.pixels.size(); ++index)
+            differing += shown.pixels[index] != fromKept.pixels[index];
+        EXPECT_LE(differing, 8) << what;
+    }
 }
 
 TEST_F(Perspective, EachCoatOfAKeptModelSharesItsVerticesInItsOwnTint) {
