@@ -57,6 +57,43 @@ bool SeesFront(const Vec4& plane, const Vec4& eye) {
     return plane.x * eye.x + plane.y * eye.y + plane.z * eye.z - plane.w * eye.w > 0;
 }
 
+/// A run of a part's triangles that one of the mesh's sections gives it, as indices into them, and the box round them.
+struct SectionRun {
+    int first = 0, end = 0;
+    Bounds bounds;
+};
+
+/// The sections of the part being drawn, each run of its triangles as ChooseLevels gave them.
+thread_local std::vector<SectionRun> t_runs;
+
+/// Round the vertices that the indices name, min and max alike, so that a part kept and one drawn anew agree.
+Bounds BoundsOf(const Vec3* positions, std::span<const int> indices) {
+    if (indices.empty())
+        return {};
+    Vec3 low = positions[indices[0]], high = low;
+    for (const int index : indices) {
+        low = Vec3::Min(low, positions[index]);
+        high = Vec3::Max(high, positions[index]);
+    }
+    return Bounds::MinMax(low, high);
+}
+
+/// Whether the section of each run can be seen at all: a part's own triangles outside sections are always drawn.
+/// Every triangle of a part that a run holds whose section is hidden is marked in `hidden`, by triangle.
+bool HideSections(const DrawList& out, std::span<const SectionRun> runs, size_t triangleCount,
+                  std::vector<uint8_t>& hidden) {
+    bool any = false;
+    for (const SectionRun& run : runs) {
+        if (!out.IsOutOfView(run.bounds))
+            continue;
+        if (!any)
+            hidden.assign(triangleCount, 0);
+        any = true;
+        std::fill(hidden.begin() + run.first / 3, hidden.begin() + std::min(size_t(run.end / 3), triangleCount), 1);
+    }
+    return any;
+}
+
 template <class T>
 bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
@@ -184,19 +221,20 @@ int MeshRenderer::RenderQueue(int part) const {
 std::span<const int> MeshRenderer::ChooseLevels(const DrawList& out, const Mesh& shown, int subMesh,
                                                 std::vector<int>& gathered) {
     const std::span<const int> own = shown.SubMeshTriangles(subMesh);
-    if (shown.levels.Empty())
-        return own;
     // The sections lie in order: between them, and after the last, the sub-mesh's own triangles are drawn as they are.
     const int start = int(own.data() - shown.triangles.Data()), end = start + int(own.size());
     bool changed = false;
     int next = start;
     gathered.clear();
+    t_runs.clear();
     for (int section = 0; section < shown.sections.Count(); ++section) {
         const MeshSection& placed = shown.sections[section];
         if (placed.subMesh != subMesh || placed.firstIndex < next || placed.firstIndex + placed.indexCount > end)
             continue;
-        const int level = shown.LevelFor(section, out.PixelsPerUnit(placed.center, placed.radius));
+        const int level =
+            shown.levels.Empty() ? 0 : shown.LevelFor(section, out.PixelsPerUnit(placed.center, placed.radius));
         if (level == 0 && !changed) {
+            t_runs.push_back({placed.firstIndex - start, placed.firstIndex - start + placed.indexCount});
             next = placed.firstIndex + placed.indexCount;
             continue;
         }
@@ -207,6 +245,7 @@ std::span<const int> MeshRenderer::ChooseLevels(const DrawList& out, const Mesh&
             gathered.insert(gathered.end(), shown.triangles.Data() + next, shown.triangles.Data() + placed.firstIndex);
         }
         const std::span<const int> chosen = shown.SectionTriangles(level, section);
+        t_runs.push_back({int(gathered.size()), int(gathered.size() + chosen.size())});
         gathered.insert(gathered.end(), chosen.begin(), chosen.end());
         next = placed.firstIndex + placed.indexCount;
     }
@@ -230,11 +269,23 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     if (DrawKept(out, part, *shown, triangles, key.Get(), *material))
         return;
 
+    // What cannot be seen, beyond the view or hidden by what was drawn before, is left out as the part kept leaves
+    // it out: the part as a whole, by the box round all its faces, and each section by the box round its own.
+    const Vec3* positions = shown->vertices.Data();
+    for (const int index : triangles)
+        if (index < 0 || index >= count)
+            throw Error(Format("A triangle names vertex {} of {}", index, count));
+    if (out.IsOutOfView(BoundsOf(positions, triangles)))
+        return;
+    for (SectionRun& run : t_runs)
+        run.bounds = BoundsOf(positions, triangles.subspan(size_t(run.first), size_t(run.end - run.first)));
+    static thread_local std::vector<uint8_t> hiddenFaces;
+    const bool anyHidden = HideSections(out, t_runs, triangles.size() / 3, hiddenFaces);
+
     // Only the vertices of the faces that this part shows are lit and projected: a model of many parts would
     // otherwise pay for all of its vertices in each of them, and for the faces that turn away.
     const std::optional<Vec4> eye = material->cull == FaceCull::None ? std::nullopt : out.Viewpoint();
     const bool keepFronts = material->cull == FaceCull::Back;
-    const Vec3* positions = shown->vertices.Data();
     const Vec2* uvs = withUvs ? shown->uvs.Data() : nullptr;
     const Color* colors = withColors ? shown->colors.Data() : nullptr;
     const Vec3* meshNormals = key ? shown->normals.Data() : nullptr;
@@ -255,12 +306,10 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
                 local[size_t(index)] = -1;
         }
     } const release{taken};
-    Vec3 low, high;
     for (size_t first = 0; first < triangles.size(); first += 3) {
         const int* corners = &triangles[first];
-        for (int corner = 0; corner < 3; ++corner)
-            if (corners[corner] < 0 || corners[corner] >= count)
-                throw Error(Format("A triangle names vertex {} of {}", corners[corner], count));
+        if (anyHidden && hiddenFaces[first / 3])
+            continue;
         if (eye &&
             SeesFront(PlaneOf(positions[corners[0]], positions[corners[1]], positions[corners[2]]), *eye) != keepFronts)
             continue;
@@ -271,8 +320,6 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
                 at = int(vertices.size());
                 taken.push_back(index);
                 const Vec3 position = positions[index];
-                low = at == 0 ? position : Vec3::Min(low, position);
-                high = at == 0 ? position : Vec3::Max(high, position);
                 vertices.push_back(
                     {position, uvs ? uvs[index] : Vec2{0, 0}, colors ? colors[index] : Color{1, 1, 1, 1}});
                 if (key)
@@ -281,7 +328,7 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
             indices.push_back(at);
         }
     }
-    if (indices.empty() || out.IsOutOfView(Bounds::MinMax(low, high)))
+    if (indices.empty())
         return;
     // The faces were left out here already, as the part kept leaves them out.
     if (!key) {
@@ -315,6 +362,7 @@ struct MeshRenderer::KeptPart {
     std::shared_ptr<const std::vector<Vertex>> cutVertices;
     std::vector<int> origins; ///< The part's triangle that each of the cut's is a part of.
     KeptCoats coats;
+    std::vector<SectionRun> runs; ///< Of the sections, with the boxes round them, as last drawn.
 
     bool Matches(const Mesh& mesh, std::span<const int> shownTriangles, const Mat4& transform, const Light* key) const {
         const int count = mesh.vertices.Count();
@@ -400,9 +448,12 @@ struct MeshRenderer::KeptPart {
                        c = (*vertices)[size_t(indices[first + 2])].position;
             planes.push_back(PlaneOf(a, b, c));
         }
-        bounds = Bounds{vertices->empty() ? Vec3{} : (*vertices)[0].position, {}};
+        std::vector<Vec3> positions;
+        positions.reserve(vertices->size());
         for (const Vertex& vertex : *vertices)
-            bounds.Include(vertex.position);
+            positions.push_back(vertex.position);
+        bounds = BoundsOf(positions.data(), indices);
+        runs.clear();
         made = true;
         stamp = ++last;
     }
@@ -438,9 +489,32 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     if (!kept->made)
         kept->Make(key);
 
-    // The faces that turn away are left out: in front of its plane, the eye sees a face's front.
+    // The faces that turn away are left out: in front of its plane, the eye sees a face's front. So is what cannot be
+    // seen, as a part drawn anew leaves it out.
     if (out.IsOutOfView(kept->bounds))
         return true;
+    const bool sameRuns = kept->runs.size() == t_runs.size() &&
+                          std::ranges::equal(kept->runs, t_runs, [](const SectionRun& a, const SectionRun& b) {
+                              return a.first == b.first && a.end == b.end;
+                          });
+    if (!sameRuns) {
+        kept->runs = t_runs;
+        // As a part drawn anew finds them, from the same positions.
+        const std::vector<Vertex>& vertices = *kept->vertices;
+        for (SectionRun& run : kept->runs) {
+            if (run.first >= run.end)
+                continue;
+            Vec3 low = vertices[size_t(kept->indices[size_t(run.first)])].position, high = low;
+            for (int at = run.first; at < run.end; ++at) {
+                const Vec3 position = vertices[size_t(kept->indices[size_t(at)])].position;
+                low = Vec3::Min(low, position);
+                high = Vec3::Max(high, position);
+            }
+            run.bounds = Bounds::MinMax(low, high);
+        }
+    }
+    static thread_local std::vector<uint8_t> hiddenFaces;
+    const bool anyHidden = HideSections(out, kept->runs, kept->planes.size(), hiddenFaces);
     const std::optional<Vec4> eye = material.cull == FaceCull::None ? std::nullopt : out.Viewpoint();
     const bool keepFronts = material.cull == FaceCull::Back;
     const size_t faces = kept->planes.size();
@@ -448,7 +522,8 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     shownFace.resize(faces);
     bool any = false;
     for (size_t face = 0; face < faces; ++face) {
-        const bool shows = !eye || SeesFront(kept->planes[face], *eye) == keepFronts;
+        const bool shows =
+            (!anyHidden || !hiddenFaces[face]) && (!eye || SeesFront(kept->planes[face], *eye) == keepFronts);
         shownFace[face] = shows;
         any |= shows;
     }

@@ -53,10 +53,12 @@ Ref<SkinnedMesh> BodyMesh(const ChildLooks& looks) {
     return builder.Done(RIM);
 }
 
-/// One material a sub-mesh: the surface, lit and seen from both sides, since hair and brows are open shells, and the
-/// outline. Their colours are the vertices'.
+/// One material a sub-mesh: the surface, lit, and the outline. Their colours are the vertices'. The body is closed, so
+/// its faces that turn away are hidden and left out; the rest is seen from both sides, since hair, brows and clothes
+/// are open shells and the face's marks lie on it.
 List<Ref<Material>> ChildMaterials(const Ref<SkinnedMesh>& mesh) {
-    const Ref<Material> surface = ModelSurface("child", Inks::WHITE, FaceCull::None);
+    const bool closed = mesh->name == ChildRig::BODY;
+    const Ref<Material> surface = ModelSurface("child", Inks::WHITE, closed ? FaceCull::Back : FaceCull::None);
     if (mesh->FindSubMesh("outline") < 0)
         return {surface};
     return {surface, ModelOutline(Inks::WHITE)};

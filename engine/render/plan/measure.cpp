@@ -99,21 +99,20 @@ std::optional<PlanVertex> PlaceOf(Vec2 uv, const PlanVertex& a, const PlanVertex
 }
 
 PixelRect MeasureBounds(std::span<const PlanVertex> vertices, PixelRect surface) {
-    Extent extent;
-    bool allTooNear = true, allTooFar = true, anyBehind = false;
-    for (const PlanVertex& vertex : vertices) {
-        if (!std::isfinite(vertex.x + vertex.y + vertex.z + vertex.w))
-            return {};
-        allTooNear &= vertex.z < -vertex.w;
-        allTooFar &= vertex.z > vertex.w;
-        if (vertex.w > 0)
-            extent.Add(vertex);
-        else
-            anyBehind = true;
-    }
-    if (allTooNear || allTooFar)
+    BoundsMeasure measure;
+    for (const PlanVertex& vertex : vertices)
+        measure.Add(vertex, vertex.w > 0 ? Vec2{vertex.x / vertex.w, vertex.y / vertex.w} : Vec2{});
+    return measure.Result(surface);
+}
+
+PixelRect BoundsMeasure::Result(PixelRect surface) const {
+    if (m_broken || m_allTooNear || m_allTooFar)
         return {};
-    return anyBehind ? surface : extent.Pixels(surface, ROUNDING);
+    if (m_anyBehind)
+        return surface;
+    Extent extent;
+    extent.left = m_left, extent.right = m_right, extent.bottom = m_bottom, extent.top = m_top;
+    return extent.Pixels(surface, ROUNDING);
 }
 
 PixelRect MeasureRectangle(std::span<const PlanVertex> vertices, std::span<const uint32_t> indices, PixelRect surface) {
@@ -151,12 +150,6 @@ int MeasureLevel(std::span<const PlanVertex> vertices, std::span<const uint32_t>
 
 uint64_t HashPiece(const Piece& piece, std::span<const PlanVertex> vertices, std::span<const uint32_t> indices) {
     return Hash({}, piece, vertices, indices);
-}
-
-uint64_t DigestVertex(const PlanVertex& vertex) {
-    Hasher hasher;
-    hasher.AddWords(std::as_bytes(std::span(&vertex, 1)));
-    return hasher.value;
 }
 
 uint64_t HashPiece(const Piece& piece, std::span<const uint64_t> digests, std::span<const uint32_t> indices) {

@@ -2,6 +2,10 @@
 
 #include "engine/render/plan/plan.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
 #include <span>
 
 namespace Quorbel::Drawing {
@@ -10,6 +14,31 @@ namespace Quorbel::Drawing {
 
 /// The pixels that they may touch; empty when they lie off the surface, too near or too far.
 PixelRect MeasureBounds(std::span<const PlanVertex> vertices, PixelRect surface);
+
+/// The same a vertex at a time, in any order, for vertices that are not in one list.
+class BoundsMeasure {
+public:
+    /// `onScreen` is the vertex's x and y over its w, where w is above 0.
+    void Add(const PlanVertex& vertex, Vec2 onScreen) {
+        m_broken |= !std::isfinite(vertex.x + vertex.y + vertex.z + vertex.w);
+        m_allTooNear &= vertex.z < -vertex.w;
+        m_allTooFar &= vertex.z > vertex.w;
+        if (vertex.w > 0) {
+            const float x = std::clamp(onScreen.x, -2.0f, 2.0f), y = std::clamp(onScreen.y, -2.0f, 2.0f);
+            m_left = std::min(m_left, x);
+            m_right = std::max(m_right, x);
+            m_bottom = std::min(m_bottom, y);
+            m_top = std::max(m_top, y);
+        } else {
+            m_anyBehind = true;
+        }
+    }
+    PixelRect Result(PixelRect surface) const;
+
+private:
+    float m_left = 2, m_bottom = 2, m_right = -2, m_top = -2;
+    bool m_allTooNear = true, m_allTooFar = true, m_anyBehind = false, m_broken = false;
+};
 /// The pixels that they fill, when they are one upright rectangle; otherwise empty.
 PixelRect MeasureRectangle(std::span<const PlanVertex> vertices, std::span<const uint32_t> indices, PixelRect surface);
 /// How many times a texture of this size can be halved and still have a pixel for each pixel of the surface.
@@ -19,7 +48,14 @@ int MeasureLevel(std::span<const PlanVertex> vertices, std::span<const uint32_t>
 /// vertices are numbered, in the same place and way of filling.
 uint64_t HashPiece(const Piece& piece, std::span<const PlanVertex> vertices, std::span<const uint32_t> indices);
 /// What one vertex adds to that.
-uint64_t DigestVertex(const PlanVertex& vertex);
+inline uint64_t DigestVertex(const PlanVertex& vertex) {
+    uint32_t words[sizeof(PlanVertex) / 4];
+    std::memcpy(words, &vertex, sizeof words);
+    uint64_t value = 0;
+    for (const uint32_t word : words)
+        value = (std::rotl(value, 29) ^ word) * 0x9E3779B97F4A7C15;
+    return value;
+}
 /// The same as HashPiece, given the digest of each vertex that the indices name: for vertices that are not in the plan.
 uint64_t HashPiece(const Piece& piece, std::span<const uint64_t> digests, std::span<const uint32_t> indices);
 /// Fills in `hashBeforePaint` and `painted`, where the piece is simple enough to tell.

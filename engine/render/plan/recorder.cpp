@@ -29,6 +29,9 @@ bool CanBeHalved(const Texture& texture) {
     return IsStoredPicture(texture) || (texture.mipmaps && !texture.Store()->readBack);
 }
 
+/// The side of the square cells by which the planning notes what solid things hide, in pixels.
+constexpr int HIDING_CELL = 4;
+
 /// Where a point goes in clip space: the same bits for vertices handed over and for kept ones, so that the same
 /// triangles are left out of both and hash the same.
 Vec4 ToClip(const Mat4& toClip, Vec3 p) {
@@ -54,6 +57,152 @@ void Recorder::BeginView(Ref<Camera> camera, const Mat4& worldToClip, Rect viewp
     const int left = int(std::lround(viewport.x)), bottom = int(std::lround(viewport.y));
     const int right = int(std::lround(viewport.Max().x)), top = int(std::lround(viewport.Max().y));
     m_clips = {m_plan.surface.Intersection({left, bottom, right - left, top - bottom})};
+    ForgetHiding();
+}
+
+void Recorder::ForgetHiding() {
+    m_hidingColumns = (m_plan.surface.width + HIDING_CELL - 1) / HIDING_CELL;
+    m_hidingRows = (m_plan.surface.height + HIDING_CELL - 1) / HIDING_CELL;
+    if (m_anyHiding || m_hiding.size() != size_t(m_hidingColumns * m_hidingRows))
+        m_hiding.assign(size_t(m_hidingColumns * m_hidingRows), INFINITY);
+    m_anyHiding = false;
+}
+
+bool Recorder::Hides(const Piece& piece) const {
+    // What fills every pixel that it covers, with depth, as the last word there: solid, opaque and plain, unclipped
+    // and unmasked.
+    return !m_writing && piece.state.mix == Mix::Replace && piece.state.depth == DepthUse::TestAndWrite &&
+           !piece.state.stencilTested && piece.state.scissor == m_plan.surface && piece.state.cutoff == 0;
+}
+
+template <class DepthOf>
+void Recorder::NoteHiding(const Piece& piece, std::span<const uint32_t> indices, std::span<const Vec2> onScreen,
+                          const DepthOf& depthOf) {
+    if (!Hides(piece))
+        return;
+    const float halfWidth = 0.5f * float(m_plan.surface.width), halfHeight = 0.5f * float(m_plan.surface.height);
+    const auto pixelOf = [&](uint32_t index) {
+        const Vec2 clip = onScreen[index];
+        return Vec2{(clip.x + 1) * halfWidth, (clip.y + 1) * halfHeight};
+    };
+    // A cell counts as covered where its corners, and half a pixel round them, lie inside one triangle, or inside the
+    // convex quad that it makes with the next one, as a flat face's two do: then so do the middles of all its pixels,
+    // whatever the device's rounding.
+    constexpr float MARGIN = 0.5f;
+    const auto small = [](float low, float high) { return !(high - low >= HIDING_CELL + 2 * MARGIN); };
+    for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+        uint32_t corners[4] = {indices[first], indices[first + 1], indices[first + 2]};
+        {
+            // Most triangles are too small to cover a cell, and so is the quad of two such, whose diagonal they span.
+            const Vec2 a = pixelOf(corners[0]), b = pixelOf(corners[1]), c = pixelOf(corners[2]);
+            if (small(std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x})) ||
+                small(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y})))
+                continue;
+        }
+        int count = 3;
+        if (first + 5 < indices.size()) {
+            // The next triangle shares an edge: the quad runs round the far corner of each.
+            const uint32_t* next = &indices[first + 3];
+            for (int edge = 0; edge < 3 && count == 3; ++edge) {
+                const uint32_t u = corners[edge], v = corners[(edge + 1) % 3], p = corners[(edge + 2) % 3];
+                for (int other = 0; other < 3; ++other)
+                    if (next[other] == v && next[(other + 1) % 3] == u) {
+                        const uint32_t q = next[(other + 2) % 3];
+                        corners[0] = p, corners[1] = u, corners[2] = q, corners[3] = v;
+                        count = 4;
+                        break;
+                    }
+            }
+        }
+        Vec2 at[4];
+        float farthest = -INFINITY;
+        bool usable = true;
+        for (int corner = 0; corner < count; ++corner) {
+            at[corner] = pixelOf(corners[corner]);
+            const float depth = depthOf(corners[corner]);
+            farthest = std::max(farthest, depth);
+            // The device cuts off what lies nearer or farther than the view, and fills nothing there.
+            usable &= std::isfinite(at[corner].x + at[corner].y) && depth >= -1 && depth <= 1;
+        }
+        // Each edge turns the same way round a convex polygon.
+        float turn = 0;
+        for (int corner = 0; corner < count && usable; ++corner) {
+            const Vec2 a = at[corner], b = at[(corner + 1) % count], c = at[(corner + 2) % count];
+            const float bend = Vec2::Cross(b - a, c - b);
+            usable &= bend != 0 && (turn == 0 || (bend > 0) == (turn > 0));
+            turn = bend > 0 ? 1.0f : -1.0f;
+        }
+        if (count == 4) {
+            if (!usable) {
+                // Not convex: the triangle alone.
+                count = 3;
+                corners[1] = indices[first + 1], corners[2] = indices[first + 2], corners[0] = indices[first];
+                for (int corner = 0; corner < 3; ++corner)
+                    at[corner] = pixelOf(corners[corner]);
+                const float depths[] = {depthOf(corners[0]), depthOf(corners[1]), depthOf(corners[2])};
+                farthest = std::max({depths[0], depths[1], depths[2]});
+                const float area = Vec2::Cross(at[1] - at[0], at[2] - at[0]);
+                usable = area != 0 && std::isfinite(at[0].x + at[0].y + at[1].x + at[1].y + at[2].x + at[2].y) &&
+                         std::min({depths[0], depths[1], depths[2]}) >= -1 && farthest <= 1;
+            } else {
+                first += 3;
+            }
+        }
+        float lowX = at[0].x, highX = at[0].x, lowY = at[0].y, highY = at[0].y;
+        for (int corner = 1; corner < count; ++corner) {
+            lowX = std::min(lowX, at[corner].x);
+            highX = std::max(highX, at[corner].x);
+            lowY = std::min(lowY, at[corner].y);
+            highY = std::max(highY, at[corner].y);
+        }
+        if (!usable || !std::isfinite(farthest) || small(lowX, highX) || small(lowY, highY))
+            continue;
+        // Where a line across the screen runs inside the polygon, which is convex: from its leftmost crossing of an
+        // edge to its rightmost. A cell lies inside where both its lower and its upper edge do.
+        const auto across = [&](float y) {
+            float left = INFINITY, right = -INFINITY;
+            for (int edge = 0; edge < count; ++edge) {
+                const Vec2 from = at[edge], to = at[edge + 1 < count ? edge + 1 : 0];
+                if ((from.y - y) * (to.y - y) > 0)
+                    continue;
+                const float x = from.y == to.y ? from.x : from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y);
+                const float other = from.y == to.y ? to.x : x;
+                left = std::min({left, x, other});
+                right = std::max({right, x, other});
+            }
+            return std::pair(left, right);
+        };
+        const int fromRow = std::max(0, int(std::ceil((lowY + MARGIN) / HIDING_CELL)));
+        const int toRow = std::min(m_hidingRows, int(std::floor((highY - MARGIN) / HIDING_CELL)));
+        for (int row = fromRow; row < toRow; ++row) {
+            const auto [lowerLeft, lowerRight] = across(float(row * HIDING_CELL) - MARGIN);
+            const auto [upperLeft, upperRight] = across(float((row + 1) * HIDING_CELL) + MARGIN);
+            const float left = std::max(lowerLeft, upperLeft) + MARGIN,
+                        right = std::min(lowerRight, upperRight) - MARGIN;
+            if (!(right - left > HIDING_CELL))
+                continue;
+            const int fromColumn = std::max(0, int(std::floor(left / HIDING_CELL)) + 1);
+            const int toColumn = std::min(m_hidingColumns, int(std::ceil(right / HIDING_CELL)) - 1);
+            float* cells = &m_hiding[size_t(row * m_hidingColumns)];
+            for (int column = fromColumn; column < toColumn; ++column)
+                cells[column] = std::min(cells[column], farthest);
+            m_anyHiding |= fromColumn < toColumn;
+        }
+    }
+}
+
+bool Recorder::IsHidden(PixelRect area, float nearest) const {
+    if (!m_anyHiding || area.Empty())
+        return false;
+    const int fromColumn = area.x / HIDING_CELL, toColumn = (area.Right() - 1) / HIDING_CELL;
+    const int fromRow = area.y / HIDING_CELL, toRow = (area.Top() - 1) / HIDING_CELL;
+    // Depths near the far plane differ little, so a thing must lie clearly behind.
+    const float behind = nearest - 1e-6f;
+    for (int row = fromRow; row <= toRow; ++row)
+        for (int column = fromColumn; column <= toColumn; ++column)
+            if (!(m_hiding[size_t(row * m_hidingColumns + column)] < behind))
+                return false;
+    return true;
 }
 
 void Recorder::ClearColor(Color color) {
@@ -65,6 +214,7 @@ void Recorder::ClearDepth() {
     if (m_depthWritten)
         Fill(m_clips.front(), {.mix = Mix::Unseen, .depth = DepthUse::Overwrite}, {});
     m_depthWritten &= m_clips.front() != m_plan.surface;
+    ForgetHiding();
 }
 
 void Recorder::Add(Drawable& drawable, int part, std::span<SpriteMask* const> masksInScope) {
@@ -104,9 +254,10 @@ bool Recorder::IsOutOfView(const Bounds& local) const {
     // Beyond an edge when all eight corners are: x and y within -w to w, and z too, as the device clips.
     int outside[6] = {};
     const Vec3 low = local.Min(), high = local.Max();
+    Vec4 corners[8];
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 at{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
-        const Vec4 clip = m_localToClip * Vec4(at, 1);
+        const Vec4 clip = corners[corner] = ToClip(m_localToClip, at);
         outside[0] += clip.x < -clip.w;
         outside[1] += clip.x > clip.w;
         outside[2] += clip.y < -clip.w;
@@ -114,7 +265,30 @@ bool Recorder::IsOutOfView(const Bounds& local) const {
         outside[4] += clip.z < -clip.w;
         outside[5] += clip.z > clip.w;
     }
-    return std::ranges::any_of(outside, [](int count) { return count == 8; });
+    if (std::ranges::any_of(outside, [](int count) { return count == 8; }))
+        return true;
+    // Hidden, too, where what was planned before covers all of it nearer: the depth (z over w) of a box is least at
+    // a corner, whether the view is in perspective or not.
+    if (!m_anyHiding || m_writing)
+        return false;
+    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY, nearest = INFINITY;
+    for (const Vec4& clip : corners) {
+        if (!(clip.w > 0))
+            return false;
+        left = std::min(left, clip.x / clip.w);
+        right = std::max(right, clip.x / clip.w);
+        bottom = std::min(bottom, clip.y / clip.w);
+        top = std::max(top, clip.y / clip.w);
+        nearest = std::min(nearest, clip.z / clip.w);
+    }
+    const float width = float(m_plan.surface.width), height = float(m_plan.surface.height);
+    const auto pixel = [](float clip, float size, float shift) {
+        return int(std::floor((std::clamp(clip, -2.0f, 2.0f) + 1) * 0.5f * size + shift));
+    };
+    // A pixel more all round, for the device's rounding.
+    const int x = pixel(left, width, -1), y = pixel(bottom, height, -1);
+    const PixelRect area = m_clips.front().Intersection({x, y, pixel(right, width, 2) - x, pixel(top, height, 2) - y});
+    return IsHidden(area, nearest);
 }
 
 float Recorder::PixelsPerUnit(Vec3 center, float radius) const {
@@ -217,7 +391,18 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
         return;
     }
     KeepUsedVertices(piece);
+    const size_t pieces = m_plan.pieces.size();
     Commit(piece, opaqueColors);
+    if (m_plan.pieces.size() > pieces && Hides(m_plan.pieces.back())) {
+        const Piece& committed = m_plan.pieces.back();
+        const PlanVertex* kept = &m_plan.vertices[committed.firstVertex];
+        m_onScreen.resize(committed.vertexCount);
+        for (uint32_t index = 0; index < committed.vertexCount; ++index)
+            m_onScreen[index] =
+                kept[index].w > 0 ? Vec2{kept[index].x / kept[index].w, kept[index].y / kept[index].w} : Vec2{NAN, NAN};
+        NoteHiding(committed, std::span(m_plan.indices).subspan(committed.firstIndex, committed.indexCount), m_onScreen,
+                   [&](uint32_t index) { return kept[index].z / kept[index].w; });
+    }
 }
 
 void Recorder::SetUp(Piece& piece, const Paint& paint) const {
@@ -281,7 +466,7 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         m_placing = 1;
     }
     const Mat4& toClip = m_localToClip;
-    m_used.clear();
+    BoundsMeasure measure;
     const auto placed = [&](int index) -> const Vec2& {
         Vec2& onScreen = m_onScreen[size_t(index)];
         if (m_placedAt[size_t(index)] != m_placing) {
@@ -296,10 +481,11 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
             return;
         m_usedAt[size_t(index)] = m_placing;
         const Vec4 clip = m_clip[size_t(index)];
-        PlanVertex& shown = m_used.emplace_back(PlanVertex{clip.x, clip.y, clip.z, clip.w, 0.5f, 0.5f});
+        PlanVertex shown{clip.x, clip.y, clip.z, clip.w, 0.5f, 0.5f};
         const uint32_t colour = colours[index] & shownAlpha;
         std::memcpy(&shown.red, &colour, sizeof colour);
         m_digests[size_t(index)] = DigestVertex(shown);
+        measure.Add(shown, m_onScreen[size_t(index)]);
     };
     bool flat = true;
     m_plan.indices.resize(piece.firstIndex + indices.size());
@@ -329,8 +515,7 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         return;
 
     // The pixels that the triangles shown may touch, as of the same handed over.
-    const PixelRect clip = m_unmasked ? m_clips.front() : m_clips.back(),
-                    unclipped = MeasureBounds(m_used, m_plan.surface);
+    const PixelRect clip = m_unmasked ? m_clips.front() : m_clips.back(), unclipped = measure.Result(m_plan.surface);
     piece.bounds = unclipped.Intersection(clip);
     if (ApplyMasks(piece.state, piece.bounds).Empty()) {
         m_plan.indices.resize(piece.firstIndex);
@@ -348,8 +533,13 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     piece.state.scissor = clip.Contains(unclipped) ? m_plan.surface : clip;
     piece.indexCount = uint32_t(m_plan.indices.size() - piece.firstIndex);
     // Nothing of it is written while the rest is planned, so it is known by its triangles at once.
-    piece.hash = HashPiece(piece, m_digests, std::span(m_plan.indices).subspan(piece.firstIndex, piece.indexCount));
+    const auto shownIndices = std::span(m_plan.indices).subspan(piece.firstIndex, piece.indexCount);
+    piece.hash = HashPiece(piece, m_digests, shownIndices);
     m_plan.pieces.push_back(piece);
+    NoteHiding(piece, shownIndices, m_onScreen, [&](uint32_t index) {
+        const Vec4& at = m_clip[index];
+        return at.z / at.w;
+    });
 }
 
 void Recorder::KeepUsedVertices(const Piece& piece) {

@@ -67,6 +67,16 @@ private:
     /// True when depth and stencil are blank, so that an opaque piece makes everything before it needless.
     bool NothingPending() const;
     void Fill(PixelRect area, PieceState state, Color color);
+    /// Notes what a piece's triangles hide once it is drawn, if it hides whatever lies behind it wherever it fills:
+    /// `onScreen` holds its vertices divided by w, and `depthOf` gives each one's z over w.
+    /// Whether a piece hides whatever lies behind it wherever it fills.
+    bool Hides(const Piece& piece) const;
+    template <class DepthOf>
+    void NoteHiding(const Piece& piece, std::span<const uint32_t> indices, std::span<const Vec2> onScreen,
+                    const DepthOf& depthOf);
+    /// Whether the solid things planned so far hide every pixel of `area` from depths beyond `nearest` (z over w).
+    bool IsHidden(PixelRect area, float nearest) const;
+    void ForgetHiding();
     void Erase(Mask& mask);
     void WriteSpriteMasks(std::vector<SpriteMask*> masks);
 
@@ -76,13 +86,17 @@ private:
     std::vector<Vec2> m_onScreen;
     /// For kept vertices: in which of their placings each was last placed on the screen.
     std::vector<uint32_t> m_placedAt;
-    /// The same for their being named by a triangle that is sent, with what each of those would be if handed over
-    /// anew, and its digest.
+    /// The same for their being named by a triangle that is sent, with the digest of what each of those would be if
+    /// handed over anew.
     std::vector<uint32_t> m_usedAt;
     std::vector<Vec4> m_clip; ///< Where each was placed, in clip space.
-    std::vector<PlanVertex> m_used;
     std::vector<uint64_t> m_digests;
     uint32_t m_placing = 0;
+    /// What the solid, opaque things planned so far hide, by cells of the surface: for each, the farthest depth (z
+    /// over w) of a triangle that covers all of it, the least of those; infinite where none does.
+    std::vector<float> m_hiding;
+    int m_hidingColumns = 0, m_hidingRows = 0;
+    bool m_anyHiding = false;
     Ref<Camera> m_camera;
     Mat4 m_worldToClip, m_localToWorld, m_localToClip;
     int m_view = -1;                ///< Of the plan's views, once kept vertices are seen through this one.

@@ -536,6 +536,71 @@ TEST_F(Perspective, AModelDrawnAnewAndThenFromWhatIsKeptIsOnePictureWhichIsNotDr
     }
 }
 
+TEST_F(Perspective, WhatSolidThingsNearerHideIsNotSent) {
+    // Two squares of fine triangles far behind a plain wall, each a section of one mesh: what the wall hides all of is
+    // left out, and the picture is the same. Moved to the left, the left square shows in part beside the wall, and is
+    // sent, while the other is still hidden; both are sent as soon as the wall lets them through.
+    auto squares = Make<Mesh>();
+    const auto square = [&](Vec2 middle) {
+        const int first = squares->triangles.Count(), base = squares->vertices.Count();
+        constexpr int CELLS = 20;
+        for (int row = 0; row <= CELLS; ++row)
+            for (int column = 0; column <= CELLS; ++column) {
+                squares->vertices.Add(
+                    {middle.x - 1 + 2.0f * float(column) / CELLS, middle.y - 1 + 2.0f * float(row) / CELLS, 0});
+                if (row > 0 && column > 0) {
+                    const int corner = base + row * (CELLS + 1) + column;
+                    for (int index :
+                         {corner - CELLS - 2, corner - 1, corner, corner - CELLS - 2, corner, corner - CELLS - 1})
+                        squares->triangles.Add(index);
+                }
+            }
+        squares->sections.Add({0, first, squares->triangles.Count() - first, {middle.x, middle.y, 0}, 1.5f});
+    };
+    square({-1.5f, 0});
+    square({1.5f, 0});
+    auto paint = Material::Create({}, RED);
+    paint->solid = true;
+    paint->cull = FaceCull::Back;
+    auto behind = SceneObject::Create("squares")->Add<MeshRenderer>();
+    behind->mesh = squares;
+    behind->materials = {paint};
+    behind->SetPosition({0, 0, 10});
+    auto wall = Panel(Material::Create({}, GREEN), {0, 0, 0}, {6, 4});
+    wall->materials[0]->solid = true;
+
+    const auto drawn = [] {
+        Display::Invalidate();
+        return Display::Draw().triangles;
+    };
+    const auto without = [&] {
+        behind->SetEnabled(false);
+        const int triangles = drawn();
+        const Bitmap picture = Display::Capture();
+        behind->SetEnabled(true);
+        return std::pair(triangles, picture);
+    };
+    const auto [wallAlone, wallPicture] = without();
+    for (int time = 0; time < 3; ++time)
+        EXPECT_EQ(drawn(), wallAlone) << time;
+    EXPECT_EQ(Difference(Display::Capture(), wallPicture), 0);
+
+    // Seen through the wall, both squares are sent; with the wall solid again and the squares moved to the left, only
+    // the one beside it.
+    const Color solid = GREEN, seeThrough{0, 1, 0, 0.5f};
+    behind->SetPosition({-4, 0, 10});
+    wall->materials[0]->SetMainColor(seeThrough);
+    const int both = drawn();
+    wall->materials[0]->SetMainColor(solid);
+    const int left = drawn();
+    EXPECT_GT(left, wallAlone);
+    EXPECT_LT(left, both - 100);
+    EXPECT_EQ(drawn(), left);
+    EXPECT_EQ(At(Display::Capture(), {-6.3f, 0, 10}), Pixel::From(RED));
+    behind->SetEnabled(false);
+    EXPECT_EQ(drawn(), wallAlone);
+}
+
 TEST_F(Perspective, EachCoatOfAKeptModelSharesItsVerticesInItsOwnTint) {
     struct Catcher final : DrawList {
         std::vector<std::shared_ptr<const KeptVertices>> kept;
