@@ -122,6 +122,7 @@ Node Node::SkeletonActs(const std::vector<Role>& roles) const {
 
 Node Node::RiggedChild(const ChildLooks& looks, float height) const {
     BuildChild(m_object, looks);
+    GetPack().ShareMeshes(m_object);
     if (height > 0)
         m_object->Find(ChildRig::ARMATURE)->SetLocalScale(height / 1.05f);
     return *this;
@@ -129,6 +130,7 @@ Node Node::RiggedChild(const ChildLooks& looks, float height) const {
 
 Node Node::Dress(const ChildPart& part) const {
     DressChild(m_object, part);
+    GetPack().ShareMeshes(m_object);
     return *this;
 }
 
@@ -139,6 +141,7 @@ Node Node::Looking(Mood mood) const {
 
 Node Node::PartToWear(const ChildPart& part) const {
     BuildChildPart(m_object, part);
+    GetPack().ShareMeshes(m_object);
     return *this;
 }
 

@@ -1,10 +1,17 @@
 #include "content/kit/node.h"
+#include "content/kit/pack.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace Quorbel::Kit {
 namespace {
+
+/// The collider's mesh made for each mesh shown, so that copies of one model share that too.
+struct ColliderMeshes {
+    std::map<const Quorbel::Mesh*, Ref<Quorbel::Mesh>> byShown;
+};
 
 /// The mesh of a piece is named by its path from the model's object, so that ModelCollider knows the model's own.
 std::string PieceMeshName(const std::string& model, const std::string& piece) {
@@ -17,8 +24,9 @@ void Show(Node node, const Model& model, Ink outline, float width, const std::st
     const Model shown = outlined ? model.With(model.Hull(width).Named("outline").Painted(outline)) : model;
 
     const auto renderer = node->GetOrAdd<MeshRenderer>();
-    renderer->mesh = shown.MakeMesh();
-    renderer->mesh->name = meshName;
+    const Ref<Quorbel::Mesh> made = shown.MakeMesh();
+    made->name = meshName;
+    renderer->mesh = node.GetPack().SharedMesh(made);
     renderer->materials.Clear();
     const std::vector<Model::Part> parts = shown.Merged();
     for (size_t index = 0; index < parts.size(); ++index)
@@ -56,8 +64,11 @@ int OwnIndices(const Ref<Quorbel::Mesh>& mesh) {
                                                                 : mesh->triangles.Count();
 }
 
-/// The same mesh without its outline, to be hit.
-Ref<Quorbel::Mesh> WithoutOutline(const Ref<Quorbel::Mesh>& mesh) {
+/// The same mesh without its outline, to be hit; made once for each mesh shown.
+Ref<Quorbel::Mesh> WithoutOutline(Pack& pack, const Ref<Quorbel::Mesh>& mesh) {
+    Ref<Quorbel::Mesh>& kept = pack.State<ColliderMeshes>().byShown[mesh.Get()];
+    if (kept)
+        return kept;
     const bool outlined = OwnIndices(mesh) < mesh->triangles.Count();
     auto body = Make<Quorbel::Mesh>();
     body->name = mesh->name + " collider";
@@ -73,6 +84,7 @@ Ref<Quorbel::Mesh> WithoutOutline(const Ref<Quorbel::Mesh>& mesh) {
     for (int part = 0; part < mesh->SubMeshCount() - (outlined ? 1 : 0); ++part)
         body->AddSubMesh(part < mesh->subMeshes.Count() ? mesh->subMeshes[part].name : "",
                          mesh->SubMeshTriangles(part));
+    kept = body;
     return body;
 }
 
@@ -124,7 +136,7 @@ Node Node::BlendedModel3D(const Model& model, const std::vector<std::pair<std::s
         }
         blended->blendShapes.Add(shape);
     }
-    renderer->mesh = blended;
+    renderer->mesh = GetPack().SharedMesh(blended);
     return *this;
 }
 
@@ -139,10 +151,10 @@ Node Node::ModelCollider(bool exact) const {
     const Ref<Quorbel::Mesh> mesh = Get<MeshRenderer>()->mesh;
     if (exact) {
         // Each piece is hit where it is, as it moves.
-        Add<MeshCollider3D>()->mesh = WithoutOutline(mesh);
-        EachPiece(m_object, mesh->name, [](const Ref<SceneObject>& piece, const Ref<Quorbel::Mesh>& shown) {
+        Add<MeshCollider3D>()->mesh = WithoutOutline(GetPack(), mesh);
+        EachPiece(m_object, mesh->name, [&](const Ref<SceneObject>& piece, const Ref<Quorbel::Mesh>& shown) {
             if (!piece->Get<MeshCollider3D>())
-                piece->Add<MeshCollider3D>()->mesh = WithoutOutline(shown);
+                piece->Add<MeshCollider3D>()->mesh = WithoutOutline(GetPack(), shown);
         });
         return *this;
     }

@@ -1,6 +1,8 @@
 #include "content/kit/pack.h"
 
 #include "engine/crypto/cipher.h"
+#include "engine/packages/backend/sha256.h"
+#include "engine/packages/document.h"
 #include "engine/store/files.h"
 
 #include <cctype>
@@ -37,6 +39,21 @@ void Pack::Put(const std::string& key, Ref<Object> object) {
 }
 std::string Pack::LastPart(const std::string& key) {
     return key.substr(key.rfind('/') + 1);
+}
+
+Ref<Quorbel::Mesh> Pack::SharedMesh(const Ref<Quorbel::Mesh>& made) {
+    // The vertex lists are blobs, which a document names by their hashes.
+    DocumentWriter writer;
+    writer.keepBlob = [](const Blob& blob) { return Sha256(blob.Text()); };
+    writer.addressOf = [](const Ref<Object>&) -> ObjectAddress { throw Error("a mesh to share refers to something"); };
+    writer.WriteValue(Types::Save(*made));
+    return m_meshes.try_emplace(std::string(Types::Of(*made).name) + writer.Bytes(), made).first->second;
+}
+
+void Pack::ShareMeshes(const Ref<SceneObject>& root) {
+    for (const Ref<MeshRenderer>& renderer : root->GetAllInChildren<MeshRenderer>(Hidden::Include))
+        if (renderer->mesh)
+            renderer->mesh = SharedMesh(renderer->mesh);
 }
 
 const std::vector<Recipe>& Recipe::All() {

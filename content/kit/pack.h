@@ -56,6 +56,13 @@ public:
     /// Throws when the key is taken.
     void Put(const std::string& key, Ref<Object> object);
 
+    /// The pack's mesh with the same fields as `made`, or `made`, which becomes that: so that the copies of one model,
+    /// a town's firs, a row of cars or a class of children, show one mesh, which the package holds and a game loads
+    /// once. Nothing may change a mesh once it is shared.
+    Ref<Quorbel::Mesh> SharedMesh(const Ref<Quorbel::Mesh>& made);
+    /// Gives each mesh shown at or below `root` by SharedMesh.
+    void ShareMeshes(const Ref<SceneObject>& root);
+
     /// For the kit's own verbs: one T for each pack, made on first use.
     template <class T>
     T& State() {
@@ -114,6 +121,7 @@ private:
     std::string m_label;
     Map<std::string, Ref<Object>> m_entries;
     std::map<std::string, std::any> m_state;
+    std::map<std::string, Ref<Quorbel::Mesh>> m_meshes; ///< By their fields as a document holds them.
 };
 
 struct Recipe {

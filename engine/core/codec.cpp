@@ -1,16 +1,17 @@
 #include "engine/core/codec.h"
 
 #include "engine/core/log.h"
+#include "engine/core/packed_list.h"
 #include "engine/core/types.h"
 
 #include <cstring>
 
 namespace Quorbel {
 
-void FieldList::AddOne(std::string_view& names, void* address, Saver save, Loader load) {
+void FieldList::AddOne(std::string_view& names, void* address, Saver save, Loader load, bool mayRefer) {
     const std::size_t start = names.find_first_not_of(", ");
     const std::size_t end = std::min(names.find_first_of(", ", start), names.size());
-    m_fields.push_back({names.substr(start, end - start), address, save, load});
+    m_fields.push_back({names.substr(start, end - start), address, save, load, mayRefer});
     names.remove_prefix(end);
 }
 
@@ -19,6 +20,15 @@ Value FieldList::Save() const {
     record.Items().reserve(m_fields.size());
     for (const Field& field : m_fields)
         record.Add(field.name, field.save(field.address));
+    return record;
+}
+
+Value FieldList::SaveReferring() const {
+    Value record = Value::EmptyRecord();
+    for (const Field& field : m_fields) {
+        if (field.mayRefer)
+            record.Add(field.name, field.save(field.address));
+    }
     return record;
 }
 
@@ -56,6 +66,11 @@ void Detail::LoadFloats(void* floats, std::size_t bytes, const Value& value) {
         std::memcpy(to, &number, sizeof number);
         to += sizeof number;
     }
+}
+
+void Detail::CheckPacking(std::size_t size, std::size_t itemSize) {
+    if (size % itemSize != 0)
+        throw Error(Format("{} bytes are no whole number of items of {} bytes", size, itemSize));
 }
 
 const std::vector<Value>& Detail::ExactItems(const Value& value, std::size_t count) {

@@ -17,42 +17,6 @@ Value ToValue(const T& field);
 template <class T>
 void FromValue(T& field, const Value& value);
 
-/// The declared fields of one object or record, by name.
-class FieldList {
-public:
-    /// `names` is the comma-separated text of the declaration.
-    template <class... Fields>
-    void Add(std::string_view names, Fields&... fields) {
-        (AddOne(names, &fields, &SaveAt<Fields>, &LoadAt<Fields>), ...);
-    }
-
-    Value Save() const;
-    /// Fields that the record lacks stay as they are; one that is unknown or does not fit is an `Error` that names it.
-    void Load(const Value& record) const;
-
-private:
-    using Saver = Value (*)(const void*);
-    using Loader = void (*)(void*, const Value&);
-    struct Field {
-        std::string_view name;
-        void* address;
-        Saver save;
-        Loader load;
-    };
-
-    template <class T>
-    static Value SaveAt(const void* address) {
-        return ToValue(*static_cast<const T*>(address));
-    }
-    template <class T>
-    static void LoadAt(void* address, const Value& value) {
-        FromValue(*static_cast<T*>(address), value);
-    }
-    void AddOne(std::string_view& names, void* address, Saver save, Loader load);
-
-    std::vector<Field> m_fields;
-};
-
 namespace Detail {
 
 template <class T, template <class...> class Template>
@@ -64,6 +28,66 @@ template <class T>
 concept FloatGroup =
     std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4> || std::is_same_v<T, Quat> ||
     std::is_same_v<T, Mat4> || std::is_same_v<T, Color> || std::is_same_v<T, Rect> || std::is_same_v<T, Bounds>;
+
+/// Whether a field of this type can hold a reference to an object: records and other classes are taken to.
+template <class T>
+constexpr bool MayRefer() {
+    if constexpr (requires { T::HOLDS_NO_REFERENCES; })
+        return !T::HOLDS_NO_REFERENCES;
+    else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+                       std::is_same_v<T, Blob> || FloatGroup<T>)
+        return false;
+    else if constexpr (IS_A<T, List> || IS_A<T, std::vector> || IS_A<T, std::optional>)
+        return MayRefer<typename T::value_type>();
+    else if constexpr (IS_A<T, std::pair>)
+        return MayRefer<typename T::first_type>() || MayRefer<typename T::second_type>();
+    else
+        return true;
+}
+
+}
+
+/// The declared fields of one object or record, by name.
+class FieldList {
+public:
+    /// `names` is the comma-separated text of the declaration.
+    template <class... Fields>
+    void Add(std::string_view names, Fields&... fields) {
+        (AddOne(names, &fields, &SaveAt<Fields>, &LoadAt<Fields>, Detail::MayRefer<Fields>()), ...);
+    }
+
+    Value Save() const;
+    /// A record of the fields whose types can hold a reference, as Save gives them: enough to walk or change what the
+    /// object refers to, without saving a mesh's vertices on the way.
+    Value SaveReferring() const;
+    /// Fields that the record lacks stay as they are; one that is unknown or does not fit is an `Error` that names it.
+    void Load(const Value& record) const;
+
+private:
+    using Saver = Value (*)(const void*);
+    using Loader = void (*)(void*, const Value&);
+    struct Field {
+        std::string_view name;
+        void* address;
+        Saver save;
+        Loader load;
+        bool mayRefer;
+    };
+
+    template <class T>
+    static Value SaveAt(const void* address) {
+        return ToValue(*static_cast<const T*>(address));
+    }
+    template <class T>
+    static void LoadAt(void* address, const Value& value) {
+        FromValue(*static_cast<T*>(address), value);
+    }
+    void AddOne(std::string_view& names, void* address, Saver save, Loader load, bool mayRefer);
+
+    std::vector<Field> m_fields;
+};
+
+namespace Detail {
 
 Value SaveFloats(const void* floats, std::size_t bytes);
 void LoadFloats(void* floats, std::size_t bytes, const Value& value);

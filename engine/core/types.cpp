@@ -76,6 +76,10 @@ Value Types::Save(const Object& object) {
     return FieldsOf(object).Save();
 }
 
+Value Types::SaveReferring(const Object& object) {
+    return FieldsOf(object).SaveReferring();
+}
+
 void Types::Load(Object& object, const Value& record) {
     try {
         FieldsOf(object).Load(record);

@@ -34,6 +34,8 @@ public:
     static Ref<Object> MakeAsset(const TypeInfo& type);
     /// A record of the declared fields, those of base classes first.
     static Value Save(const Object& object);
+    /// The same, but only of the fields that can hold a reference: for walking or changing what an object refers to.
+    static Value SaveReferring(const Object& object);
     /// Sets the fields that the record holds, then calls OnFieldsLoaded. An `Error` names the class and the field.
     static void Load(Object& object, const Value& record);
 

@@ -61,7 +61,7 @@ std::vector<bool> FindReachable(const std::vector<Kept>& documents) {
 
     std::vector<std::vector<size_t>> leadsTo(documents.size());
     for (const auto& [object, index] : documentOf) {
-        Types::Save(*object).ForEachReference([&](const Ref<Object>& target) {
+        Types::SaveReferring(*object).ForEachReference([&](const Ref<Object>& target) {
             if (auto found = documentOf.find(target.Get()); found != documentOf.end()) {
                 handlesFromOutside[found->second]--;
                 leadsTo[index].push_back(found->second);
@@ -88,7 +88,7 @@ std::vector<bool> FindReachable(const std::vector<Kept>& documents) {
 void DropReferences(Object& object) {
     FieldList fields;
     Types::Of(object).listFields(object, fields);
-    Value record = fields.Save();
+    Value record = fields.SaveReferring();
     record.ForEachReference([](Ref<Object>& target) { target = nullptr; });
     Guard([&] { fields.Load(record); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/packed_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 
@@ -41,20 +42,21 @@ struct SectionLevel {
 
 /// A coarser form of a mesh's sections, over its own vertex lists.
 struct MeshLevel {
-    List<int> triangles;         ///< Three vertex indices each, as Mesh::triangles.
+    PackedList<int> triangles;   ///< Three vertex indices each, as Mesh::triangles.
     List<SectionLevel> sections; ///< One for each of the mesh's, in its order.
     RECORD_FIELDS(MeshLevel, triangles, sections)
 };
 
 /// Triangles in an object's own space. The vertex lists are plain data that may be rewritten at any time, say by a
-/// skinning step each frame: drawing and colliders read them as they stand.
+/// skinning step each frame: drawing and colliders read them as they stand. Packages keep them as blobs of bytes.
 class Mesh : public Asset {
 public:
-    List<Vec3> vertices;
-    List<Vec3> normals;      ///< One a vertex, length 1, or none; only a mesh with normals can be lit.
-    List<Vec2> uvs;          ///< One a vertex, or none.
-    List<Color> colors;      ///< One a vertex, or none.
-    List<int> triangles;     ///< Three vertex indices each, clockwise seen from the front: all the sub-meshes in order.
+    PackedList<Vec3> vertices;
+    PackedList<Vec3> normals; ///< One a vertex, length 1, or none; only a mesh with normals can be lit.
+    PackedList<Vec2> uvs;     ///< One a vertex, or none.
+    PackedList<Color> colors; ///< One a vertex, or none.
+    /// Three vertex indices each, clockwise seen from the front: all the sub-meshes in order.
+    PackedList<int> triangles;
     List<SubMesh> subMeshes; ///< None makes all the triangles one sub-mesh.
     /// In order, none overlapping. A sub-mesh's triangles outside them are drawn as they are.
     List<MeshSection> sections;

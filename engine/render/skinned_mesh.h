@@ -21,9 +21,9 @@ struct BoneWeight {
 /// A change of shape, such as an open mouth, as offsets of the vertices it moves at full weight (100).
 struct BlendShape {
     std::string name;
-    List<int> indices;   ///< The vertices it moves.
-    List<Vec3> offsets;  ///< One an index, in the mesh's space.
-    List<Vec3> turnings; ///< Of the normals, one an index; or none.
+    PackedList<int> indices;   ///< The vertices it moves.
+    PackedList<Vec3> offsets;  ///< One an index, in the mesh's space.
+    PackedList<Vec3> turnings; ///< Of the normals, one an index; or none.
     RECORD_FIELDS(BlendShape, name, indices, offsets, turnings)
 };
 
@@ -36,9 +36,9 @@ public:
     List<std::string> boneNames; ///< By bone index.
     /// By bone index: from the mesh's space at rest to the bone's own space at rest, the inverse of where the bone
     /// was, seen from the mesh.
-    List<Mat4> bindPoses;
-    List<BoneWeight> boneWeights; ///< One a vertex, or none for a mesh that only blends.
-    List<BlendShape> blendShapes; ///< By index.
+    PackedList<Mat4> bindPoses;
+    PackedList<BoneWeight> boneWeights; ///< One a vertex, or none for a mesh that only blends.
+    List<BlendShape> blendShapes;       ///< By index.
     CONTENT_FIELDS(SkinnedMesh, boneNames, bindPoses, boneWeights, blendShapes)
 
     /// -1 when there is none of that name.

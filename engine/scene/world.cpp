@@ -347,7 +347,7 @@ bool World::IsReferencedFromOutside(SceneObject& root) {
     for (const Object* member : members)
         references += member->GetAnchor()->refs;
     for (const Object* member : members)
-        Types::Save(*member).ForEachReference(
+        Types::SaveReferring(*member).ForEachReference(
             [&](Ref<Object>& reference) { references -= members.contains(reference.Get()); });
     return references > 0;
 }

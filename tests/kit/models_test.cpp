@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -159,17 +160,19 @@ TEST(ModelScenes, ASeedAndTheSameTapsReplayToTheSameHash) {
     EXPECT_NE(first.second, other.second);
 }
 
-TEST(ModelScenes, AModelAndItsCameraComeBackWholeFromAPackage) {
+TEST(ModelScenes, AModelAndItsCameraComeBackWholeFromAPackageWithCopiesSharingOneMesh) {
     const Testing::TempDir folder;
-    const Builder::Job job{"lb_models", "models", [] {
+    const auto car = [](Ink ink, float length = 2) {
+        return Model::RoundedBox({length, 1, 1}, ink, "body").With(Model::Wheel(0.6f, 0.3f).At({0.6f, -0.5f, -0.5f}));
+    };
+    const Builder::Job job{"lb_models", "models", [&] {
                                Pack pack("lb_models");
                                Node root = pack.Template("street");
                                root.Child("camera").PerspectiveCamera({0, 3, -10}, {0, 0, 0});
                                root.Child("key").KeyLight();
-                               root.Child("car")
-                                   .Model3D(Model::RoundedBox({2, 1, 1}, Inks::RED, "body")
-                                                .With(Model::Wheel(0.6f, 0.3f).At({0.6f, -0.5f, -0.5f})))
-                                   .ModelCollider(true);
+                               for (const Ink ink : {Inks::RED, Inks::RED, Inks::BLUE})
+                                   root.Child("car").Model3D(car(ink)).ModelCollider(true);
+                               root.Child("car").Model3D(car(Inks::RED, 3));
                                return std::map<std::string, Ref<Object>>{{"street", root.Object()}};
                            }};
     ASSERT_EQ(Builder::BuildContent({job}, {folder / "content", folder / "builtin.zip", 1}),
@@ -180,14 +183,36 @@ TEST(ModelScenes, AModelAndItsCameraComeBackWholeFromAPackage) {
     const auto package =
         Package::OpenFile("lb_models", folder / ("content/" + Catalog::Parse(catalog).entries.at(0).Path()));
     const Ref<SceneObject> street = package->Load("street").As<SceneObject>()->Copy();
-    const Ref<MeshRenderer> car = street->Child(2)->Get<MeshRenderer>();
-    EXPECT_EQ(car->mesh->SubMeshCount(), 4);
-    EXPECT_EQ(car->mesh->FindSubMesh("hub"), 2);
-    EXPECT_EQ(car->mesh->normals.Count(), car->mesh->vertices.Count());
-    EXPECT_EQ(car->materials.Last()->cull, FaceCull::Front);
-    EXPECT_TRUE(car->materials[0]->lit);
-    EXPECT_EQ(car->materials[0]->RenderQueue(), Material::GEOMETRY_QUEUE);
+    Pack here("here");
+    const Ref<Quorbel::Mesh> made = here.Template("car").Model3D(car(Inks::RED))->Get<MeshRenderer>()->mesh;
+    const Ref<MeshRenderer> first = street->Child(2)->Get<MeshRenderer>();
+    EXPECT_EQ(first->mesh->SubMeshCount(), 4);
+    EXPECT_EQ(first->mesh->FindSubMesh("hub"), 2);
+    EXPECT_EQ(first->mesh->normals.Count(), first->mesh->vertices.Count());
+    EXPECT_EQ(first->materials.Last()->cull, FaceCull::Front);
+    EXPECT_TRUE(first->materials[0]->lit);
+    EXPECT_EQ(first->materials[0]->RenderQueue(), Material::GEOMETRY_QUEUE);
     EXPECT_EQ(street->Child(2)->Get<MeshCollider3D>()->mesh->SubMeshCount(), 3);
+    // The vertex lists come back to the bit, kept in the package as blobs.
+    const auto sameBits = [](const auto& loaded, const auto& original) {
+        return loaded.size() == original.size() &&
+               std::memcmp(loaded.Data(), original.Data(), loaded.size() * sizeof(*loaded.Data())) == 0;
+    };
+    EXPECT_TRUE(sameBits(first->mesh->vertices, made->vertices));
+    EXPECT_TRUE(sameBits(first->mesh->normals, made->normals));
+    EXPECT_TRUE(sameBits(first->mesh->uvs, made->uvs));
+    EXPECT_TRUE(sameBits(first->mesh->triangles, made->triangles));
+    ASSERT_EQ(first->mesh->levels.Count(), made->levels.Count());
+    EXPECT_TRUE(sameBits(first->mesh->levels.Last().triangles, made->levels.Last().triangles));
+    // The cars of one shape show one mesh and are hit on one, each in its own colour; the longer one has its own.
+    const Ref<MeshRenderer> second = street->Child(3)->Get<MeshRenderer>(),
+                            blue = street->Child(4)->Get<MeshRenderer>();
+    EXPECT_TRUE(second->mesh == first->mesh);
+    EXPECT_TRUE(blue->mesh == first->mesh);
+    EXPECT_TRUE(street->Child(4)->Get<MeshCollider3D>()->mesh == street->Child(2)->Get<MeshCollider3D>()->mesh);
+    EXPECT_FALSE(second->materials[0] == first->materials[0]);
+    EXPECT_EQ(blue->materials[0]->MainColor(), Color(Inks::BLUE));
+    EXPECT_FALSE(street->Child(5)->Get<MeshRenderer>()->mesh == first->mesh);
     const Ref<Camera> camera = Camera::Main();
     ASSERT_TRUE(camera);
     EXPECT_EQ(camera->clear, CameraClear::Sky);

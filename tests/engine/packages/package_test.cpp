@@ -1,4 +1,5 @@
 #include "engine/core/event.h"
+#include "engine/core/packed_list.h"
 #include "engine/packages/backend/zip.h"
 #include "engine/packages/built_in.h"
 #include "engine/packages/document.h"
@@ -39,6 +40,12 @@ struct Lamp : Component {
 };
 
 struct Undeclared : Component {};
+
+struct Track : Asset {
+    PackedList<Vec3> points;
+    PackedList<int> marks;
+    CONTENT_FIELDS(Track, points, marks)
+};
 
 /// A data asset and a template that refer to each other.
 Keyed LampContent() {
@@ -163,6 +170,39 @@ Value RecordOf(const char* field, Value value) {
     Value record = Value::EmptyRecord();
     record.Add(field, std::move(value));
     return record;
+}
+
+TEST_F(PackageFormat, APackedListIsABlobThatEqualListsShareAndLoadsFromValuesToo) {
+    auto track = Make<Track>(), same = Make<Track>();
+    for (int index = 0; index < 1000; ++index)
+        track->points.Add({float(index) / 7, -0.5f, index % 9 ? 1e30f : std::numeric_limits<float>::infinity()});
+    track->marks = {1, -2, std::numeric_limits<int>::min()};
+    same->points = track->points;
+    const PackagePart part = PackagePart::Save({{"track", track}, {"same", same}});
+    EXPECT_EQ(part.blobs.size(), 2u) << "the points once, the marks; no blob for none";
+    EXPECT_LT(part.documents.at(0).size() + part.documents.at(1).size(), 400u);
+
+    auto package = Package::OpenBytes("tracks", WritePackage({part}));
+    const Ref<Track> loaded = package->Load("track").As<Track>(), other = package->Load("same").As<Track>();
+    const auto sameBits = [](const auto& loaded, const auto& original) {
+        return loaded.size() == original.size() &&
+               std::memcmp(loaded.Data(), original.Data(), loaded.size() * sizeof(*loaded.Data())) == 0;
+    };
+    EXPECT_TRUE(sameBits(loaded->points, track->points));
+    EXPECT_TRUE(sameBits(loaded->marks, track->marks));
+    EXPECT_TRUE(sameBits(other->points, track->points));
+    EXPECT_TRUE(other->marks.Empty());
+
+    // A list of values, as content may hold it, loads as a list does; bytes that are no whole items are an error.
+    Value point = Value::EmptyList(), points = Value::EmptyList();
+    for (const double number : {1.5, 2.0, -3.0})
+        point.Add(number);
+    points.Add(point);
+    auto plain = Make<Track>();
+    Types::Load(*plain, RecordOf("points", points));
+    EXPECT_TRUE((plain->points == List<Vec3>{Vec3{1.5f, 2, -3}}));
+    EXPECT_THAT(ErrorOf([&] { Types::Load(*plain, RecordOf("marks", Blob(std::string_view("1234567")))); }),
+                AllOf(HasSubstr("field \"marks\""), HasSubstr("7 bytes")));
 }
 
 TEST_F(PackageFormat, AMalformedDocumentIsAnErrorThatNamesTheFault) {
