@@ -111,6 +111,8 @@ public:
     std::map<std::pair<SoundKind, std::string>, ClipMeter> clips;
     std::map<std::uint64_t, Run> runs;
     std::vector<Run> ended;
+    /// Frames in which several voices were heard at once, by their names.
+    std::map<std::string, int> overlaps;
 
     void Present(std::span<const Playback> playing) override {
         Frame frame;
@@ -161,6 +163,17 @@ public:
                     run.music += frame.music;
                     ++run.framesWithMusic;
                 }
+        std::vector<std::string> speaking;
+        for (const auto& [id, power] : powers)
+            if (const Run& run = runs[id]; run.kind == SoundKind::Voice && power > QUIETEST_HEARD_POWER)
+                speaking.push_back(run.name);
+        if (speaking.size() > 1) {
+            std::ranges::sort(speaking);
+            std::string names = speaking.front();
+            for (std::size_t i = 1; i < speaking.size(); ++i)
+                names += " and " + speaking[i];
+            ++overlaps[names];
+        }
         for (auto run = runs.begin(); run != runs.end();)
             if (m_decoded.contains(run->first)) {
                 ++run;
@@ -291,6 +304,8 @@ std::string SoundRecording::Report() const {
         report += Format("quietest voice over music: {:.1f} dB, {}\n", over.quietestDecibels, over.quietestVoice);
     for (const std::string& voice : CutVoices())
         report += "voice cut off: " + voice + "\n";
+    for (const auto& [names, frames] : m_tape->overlaps)
+        report += Format("voices at once: {}, for {:.1f} s\n", names, static_cast<float>(frames) * Time::FRAME_SECONDS);
     /// A loop that runs longer is listed, to be heard whether the game means it to.
     constexpr int LONG_LOOP_FRAMES = 5 * Time::FRAMES_PER_SECOND;
     for (const Tape::Run& run : m_tape->ended)

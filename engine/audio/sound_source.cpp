@@ -72,6 +72,19 @@ bool SoundSource::IsPlaying() const {
     return m_main.state == State::Playing || std::ranges::count(m_oneShots, State::Playing, &Run::state) > 0;
 }
 
+bool SoundSource::IsPlaying(SoundKind kind) const {
+    const auto sounds = [kind](const Run& run) {
+        return run.state == State::Playing && run.clip && run.clip->Kind() == kind;
+    };
+    return !mute && volume > 0 && (sounds(m_main) || std::ranges::any_of(m_oneShots, sounds));
+}
+
+bool SoundSource::AnyPlaying(SoundKind kind) {
+    bool playing = false;
+    Roster<SoundSource>::ForEach([&](SoundSource& source) { playing = playing || source.IsPlaying(kind); });
+    return playing;
+}
+
 void SoundSource::Seek(float seconds) {
     m_main.time = UpTo(seconds, m_clip ? m_clip->Length() : 0);
     m_main.id = NewPlaybackId();

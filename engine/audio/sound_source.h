@@ -39,6 +39,10 @@ public:
 
     /// Whether the clip or anything from `PlayOnce` is running.
     bool IsPlaying() const;
+    /// Whether a clip of that kind is running and not muted, the clip or one from `PlayOnce`.
+    bool IsPlaying(SoundKind kind) const;
+    /// Whether one is running in any source.
+    static bool AnyPlaying(SoundKind kind);
     /// Seconds into the clip: its whole length once it has finished, 0 after `Stop`.
     float Time() const { return static_cast<float>(m_main.time); }
     void Seek(float seconds);

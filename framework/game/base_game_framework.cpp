@@ -1,5 +1,6 @@
 #include "framework/game/base_game_framework.h"
 
+#include "engine/core/time.h"
 #include "engine/packages/built_in.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +14,8 @@ namespace Quorbel::Dev {
 namespace {
 
 constexpr float FAILURE_GAIN_DB = 15;
+/// The longest that the ending's sound waits for the game's last line.
+constexpr int LINE_WAITED_FOR_FRAMES = 3 * Time::FRAMES_PER_SECOND;
 
 Ref<Camera> EndingCamera() {
     if (RunGameSetting::GameLabel->find("lb_nuvadel_b") != std::string::npos)
@@ -38,16 +41,22 @@ void BaseGameFramework::ShowEnding(bool isCompleted) {
     if (!canvas)
         return Log::Info("[Debug] endingCanvas is null");
 
-    if (isCompleted)
-        SoundPlayer::Instance()->Play(clip, 1);
-    else
-        SoundPlayer::Instance()->PlayWithMixer(clip, FAILURE_GAIN_DB, 1);
+    StartRoutine(PlayEndingSound(clip, isCompleted));
 
     canvas->camera = EndingCamera();
     canvas->sortingLayer = "UI";
     canvas->Refresh();
     if (GameHost::Current)
         GameHost::Current->OnGameOver();
+}
+
+Routine BaseGameFramework::PlayEndingSound(Ref<SoundClip> clip, bool isCompleted) {
+    for (int frame = 0; frame < LINE_WAITED_FOR_FRAMES && SoundSource::AnyPlaying(SoundKind::Voice); ++frame)
+        co_await NextFrame();
+    if (isCompleted)
+        SoundPlayer::Instance()->Play(clip, 1);
+    else
+        SoundPlayer::Instance()->PlayWithMixer(clip, FAILURE_GAIN_DB, 1);
 }
 
 void BaseGameFramework::OnDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound_clip.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "framework/data/data_key.h"
@@ -34,6 +35,10 @@ public:
     void OnDestroy() override;
 
 protected:
+    /// Plays the ending's sound once no line of the game is heard, or after a few seconds: two voices never talk at
+    /// once.
+    Routine PlayEndingSound(Ref<SoundClip> clip, bool isCompleted);
+
     /// Logs the key, loads its asset and, unless the key is `Released`, keeps the load in `gameDataHandle`.
     template <class T>
     Task<Ref<T>> LoadGameData(DataKey key) {

@@ -1,7 +1,10 @@
 #include "engine/net/net.h"
+#include "engine/scene/roster.h"
 #include "framework/framework.h"
+#include "framework/game/ending_screen.h"
 #include "framework/sound/sound_player.h"
 #include "tests/support/paths.h"
+#include "tests/support/test_clips.h"
 #include "tests/support/test_content.h"
 
 #include <gmock/gmock.h>
@@ -78,8 +81,10 @@ protected:
                                 {"toy_x_3", Make<ToyData>()},
                                 {"talking__3", Make<ToyData>()}});
         Keyed builtIn = {{"Activity/Games/toy/lb_inside", Controller()}};
-        for (std::string name : {"Ending_01", "Ending_02", "Ending_fail"})
+        for (std::string name : {"Ending_01", "Ending_02", "Ending_fail"}) {
             builtIn["Activity/Ending/" + name] = Ending(name);
+            builtIn[EndingScreen::SoundPath(name)] = ToneClip(name, 0.5f, 0.1f, SoundKind::Voice);
+        }
         Files::Write(folder / "builtin.zip", ArchiveOf(builtIn));
     }
 
@@ -175,6 +180,43 @@ TEST_F(GamePlaying, TheEndingIsDrawnAtRandomAndShownByTheRightCamera) {
     EXPECT_TRUE(game->ending->Get<Canvas>()->camera == special);
     EXPECT_EQ(game->ending->Get<Canvas>()->sortingLayer, "UI");
     EXPECT_THAT(*events, ElementsAre("over"));
+}
+
+/// Whether an ending's sound is heard.
+bool EndingSpeaks() {
+    bool speaks = false;
+    Roster<SoundSource>::ForEach([&](SoundSource& source) {
+        speaks = speaks || (source.IsPlaying() && source.Clip() && source.Clip()->name.starts_with("Ending_"));
+    });
+    return speaks;
+}
+
+TEST_F(GamePlaying, TheEndingSpeaksOnceTheGamesLastLineIsOverOrAfterThreeSeconds) {
+    auto game = Play("lb_toy")->Game();
+    SoundPlayer::Instance()->StopAll();
+    const auto line = SceneObject::Create("line")->Add<SoundSource>();
+    line->Play(ToneClip("last line", 1, 0.1f, SoundKind::Voice));
+    Engine::Step(10);
+    game->ShowEnding(true);
+    Engine::Step(45);
+    EXPECT_FALSE(EndingSpeaks());
+    Engine::Step(10);
+    EXPECT_TRUE(EndingSpeaks());
+
+    // Music and effects are not waited for.
+    SoundPlayer::Instance()->StopAll();
+    line->Play(ToneClip("music", 1, 0.1f, SoundKind::Music));
+    game->ShowEnding(false);
+    EXPECT_TRUE(EndingSpeaks());
+
+    SoundPlayer::Instance()->StopAll();
+    line->loop = true;
+    line->Play(ToneClip("chatter", 1, 0.1f, SoundKind::Voice));
+    game->ShowEnding(true);
+    Engine::Step(175);
+    EXPECT_FALSE(EndingSpeaks());
+    Engine::Step(10);
+    EXPECT_TRUE(EndingSpeaks());
 }
 
 TEST(DataKeys, JoinTheRunSettingsAndKeepEmptyParts) {
