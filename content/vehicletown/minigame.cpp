@@ -78,12 +78,31 @@ Art Ledge() {
     return ledge.Done();
 }
 
-/// The dug face of the hill behind the rows, drawn at a quarter of its size.
-Art HillFace() {
-    Sketch face(13, Bulldozer::CLIMB);
-    face.Box(0, 0, 13, Bulldozer::CLIMB, EARTH);
-    for (int i = 0; i < 26; ++i)
-        face.Oval(-6.2f + 0.5f * float(i), -1.5f + 2.8f * float((i * 7) % 11) / 11, 0.22f, 0.12f, EARTH_DARK);
+/// The dug face of the hill behind the rows, a tile of it that repeats sideways: bands of earth with stones, roots
+/// and now and then a worm or an old bone in them, so that a child sees a hill dug into, not brown stripes.
+constexpr float FACE_W = 13;
+Art HillFace(int tile) {
+    const float h = Bulldozer::CLIMB;
+    Sketch face(FACE_W, h);
+    face.Box(0, 0, FACE_W, h, EARTH);
+    face.Path("M-6.5-.2Q-3.2.25 0-.15T6.5-.2V-1.75H-6.5Z", Ink(EARTH).Darker(0.08f));
+    face.Path("M-6.5 1.75V1.2Q-3 .95 0 1.25T6.5 1.2V1.75Z", Ink(EARTH).Lighter(0.1f));
+    for (int i = 0; i < 9; ++i) {
+        const float x = -5.8f + 1.45f * float(i), y = -1.3f + 0.32f * float((i * 5 + tile * 3) % 9);
+        const Ink stone = i % 3 == 0 ? Ink(0x9a9189) : i % 3 == 1 ? Ink(0xb5aca2) : Ink(EARTH_DARK);
+        face.Pen(Ink(stone).Darker(0.25f), 0.04f)
+            .Oval(x, y, 0.34f + 0.08f * float(i % 3), 0.22f + 0.05f * float(i % 2), stone);
+    }
+    face.Pen(Inks::NONE, 0);
+    for (int i = 0; i < 14; ++i)
+        face.Oval(-6.1f + 0.93f * float(i), -1.45f + 2.6f * float((i * 7 + tile) % 11) / 11, 0.2f, 0.1f, EARTH_DARK);
+    // Roots hanging from the grass of the row above.
+    for (const float x : {-4.4f, 1.3f, 5.1f})
+        face.Line(Format("M{} 1.7Q{} .9 {} .2", x, x + 0.35f, x - 0.15f), 0x5b3a22, 0.07f);
+    if (tile % 2 == 0)
+        face.Put(Art("worm"), -2.2f + float(tile), -0.75f, 0.7f);
+    else
+        face.Put(Art("bone").Rotated(25), 2.6f, -0.9f, 0.8f);
     return face.Done();
 }
 
@@ -108,22 +127,60 @@ void Pile(const Node& game, int index, float x, int row) {
     pile.StartState("rest", Hold(0.2f)).Reaction("Tap", Squash(0.4f, 0.3f));
 }
 
+/// What stands on the rows, clear of the piles, the ramps and the finish: a building site's cones and sign below,
+/// trees, bushes and flowers on the hilltop under the sky.
+void SiteScenery(const Node& game) {
+    struct Thing {
+        Art art;
+        float size, x;
+        int row;
+    };
+    const Thing things[] = {
+        {Art("construction"), 1.5f, START_X - 5.5f, 0},
+        {Scenery::Rock(), 1.2f, START_X + 8.5f, 0},
+        {Art("construction"), 1.4f, START_X + 14.5f, 0},
+        {Scenery::Grass(), 0.9f, START_X + 4.5f, 0},
+        {Scenery::Bush(), 1.6f, START_X + 6, 1},
+        {Scenery::Rock(0xa59c92), 1.1f, START_X + 13, 1},
+        {Art("construction"), 1.4f, START_X + 22, 1},
+        {Scenery::Grass(), 0.9f, START_X + 1.5f, 1},
+        {Art("construction"), 1.4f, START_X - 6.5f, 2},
+        {Scenery::Rock(), 1.2f, START_X + 2, 2},
+        {Scenery::Bush(), 1.5f, START_X + 10, 2},
+        {Scenery::Tree(), 4.2f, START_X - 12, 3},
+        {Scenery::Fir(), 3.6f, START_X - 4, 3},
+        {Scenery::Bush(), 1.8f, START_X + 3, 3},
+        {Scenery::Flower(Inks::YELLOW), 0.8f, START_X + 6.5f, 3},
+        {Scenery::Tree(0x7fcf5a), 3.8f, START_X + 12, 3},
+        {Scenery::Flower(Inks::PINK), 0.8f, START_X + 17, 3},
+        {Scenery::Fir(), 3.2f, START_X + 21.5f, 3},
+        {Scenery::Bush(), 1.6f, START_X + 35, 3},
+    };
+    for (const Thing& thing : things)
+        game.Child("scenery")
+            .Picture(thing.art, thing.size)
+            .At(thing.x, RowY(thing.row) - 0.1f + thing.size * 0.45f)
+            .Order(5);
+}
+
 Node BulldozerGame(Pack& pack) {
     const Node game = pack.Template("bulldozer_game");
     // The hill's face below each row, behind the bulldozer on the row beneath.
+    // Tiles of it reach past the rows' ends, so that no screen up to 21:9 sees beyond the hill.
     for (int row = -1; row < 4; ++row)
-        game.Child(Format("face_{}", row + 1))
-            .Picture(HillFace(), 13)
-            .Scaled({4, 1})
-            .At((ROW_LEFT + ROW_RIGHT) / 2, RowY(row) - Bulldozer::CLIMB / 2)
-            .Order(1);
-    for (int row = 0; row < 4; ++row) {
-        game.Child(Format("row_{}", row))
-            .Picture(Ledge(), 25)
-            .Scaled({2.04f, 1})
-            .At((ROW_LEFT + ROW_RIGHT) / 2, RowY(row) - 0.45f)
-            .Order(3);
-    }
+        for (int tile = 0; tile < 5; ++tile)
+            game.Child(Format("face_{}", row + 1))
+                .Picture(HillFace((tile + row + 1) % 4), FACE_W)
+                .At(ROW_LEFT - 7.5f + FACE_W * (float(tile) + 0.5f) - 0.05f * float(tile),
+                    RowY(row) - Bulldozer::CLIMB / 2)
+                .Order(1);
+    for (int row = 0; row < 4; ++row)
+        for (int tile = 0; tile < 3; ++tile)
+            game.Child(Format("row_{}", row))
+                .Picture(Ledge(), 25)
+                .At(ROW_LEFT - 11.5f + 24.5f * (float(tile) + 0.5f), RowY(row) - 0.45f)
+                .Order(3);
+    SiteScenery(game);
     game.Child("ramp_1").Picture(Ramp(true), 3.6f).At(ROW_RIGHT - 1.2f, RowY(0) + 1.75f).Order(2);
     game.Child("ramp_2").Picture(Ramp(false), 3.6f).At(ROW_LEFT + 1.2f, RowY(1) + 1.75f).Order(2);
     game.Child("ramp_3").Picture(Ramp(true), 3.6f).At(ROW_RIGHT - 1.2f, RowY(2) + 1.75f).Order(2);
