@@ -10,7 +10,7 @@ using Names = ImmuneSoundNames;
 constexpr int GERMS = 12;
 constexpr Ink CELL = 0xfff3f6, CELL_EDGE = 0xf2a7bd;
 /// A warm inside-the-body red, soft enough to be no wound.
-constexpr Ink BLOOD = 0xf7a1a8;
+constexpr Ink BLOOD = 0xf7a1a8, VESSEL = 0xe9808f, RED_CELL = 0xef7580;
 
 Art CellArt() {
     return Sketch(2.2f, 2)
@@ -27,6 +27,40 @@ Art CellArt() {
         .Line("M-0.8 0.5Q0 0.78 0.8 0.5", Inks::RED, 0.2f)
         .Line("M0.78 0.52Q1 0.55 0.98 0.25", Inks::RED, 0.12f)
         .Line("M0.8 0.5Q1.05 0.7 0.98 0.85", Inks::RED, 0.12f);
+}
+
+/// A red blood cell, round with a hollow in its middle.
+Art RedCell() {
+    return Sketch(1, 1)
+        .Pen(Ink(RED_CELL).Darker(0.2f), 0.05f)
+        .Dot(0, 0, 0.92f, RED_CELL)
+        .Pen(Inks::NONE, 0)
+        .Dot(0, 0, 0.46f, Ink(RED_CELL).Darker(0.12f))
+        .Dot(-0.22f, 0.22f, 0.14f, Ink(RED_CELL).Lighter(0.35f))
+        .Done();
+}
+
+/// The wall of a blood vessel along the top or the bottom of the screen, wide enough for 21:9.
+Art VesselWall() {
+    return Sketch(26, 1.6f)
+        .Path("M-13-.8V.1Q-9.75.55-6.5.1T0 .1T6.5 .1T13 .1V-.8Z", VESSEL)
+        .Line("M-13 .1Q-9.75.55-6.5.1T0 .1T6.5 .1T13 .1", Ink(VESSEL).Darker(0.15f), 0.12f)
+        .Done();
+}
+
+/// Inside a blood vessel: its walls, and red cells drifting slowly by behind the germs, so that the fight is in the
+/// body.
+void AddVessel(const Node& root) {
+    root.Child("wall_top").Picture(VesselWall(), 26).FlipY().At(0, 4.45f).Order(1);
+    root.Child("wall_bottom").Picture(VesselWall(), 26).At(0, -4.45f).Order(1);
+    const Vec2 cells[] = {{-7.8f, 2.6f}, {-6.2f, -2.8f}, {-4.6f, 3.4f}, {-2.4f, -3.6f}, {1.9f, 3.6f},  {4.4f, -3.3f},
+                          {6.3f, 2.2f},  {7.6f, -1.4f},  {9.6f, 3.1f},  {-9.8f, -0.6f}, {10.4f, -3.2f}};
+    for (size_t i = 0; i < std::size(cells); ++i)
+        root.Child("red_cell")
+            .Picture(RedCell(), 0.9f + 0.25f * float(i % 3))
+            .At(cells[i])
+            .Order(2)
+            .Idle(Drift(5 + float(i % 4)) + Bob(3 + float(i % 3)));
 }
 
 Node AddHero(Pack& pack) {
@@ -73,6 +107,7 @@ RECIPE("lb_immune") {
     const Node root = pack.Controller().Touches();
     root.Add<GameImmune>();
     root.Backdrop(RayBackdrop(BLOOD));
+    AddVessel(root);
     root.Child("Player").At(0, -0.3f);
     AddGerms(root);
 
