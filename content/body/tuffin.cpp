@@ -547,6 +547,34 @@ void AddHint(const Node& stage, TreatTheTuffinGameManager& game) {
     game.tutoAnimStr = "ani_tap_medicalbag";
 }
 
+/// Where the garden's flowers grow: near the camera, low enough to leave the running cat whole, and beside it.
+constexpr Vec3 GARDEN_CLUMPS[] = {{-3.5f, 0, -4.2f}, {-1.3f, 0, -4.6f}, {1.5f, 0, -4.3f}, {3.4f, 0, -3.7f},
+                                  {-3.6f, 0, 1.6f},  {3.3f, 0, 1.2f},   {0.9f, 0, 2.4f}};
+
+/// Three flowers of one colour on green stems, each with five round petals about a yellow middle, facing the camera.
+Model FlowerClump(Ink petals) {
+    Model clump = Ball(0.3f, 0x6fc04e, "leaves", 4, 8).Scaled({1.4f, 0.4f, 1}).At({0, 0.05f, 0});
+    const Vec3 heads[] = {{0, 0.55f, 0}, {-0.32f, 0.4f, 0.12f}, {0.3f, 0.45f, -0.1f}};
+    for (const Vec3 head : heads) {
+        clump = clump.With(Model::Cylinder(0.05f, head.y, 0x5fb548, "stem").At({head.x, head.y / 2, head.z}))
+                    .With(Ball(0.14f, Inks::YELLOW, "middle", 4, 8).At(head + Vec3{0, 0, -0.05f}));
+        for (int petal = 0; petal < 5; ++petal) {
+            const float angle = 6.2832f * float(petal) / 5;
+            clump = clump.With(Ball(0.16f, petals, "petals", 4, 8)
+                                   .At(head + Vec3{std::cos(angle) * 0.12f, std::sin(angle) * 0.12f, 0}));
+        }
+    }
+    return clump;
+}
+
+/// A round bush of three balls of leaves.
+Model GardenBush() {
+    return Ball(0.9f, 0x62c257, "leaves")
+        .At({0, 0.4f, 0})
+        .With(Ball(0.7f, 0x58b24c, "leaves").At({-0.5f, 0.3f, 0.1f}))
+        .With(Ball(0.65f, 0x6fcf4f, "leaves").At({0.5f, 0.28f, -0.05f}));
+}
+
 /// The garden where Tuffin chases a ball, trips and hurts itself. Gives the cat there, for the clinic's cat to lend
 /// its look.
 Node AddIntro(const Node& root, Looks& looks) {
@@ -560,10 +588,13 @@ Node AddIntro(const Node& root, Looks& looks) {
     for (const auto& [x, z] :
          {std::pair{-5.0f, 5.0f}, std::pair{4.5f, 6.0f}, std::pair{8.0f, 3.0f}, std::pair{-8.5f, 2.0f}})
         Place(looks.Show(shown.Child("tree"), "tree", [] { return Street::Tree(0x6fcf4f); }), {x, 0, z});
-    for (int flower = 0; flower < 6; ++flower)
-        Place(shown.Child("flower").Model3D(Ball(0.3f, Inks::Rainbow(flower), "flower")
-                                                .With(Ball(0.12f, Inks::YELLOW, "middle", 4, 8).At({0, 0, -0.14f}))),
-              {-4.0f + 1.6f * float(flower), 0.2f, -1.0f + 0.4f * float(flower % 2)});
+    // Clumps of flowers and bushes fill the lawn from the camera to the cat, clear of the way the cat runs.
+    for (int clump = 0; clump < 7; ++clump) {
+        const Vec3 at = GARDEN_CLUMPS[clump];
+        Place(shown.Child("flower").Model3D(FlowerClump(Inks::Rainbow(clump * 2))), at, {}, 1.4f);
+    }
+    for (const Vec3 at : {Vec3{-4.2f, 0, -2.6f}, Vec3{4.4f, 0, -2.2f}, Vec3{-6.5f, 0, 3.5f}, Vec3{6.2f, 0, 1.5f}})
+        Place(shown.Child("bush").Model3D(GardenBush()), at);
     const Node ball =
         shown.Child("ball").Model3D(Model::Sphere(0.5f, 0xff7aa8, "ball")
                                         .With(Model::Torus(0.52f, 0.04f, Inks::WHITE, "stripe").Turned({0, 0, 60})));
