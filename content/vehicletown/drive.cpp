@@ -10,9 +10,6 @@ using Drive::Look;
 using Names = DriveSoundName;
 
 constexpr Ink SKY = 0x9ad9ff, HORIZON = 0xfff1d6, FIELDS = 0xa8dc7f;
-/// Of each row of eight roadside objects, these are characters; the rest are trees.
-constexpr int RIGHT_CHARACTERS[] = {0, 4}, LEFT_CHARACTERS[] = {2, 6};
-constexpr int ROW = 8;
 constexpr Vec2 ARROW_NEAR_START{120, 150};
 
 /// The camera car's vehicles, by the host's resource key, with the look of the vehicle each one is.
@@ -71,52 +68,17 @@ Node Vehicle(Pack& pack, const Node& vehicles, const Look& look, const Node& boa
     return vehicle;
 }
 
-Node Zone(Pack& pack) {
-    const Node zone = pack.Template("DriveTrigger");
-    zone.Add<DriveObjTrigger>();
-    const auto box = zone.Add<BoxCollider3D>();
-    box->isTrigger = true;
-    box->center = {0, 2, 0};
-    // From 5.5 to 14.5 across the road: the vehicle's box, 10 wide, meets it once steered a little towards its side.
-    box->size = {9, 8, 4};
-    return zone;
-}
-
 Node Character(Pack& pack, const std::vector<Look>& looks, int which, const Node& zone) {
-    const Node character = pack.Template(Format("character_{}", which));
-    const auto roadside = character.Add<DriveObjCharacter>();
-    roadside->DriveTrigger = zone;
-    const List<Ref<Sprite>> stamps = Drive::MakeCharacterVariants(pack, character, looks, which);
-    for (int variant = 0; variant < stamps.Count(); ++variant) {
-        character[variant].Add<CharacterTriggerInfo>()->spriteImg = stamps[variant];
-        // The little star over the bubble, which pops with a burst when the friend is reached and is back with the
-        // friend for its next pass.
-        const Node star = character[variant].Child("sparkle");
-        Drive::MakeStar(pack, star, 0.5f, true);
-        star->SetLocalPosition({0, character[variant].Find("bubble")->LocalPosition().y + 2.2f, 0});
-        star.Add<DriveObjStar>();
-        if (variant == 0)
-            roadside->star = star;
-        // The bubble floats up and down over the friend.
-        character[variant].Find("bubble").Add<DriveObjAnim>()->length = 0.35f;
-    }
-    return character;
-}
-
-Node Tree(Pack& pack, int which) {
-    const Node tree = pack.Template(Format("roadside_tree_{}", which));
-    tree.Add<DriveObj>();
-    Drive::MakeRoadsideTree(pack, tree, which);
-    return tree;
+    // The star over each friend's bubble is back with the friend for its next pass.
+    return Drive::MakeCharacter<DriveObjCharacter, DriveObjStar>(
+        pack, looks, which, zone, true, [](const Node& variant) {
+            // The bubble floats up and down over the friend.
+            variant.Find("bubble").Add<DriveObjAnim>()->length = 0.35f;
+        });
 }
 
 Node Road(Pack& pack, const Look& look) {
-    const Node star = pack.Template("road_star").Tag("star");
-    Drive::MakeStar(pack, star, 1);
-    star.Add<DriveObjStar>();
-    const auto starBox = star.Add<BoxCollider3D>();
-    starBox->isTrigger = true;
-    starBox->size = {1.6f, 1.6f, 1.6f};
+    const Node star = Drive::MakeRoadStar<DriveObjStar>(pack);
 
     const Node road = pack.Template("road");
     road.Add<DriveObj>()->type = NewDriveObj::ROAD;
@@ -134,12 +96,7 @@ Node Destination(Pack& pack, const std::vector<Look>& vehicles) {
     for (const Look& look : vehicles) {
         const Node place = destination.Child(look.topic).Hidden();
         Drive::MakeDestination(pack, place, look, GameDrive::DESTINATION_AT.y / GameDrive::DESTINATION_SCALE.y);
-        const Node end = place.Child("end_trigger");
-        end.Add<NewEndTrigger>();
-        const auto endBox = end.Add<BoxCollider3D>();
-        endBox->isTrigger = true;
-        endBox->center = {0, -5, 0};
-        endBox->size = {24, 7, 3};
+        Drive::MakeEndTrigger<NewEndTrigger>(place);
     }
     return destination;
 }
@@ -179,17 +136,16 @@ void AddData(Pack& pack, const std::vector<Look>& vehicles) {
     data->m_road = Road(pack, vehicles.front());
     data->m_destination = Destination(pack, vehicles);
 
-    const Node zone = Zone(pack);
+    const Node zone = Drive::MakeZone<DriveObjTrigger>(pack);
     List<Node> characters;
     for (int which = 0; which < 4; ++which)
         characters.Add(Character(pack, vehicles, which, zone));
-    int tree = 0;
-    for (int place = 0; place < ROW; ++place) {
-        const bool right = std::ranges::find(RIGHT_CHARACTERS, place) != std::end(RIGHT_CHARACTERS);
-        const bool left = std::ranges::find(LEFT_CHARACTERS, place) != std::end(LEFT_CHARACTERS);
-        data->m_rightObj.Add(right ? characters[place / 4] : Tree(pack, tree++));
-        data->m_leftObj.Add(left ? characters[2 + place / 4] : Tree(pack, tree++));
-    }
+    const Drive::Rows rows =
+        Drive::LayRows(characters, [&](int which) { return Drive::MakeTree<DriveObj>(pack, which); });
+    for (const Node& object : rows.right)
+        data->m_rightObj.Add(object);
+    for (const Node& object : rows.left)
+        data->m_leftObj.Add(object);
 
     const Node tutorial = pack.Template("TutorialRoot");
     Drive::MakeTutorialHands(pack, tutorial);

@@ -10,9 +10,6 @@ using namespace VehicleTown;
 using Drive::Look;
 
 constexpr Ink SKY = 0x8fd6ff, HORIZON = 0xfff4dc, FIELDS = 0xa8dc7f;
-/// Of each row of eight roadside objects, these are characters; the rest are trees.
-constexpr int RIGHT_CHARACTERS[] = {0, 4}, LEFT_CHARACTERS[] = {2, 6};
-constexpr int ROW = 8;
 
 const Look& LookOf(const std::string& topic) {
     for (const Look& look : Drive::Looks()) {
@@ -25,44 +22,8 @@ const Look& LookOf(const std::string& topic) {
 /// The road and its roadside objects, which every vehicle of a package shares.
 struct Road {
     Node road;
-    List<Node> right, left;
+    Drive::Rows rows;
 };
-
-Node Zone(Pack& pack) {
-    const Node zone = pack.Template("DriveTrigger");
-    zone.Add<NewDriveObjTrigger>();
-    const auto box = zone.Add<BoxCollider3D>();
-    box->isTrigger = true;
-    box->center = {0, 2, 0};
-    // From 5.5 to 14.5 across the road: the vehicle's box, 10 wide, meets it once steered a little towards its side.
-    box->size = {9, 8, 4};
-    return zone;
-}
-
-Node Character(Pack& pack, const std::vector<Look>& looks, int which, const Node& zone) {
-    const Node character = pack.Template(Format("character_{}", which));
-    const auto roadside = character.Add<NewDriveObjCharacter>();
-    roadside->DriveTrigger = zone;
-    const List<Ref<Sprite>> stamps = Drive::MakeCharacterVariants(pack, character, looks, which);
-    for (int variant = 0; variant < stamps.Count(); ++variant) {
-        character[variant].Add<CharacterTriggerInfo>()->spriteImg = stamps[variant];
-        // The little star over the bubble, where the burst of a reached character shows.
-        const Node star = character[variant].Child("sparkle");
-        Drive::MakeStar(pack, star, 0.5f);
-        star->SetLocalPosition({0, character[variant].Find("bubble")->LocalPosition().y + 2.2f, 0});
-        star.Add<NewDriveObjStar>();
-        if (variant == 0)
-            roadside->star = star;
-    }
-    return character;
-}
-
-Node Tree(Pack& pack, int which) {
-    const Node tree = pack.Template(Format("roadside_tree_{}", which));
-    tree.Add<NewDriveObj>();
-    Drive::MakeRoadsideTree(pack, tree, which);
-    return tree;
-}
 
 /// One vehicle's drive: its camera and vehicle, its dashboard, its road and its destination.
 void AddDrive(Pack& pack, const Node& scene, const Look& look, const Road& shared) {
@@ -107,21 +68,16 @@ void AddDrive(Pack& pack, const Node& scene, const Look& look, const Road& share
     manager->missionClip = pack.Clip("mission", Effect::Chime);
     manager->missionCompleteClip = pack.Clip("mission complete", Sound(Effect::Zoom).Louder(-4));
 
-    for (const Node& object : shared.right)
+    for (const Node& object : shared.rows.right)
         manager->RightObj.Add(object);
-    for (const Node& object : shared.left)
+    for (const Node& object : shared.rows.left)
         manager->LeftObj.Add(object);
     manager->road = shared.road;
 
     const Node destination = pack.Template("destination_" + look.topic);
     Drive::MakeDestination(pack, destination, look,
                            NewDriveGameManager::DESTINATION_AT.y / NewDriveGameManager::DESTINATION_SCALE.y);
-    const Node end = destination.Child("end_trigger");
-    end.Add<EndTrigger>();
-    const auto endBox = end.Add<BoxCollider3D>();
-    endBox->isTrigger = true;
-    endBox->center = {0, -5, 0};
-    endBox->size = {24, 7, 3};
+    Drive::MakeEndTrigger<EndTrigger>(destination);
     manager->endGameObj = destination;
 }
 
@@ -142,13 +98,7 @@ void AddData(Pack& pack, const Look& look) {
     sounds->m_arriveClip = pack.Clip("arrive", Effect::Cheer);
     data->m_soudData = sounds;
 
-    const Node star = pack.Template("road_star").Tag("star");
-    Drive::MakeStar(pack, star, 1);
-    star.Add<NewDriveObjStar>();
-    const auto starBox = star.Add<BoxCollider3D>();
-    starBox->isTrigger = true;
-    starBox->size = {1.6f, 1.6f, 1.6f};
-    data->m_loadStar = star;
+    data->m_loadStar = Drive::MakeRoadStar<NewDriveObjStar>(pack);
 
     const Node burst = pack.Template("drive_fx");
     Drive::MakeBurst(pack, burst);
@@ -157,18 +107,12 @@ void AddData(Pack& pack, const Look& look) {
 }
 
 Road MakeRoad(Pack& pack, const std::vector<Look>& looks) {
-    const Node zone = Zone(pack);
+    const Node zone = Drive::MakeZone<NewDriveObjTrigger>(pack);
     List<Node> characters;
     for (int which = 0; which < 4; ++which)
-        characters.Add(Character(pack, looks, which, zone));
-    Road shared{pack.Template("road"), {}, {}};
-    int tree = 0;
-    for (int place = 0; place < ROW; ++place) {
-        const bool right = std::ranges::find(RIGHT_CHARACTERS, place) != std::end(RIGHT_CHARACTERS);
-        const bool left = std::ranges::find(LEFT_CHARACTERS, place) != std::end(LEFT_CHARACTERS);
-        shared.right.Add(right ? characters[place / 4] : Tree(pack, tree++));
-        shared.left.Add(left ? characters[2 + place / 4] : Tree(pack, tree++));
-    }
+        characters.Add(Drive::MakeCharacter<NewDriveObjCharacter, NewDriveObjStar>(pack, looks, which, zone));
+    Road shared{pack.Template("road"), {}};
+    shared.rows = Drive::LayRows(characters, [&](int which) { return Drive::MakeTree<NewDriveObj>(pack, which); });
     shared.road.Add<NewDriveObj>()->type = NewDriveObj::ROAD;
     shared.road.Add<NewDriveRoad>()->colorCode = looks.front().verge;
     Drive::MakeRoadTile(pack, shared.road, looks.front());

@@ -525,4 +525,19 @@ Ref<LocSoundData> Voices(Pack& pack, const Look& look) {
                         {"welldone", "Well done! You helped everyone!"}});
 }
 
+Rows LayRows(const List<Node>& characters, const std::function<Node(int which)>& tree) {
+    // Of each row of eight roadside objects, these are characters; the rest are trees.
+    constexpr int RIGHT_CHARACTERS[] = {0, 4}, LEFT_CHARACTERS[] = {2, 6};
+    constexpr int ROW = 8;
+    Rows rows;
+    int trees = 0;
+    for (int place = 0; place < ROW; ++place) {
+        const bool right = std::ranges::find(RIGHT_CHARACTERS, place) != std::end(RIGHT_CHARACTERS);
+        const bool left = std::ranges::find(LEFT_CHARACTERS, place) != std::end(LEFT_CHARACTERS);
+        rows.right.Add(right ? characters[place / 4] : tree(trees++));
+        rows.left.Add(left ? characters[2 + place / 4] : tree(trees++));
+    }
+    return rows;
+}
+
 }

@@ -2,7 +2,9 @@
 
 #include "content/kit/kit.h"
 #include "framework/props/small_props.h"
+#include "games/vehicletown/driving/driving_road.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,5 +77,83 @@ void MakeTutorialHands(Pack& pack, const Node& tutorial);
 
 /// The drive's sounds.
 Ref<LocSoundData> Voices(Pack& pack, const Look& look);
+
+/// The box beside a roadside character in which the vehicle stops for it, with the drive's `Trigger` on it.
+template <class Trigger>
+Node MakeZone(Pack& pack) {
+    const Node zone = pack.Template("DriveTrigger");
+    zone.Add<Trigger>();
+    const auto box = zone.Add<BoxCollider3D>();
+    box->isTrigger = true;
+    box->center = {0, 2, 0};
+    // From 5.5 to 14.5 across the road: the vehicle's box, 10 wide, meets it once steered a little towards its side.
+    box->size = {9, 8, 4};
+    return zone;
+}
+
+/// Roadside character `which` with the drive's `Character` on it, stopping in `zone`, and the drive's `Star` on the
+/// little star over each variant's bubble, which pops with a burst when the friend is reached and, where the star
+/// `returns`, is back with the friend for its next pass. `more` adds what the drive puts on each variant besides.
+template <class Character, class Star>
+Node MakeCharacter(Pack& pack, const std::vector<Look>& looks, int which, const Node& zone, bool returns = false,
+                   const std::function<void(const Node& variant)>& more = {}) {
+    const Node character = pack.Template(Format("character_{}", which));
+    const auto roadside = character.Add<Character>();
+    roadside->DriveTrigger = zone;
+    const List<Ref<Sprite>> stamps = MakeCharacterVariants(pack, character, looks, which);
+    for (int variant = 0; variant < stamps.Count(); ++variant) {
+        character[variant].Add<VehicleTown::CharacterTriggerInfo>()->spriteImg = stamps[variant];
+        const Node star = character[variant].Child("sparkle");
+        MakeStar(pack, star, 0.5f, returns);
+        star->SetLocalPosition({0, character[variant].Find("bubble")->LocalPosition().y + 2.2f, 0});
+        star.Add<Star>();
+        if (variant == 0)
+            roadside->star = star;
+        if (more)
+            more(character[variant]);
+    }
+    return character;
+}
+
+/// Roadside tree `which`, moved along its row by the drive's `Obj`.
+template <class Obj>
+Node MakeTree(Pack& pack, int which) {
+    const Node tree = pack.Template(Format("roadside_tree_{}", which));
+    tree.Add<Obj>();
+    MakeRoadsideTree(pack, tree, which);
+    return tree;
+}
+
+/// The road's star, counted by the drive's `Star` when driven through.
+template <class Star>
+Node MakeRoadStar(Pack& pack) {
+    const Node star = pack.Template("road_star").Tag("star");
+    MakeStar(pack, star, 1);
+    star.Add<Star>();
+    const auto box = star.Add<BoxCollider3D>();
+    box->isTrigger = true;
+    box->size = {1.6f, 1.6f, 1.6f};
+    return star;
+}
+
+/// The box under the destination's arch, with the drive's `End` on it, that ends the drive.
+template <class End>
+void MakeEndTrigger(const Node& destination) {
+    const Node end = destination.Child("end_trigger");
+    end.Add<End>();
+    const auto box = end.Add<BoxCollider3D>();
+    box->isTrigger = true;
+    box->center = {0, -5, 0};
+    box->size = {24, 7, 3};
+}
+
+/// The two rows of eight roadside objects on either side of the road.
+struct Rows {
+    List<Node> right, left;
+};
+
+/// Lays the rows of four `characters`: the first two stand at places 0 and 4 on the right, the others at places 2 and 6
+/// on the left, and `tree` makes tree number 0, 1, ... for each other place, the right one before the left.
+Rows LayRows(const List<Node>& characters, const std::function<Node(int which)>& tree);
 
 }
