@@ -157,30 +157,8 @@ void GameDrive::SetObjects() {
 }
 
 void GameDrive::MakeMaps() {
-    const auto place = [&](const List<Ref<SceneObject>>& row, float x, int type, Vec3& tail) {
-        for (int i = 0; i < row.Count(); ++i) {
-            const Ref<SceneObject> copy =
-                row[i] ? row[i]->CopyAt({x, SIDE_Y, zDistance * float(i)}, {}, m_objContainer) : Ref<SceneObject>();
-            if (!copy) {
-                if (type == NewDriveObj::RIGHT)
-                    Log::Info("what nil{}", i);
-                continue;
-            }
-            if (const auto roadside = copy->Get<NewDriveObj>())
-                roadside->SetType(type);
-            tail = copy->Position();
-        }
-    };
-    place(RightObj, SIDE_X, NewDriveObj::RIGHT, rightTailPos);
-    place(LeftObj, -SIDE_X, NewDriveObj::LEFT, leftTailPos);
-    if (!m_road)
-        return;
-    for (int i = 0; i < ROAD_TILES; ++i) {
-        const Ref<SceneObject> tile = m_road->CopyAt({0, 0, zRoadDistance * float(i)}, {}, m_objContainer);
-        if (const auto roadside = tile->Get<NewDriveObj>())
-            roadside->SetType(NewDriveObj::ROAD);
-        roadTailPos = tile->Position();
-    }
+    LayRoad(RightObj, LeftObj, m_road, ROAD_TILES, {SIDE_X, SIDE_Y}, zDistance, zRoadDistance, m_objContainer,
+            {rightTailPos, leftTailPos, roadTailPos});
 }
 
 void GameDrive::ChooseVehicleSounds() {
@@ -242,24 +220,7 @@ Routine GameDrive::OnGameLoop() {
 }
 
 void GameDrive::ReInstantiate(Ref<SceneObject> object, int type) {
-    switch (type) {
-    case NewDriveObj::ROAD:
-        roadTailPos += Vec3{0, 0, zRoadDistance};
-        object->SetPosition(roadTailPos);
-        if (const auto tile = object->Get<NewDriveRoad>())
-            tile->ReInstantiate();
-        break;
-    case NewDriveObj::RIGHT:
-        rightTailPos += Vec3{0, 0, zDistance};
-        object->SetPosition(rightTailPos);
-        break;
-    case NewDriveObj::LEFT:
-        leftTailPos += Vec3{0, 0, zDistance};
-        object->SetPosition(leftTailPos);
-        break;
-    default:
-        break;
-    }
+    MoveAhead(object, type, zDistance, zRoadDistance, {rightTailPos, leftTailPos, roadTailPos});
 }
 
 void GameDrive::DoGameEnd() {

@@ -51,6 +51,22 @@ public:
         const Ref<DriveHost> host = *Current;
         return host && host->IsGameStart();
     }
+
+protected:
+    /// Where a drive's last roadside object of each row and its last road tile stand, in fields of its own.
+    struct Tails {
+        Vec3& right;
+        Vec3& left;
+        Vec3& road;
+    };
+    /// Copies the rows and `tiles` road tiles under `container` from the start of the road, each told its row: the
+    /// rows `zDistance` apart, `side.x` to either side and `side.y` up, the tiles `zRoadDistance` apart. A row's empty
+    /// place is passed over.
+    static void LayRoad(const List<Ref<SceneObject>>& right, const List<Ref<SceneObject>>& left,
+                        const Ref<SceneObject>& road, int tiles, Vec2 side, float zDistance, float zRoadDistance,
+                        const Ref<SceneObject>& container, Tails tails);
+    /// Moves a passed object of row `type`, or a road tile, on past the last of its row, and makes it the last.
+    static void MoveAhead(const Ref<SceneObject>& object, int type, float zDistance, float zRoadDistance, Tails tails);
 };
 
 }

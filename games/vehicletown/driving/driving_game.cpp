@@ -248,45 +248,12 @@ void NewDriveGameManager::SetupGuideArrow() {
 }
 
 void NewDriveGameManager::MakeMaps() {
-    const auto place = [&](const List<Ref<SceneObject>>& row, float x, int type, Vec3& tail) {
-        for (int i = 0; i < row.Count(); ++i) {
-            const Ref<SceneObject> copy = row[i]->CopyAt({x, SIDE_Y, zDistance * float(i)});
-            if (const auto roadside = copy->Get<NewDriveObj>())
-                roadside->SetType(type);
-            tail = copy->Position();
-        }
-    };
-    place(RightObj, SIDE_X, NewDriveObj::RIGHT, rightTailPos);
-    place(LeftObj, -SIDE_X, NewDriveObj::LEFT, leftTailPos);
-    if (!road)
-        return;
-    for (int i = 0; i < ROAD_TILES; ++i) {
-        const Ref<SceneObject> tile = road->CopyAt({0, 0, zRoadDistance * float(i)});
-        if (const auto roadside = tile->Get<NewDriveObj>())
-            roadside->SetType(NewDriveObj::ROAD);
-        roadTailPos = tile->Position();
-    }
+    LayRoad(RightObj, LeftObj, road, ROAD_TILES, {SIDE_X, SIDE_Y}, zDistance, zRoadDistance, {},
+            {rightTailPos, leftTailPos, roadTailPos});
 }
 
 void NewDriveGameManager::ReInstantiate(Ref<SceneObject> object, int type) {
-    switch (type) {
-    case NewDriveObj::ROAD:
-        roadTailPos += Vec3{0, 0, zRoadDistance};
-        object->SetPosition(roadTailPos);
-        if (const auto tile = object->Get<NewDriveRoad>())
-            tile->ReInstantiate();
-        break;
-    case NewDriveObj::RIGHT:
-        rightTailPos += Vec3{0, 0, zDistance};
-        object->SetPosition(rightTailPos);
-        break;
-    case NewDriveObj::LEFT:
-        leftTailPos += Vec3{0, 0, zDistance};
-        object->SetPosition(leftTailPos);
-        break;
-    default:
-        break;
-    }
+    MoveAhead(object, type, zDistance, zRoadDistance, {rightTailPos, leftTailPos, roadTailPos});
 }
 
 void NewDriveGameManager::DoGameStart() {

@@ -354,4 +354,54 @@ void DriveObjAnim::OnFrame() {
     SetPosition({at.x, oldPos + length * std::sin(x), at.z});
 }
 
+void DriveHost::LayRoad(const List<Ref<SceneObject>>& right, const List<Ref<SceneObject>>& left,
+                        const Ref<SceneObject>& road, int tiles, Vec2 side, float zDistance, float zRoadDistance,
+                        const Ref<SceneObject>& container, Tails tails) {
+    const auto place = [&](const List<Ref<SceneObject>>& row, float x, int type, Vec3& tail) {
+        for (int i = 0; i < row.Count(); ++i) {
+            const Ref<SceneObject> copy =
+                row[i] ? row[i]->CopyAt({x, side.y, zDistance * float(i)}, {}, container) : Ref<SceneObject>();
+            if (!copy) {
+                if (type == NewDriveObj::RIGHT)
+                    Log::Info("what nil{}", i);
+                continue;
+            }
+            if (const auto roadside = copy->Get<NewDriveObj>())
+                roadside->SetType(type);
+            tail = copy->Position();
+        }
+    };
+    place(right, side.x, NewDriveObj::RIGHT, tails.right);
+    place(left, -side.x, NewDriveObj::LEFT, tails.left);
+    if (!road)
+        return;
+    for (int i = 0; i < tiles; ++i) {
+        const Ref<SceneObject> tile = road->CopyAt({0, 0, zRoadDistance * float(i)}, {}, container);
+        if (const auto roadside = tile->Get<NewDriveObj>())
+            roadside->SetType(NewDriveObj::ROAD);
+        tails.road = tile->Position();
+    }
+}
+
+void DriveHost::MoveAhead(const Ref<SceneObject>& object, int type, float zDistance, float zRoadDistance, Tails tails) {
+    switch (type) {
+    case NewDriveObj::ROAD:
+        tails.road += Vec3{0, 0, zRoadDistance};
+        object->SetPosition(tails.road);
+        if (const auto tile = object->Get<NewDriveRoad>())
+            tile->ReInstantiate();
+        break;
+    case NewDriveObj::RIGHT:
+        tails.right += Vec3{0, 0, zDistance};
+        object->SetPosition(tails.right);
+        break;
+    case NewDriveObj::LEFT:
+        tails.left += Vec3{0, 0, zDistance};
+        object->SetPosition(tails.left);
+        break;
+    default:
+        break;
+    }
+}
+
 }
