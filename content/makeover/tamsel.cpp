@@ -15,15 +15,6 @@ constexpr Ink PALE = 0xf4fbf8, PALE_SHADE = 0xd2e6df, BELLY = 0xfff4d6, NOSE = 0
 const Ink HAIR[] = {0x27bf97, 0xff4077, 0xffbb33, 0x9c57ff, 0xff982a, 0x474ff4, 0xff85d6};
 constexpr float TOOL_REACH = 220;
 
-Art SoapBubble() {
-    return Sketch(1, 1)
-        .Pen(0x8fd3ff, 0.06f)
-        .Dot(0, 0, 0.9f, {0xe8f7ff, 0.8f})
-        .Pen(Inks::NONE, 0)
-        .Oval(-0.2f, 0.2f, 0.25f, 0.15f, Inks::WHITE)
-        .Done();
-}
-
 /// The round head, drawn pale for the fur colour to tint.
 Art HeadArt() {
     return Sketch(4, 3.6f)
@@ -148,7 +139,7 @@ Node WashedTamsel(const Node& root, TamselGameManager& game) {
         for (int b = 0; b < 3; ++b)
             spot.Child(Format("bubble_{}", b))
                 .At(bubbleAt[b])
-                .Picture(SoapBubble(), b == 0 ? 95 : 55)
+                .Picture(SoapBubble(0.06f, 0.8f), b == 0 ? 95 : 55)
                 .Order(40 + b)
                 .Hidden();
         spot.StartState("bubble", Breathe(1.6f, 0.05f).Loop())
@@ -194,8 +185,10 @@ void WashStage(const Node& root, TamselGameManager& game) {
     foam->y = -TOOL_REACH;
     foam->random = 60;
     for (int i = 0; i < 5; ++i)
-        foam->bubbles.Add(
-            shampoo.Child(Format("foam_{}", i)).At(0, -TOOL_REACH).Picture(SoapBubble(), 50).Order(TOOL_ORDER + 1));
+        foam->bubbles.Add(shampoo.Child(Format("foam_{}", i))
+                              .At(0, -TOOL_REACH)
+                              .Picture(SoapBubble(0.06f, 0.8f), 50)
+                              .Order(TOOL_ORDER + 1));
     const Node shower = Tool(stage.Child("shower_holder"), "shower", {430, 60}, Art("shower").Rotated(-35), 300);
     for (const float x : {-70.0f, -20.0f, 30.0f, 80.0f})
         shower.Child("ShowerPhysics").At(x, -TOOL_REACH - 20).Trigger({34, 120});

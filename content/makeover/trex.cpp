@@ -35,15 +35,6 @@ Art FoamArt() {
     return s;
 }
 
-Art BubbleArt() {
-    return Sketch(1, 1)
-        .Pen(0x8fd3ff, 0.06f)
-        .Dot(0, 0, 0.9f, {0xe8f7ff, 0.75f})
-        .Pen(Inks::NONE, 0)
-        .Oval(-0.2f, 0.2f, 0.25f, 0.15f, Inks::WHITE)
-        .Done();
-}
-
 /// A nail drill: a pen-like grip, a grey bit at its lower end, and a lightning bolt on the fast one.
 Art DrillArt(Ink body, bool fast) {
     Sketch s(1.4f, 4);
@@ -66,7 +57,7 @@ void BubbleSpot(const Node& dino, int index, Vec2 at, float size) {
     for (int i = 0; i < 3; ++i)
         spot.Child(Format("bubble_{}", i))
             .At(places[i] * size)
-            .Picture(i == 0 ? FoamArt() : BubbleArt(), size * (i == 0 ? 0.9f : 0.45f))
+            .Picture(i == 0 ? FoamArt() : SoapBubble(0.06f, 0.75f), size * (i == 0 ? 0.9f : 0.45f))
             .Order(50 + i)
             .Hidden();
     spot.Child("pop_fx").Puff(Ink(0xd8f1ff), 0.9f * U).Hidden();
@@ -174,8 +165,10 @@ void WashStage(const Node& root, BrumboGameManager& game) {
     foam->y = -TOOL_REACH - 40;
     foam->random = 60;
     for (int i = 0; i < 5; ++i)
-        foam->bubbles.Add(
-            shampoo.Child(Format("foam_{}", i)).At(0, -TOOL_REACH - 40).Picture(BubbleArt(), 55).Order(TOOL_ORDER + 1));
+        foam->bubbles.Add(shampoo.Child(Format("foam_{}", i))
+                              .At(0, -TOOL_REACH - 40)
+                              .Picture(SoapBubble(0.06f, 0.75f), 55)
+                              .Order(TOOL_ORDER + 1));
     shampoo.Get<ToolObject>()->m_particle = shampoo.Find("glow");
 
     const Node holder = stage.Child("shower_holder");

@@ -337,15 +337,6 @@ Node AddLever(const Node& station, Ink ink) {
     return lever;
 }
 
-Art BubbleArt() {
-    return Sketch(1, 1)
-        .Pen(0x8fd3ff, 0.07f)
-        .Dot(0, 0, 0.9f, {0xe8f7ff, 0.7f})
-        .Pen(Inks::NONE, 0)
-        .Oval(-0.2f, 0.2f, 0.25f, 0.15f, Inks::WHITE)
-        .Done();
-}
-
 void AddBubbleStation(const Node& station, ToycarWashGameManager& game) {
     const auto bubble = station.Add<ToycarWashBubbleStation>();
     bubble->_railAnimator = AddRail(station).Get<Animator>();
@@ -357,7 +348,7 @@ void AddBubbleStation(const Node& station, ToycarWashGameManager& game) {
     shower.Child("pipe").Model3D(Model::Capsule(0.3f, 3.6f, 0xff5fa8, "pipe").Turned({0, 0, 90}));
     const Node falling = shower.Child("foam_shower");
     Place(falling, {0, -0.2f, -1.0f});
-    falling.Falling({BubbleArt(), BubbleArt().Scaled(0.7f)}, {3.2f, 0.2f}, 0.5f).Hidden();
+    falling.Falling({SoapBubble(), SoapBubble().Scaled(0.7f)}, {3.2f, 0.2f}, 0.5f).Hidden();
     falling.Get<ParticleEmitter>()->loop = true;
     const Node puff = station.Child("foam_puff").Hidden();
     Place(puff, {0, 2.0f, 0.6f});
@@ -714,7 +705,7 @@ void AddTransition(const Node& root, ToycarWashGameManager& game) {
     for (int i = 0; i < 16; ++i) {
         const float x = -1100 + 147 * float(i) + (i % 2 ? 40 : -40);
         const float y = -520 + float(i * 263 % 1040);
-        const Node bubble = canvas.Child(Format("bubble_{}", i)).Picture(BubbleArt(), 300 + float(i * 97 % 260));
+        const Node bubble = canvas.Child(Format("bubble_{}", i)).Picture(SoapBubble(), 300 + float(i * 97 % 260));
         bubble.At(x, y).Untouchable();
         bubble.Idle(Bob(1.6f + 0.1f * float(i % 5), 20), 0.13f * float(i));
     }

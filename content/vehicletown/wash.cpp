@@ -128,20 +128,11 @@ Art FoamArt() {
     return s.Pen(Inks::NONE, 0).Dot(-0.12f, 0.36f, 0.2f, 0xe8f7ff).Done();
 }
 
-Art BubbleArt() {
-    return Sketch(1, 1)
-        .Pen(0x8fd3ff, 0.07f)
-        .Dot(0, 0, 0.9f, {0xe8f7ff, 0.7f})
-        .Pen(Inks::NONE, 0)
-        .Oval(-0.2f, 0.2f, 0.25f, 0.15f, Inks::WHITE)
-        .Done();
-}
-
 void FoamBubble(const Node& foam, int index, Vec2 at) {
     const Node bubble = foam.Child(Format("bubble_{}", index)).At(at).Scaled(BUBBLE_SCALE).Layer(2).Order(20);
     bubble.Child("foam").Picture(FoamArt(), 1.5f).Order(20);
-    bubble.Child("b1").At(0.55f, 0.45f).Picture(BubbleArt(), 0.5f).Order(21);
-    bubble.Child("b2").At(-0.5f, 0.5f).Picture(BubbleArt(), 0.35f).Order(21);
+    bubble.Child("b1").At(0.55f, 0.45f).Picture(SoapBubble(), 0.5f).Order(21);
+    bubble.Child("b2").At(-0.5f, 0.5f).Picture(SoapBubble(), 0.35f).Order(21);
     bubble.Child("pop_fx").Puff(Ink(0xd8f1ff), 0.8f).Hidden();
     bubble.Trigger({1, 1});
     Motion pop = Show("pop_fx");

@@ -82,6 +82,15 @@ Art Card(float width, float height, Ink border) {
     return s.Box(0, rim / 4, width - 2 * rim, height - 2.5f * rim, 0xfffdf7, 0.15f * shorter - rim);
 }
 
+Art SoapBubble(float rim, float fill) {
+    return Sketch(1, 1)
+        .Pen(0x8fd3ff, rim)
+        .Dot(0, 0, 0.9f, {0xe8f7ff, fill})
+        .Pen(Inks::NONE, 0)
+        .Oval(-0.2f, 0.2f, 0.25f, 0.15f, Inks::WHITE)
+        .Done();
+}
+
 Art GroundShadow() {
     return Art::Oval(1, 0.22f, {0x2a1f4d, 0.16f}, Finish::Flat);
 }

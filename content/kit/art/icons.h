@@ -36,6 +36,9 @@ Art RoundButton(const Art& picture, Ink ink = Inks::CREAM);
 
 /// A hand that points up and a little left, about 1 long, with its fingertip at the centre (a sprite's pivot).
 Art PointingHand();
+/// A soap bubble, 1 across: a pale sky-blue ring `rim` wide round a pale fill of opacity `fill`, with a white gleam at
+/// its upper left.
+Art SoapBubble(float rim = 0.07f, float fill = 0.7f);
 /// A white card with a coloured border, for a picture to sit on.
 Art Card(float width, float height, Ink border = Inks::SKY);
 /// A soft shadow for something to stand on.
