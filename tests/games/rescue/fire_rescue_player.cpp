@@ -1,7 +1,9 @@
 #include "games/rescue/fire_rescue/rescue_stages.h"
 #include "tests/support/play/play.h"
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Quorbel::Testing {
@@ -59,9 +61,17 @@ void ShotOnce(Play& play, std::set<std::string>& shown, const std::string& name)
         play.Shot(name);
 }
 
-}
+/// What the rescue stage has the child carry next, and to whom.
+struct Lift {
+    Ref<SceneObject> carried, friendObj;
+};
 
-PLAYER("lb_firetruck", Outcome::Success) {
+/// Plays a fire story through: the dressing, then the story's `Stage`, whose things are placed as the garments are and
+/// which is shot as `stageShot`, then its `Rescue`, where `next` tells the lift to make, or none while the stage is not
+/// ready for one.
+template <class Stage, class Rescue>
+void PlayStory(Play& play, const std::string& stageShot,
+               const std::function<std::optional<Lift>(const Ref<Rescue>&)>& next) {
     std::set<std::string> shown;
     while (!play.Ended()) {
         if (const auto dress = Shown<WearingGameManager>(play)) {
@@ -69,45 +79,41 @@ PLAYER("lb_firetruck", Outcome::Success) {
                 ShotOnce(play, shown, "dressing");
                 continue;
             }
-        } else if (const auto load = Shown<FTLIGameManager>(play)) {
-            if (PlaceOne(play, load->Owner())) {
-                ShotOnce(play, shown, "loading");
+        } else if (const auto stage = Shown<Stage>(play)) {
+            if (PlaceOne(play, stage->Owner())) {
+                ShotOnce(play, shown, stageShot);
                 continue;
             }
-        } else if (const auto rescue = Shown<RescueGameManager>(play)) {
-            if (rescue->isGameStart && !rescue->isDetect && rescue->helpCharIndex < 3) {
+        } else if (const auto rescue = Shown<Rescue>(play)) {
+            if (const std::optional<Lift> lift = next(rescue)) {
                 ShotOnce(play, shown, "rescue");
-                Carry(play, rescue->rescueButtonObj->Child(0), rescue->needHelpSceneObject[rescue->helpCharIndex]);
+                Carry(play, lift->carried, lift->friendObj);
                 continue;
             }
         }
         play.Wait(0.2f);
     }
+}
+
+}
+
+PLAYER("lb_firetruck", Outcome::Success) {
+    PlayStory<FTLIGameManager, RescueGameManager>(
+        play, "loading", [](const Ref<RescueGameManager>& rescue) -> std::optional<Lift> {
+            if (!rescue->isGameStart || rescue->isDetect || rescue->helpCharIndex >= 3)
+                return {};
+            return Lift{rescue->rescueButtonObj->Child(0), rescue->needHelpSceneObject[rescue->helpCharIndex]};
+        });
 }
 
 PLAYER("lb_firehelicopter", Outcome::Success,
        .errors = {{"TutorialAnimation Start", "the rescue stage marks the start of its hint at error level"}}) {
-    std::set<std::string> shown;
-    while (!play.Ended()) {
-        if (const auto dress = Shown<WearingGameManager>(play)) {
-            if (PlaceOne(play, dress->Owner())) {
-                ShotOnce(play, shown, "dressing");
-                continue;
-            }
-        } else if (const auto items = Shown<HelicopterItemGameManager>(play)) {
-            if (PlaceOne(play, items->Owner())) {
-                ShotOnce(play, shown, "fixing");
-                continue;
-            }
-        } else if (const auto rescue = Shown<HelicopterRescueGameManager>(play)) {
-            if (rescue->rescueBtnObj->IsActive() && !rescue->isDetect && rescue->charIndex < 3) {
-                ShotOnce(play, shown, "rescue");
-                Carry(play, rescue->rescueBtnObj->Child(0), rescue->needHelpSceneObjects[rescue->charIndex]);
-                continue;
-            }
-        }
-        play.Wait(0.2f);
-    }
+    PlayStory<HelicopterItemGameManager, HelicopterRescueGameManager>(
+        play, "fixing", [](const Ref<HelicopterRescueGameManager>& rescue) -> std::optional<Lift> {
+            if (!rescue->rescueBtnObj->IsActive() || rescue->isDetect || rescue->charIndex >= 3)
+                return {};
+            return Lift{rescue->rescueBtnObj->Child(0), rescue->needHelpSceneObjects[rescue->charIndex]};
+        });
 }
 
 }
