@@ -1,9 +1,9 @@
 #include "content/kit/kit.h"
+#include "content/kit/shared_models.h"
 #include "framework/ui/transition_manager.h"
 #include "games/body/tuffin/tuffin_tools.h"
 
 #include <functional>
-#include <map>
 
 namespace Quorbel::Kit {
 namespace {
@@ -72,21 +72,6 @@ Node SameModel(const Node& node, const Node& like) {
     renderer->materials = like.Get<MeshRenderer>()->materials;
     return node;
 }
-
-/// The models shown so far by a name of their look: a second one of a look takes the first one's mesh.
-class Looks {
-public:
-    Node Show(const Node& node, const std::string& look, const std::function<Model()>& make,
-              Ink outline = Node::MODEL_OUTLINE) {
-        if (const auto shown = m_shown.find(look); shown != m_shown.end())
-            return SameModel(node, shown->second);
-        m_shown.emplace(look, node.Model3D(make(), outline));
-        return node;
-    }
-
-private:
-    std::map<std::string, Node> m_shown;
-};
 
 /// The sore patches of the leg and the tail, the first part of the cat's body: each shows its half of the body's
 /// first texture, so that one material paints either as sore or as fur.
@@ -182,7 +167,7 @@ Model Germ(float size, Ink ink) {
 }
 
 /// Three germs on the wound.
-void AddGerms(const Node& cat, const std::string& part, Vec3 wound, Looks& looks) {
+void AddGerms(const Node& cat, const std::string& part, Vec3 wound, SharedModels& looks) {
     const Node germs = cat.Child("poorcat_tuffin_germs_" + part);
     Place(germs, wound + Vec3{0, 0, -0.06f});
     const Vec3 spots[] = {{-0.08f, 0.08f, 0}, {0.08f, 0.03f, -0.01f}, {0, -0.09f, -0.02f}};
@@ -247,7 +232,7 @@ Motion Blink() {
         .On("ch_cat_eyelash_Msh");
 }
 
-Node AddCat(const Node& root, TreatTheTuffinGameManager& game, Pack& pack, Looks& looks) {
+Node AddCat(const Node& root, TreatTheTuffinGameManager& game, Pack& pack, SharedModels& looks) {
     const Node cat = root.Child("ch_cat_tuffin");
     const Node body =
         cat.Child("ch_cat_body").BlendedModel3D(SorePatches().With(Pets::Cat(FUR, FUR_LIGHT)).Scaled(CAT_SCALE), {});
@@ -417,7 +402,7 @@ void AddTube(const Node& stage, TreatTheTuffinGameManager& game) {
 }
 
 List<Ref<TreatTheTuffinGameBandage>> AddBandages(const Node& stage, TreatTheTuffinGameManager& game,
-                                                 const List<Ref<SkinnedMeshRenderer>>& wraps, Looks& looks) {
+                                                 const List<Ref<SkinnedMeshRenderer>>& wraps, SharedModels& looks) {
     List<Ref<TreatTheTuffinGameBandage>> bandages;
     const char* colours[] = {"purple", "yellow"};
     for (int index = 0; index < 2; ++index) {
@@ -456,7 +441,7 @@ List<Ref<TreatTheTuffinGameBandage>> AddBandages(const Node& stage, TreatTheTuff
 }
 
 /// Effects by index: ointment done (leg, tail), healing glow (leg, tail), bandage done (leg, tail), the ending's.
-void AddEffects(const Node& stage, TreatTheTuffinGameManager& game, Looks& looks) {
+void AddEffects(const Node& stage, TreatTheTuffinGameManager& game, SharedModels& looks) {
     const Node effects = stage.Child("fx");
     game.fxParent = effects;
     const auto hearts = [&](const std::string& name, Vec3 at, Ink ink, int count, float spread) {
@@ -577,7 +562,7 @@ Model GardenBush() {
 
 /// The garden where Tuffin chases a ball, trips and hurts itself. Gives the cat there, for the clinic's cat to lend
 /// its look.
-Node AddIntro(const Node& root, Looks& looks) {
+Node AddIntro(const Node& root, SharedModels& looks) {
     const Node stage = root.Child("stage_intro");
     const Node garden = stage.Child("garden");
     Place(garden, GARDEN_AT);
@@ -675,7 +660,7 @@ RECIPE("lb_tuffin_treat") {
     const Ref<TreatTheTuffinGameManager> game = root.Add<TreatTheTuffinGameManager>();
     AddCameras(root.Child("cameras"), *game);
     root.Child("key_light").KeyLight();
-    Looks looks;
+    SharedModels looks;
     const Node introCat = AddIntro(root, looks);
 
     const Node treatment = root.Child("stage_treatment").Hidden();

@@ -1,9 +1,9 @@
 #include "content/kit/kit.h"
+#include "content/kit/shared_models.h"
 #include "framework/props/camera_props.h"
 #include "games/rescue/toycar_bridge/toycar_bridge_game.h"
 
 #include <functional>
-#include <map>
 #include <optional>
 
 namespace Quorbel::Kit {
@@ -41,30 +41,14 @@ struct DeckPiece {
     float letterSize = 0.72f;
 };
 
-/// The models one bridge shows, by a name of their look: another of the same look takes the first one's mesh and
-/// materials, so that the package holds each once.
-class Looks {
-public:
-    Node Show(const Node& node, const std::string& look, const std::function<Model()>& make,
-              Ink outline = Node::MODEL_OUTLINE) {
-        if (const auto shown = m_shown.find(look); shown != m_shown.end())
-            return node.SameModel3D(shown->second);
-        m_shown.emplace(look, node.Model3D(make(), outline));
-        return node;
-    }
-
-private:
-    std::map<std::string, Node> m_shown;
-};
-
 /// What makes one bridge look like its topic.
 struct Style {
     std::string key;
     std::vector<DeckPiece> deck;
     std::vector<int> missing; ///< The pieces that can fall out.
     Ink bankSide, bankTop, river, tray;
-    std::function<void(const Node&, Looks&)> frame;   ///< What holds the deck: posts, rails, beams.
-    std::function<void(const Node&, Looks&)> scenery; ///< What stands on the banks.
+    std::function<void(const Node&, SharedModels&)> frame;   ///< What holds the deck: posts, rails, beams.
+    std::function<void(const Node&, SharedModels&)> scenery; ///< What stands on the banks.
     float crushTime = 1.3f, dropTime = 1.7f, changeTime = 2.6f;
 };
 
@@ -205,7 +189,7 @@ std::vector<DeckPiece> JungleDeck() {
 
 // What holds each deck, and what stands about it.
 
-void Posts(const Node& frame, Looks& looks, Ink ink, float height, float diameter) {
+void Posts(const Node& frame, SharedModels& looks, Ink ink, float height, float diameter) {
     for (const float x : {-GAP_HALF - 0.3f, GAP_HALF + 0.3f})
         for (const float z : {-1.75f, 1.75f})
             looks.Show(frame.Child("post"), "post", [&] { return Model::Cylinder(diameter, height, ink, "post"); })
@@ -213,7 +197,7 @@ void Posts(const Node& frame, Looks& looks, Ink ink, float height, float diamete
 }
 
 /// A rope or vine along the bridge at each side, sagging in the middle.
-void Rails(const Node& frame, Looks& looks, Ink ink, float height, float thickness, float sag) {
+void Rails(const Node& frame, SharedModels& looks, Ink ink, float height, float thickness, float sag) {
     constexpr int SEGMENTS = 6;
     const float from = -GAP_HALF - 0.3f, to = GAP_HALF + 0.3f;
     Model rail;
@@ -231,7 +215,7 @@ void Rails(const Node& frame, Looks& looks, Ink ink, float height, float thickne
         looks.Show(frame.Child("rail"), "rail", [&] { return rail; })->SetLocalPosition({0, 0, z});
 }
 
-void WoodFrame(const Node& frame, Looks& looks) {
+void WoodFrame(const Node& frame, SharedModels& looks) {
     for (const float z : {-1.1f, 1.1f})
         looks
             .Show(frame.Child("beam"), "beam",
@@ -241,7 +225,7 @@ void WoodFrame(const Node& frame, Looks& looks) {
     Rails(frame, looks, ROPE, 1.0f, 0.12f, 0.35f);
 }
 
-void BlockFrame(const Node& frame, Looks&) {
+void BlockFrame(const Node& frame, SharedModels&) {
     // At each end a tower of toy blocks behind the road, and one low block in front of it, which hides no car.
     constexpr Ink COLOURS[] = {0x4f8ff0, 0xffd23c, 0xf0484f, 0x55c26a};
     for (const float x : {-GAP_HALF - 0.55f, GAP_HALF + 0.55f}) {
@@ -259,7 +243,7 @@ void BlockFrame(const Node& frame, Looks&) {
     }
 }
 
-void JungleFrame(const Node& frame, Looks& looks) {
+void JungleFrame(const Node& frame, SharedModels& looks) {
     static constexpr Ink VINE = 0x3f9a3a;
     for (const float z : {-1.2f, 1.2f})
         looks
@@ -302,7 +286,7 @@ void Place(const Node& node, Vec3 at, float turn = 0) {
     node->SetLocalEuler({0, turn, 0});
 }
 
-void WoodScenery(const Node& scenery, Looks& looks) {
+void WoodScenery(const Node& scenery, SharedModels& looks) {
     const std::pair<float, float> trees[] = {{-9.5f, 2.5f}, {-12.5f, 0.5f}, {9.8f, 3.0f}, {12.6f, -0.5f}};
     for (const auto& [x, z] : trees) {
         const Ink leaves = x < 0 ? Inks::GREEN : 0x6fcf4f;
@@ -315,7 +299,7 @@ void WoodScenery(const Node& scenery, Looks& looks) {
               {x, 0.2f, z});
 }
 
-void BlockScenery(const Node& scenery, Looks&) {
+void BlockScenery(const Node& scenery, SharedModels&) {
     constexpr Ink TOPS[] = {0xff7ab8, 0xffd23c, 0x55c26a, 0xa071e0};
     const std::pair<float, float> trees[] = {{-9.0f, 2.0f}, {-12.2f, -0.5f}, {9.6f, 2.6f}, {12.4f, -1.0f}};
     int index = 0;
@@ -329,7 +313,7 @@ void BlockScenery(const Node& scenery, Looks&) {
           {11.4f, 0.55f, -3.6f}, 20);
 }
 
-void JungleScenery(const Node& scenery, Looks& looks) {
+void JungleScenery(const Node& scenery, SharedModels& looks) {
     const std::pair<float, float> palms[] = {{-9.0f, 2.2f}, {-12.5f, 0.0f}, {9.5f, 2.8f}, {12.8f, -0.8f}};
     int index = 0;
     for (const auto& [x, z] : palms)
@@ -343,7 +327,7 @@ void JungleScenery(const Node& scenery, Looks& looks) {
 // The parts of every bridge.
 
 /// The two banks, the water below and the bridge's frame.
-void AddLand(const Node& land, const Style& style, Looks& looks) {
+void AddLand(const Node& land, const Style& style, SharedModels& looks) {
     for (const float side : {-1.0f, 1.0f}) {
         const Node bank = looks.Show(land.Child(side < 0 ? "bank_left" : "bank_right"), "bank", [&] {
             return Model::RoundedBox({9, 5.2f, 22}, style.bankSide, "cliff", 0.4f)
@@ -457,7 +441,7 @@ Node MakeBridge(Pack& pack, const Style& style, std::optional<Node>& firstCar) {
     const auto container = bridge.Add<ToyCarBridgeContainer>();
 
     // The play: the bridge with its gaps, the tray and the car waiting to cross.
-    Looks looks;
+    SharedModels looks;
     const Node scene = bridge.Child("scene").Hidden();
     AddLand(scene.Child("land"), style, looks);
     style.frame(scene.Child("frame"), looks);

@@ -1,11 +1,11 @@
 #include "content/kit/kit.h"
 #include "content/kit/models/vehicles.h"
+#include "content/kit/shared_models.h"
 #include "games/rescue/toycar_run/toycar_run_car.h"
 #include "games/rescue/toycar_run/toycar_run_game_manager.h"
 #include "games/rescue/toycar_run/toycar_run_tiles.h"
 
 #include <functional>
-#include <map>
 
 namespace Quorbel::Kit {
 namespace {
@@ -41,21 +41,6 @@ void Place(const Node& node, Vec3 at, Vec3 euler = {}, float scale = 1) {
     node->SetLocalEuler(euler);
     node->SetLocalScale({scale, scale, scale});
 }
-
-/// The models shown so far by a name of their look: a second one of a look takes the first one's mesh.
-class Looks {
-public:
-    Node Show(const Node& node, const std::string& look, const std::function<Model()>& make,
-              Ink outline = Node::MODEL_OUTLINE) {
-        if (const auto shown = m_shown.find(look); shown != m_shown.end())
-            return node.SameModel3D(shown->second);
-        m_shown.emplace(look, node.Model3D(make(), outline));
-        return node;
-    }
-
-private:
-    std::map<std::string, Node> m_shown;
-};
 
 /// The node's first part in another ink: a shared mesh in the colours of its own.
 Node Paint(const Node& node, const std::string& part, Ink ink) {
@@ -105,7 +90,7 @@ Model Ball(Ink ink) {
 }
 
 /// Toys and trees along both sides of a tile, different on each tile.
-void AddScenery(const Node& tile, int index, Looks& looks) {
+void AddScenery(const Node& tile, int index, SharedModels& looks) {
     const Node scenery = tile.Child("scenery");
     const std::function<Model()> makers[] = {
         [] { return ToyTree(0x6fcf4f); },
@@ -136,7 +121,7 @@ void AddScenery(const Node& tile, int index, Looks& looks) {
     }
 }
 
-Node AddTile(const Node& tiles, int index, Looks& looks) {
+Node AddTile(const Node& tiles, int index, SharedModels& looks) {
     const Node tile = tiles.Child(Format("Tile_{}", index)).Hidden();
     const Node road = looks.Show(tile.Child("road"), "road", PlayRoad, Inks::NONE);
     road->layer = GROUND_LAYER;
@@ -192,7 +177,7 @@ Model BananaPeel() {
 
 /// A squeaky toy hammer hung from a gantry at the right of its lane: it swings up towards the coming car and bonks
 /// down onto the lane, again and again. Turned about the vertical, the gantry stands at the left.
-void AddHammer(const Node& hammer, Looks& looks) {
+void AddHammer(const Node& hammer, SharedModels& looks) {
     static constexpr Vec3 PIVOT{0, 4.4f, 0};
     static constexpr float POST_X = 1.9f, REACH = 3.4f;
     looks.Show(hammer.Child("stand"), "hammer stand", [] {
@@ -223,7 +208,7 @@ void AddHammer(const Node& hammer, Looks& looks) {
             .On("arm"));
 }
 
-void AddObstacles(const Node& pool, Looks& looks) {
+void AddObstacles(const Node& pool, SharedModels& looks) {
     int number = 0;
     const auto obstacle = [&](const std::string& kind) {
         return pool.Child(Format("{}_{}", kind, ++number)).Tag("Obstacle").Hidden();
@@ -251,7 +236,7 @@ void AddObstacles(const Node& pool, Looks& looks) {
         AddHammer(obstacle("hammer"), looks);
 }
 
-void AddCoins(const Node& pool, Looks& looks) {
+void AddCoins(const Node& pool, SharedModels& looks) {
     for (int index = 0; index < 3; ++index) {
         const Node coin = pool.Child(Format("coin_{}", index + 1)).Hidden();
         const Node look = looks.Show(coin.Child("look"), "coin", [] {
@@ -288,7 +273,7 @@ Model Balloon(Ink ink) {
 }
 
 /// The friend cars wait beyond the finish, facing the child's car; each cheers with confetti when it arrives.
-void AddFinish(const Node& finish, Looks& looks) {
+void AddFinish(const Node& finish, SharedModels& looks) {
     struct Friend {
         const char* vehicle;
         Vec3 at;
@@ -330,7 +315,7 @@ void AddFinish(const Node& finish, Looks& looks) {
 
 // The car.
 
-void AddCar(Pack& pack, ToyCarRunGameManager& game, Looks& looks) {
+void AddCar(Pack& pack, ToyCarRunGameManager& game, SharedModels& looks) {
     Node car = pack.Template("toy_car_runner").Tag("Player");
     const auto controller = car.Add<CharacterController>();
     controller->radius = 0.9f;
@@ -428,7 +413,7 @@ void AddCountdown(const Node& root, ToyCarRunGameManager& game) {
 RECIPE("lb_toycar_run") {
     const Node root = pack.Controller().Touches();
     root.Child("key_light").KeyLight();
-    Looks looks;
+    SharedModels looks;
 
     const Node manager = root.Child("GameManager");
     Place(manager, {0, CAR_MIDDLE, START_Z});

@@ -1,6 +1,7 @@
 #include "content/vehicletown/shared_drive.h"
 
 #include "content/kit/art/vehicle_pictures.h"
+#include "content/kit/shared_models.h"
 
 #include <functional>
 #include <map>
@@ -26,12 +27,7 @@ void Pose(const Node& node, Vec3 at, Vec3 euler = {}, float scale = 1) {
 /// shown many times is stored and loaded once.
 Node Shared(Pack& pack, const Node& node, const std::string& look, const std::function<Model()>& make,
             Ink outline = Node::MODEL_OUTLINE) {
-    auto& shown = pack.State<std::map<std::string, Node>>();
-    if (const auto found = shown.find(look); found != shown.end())
-        return node.SameModel3D(found->second);
-    node.Model3D(make(), outline);
-    shown.emplace(look, node);
-    return node;
+    return pack.State<SharedModels>().Show(node, look, make, outline);
 }
 
 /// Gives the node's own renderer part `index` in another ink, leaving the shared mesh as it is.
