@@ -11,8 +11,7 @@ namespace {
 
 /// Half of what the camera sees, across and up, at a distance.
 Vec2 HalfView(const Camera& camera, float distance) {
-    const float up = camera.orthographic ? camera.orthographicSize
-                                         : distance * std::tan(camera.fieldOfView * 0.5f * Math::DEG_TO_RAD);
+    const float up = camera.HalfHeight(distance);
     return {up * camera.Aspect(), up};
 }
 
@@ -23,6 +22,7 @@ float Share(float part, float whole) {
 }
 
 void Camera::OnEnable() {
+    m_enabledScreenAspect = Screen::Aspect();
     Roster<Camera>::Add(this);
 }
 
@@ -99,6 +99,16 @@ Rect Camera::ScreenRect() const {
 float Camera::Aspect() const {
     const Rect area = ScreenRect();
     return area.height > 0 ? area.width / area.height : 1;
+}
+
+float Camera::HalfHeight(float distance) const {
+    const float up = orthographic ? orthographicSize : distance * std::tan(fieldOfView * 0.5f * Math::DEG_TO_RAD);
+    // A game lays its scene out for the screen that it starts on; a window made narrower in play would cut off its
+    // sides, and with them what is to be touched there.
+    const float now = Screen::Aspect();
+    if (Target() || m_enabledScreenAspect <= 0 || now >= m_enabledScreenAspect)
+        return up;
+    return up * m_enabledScreenAspect / now;
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 screenPoint) const {

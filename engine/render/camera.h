@@ -57,6 +57,9 @@ public:
     Rect ScreenRect() const;
     /// Width over height.
     float Aspect() const;
+    /// Half the height of what it sees `distance` ahead. When the window has grown narrower since the camera was
+    /// enabled, it sees more above and below, so that all that was laid out across it stays in view.
+    float HalfHeight(float distance) const;
     bool SeesLayer(int layer) const { return (unsigned(cullingMask) >> (layer & 31)) & 1; }
 
     Vec3 ScreenToWorld(Vec3 screenPoint) const;
@@ -84,6 +87,7 @@ protected:
 private:
     /// While Render draws a stack, its base, which may be disabled.
     Camera* m_rendering = nullptr;
+    float m_enabledScreenAspect = 0; ///< The screen's width over height when it was enabled.
 };
 
 }

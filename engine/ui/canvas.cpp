@@ -17,8 +17,7 @@ Vec2 ViewSize(Ref<Camera> camera) {
 }
 
 float WorldHeight(const Camera& camera, float distance) {
-    return 2 * (camera.orthographic ? camera.orthographicSize
-                                    : distance * std::tan(camera.fieldOfView * Math::DEG_TO_RAD / 2));
+    return 2 * camera.HalfHeight(distance);
 }
 
 /// Writes only what differs, so that an unmoved canvas leaves its tree's transforms cached.

@@ -350,8 +350,7 @@ void VideoPlayer::Draw(DrawList& out) {
     // The plane lies across the camera's view, just inside its near or far end.
     const bool far = output == VideoOutput::CameraFarPlane;
     const float distance = far ? camera->farClip * 0.999f : camera->nearClip * 1.001f;
-    const float halfHeight = camera->orthographic ? camera->orthographicSize
-                                                  : distance * std::tan(camera->fieldOfView * Math::DEG_TO_RAD / 2);
+    const float halfHeight = camera->HalfHeight(distance);
     const Vec2 view{halfHeight * camera->Aspect(), halfHeight};
     const float clipAspect = float(m_info.width) / float(std::max(m_info.height, 1));
     Vec2 half = view;

@@ -24,6 +24,34 @@ TEST_F(Cameras, PointsAndRaysAgreeWithWhatIsDrawn) {
     }
 }
 
+TEST_F(Cameras, AWindowMadeNarrowerInPlayKeepsWhatWasLaidOutAcrossItInView) {
+    for (bool orthographic : {true, false}) {
+        Screen::Resize(200, 100);
+        camera->orthographic = orthographic;
+        camera->Owner()->SetActive(false);
+        camera->Owner()->SetActive(true); // enabled on the wide screen, as a game's camera is when it starts
+        const Vec3 left{-9, 0, 0}, right{9, 0, 0}, top{0, 4.5f, 0};
+        Square(RED, left, 0.8f);
+        Square(GREEN, right, 0.8f);
+        const float topPixel = camera->WorldToScreen(top).y;
+
+        Screen::Resize(100, 100);
+        const Bitmap square = Display::Capture();
+        const Vec3 leftSeen = camera->WorldToScreen(left), rightSeen = camera->WorldToScreen(right);
+        for (const Vec3& seen : {leftSeen, rightSeen}) {
+            EXPECT_GT(seen.x, 0);
+            EXPECT_LT(seen.x, 100);
+        }
+        EXPECT_EQ(square.At(int(leftSeen.x), int(leftSeen.y)), Pixel::From(RED));
+        EXPECT_EQ(square.At(int(rightSeen.x), int(rightSeen.y)), Pixel::From(GREEN));
+        EXPECT_LT(Vec3::Distance(camera->ScreenToWorld(rightSeen), right), 1e-3f);
+
+        // A wider window shows more at the sides, and what was at the top stays where it was.
+        Screen::Resize(400, 100);
+        EXPECT_NEAR(camera->WorldToScreen(top).y, topPixel, 1e-3f);
+    }
+}
+
 TEST_F(Cameras, StackByDepthWithTheirOwnLayersUnderTheOverlays) {
     auto upper = AddCamera();
     upper->depth = 1;

@@ -32,7 +32,9 @@ TEST_F(Redrawing, OnlyWhatChangedIsDrawnAndUploadedAgain) {
     Screen::Resize(120, 90);
     const Bitmap resized = Display::Capture();
     EXPECT_EQ(resized.width, 120);
-    EXPECT_EQ(resized.At(110, 45), Pixel::From(GREEN));
+    const Vec3 moved = camera->WorldToScreen({5.5f, 0, 0});
+    EXPECT_EQ(resized.At(int(moved.x), int(moved.y)), Pixel::From(GREEN));
+    EXPECT_EQ(resized.At(110, 45), Pixel::From(BLUE)); // a narrower screen sees more of the world
 }
 
 TEST_F(Redrawing, APictureFilledInWhileBeingPlannedIsNotDrawnAgain) {
