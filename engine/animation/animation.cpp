@@ -16,7 +16,13 @@ void AdvanceAll() {
 }
 
 const FrameHook advanceClips(Phase::Animation, [] {
-    AdvanceAll<Animator>();
+    // Time::Delta, without telling a rest that the clock was read: an animator that moves says so.
+    const float seconds = Time::FRAME_SECONDS * Time::Scale();
+    Roster<Animator>::ForEach([&](Animator& animator) {
+        animator.Advance(seconds);
+        if (!animator.IsStill())
+            Rest::Busy();
+    });
     AdvanceAll<Skeleton>();
     AdvanceAll<AmbientMotion>();
 });

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/animator_run.h"
+#include "engine/core/rest.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
@@ -76,6 +77,8 @@ List<Ref<AnimationClip>> Animator::Clips() const {
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
+    if (GetFloat(name) != value)
+        Rest::Busy(); // Perhaps from outside the frames: the next step may take a transition.
     m_parameters.Set(name, value);
 }
 
@@ -116,6 +119,7 @@ Animator::Run Animator::Begin(int state, float normalizedTime) const {
 }
 
 void Animator::Enter(int layerIndex, int state, float normalizedTime, float fadeSeconds) {
+    Rest::Busy(); // Perhaps from outside the frames.
     Layer& layer = LayerAt(layerIndex);
     if (layer.next) {
         m_leftovers->Add(layer.current.playback);
@@ -132,6 +136,7 @@ void Animator::Enter(int layerIndex, int state, float normalizedTime, float fade
 }
 
 void Animator::Forget() {
+    Rest::Busy();
     m_parameters.Clear();
     for (const Layer& layer : std::exchange(m_layers, {}))
         for (const SharedPlayback& playback : {layer.current.playback, layer.next ? layer.next->playback : nullptr})

@@ -68,6 +68,22 @@ void Animator::Advance(float seconds) {
             playback->HideRootIfDue();
 }
 
+bool Animator::IsStill() const {
+    if (speed == 0)
+        return true;
+    for (const Layer& layer : m_layers) {
+        const Run& run = layer.current;
+        if (layer.next || run.Loops() || run.Rounds() <= 1)
+            return false;
+        for (const AnimatorTransition& transition : transitions) {
+            const bool from = transition.from.empty() || (run.state >= 0 && states[run.state].name == transition.from);
+            if (from && transition.exitTime >= 0 && run.Rounds() <= transition.exitTime)
+                return false;
+        }
+    }
+    return true;
+}
+
 void Animator::ShowFirstPose() {
     if (!m_layers.empty())
         return;

@@ -1,5 +1,6 @@
 #include "engine/animation/pose.h"
 
+#include "engine/core/rest.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -49,7 +50,9 @@ float Wanted(const PoseChannel& channel) {
     if (stepped)
         return base * factor + offset;
     const float share =
-        std::min(static_cast<float>(Time::FrameCount() - channel.gameDroveInFrame) / FRAMES_TO_EASE_BACK, 1.0f);
+        std::min(static_cast<float>(Rest::FrameCount() - channel.gameDroveInFrame) / FRAMES_TO_EASE_BACK, 1.0f);
+    if (share < 1)
+        Rest::Busy(); // Still easing back from what the game set.
     return std::lerp(channel.rest, base * factor + offset, share);
 }
 
@@ -137,7 +140,7 @@ void Pose::NoticeGameWrite(PoseChannel& channel) {
         channel.rest = channel.written = value;
     }
 
-    const int frame = Time::FrameCount();
+    const int frame = Rest::FrameCount();
     if (frame - channel.gameWroteInFrame == 1 ||
         static_cast<float>(frame - channel.gameDroveInFrame) < FRAMES_TO_EASE_BACK)
         channel.gameDroveInFrame = frame;

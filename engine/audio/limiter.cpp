@@ -1,6 +1,7 @@
 #include "engine/audio/limiter.h"
 
 #include "engine/audio/sound_file.h"
+#include "engine/core/rest.h"
 #include "engine/core/time.h"
 
 #include <algorithm>
@@ -63,11 +64,11 @@ public:
         m_wave.rate = std::max(1, m_reader.Rate());
     }
 
-    bool IsOver() const { return !m_clip.Lock() || Time::FrameCount() - m_lastHeard > FRAMES_KEPT; }
+    bool IsOver() const { return !m_clip.Lock() || Rest::FrameCount() - m_lastHeard > FRAMES_KEPT; }
 
     /// What sounds of the clip for the `mix` from `seconds` in, read so far at least.
     const Wave& Get(double seconds, float pitch, std::size_t mix) {
-        m_lastHeard = Time::FrameCount();
+        m_lastHeard = Rest::FrameCount();
         const double last = (seconds + static_cast<double>(mix) * pitch / RATE) * m_wave.rate + 2;
         std::vector<std::int16_t> block;
         while (static_cast<double>(m_wave.values.size()) < last && m_reader.Next(block)) {
@@ -122,6 +123,8 @@ void Limiter::Ride(std::span<Playback> playing) {
             gain = std::min(gain, m_gain + (needed - m_gain) / static_cast<float>(ahead + 1));
     }
     m_gain = gain;
+    if (m_gain < 1)
+        Rest::Busy(); // The gain follows the sound back up.
     for (std::size_t i = 0; i < playing.size(); ++i) {
         playing[i].gain *= gain;
         playing[i].limited = gain;

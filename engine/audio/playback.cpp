@@ -26,7 +26,8 @@ void AdvanceSounds() {
     const bool isHeard = outputs->wantsSpeaker || outputs->speaker || !outputs->attached.empty();
     std::vector<Playback> playing;
     Roster<SoundSource>::ForEach([&](SoundSource& source) {
-        if (source.IsPlaying())
+        // The device goes round a loop by itself; what comes to an end must be followed.
+        if (source.IsPlaying() && !source.GoesRoundAlone())
             Rest::Busy();
         source.Advance(Time::FRAME_SECONDS, isHeard ? &playing : nullptr);
     });

@@ -4,6 +4,7 @@
 #include "engine/audio/sound_tape.h"
 #include "engine/core/frame.h"
 #include "engine/core/per_run.h"
+#include "engine/core/rest.h"
 #include "engine/core/time.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ Rendition Render(const Playback& playback, const Ref<PitchGroup>& pitch) {
 
 void ForgetEnded() {
     if (renditions.IsInUse())
-        std::erase_if(*renditions, [](const auto& entry) { return entry.second.lastFrame < Time::FrameCount() - 1; });
+        std::erase_if(*renditions, [](const auto& entry) { return entry.second.lastFrame < Rest::FrameCount() - 1; });
 }
 
 const FrameHook forgetEnded(Phase::Messages, ForgetEnded);
@@ -55,7 +56,7 @@ Playback AsHeard(Playback playback, const Ref<MixerGroup>& group) {
     Rendition& rendition = (*renditions)[playback.id];
     if (!rendition.clip)
         rendition = Render(playback, pitch);
-    rendition.lastFrame = Time::FrameCount();
+    rendition.lastFrame = Rest::FrameCount();
     playback.clip = rendition.clip;
     playback.time = std::max(0.0, playback.time - rendition.start);
     return playback;

@@ -85,6 +85,11 @@ bool SoundSource::AnyPlaying(SoundKind kind) {
     return playing;
 }
 
+bool SoundSource::GoesRoundAlone() const {
+    return m_main.state == State::Playing && loop && m_main.clip && m_main.clip->Length() > 0 &&
+           std::ranges::count(m_oneShots, State::Playing, &Run::state) == 0;
+}
+
 void SoundSource::Seek(float seconds) {
     m_main.time = UpTo(seconds, m_clip ? m_clip->Length() : 0);
     m_main.id = NewPlaybackId();

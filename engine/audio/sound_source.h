@@ -43,6 +43,8 @@ public:
     bool IsPlaying(SoundKind kind) const;
     /// Whether one is running in any source.
     static bool AnyPlaying(SoundKind kind);
+    /// Whether all that plays is its own clip going round, which a device plays on by itself.
+    bool GoesRoundAlone() const;
     /// Seconds into the clip: its whole length once it has finished, 0 after `Stop`.
     float Time() const { return static_cast<float>(m_main.time); }
     void Seek(float seconds);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
+#include "engine/core/rest.h"
 #include "engine/core/time.h"
 
 #include <chrono>
@@ -139,14 +140,33 @@ bool Engine::HasUnloaded() {
     return Run().unloaded;
 }
 
+// What reads the clock counts time, and so keeps a window's frames going.
 float Time::Delta() {
+    Rest::Busy();
     return Run().delta;
 }
 double Time::Exact() {
+    Rest::Busy();
     return Run().now;
 }
 int Time::FrameCount() {
+    Rest::Busy();
     return Run().frame;
+}
+
+double Rest::Exact() {
+    return Run().now;
+}
+int Rest::FrameCount() {
+    return Run().frame;
+}
+void Rest::PassFrames(int frames) {
+    RunState& run = Run();
+    run.steps += frames;
+    if (run.paused || run.unloaded || frames <= 0)
+        return;
+    run.frame += frames;
+    run.now += double(run.scale) * frames / Time::FRAMES_PER_SECOND;
 }
 float Time::Scale() {
     return Run().scale;
@@ -157,6 +177,7 @@ void Time::SetScale(float scale) {
 
 std::int64_t PlayClock::UnixMilliseconds() {
     using namespace std::chrono;
+    Rest::Busy();
     if (!Engine::Settings().lockstep)
         return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     // Games that re-seed from the clock must still differ from seed to seed.
@@ -166,6 +187,7 @@ std::int64_t PlayClock::UnixMilliseconds() {
 }
 
 double PlayClock::Seconds() {
+    Rest::Busy();
     if (Engine::Settings().lockstep)
         return double(Run().steps) / Time::FRAMES_PER_SECOND;
     return std::chrono::duration<double>(SteadyClock::now() - Run().started).count();

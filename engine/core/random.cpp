@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 
 #include "engine/core/per_run.h"
+#include "engine/core/rest.h"
 
 namespace Quorbel {
 namespace {
@@ -32,7 +33,9 @@ Vec2 Random::InsideUnitCircle() {
     return Vec2(radius, 0).Rotated(Float(0, 360));
 }
 
+// What draws a number changes by chance, and so keeps a window's frames going.
 RandomStream& Random::Stream() {
+    Rest::Busy();
     return *runStream;
 }
 

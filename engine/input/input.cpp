@@ -2,7 +2,9 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/per_run.h"
+#include "engine/core/rest.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -129,6 +131,11 @@ void InputState::Advance() {
     for (auto& [key, position] : keys)
         position.Advance();
     wheel = std::exchange(fedWheel, {});
+    // Whatever is held may be counted in time, and a change is answered in the frames after.
+    const auto moves = [](const Switch& button) { return button.held || button.changed || button.pendingChanges; };
+    if (!pending.Empty() || !touches.Empty() || wheel != Vec2() || std::ranges::any_of(buttons, moves) ||
+        std::ranges::any_of(keys, [&](const auto& key) { return moves(key.second); }))
+        Rest::Busy();
 }
 
 const FrameHook advanceInput(Phase::Input, [] { state->Advance(); }, -100);

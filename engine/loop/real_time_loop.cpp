@@ -2,10 +2,12 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/rest.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/loop/sdl/window_events.h"
 #include "engine/render/display.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -25,35 +27,43 @@ bool RealTimeLoop::Turn() {
     if (Engine::HasUnloaded())
         return false;
     const bool window = Display::HasWindow() && !Display::IsMakingWindow();
-    const bool resting = window && IsResting();
-    if (resting)
-        WindowEvents::Wait(FramePacer::FRAME_SECONDS);
+    if (window && IsResting())
+        WindowEvents::Wait(std::clamp(m_wakeAt - Now(), 0.0, FramePacer::FRAME_SECONDS));
     else
         std::this_thread::sleep_for(RealSeconds(m_pacer.SecondsToNextFrame(Now())));
     const bool events = window && TakeWindowEvents();
-    if (events || !window)
+    if (events || !window || (m_restStart >= 0 && Now() >= m_wakeAt))
         m_stillFrames = 0;
     if (onTurn)
         onTurn();
-    if (Rest::TakeBusy()) // Something was started outside the frames.
+    if (Rest::Take().busy) // Something was started outside the frames.
         m_stillFrames = 0;
     if (IsResting())
         return !Engine::HasUnloaded();
-    if (resting)
-        m_pacer = {}; // The clock stood still: the first frame after a rest is due now, and no more.
+    if (m_restStart >= 0) {
+        // The frames that would have run meanwhile had nothing to do; the first one after the rest is due now.
+        Rest::PassFrames(static_cast<int>((Now() - std::exchange(m_restStart, -1)) * Time::FRAMES_PER_SECOND));
+        m_pacer = {};
+    }
 
     const int frames = m_pacer.FramesDue(Now());
     Engine::Step(frames);
     if (Engine::HasUnloaded())
         return false;
-    const bool busy = Rest::TakeBusy() || Input::TouchCount() > 0 || Input::MouseHeld();
     const bool drawn = Display::HasWindow() && !m_hidden && DrawInWindow();
-    // A hidden window shows nothing that would tell a change: it rests only while paused.
     m_presented += drawn;
-    if (busy || drawn || events || !Rest::IsAllowed() || (m_hidden && !Engine::IsPaused()))
+    // What the frames asked for, and what drawing them read.
+    const Rest::Need need = Rest::Take();
+    const bool busy = need.busy || Input::TouchCount() > 0 || Input::MouseHeld();
+    // A hidden window shows nothing that would tell a change: it rests only while paused.
+    if (busy || drawn || events || (m_hidden && !Engine::IsPaused()))
         m_stillFrames = 0;
     else
         m_stillFrames += frames;
+    if (window && IsResting()) {
+        m_restStart = Now();
+        m_wakeAt = m_restStart + need.idleSeconds;
+    }
     return true;
 }
 

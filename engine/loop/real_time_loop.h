@@ -27,14 +27,14 @@ private:
 
 /// Runs the started engine in real time. With a window (Display::OpenWindow) it also feeds the input and draws.
 ///
-/// In a window, a still screen rests where its scene allows it (see Rest): once a few frames in a row have moved
-/// nothing, taken no event and changed nothing on the screen, no frame runs and nothing is drawn until the window has
-/// an event, or Wake is called. The play clock stands still meanwhile. Each turn of a rest waits for an event, at most
-/// 1/60 s. Everywhere else every turn runs the frames that are due, 60 a second.
+/// In a window, a still screen rests (see Rest): once a few frames in a row have had nothing to do, taken no event and
+/// changed nothing on the screen, no frame runs and nothing is drawn until the window has an event, Wake is called, or
+/// the nearest wait on the clock is over. The play clock then goes on over the rest as if its frames had run. Each turn
+/// of a rest waits for an event, at most 1/60 s. Everywhere else every turn runs the frames that are due, 60 a second.
 class RealTimeLoop {
 public:
     /// Frames in a row that must be still before the loop rests.
-    static constexpr int STILL_FRAMES = 3;
+    static constexpr int STILL_FRAMES = 6;
 
     /// Called once a turn before the frames, also while paused: the place to take the host's messages.
     std::function<void()> onTurn;
@@ -64,6 +64,8 @@ private:
     bool m_hidden = false;
     int m_stillFrames = 0;
     int m_presented = 0;
+    double m_restStart = -1; ///< Real seconds, while resting.
+    double m_wakeAt = 0;
 };
 
 }

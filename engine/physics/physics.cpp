@@ -22,9 +22,10 @@ struct Rules {
 PerRun<Rules> rules;
 
 const FrameHook physicsStep(Phase::Physics, [] {
-    const float seconds = Time::Delta();
     if (!Roster<Body2D>::Empty() || !Roster<Body3D>::Empty())
         Rest::Busy();
+    // Time::Delta, without telling a rest that the clock was read: what moves says so above.
+    const float seconds = Time::FRAME_SECONDS * Time::Scale();
     Dynamics3D::Step(seconds);
     ColliderWorld::Flat().Step(Dynamics2D::Step(seconds));
     ColliderWorld::Deep().Step();

@@ -16,7 +16,7 @@ constexpr double TIME_SLACK = 1e-5;
 PerRun<std::vector<std::shared_ptr<Strand>>> started;
 
 double UnscaledNow() {
-    return double(Time::FrameCount()) / Time::FRAMES_PER_SECOND;
+    return double(Rest::FrameCount()) / Time::FRAMES_PER_SECOND;
 }
 
 const FrameHook resumeRoutines(Phase::Routines, [] { Strand::ResumeDue(false); });
@@ -57,6 +57,7 @@ Strand::~Strand() {
 }
 
 void Strand::Start(const Object* owner) {
+    Rest::Busy(); // Something new, perhaps from outside the frames: the next frame tells what it waits for.
     m_owner = owner;
     started->push_back(shared_from_this());
     Resume();
@@ -114,8 +115,8 @@ void Strand::End(Completion::State how) {
 
 void Strand::WaitFor(Wait wait, float seconds) {
     m_wait = wait;
-    m_waitFrame = Time::FrameCount();
-    m_waitEnd = (wait == Wait::UnscaledTime ? UnscaledNow() : Time::Exact()) + seconds - TIME_SLACK;
+    m_waitFrame = Rest::FrameCount();
+    m_waitEnd = (wait == Wait::UnscaledTime ? UnscaledNow() : Rest::Exact()) + seconds - TIME_SLACK;
     if (wait == Wait::EndOfFrame && Engine::CurrentPhase() < Phase::EndOfFrame)
         --m_waitFrame;
 }
@@ -149,10 +150,10 @@ void Strand::LogCaught() const {
 }
 
 bool Strand::IsDue(bool endOfFrame) {
-    if (m_wait == Wait::Signal || m_waitFrame == Time::FrameCount() || endOfFrame != (m_wait == Wait::EndOfFrame))
+    if (m_wait == Wait::Signal || m_waitFrame == Rest::FrameCount() || endOfFrame != (m_wait == Wait::EndOfFrame))
         return false;
     if (m_wait == Wait::Time)
-        return !(Time::Exact() < m_waitEnd);
+        return !(Rest::Exact() < m_waitEnd);
     if (m_wait == Wait::UnscaledTime)
         return !(UnscaledNow() < m_waitEnd);
     if (m_wait != Wait::Condition)
@@ -174,8 +175,6 @@ bool Strand::IsDue(bool endOfFrame) {
 
 void Strand::ResumeDue(bool endOfFrame) {
     auto& strands = *started;
-    if (!strands.empty())
-        Rest::Busy();
     for (std::size_t i = 0, count = strands.size(); i < count; ++i) {
         Strand* strand = strands[i].get();
         if (strand->IsOver())
@@ -186,6 +185,16 @@ void Strand::ResumeDue(bool endOfFrame) {
             strand->Resume();
     }
     std::erase_if(strands, [](const auto& strand) { return strand->IsOver(); });
+    if (!endOfFrame)
+        return;
+    // One that waits for a signal, or polls, has nothing to do by itself: what it waits for, or what it reads as it
+    // polls, says so.
+    for (const auto& strand : strands) {
+        if (strand->m_wait == Wait::Time)
+            Rest::IdleFor(strand->m_waitEnd - Rest::Exact());
+        else if (strand->m_wait == Wait::UnscaledTime)
+            Rest::IdleFor(strand->m_waitEnd - UnscaledNow(), false);
+    }
 }
 
 void Strand::StopAllOf(const Object* owner) {

@@ -27,11 +27,9 @@ PerRun<std::vector<DelayedCall>> delayedCalls;
 
 void RunDelayedCalls() {
     std::vector<DelayedCall>& calls = *delayedCalls;
-    if (!calls.empty())
-        Rest::Busy();
     for (std::size_t i = 0; i < calls.size(); ++i) {
         DelayedCall& due = calls[i];
-        if (!due.owner || due.askedInFrame == Time::FrameCount() || due.time > Time::Exact() + 1e-5)
+        if (!due.owner || due.askedInFrame == Rest::FrameCount() || due.time > Rest::Exact() + 1e-5)
             continue;
         due.time += due.period;
         if (due.period <= 0)
@@ -39,6 +37,8 @@ void RunDelayedCalls() {
         Guard(std::function(due.call));
     }
     std::erase_if(calls, [](const DelayedCall& call) { return !call.owner; });
+    for (const DelayedCall& call : calls)
+        Rest::IdleFor(call.time - Rest::Exact());
 }
 
 const FrameHook runDelayedCalls(Phase::Routines, RunDelayedCalls, -100);
@@ -83,8 +83,9 @@ void Component::CallAfter(float seconds, std::function<void()> call, std::string
 }
 
 void Component::CallRepeating(float firstSeconds, float everySeconds, std::function<void()> call, std::string name) {
+    Rest::Busy(); // Perhaps from outside the frames: the next frame tells how long it waits.
     delayedCalls->push_back(
-        {this, std::move(call), std::move(name), Time::FrameCount(), Time::Exact() + firstSeconds, everySeconds});
+        {this, std::move(call), std::move(name), Rest::FrameCount(), Rest::Exact() + firstSeconds, everySeconds});
 }
 
 void Component::CancelCalls(std::string_view name) {

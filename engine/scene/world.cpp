@@ -180,6 +180,7 @@ void World::Refresh(Component& component) {
     const bool wanted = present() && component.m_enabled;
     if (wanted == component.IsActiveAndEnabled())
         return;
+    Rest::Busy(); // Perhaps from outside the frames: its first frames follow.
     if (wanted) {
         component.m_slot = static_cast<int>(m_running.size());
         m_running.push_back(&component);
@@ -235,7 +236,8 @@ void World::TellQuit() {
 }
 
 void World::DestroyLater(Ref<Object> objectOrComponent, float seconds) {
-    m_doomed.push_back({std::move(objectOrComponent), Time::Exact() + seconds - 1e-5});
+    Rest::Busy(); // Perhaps from outside the frames: the next frame tells how long it waits.
+    m_doomed.push_back({std::move(objectOrComponent), Rest::Exact() + seconds - 1e-5});
 }
 
 void World::Destroy(const std::vector<SceneObject*>& objects) {
@@ -298,10 +300,8 @@ void World::CloseScene(bool everything) {
 }
 
 void World::RunDestruction() {
-    if (!m_doomed.empty())
-        Rest::Busy();
     for (std::size_t i = 0; i < m_doomed.size(); ++i) {
-        if (m_doomed[i].time > Time::Exact())
+        if (m_doomed[i].time > Rest::Exact())
             continue;
         const Ref<Object> target = std::exchange(m_doomed[i].target, nullptr);
         if (const auto object = target.As<SceneObject>())
@@ -310,6 +310,8 @@ void World::RunDestruction() {
             Destroy(*component);
     }
     std::erase_if(m_doomed, [](const Doomed& doomed) { return !doomed.target; });
+    for (const Doomed& doomed : m_doomed)
+        Rest::IdleFor(doomed.time - Rest::Exact());
 
     if (std::erase(m_running, nullptr) > 0) {
         for (std::size_t i = 0; i < m_running.size(); ++i)

@@ -1,5 +1,6 @@
 #include "engine/ui/control.h"
 
+#include "engine/core/rest.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/lookup.h"
@@ -9,6 +10,11 @@ namespace {
 
 constexpr float PRESS_SECONDS = 0.05f;
 constexpr float RELEASE_SECONDS = 0.12f;
+
+/// As Time::Unscaled, which a control, read in every picture, does not count as work.
+float UnscaledNow() {
+    return static_cast<float>(Rest::FrameCount()) * Time::FRAME_SECONDS;
+}
 
 }
 
@@ -54,14 +60,17 @@ void Control::OnDisable() {
 }
 
 float Control::Depth() const {
-    const float elapsed = Time::Unscaled() - m_startTime;
-    return Math::Clamp01(m_startDepth + elapsed / (m_shownPressed ? PRESS_SECONDS : -RELEASE_SECONDS));
+    const float elapsed = UnscaledNow() - m_startTime;
+    const float depth = Math::Clamp01(m_startDepth + elapsed / (m_shownPressed ? PRESS_SECONDS : -RELEASE_SECONDS));
+    if (depth != (m_shownPressed ? 1.0f : 0.0f))
+        Rest::Busy(); // Still on its way down or back.
+    return depth;
 }
 
 void Control::ShowPressed(bool pressed) {
     // Even the shortest tap is seen to spring back from all the way down.
     m_startDepth = m_shownPressed ? 1 : Depth();
-    m_startTime = Time::Unscaled();
+    m_startTime = UnscaledNow();
     m_shownPressed = pressed;
 }
 

@@ -1,6 +1,5 @@
 #include "host/launcher/start_scene_manager.h"
 
-#include "engine/core/rest.h"
 #include "engine/ui/canvas.h"
 #include "framework/sound/qb_sound_manager.h"
 
@@ -10,12 +9,9 @@ void StartSceneManager::OnEnable() {
     if (targetScrollRect)
         StartRoutine(CorRestoreScroll());
     QBSoundManager::Instance()->StopBGM();
-    // The list of games changes only by touch: standing still, it costs nothing.
-    Rest::Allow(true);
 }
 
 void StartSceneManager::OnDisable() {
-    Rest::Allow(false);
     SaveScroll();
 }
 

@@ -1,5 +1,6 @@
 #include "games/makeover/shared/makeover_engine.h"
 
+#include "engine/core/rest.h"
 #include "framework/util/html_color.h"
 
 namespace Quorbel::Dev {
@@ -643,12 +644,12 @@ void MakeoverStageEngine::UpdateStage02() {
 Routine MakeoverStageEngine::BehaviorInduce() {
     const float start = Time::Now();
     const bool both = m_policy.careTool == 1 || m_currentMakeoverStage != MakeoverStage::Stage02;
-    while (Time::Now() - start <= PROMPT_LONGEST) {
+    while (Rest::Since(start, PROMPT_LONGEST) <= PROMPT_LONGEST) {
         if (IsHeld(0) || (both && IsHeld(1)) || (m_bar && !m_bar->IsActive())) {
             m_nowMotion = false;
             co_return;
         }
-        if (Time::Now() - start > PROMPT_AFTER) {
+        if (Rest::Since(start, PROMPT_AFTER) > PROMPT_AFTER) {
             m_anim_1->Play(m_curious);
             co_await Seconds(0.1f);
             co_await Seconds(m_anim_1->StateLength());
@@ -664,13 +665,13 @@ Routine MakeoverStageEngine::BehaviorInduce() {
 Routine MakeoverStageEngine::DryInduce() {
     const int care = m_policy.careTool;
     const float start = Time::Now();
-    while (Time::Now() - start <= PROMPT_LONGEST) {
+    while (Rest::Since(start, PROMPT_LONGEST) <= PROMPT_LONGEST) {
         if (!IsHeld(care)) {
             m_anim_1->Play(m_idle);
             m_nowMotion = false;
             co_return;
         }
-        if (Time::Now() - start > PROMPT_AFTER) {
+        if (Rest::Since(start, PROMPT_AFTER) > PROMPT_AFTER) {
             m_anim_1->Play(m_step02Induce + std::to_string(Random::Int(1, 3)));
             if (m_policy.dryPromptSpeaks) {
                 co_await Seconds(PlaySpeechRamdon(Names::Stage02Induce, 3));

@@ -1,5 +1,7 @@
 #include "games/makeover/yusko/yusko_game_manager.h"
 
+#include "engine/core/rest.h"
+
 namespace Quorbel::Dev_makeoverYusko {
 namespace {
 
@@ -95,7 +97,7 @@ void YuskoGameManager::WashStep02Exception() {
 Routine YuskoGameManager::BehaviorInduce() {
     const float start = Time::Now();
     const auto cancelled = [this] { return Held(0) || !m_bar || !m_bar->IsActive(); };
-    while (Time::Now() - start < IDLE_PROMPT) {
+    while (Rest::Since(start, IDLE_PROMPT) < IDLE_PROMPT) {
         if (cancelled()) {
             m_nowMotion = false;
             co_return;

@@ -1,5 +1,6 @@
 #include "games/rescue/toycar_wash/toycar_wash_game_manager.h"
 
+#include "engine/core/rest.h"
 #include "engine/core/settings.h"
 #include "engine/physics/collider_3d.h"
 #include "engine/physics/physics.h"
@@ -127,7 +128,7 @@ Routine ToycarWashGameManager::OnGameIntro() {
     float hopped = Time::Now();
     int next = 0;
     while (gameStep != 1) {
-        if (Time::Now() - hopped >= HOP_EVERY && !cars.Empty()) {
+        if (Rest::Since(hopped, HOP_EVERY) >= HOP_EVERY && !cars.Empty()) {
             const Ref<Animator>& car = cars[next];
             car->Play(HasAnimation(car, Names::JUMP1) ? Names::JUMP1 : Names::JUMP0, 0);
             PlaySound(Names::BOING1);

@@ -1,18 +1,27 @@
 #include "engine/loop/real_time_loop.h"
 
+#include "engine/audio/sound_source.h"
 #include "engine/core/frame.h"
+#include "engine/core/random.h"
 #include "engine/core/rest.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/tween/tween.h"
 #include "tests/engine/render/drawing_fixture.h"
+#include "tests/support/test_clips.h"
+
+#include <chrono>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace Quorbel {
 namespace {
+
+/// The frames that ran: over a rest the clock counts those that it let pass too.
+int ranFrames = 0;
+const FrameHook countFrames(Phase::Late, [] { ++ranFrames; });
 
 TEST(FramePacer, GivesSixtyFramesASecondOnAnyDisplay) {
     for (int turnsASecond : {20, 60, 144}) {
@@ -57,7 +66,6 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         Display::Close();
         Display::OpenWindow("test");
-        Rest::Allow(true);
     }
     ~Resting() override {
         Display::Close();
@@ -72,10 +80,10 @@ protected:
     }
     /// The frames and the pictures shown over some turns.
     std::pair<int, int> Turns(int turns) {
-        const int frame = Time::FrameCount(), presented = loop.PresentedCount();
+        const int frame = ranFrames, presented = loop.PresentedCount();
         for (int turn = 0; turn < turns; ++turn)
             loop.Turn();
-        return {Time::FrameCount() - frame, loop.PresentedCount() - presented};
+        return {ranFrames - frame, loop.PresentedCount() - presented};
     }
 
     RealTimeLoop loop;
@@ -122,13 +130,113 @@ TEST_F(Resting, AnEventOrAHeldButtonWakesIt) {
     EXPECT_FALSE(Input::MouseHeld());
 }
 
-TEST_F(Resting, AScreenThatDoesNotAllowItKeepsEveryFrame) {
-    Rest::Allow(false);
-    const auto [frames, presented] = Turns(30);
-    EXPECT_GE(frames, 28);
-    EXPECT_FALSE(loop.IsResting());
-    Rest::Allow(true);
-    EXPECT_TRUE(TurnUntilResting());
+/// Does what a test asks in each of its frames.
+class EachFrame : public Component {
+public:
+    std::function<void()> step;
+
+protected:
+    void OnFrame() override { step(); }
+};
+
+TEST_F(Resting, WhatAGameDoesByItselfInItsFramesDecides) {
+    const struct {
+        const char* what;
+        std::function<void(Ref<SceneObject>)> add;
+        bool rests;
+    } cases[] = {
+        {"a callback that counts the time before a hint",
+         [](Ref<SceneObject> object) {
+             object->Add<EachFrame>()->step = [idle = 0.0f]() mutable { idle += Time::Delta(), (void)idle; };
+         },
+         false},
+        {"one that looks at the clock",
+         [](Ref<SceneObject> object) { object->Add<EachFrame>()->step = [] { (void)Time::Now(); }; }, false},
+        {"one that blinks by chance",
+         [](Ref<SceneObject> object) { object->Add<EachFrame>()->step = [] { (void)Random::Float(); }; }, false},
+        {"one that counts frames and says so",
+         [](Ref<SceneObject> object) { object->Add<EachFrame>()->step = Rest::Busy; }, false},
+        {"a routine whose loop counts time",
+         [](Ref<SceneObject> object) {
+             object->Add<EachFrame>()->step = [] {};
+             object->Get<EachFrame>()->StartRoutine([]() -> Routine {
+                 for (float held = 0; held < 100; held += Time::Delta())
+                     co_await NextFrame();
+             }());
+         },
+         false},
+        {"a sound that comes to an end",
+         [](Ref<SceneObject> object) { object->Add<SoundSource>()->Play(ToneClip("voice", 30)); }, false},
+        {"a callback that only reads the input",
+         [](Ref<SceneObject> object) { object->Add<EachFrame>()->step = [] { (void)Input::TouchCount(); }; }, true},
+        {"a routine that polls the game's state",
+         [](Ref<SceneObject> object) {
+             object->Add<EachFrame>()->step = [] {};
+             object->Get<EachFrame>()->StartRoutine([](Ref<SceneObject> polled) -> Routine {
+                 while (polled->IsActive())
+                     co_await NextFrame();
+             }(object));
+         },
+         true},
+        {"music that goes round",
+         [](Ref<SceneObject> object) {
+             const auto music = object->Add<SoundSource>();
+             music->loop = true;
+             music->Play(ToneClip("music", 2));
+         },
+         true},
+    };
+    for (const auto& [what, add, rests] : cases) {
+        const Ref<SceneObject> object = SceneObject::Create(what);
+        add(object);
+        EXPECT_EQ(Turns(1).first, 1) << what; // What is added wakes a rest.
+        EXPECT_EQ(TurnUntilResting(), rests) << what;
+        if (!rests)
+            EXPECT_GE(Turns(10).first, 8) << what;
+        object->DestroyNow();
+        ASSERT_TRUE(TurnUntilResting()) << what;
+    }
+}
+
+TEST_F(Resting, AWaitOnTheClockEndsARestOnTimeAndTheClockGoesOnOverIt) {
+    const struct {
+        const char* what;
+        std::function<void(Ref<EachFrame>)> wait;
+    } cases[] = {
+        {"a routine's wait",
+         [&](Ref<EachFrame> waiting) {
+             waiting->StartRoutine([](Ref<SpriteRenderer> square) -> Routine {
+                 co_await Seconds(0.4f);
+                 square->SetPosition({3, 0, 0});
+             }(square));
+         }},
+        {"a delayed call",
+         [&](Ref<EachFrame> waiting) { waiting->CallAfter(0.4f, [&] { square->SetPosition({3, 0, 0}); }); }},
+        {"an object destroyed later", [&](Ref<EachFrame>) { square->Owner()->Destroy(0.4f); }},
+    };
+    for (const auto& [what, wait] : cases) {
+        square = Square(GREEN);
+        const auto waiting = SceneObject::Create("waiting")->Add<EachFrame>();
+        waiting->step = [] {};
+        ASSERT_TRUE(TurnUntilResting()) << what;
+        const double started = Rest::Exact();
+        const auto realStart = std::chrono::steady_clock::now();
+        wait(waiting);
+        const auto moved = [&] { return !square || square->Position().x == 3; };
+        int frames = 0;
+        while (!moved() && std::chrono::steady_clock::now() - realStart < std::chrono::seconds(2))
+            frames += Turns(1).first;
+        const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
+        EXPECT_TRUE(moved()) << what;
+        EXPECT_LT(frames, 15) << what; // Those before the rest and the one that ends it.
+        EXPECT_GE(waited, 0.39) << what;
+        EXPECT_LT(waited, 0.7) << what;
+        EXPECT_NEAR(Rest::Exact() - started, waited, 0.1) << what;
+        waiting->Owner()->DestroyNow();
+        if (square)
+            square->Owner()->DestroyNow();
+        ASSERT_TRUE(TurnUntilResting()) << what;
+    }
 }
 
 }
