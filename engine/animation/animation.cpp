@@ -16,8 +16,7 @@ void AdvanceAll() {
 }
 
 const FrameHook advanceClips(Phase::Animation, [] {
-    // Time::Delta, without telling a rest that the clock was read: an animator that moves says so.
-    const float seconds = Time::FRAME_SECONDS * Time::Scale();
+    const float seconds = Rest::Delta(); // An animator that moves says so.
     Roster<Animator>::ForEach([&](Animator& animator) {
         animator.Advance(seconds);
         if (!animator.IsStill())

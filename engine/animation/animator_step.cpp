@@ -73,11 +73,24 @@ bool Animator::IsStill() const {
         return true;
     for (const Layer& layer : m_layers) {
         const Run& run = layer.current;
-        if (layer.next || run.Loops() || run.Rounds() <= 1)
+        if (layer.next)
+            return false;
+        if (run.clip) {
+            // An event may come again in every round, and a track may go round by itself.
+            if (run.clip->events.Any([&](const ClipEvent& event) { return run.Loops() || event.period > 0; }))
+                return false;
+            for (const ClipTrack& track : run.clip->tracks) {
+                const bool flat =
+                    track.curve.keys.All([&](const CurveKey& key) { return key.value == track.curve.keys[0].value; });
+                if ((!flat && (run.Loops() || track.loopLength > 0)) || (run.Loops() && track.start > 0))
+                    return false;
+            }
+        }
+        if (!run.Loops() && run.Rounds() <= 1)
             return false;
         for (const AnimatorTransition& transition : transitions) {
             const bool from = transition.from.empty() || (run.state >= 0 && states[run.state].name == transition.from);
-            if (from && transition.exitTime >= 0 && run.Rounds() <= transition.exitTime)
+            if (from && transition.exitTime >= 0 && (run.Loops() || run.Rounds() <= transition.exitTime))
                 return false;
         }
     }

@@ -160,6 +160,9 @@ double Rest::Exact() {
 int Rest::FrameCount() {
     return Run().frame;
 }
+float Rest::Delta() {
+    return Run().delta;
+}
 void Rest::PassFrames(int frames) {
     RunState& run = Run();
     run.steps += frames;

@@ -36,6 +36,7 @@ public:
     /// nothing going.
     static double Exact();
     static int FrameCount();
+    static float Delta();
     static float Now() { return static_cast<float>(Exact()); }
     /// For a routine or a callback that polls, and waits for a time beside, as an idle prompt that a touch puts off:
     /// the seconds since `start` (a Time::Now), read as Time::Now() - start would be, without keeping the frames going.

@@ -24,8 +24,7 @@ PerRun<Rules> rules;
 const FrameHook physicsStep(Phase::Physics, [] {
     if (!Roster<Body2D>::Empty() || !Roster<Body3D>::Empty())
         Rest::Busy();
-    // Time::Delta, without telling a rest that the clock was read: what moves says so above.
-    const float seconds = Time::FRAME_SECONDS * Time::Scale();
+    const float seconds = Rest::Delta(); // What moves says so above.
     Dynamics3D::Step(seconds);
     ColliderWorld::Flat().Step(Dynamics2D::Step(seconds));
     ColliderWorld::Deep().Step();

@@ -72,6 +72,60 @@ std::vector<Span> OpaqueSpans(const Bitmap& shape) {
     return spans;
 }
 
+/// ForEachCovered for a stamp that is not turned, whose every row of the canvas reads the same columns of the shape,
+/// and the same two rows of it all along. The columns are found once, and each row of the shape is blended across them
+/// once, for all the rows of the canvas that read it; what lies beside a row's opaque columns samples to nothing. The
+/// coverage is that of the turned case, to the bit.
+void ForEachCoveredUnturned(const Bitmap& shape, PixelRect area, Bitmap& pixels, Vec2 middle, Vec2 across, Vec2 up,
+                            auto blend) {
+    const Vec2 shapeSize = SizeOf(shape);
+    const std::vector<Span> spans = OpaqueSpans(shape);
+    // The canvas's columns within the shape, and the shape's columns that each reads.
+    std::vector<int> xs;
+    std::vector<Neighbours::Columns> columns;
+    float placeX =
+        (shapeSize / 2 + across * (float(area.x) + 0.5f - middle.x) + up * (float(area.y) + 0.5f - middle.y)).x;
+    for (int x = area.x; x < area.Right(); ++x, placeX += across.x) {
+        if (placeX >= 0 && placeX < shapeSize.x) {
+            xs.push_back(x);
+            columns.emplace_back(shape, placeX);
+        }
+    }
+    if (xs.empty())
+        return;
+    // A row of the shape's alpha blended across those columns, in 256ths, as a sample's first step takes it.
+    std::vector<std::vector<int>> across256(std::size_t(shape.height));
+    const auto blended = [&](int shapeRow) -> const int* {
+        std::vector<int>& values = across256[std::size_t(shapeRow)];
+        if (values.empty()) {
+            const Pixel* source = shape.Row(shapeRow);
+            values.resize(columns.size());
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                const int share = columns[i].at & 255;
+                values[i] = source[columns[i].left].a * (256 - share) + source[columns[i].right].a * share;
+            }
+        }
+        return values.data();
+    };
+    std::vector<std::uint8_t> covers(columns.size());
+    for (int y = area.y; y < area.Top(); ++y) {
+        const Vec2 place =
+            shapeSize / 2 + across * (float(area.x) + 0.5f - middle.x) + up * (float(y) + 0.5f - middle.y);
+        if (!(place.y >= 0 && place.y < shapeSize.y))
+            continue;
+        const Neighbours::Rows rows(shape, place.y);
+        if (spans[std::size_t(rows.lowerIndex)].Union(spans[std::size_t(rows.upperIndex)]).Empty())
+            continue;
+        const int *lower = blended(rows.lowerIndex), *upper = blended(rows.upperIndex);
+        for (std::size_t i = 0; i < covers.size(); ++i)
+            covers[i] = std::uint8_t((lower[i] * (256 - rows.up) + upper[i] * rows.up + 32768) >> 16);
+        Pixel* row = pixels.Row(y);
+        for (std::size_t i = 0; i < covers.size(); ++i)
+            if (const int cover = covers[i])
+                blend(row[xs[i]], xs[i], y, Neighbours(rows, columns[i]), cover);
+    }
+}
+
 /// Calls `blend(pixel, x, y, brushSample, cover)` for each pixel of the canvas that the stamp's shape covers.
 void ForEachCovered(const Material& material, Texture& canvas, auto blend) {
     const Ref<Texture> brush = material.GetTexture(BRUSH);
@@ -96,36 +150,11 @@ void ForEachCovered(const Material& material, Texture& canvas, auto blend) {
     // How far a pixel to the right, and a pixel up, lead on the shape.
     const Vec2 across = Vec2(turn.x, -turn.y) * shapeSize / size.x, up = Vec2(turn.y, turn.x) * shapeSize / size.y;
     Bitmap& pixels = canvas.EditPixels(area);
-    // An unturned stamp reads the same two rows of its shape all along a row of the canvas, and what lies beside
-    // their opaque columns samples to nothing. The samples are those of the turned case, to the bit.
-    const std::vector<Span> spans = across.y == 0 ? OpaqueSpans(shape) : std::vector<Span>{};
+    if (across.y == 0)
+        return ForEachCoveredUnturned(shape, area, pixels, middle, across, up, blend);
     for (int y = area.y; y < area.Top(); ++y) {
         Pixel* row = pixels.Row(y);
         Vec2 place = shapeSize / 2 + across * (float(area.x) + 0.5f - middle.x) + up * (float(y) + 0.5f - middle.y);
-        if (!spans.empty()) {
-            if (!(place.y >= 0 && place.y < shapeSize.y))
-                continue;
-            const Neighbours::Rows rows(shape, place.y);
-            const Span reach = spans[std::size_t(rows.lowerIndex)].Union(spans[std::size_t(rows.upperIndex)]);
-            if (reach.Empty())
-                continue;
-            for (int x = area.x; x < area.Right(); ++x, place.x += across.x) {
-                if (!(place.x >= 0 && place.x < shapeSize.x))
-                    continue;
-                const Neighbours::Columns columns(shape, place.x);
-                if (columns.left > reach.last) {
-                    if (across.x > 0)
-                        break;
-                    continue;
-                }
-                if (columns.right < reach.first)
-                    continue;
-                const Neighbours sample(rows, columns);
-                if (const int cover = sample.Alpha())
-                    blend(row[x], x, y, sample, cover);
-            }
-            continue;
-        }
         for (int x = area.x; x < area.Right(); ++x, place += across) {
             if (!(place.x >= 0 && place.y >= 0 && place.x < shapeSize.x && place.y < shapeSize.y))
                 continue;
