@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/body/nuvadel/nuvadel_face_controller.h"
-#include "games/body/teeth/teeth_data.h"
+#include "games/body/shared/teeth_data.h"
 
 namespace Quorbel::Dev {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/body/teeth/teeth_data.h"
+#include "games/body/shared/teeth_data.h"
 #include "games/body/teeth/teeth_enermy.h"
 #include "games/tracing/painter/painter.h"
 

@@ -4,7 +4,7 @@
 
 namespace Quorbel::Dev {
 
-/// One variant of a tooth-brushing game: its templates and sounds.
+/// One variant of a tooth-brushing game, the germ hunt or the toddler's: its templates and sounds.
 class TeethData : public Asset {
 public:
     std::string m_teethName;
