@@ -27,6 +27,18 @@ Ref<Physics2DEventSender> Physics2DEventSender::SetOnTriggerStay2D(TriggerListen
     return this;
 }
 
+void Physics2DEventSender::OnContact(const Contact& contact) {
+    if (contact.collision) {
+        if (contact.phase != ContactPhase::Stay)
+            (contact.phase == ContactPhase::Begin ? onCollisionEnter2D : onCollisionExit2D).Invoke(*contact.collision);
+        return;
+    }
+    ZentroEventColider2D& event = contact.phase == ContactPhase::Begin  ? onTriggerEnter2D
+                                  : contact.phase == ContactPhase::Stay ? onTriggerStay2D
+                                                                        : onTriggerExit2D;
+    event.Invoke(contact.collider);
+}
+
 void Physics2DEventSender::ResetEvents() {
     onCollisionEnter2D.Clear();
     onCollisionExit2D.Clear();

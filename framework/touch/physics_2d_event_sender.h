@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "engine/physics/collider_2d.h"
+#include "framework/touch/contact_relay.h"
 
 #include <functional>
 
@@ -12,7 +12,7 @@ using ZentroEventColider2D = Event<Ref<Collider2D>>;
 using ZentroEventCollision2D = Event<Collision2D>;
 
 /// The 2D contacts of its object, as events. Each `Set...` adds a listener and can be chained.
-class Physics2DEventSender : public Component {
+class Physics2DEventSender : public ContactRelay {
 public:
     using CollisionListener = std::function<void(Collision2D)>;
     using TriggerListener = std::function<void(Ref<Collider2D>)>;
@@ -22,6 +22,8 @@ public:
     CONTENT_FIELDS(Physics2DEventSender, onCollisionEnter2D, onCollisionExit2D, onTriggerEnter2D, onTriggerExit2D,
                    onTriggerStay2D)
 
+    Physics2DEventSender() : ContactRelay(Overlaps2D | Hits2D) {}
+
     Ref<Physics2DEventSender> SetOnCollisionEnter2D(CollisionListener listener);
     Ref<Physics2DEventSender> SetOnCollisionExit2D(CollisionListener listener);
     Ref<Physics2DEventSender> SetOnTriggerEnter2D(TriggerListener listener);
@@ -30,11 +32,9 @@ public:
     /// Drops the listeners that were added at run time.
     void ResetEvents();
 
-    void OnHitBegin(const Collision2D& collision) override { onCollisionEnter2D.Invoke(collision); }
-    void OnHitEnd(const Collision2D& collision) override { onCollisionExit2D.Invoke(collision); }
-    void OnOverlapBegin(Ref<Collider2D> other) override { onTriggerEnter2D.Invoke(other); }
-    void OnOverlapEnd(Ref<Collider2D> other) override { onTriggerExit2D.Invoke(other); }
-    void OnOverlapStay(Ref<Collider2D> other) override { onTriggerStay2D.Invoke(other); }
+protected:
+    /// A hit that goes on has no event.
+    void OnContact(const Contact& contact) override;
 };
 
 }

@@ -8,7 +8,7 @@ namespace Quorbel::MyBody {
 /// count; a contact with any other clears the flag of its kind and leaves the remembered objects alone. Nothing but the
 /// contacts and the game clears a flag, so each kind keeps its last contact until the game has acted on it. Trigger
 /// contacts in 2D and 3D and 2D collisions all count; 3D bodies here never collide, only overlap.
-class Sc_CollisionDetect : public Component {
+class Sc_CollisionDetect : public ContactRelay {
 public:
     /// Empty until the game or the content sets it; while empty, nothing counts.
     List<std::string> lstCollisonTag;
@@ -18,6 +18,8 @@ public:
     bool isStay = false;
     bool isOut = false;
     CONTENT_FIELDS(Sc_CollisionDetect, lstCollisonTag)
+
+    Sc_CollisionDetect() : ContactRelay(Overlaps2D | Hits2D | Overlaps3D) {}
 
     void SetTagList(const List<std::string>& tags) { lstCollisonTag = tags; }
     void SetEnterState(bool state) { isEnter = state; }
@@ -30,23 +32,16 @@ public:
     Ref<SceneObject> CollisionObj() const { return collObj; }
     Ref<SceneObject> OutObj() const { return outObj; }
 
-    void DetectedEnterTrigger(const Ref<SceneObject>& other);
-    void DetectedStayTrigger(const Ref<SceneObject>& other);
-    void DetectedExitTrigger(const Ref<SceneObject>& other);
+    void DetectedEnterTrigger(const Ref<SceneObject>& other) { Detected(other, isEnter, collObj); }
+    void DetectedStayTrigger(const Ref<SceneObject>& other) { Detected(other, isStay, collObj); }
+    void DetectedExitTrigger(const Ref<SceneObject>& other) { Detected(other, isOut, outObj); }
 
-    void OnOverlapBegin(Ref<Collider2D> other) override;
-    void OnOverlapStay(Ref<Collider2D> other) override;
-    void OnOverlapEnd(Ref<Collider2D> other) override;
-    void OnHitBegin(const Collision2D& collision) override;
-    void OnHitStay(const Collision2D& collision) override;
-    void OnHitEnd(const Collision2D& collision) override;
-    void OnOverlapBegin3D(Ref<Collider3D> other) override;
-    void OnOverlapStay3D(Ref<Collider3D> other) override;
-    void OnOverlapEnd3D(Ref<Collider3D> other) override;
+protected:
+    void OnContact(const Contact& contact) override;
 
 private:
-    /// Whether `other` counts; an uncounted contact with a tag list clears `flag`.
-    bool Counts(const Ref<SceneObject>& other, bool& flag) const;
+    /// Raises `flag` and remembers `other` when it counts; an uncounted contact with a tag list clears `flag`.
+    void Detected(const Ref<SceneObject>& other, bool& flag, Ref<SceneObject>& remembered);
 };
 
 }
