@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/packages/built_in.h"
+#include "framework/sound/loc_sound_data.h"
 
 namespace Quorbel {
 namespace {
@@ -48,6 +49,18 @@ Ref<SoundSource> SoundPlayer::Play(Ref<SoundClip> playClip, bool loop, float vol
     if (source)
         source->Play();
     return source;
+}
+
+Ref<SoundSource> SoundPlayer::PlaySFX(const Ref<ClipLists>& data, const std::string& name, float volume) {
+    return Play(data ? data->GetSFXClip(name) : nullptr, volume);
+}
+
+Ref<SoundSource> SoundPlayer::PlayVoice(const Ref<LocSoundData>& data, const std::string& name, float volume) {
+    return Play(data ? data->GetLocAudioClip(name) : nullptr, volume);
+}
+
+void SoundPlayer::PlayBGM(const Ref<ClipLists>& data, const std::string& name, float volume) {
+    PlayBGM(data ? data->GetBGMClip(name) : nullptr, volume);
 }
 
 Ref<SoundSource> SoundPlayer::PlayWithMixer(Ref<SoundClip> playClip, float mixerDb, float volume) {

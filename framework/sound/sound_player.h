@@ -6,10 +6,14 @@
 
 namespace Quorbel {
 
+class ClipLists;
+class LocSoundData;
+
 /// Effects, voices and music for every game. Volumes run from 0 to 1, and absent clips and sources are ignored.
 /// A returned source belongs to the pool: it is the caller's only until its sound has ended.
 ///
 ///     SoundPlayer::Instance()->Play(m_soundData->GetSFXClip("right"), 1);
+///     SoundPlayer::Instance()->PlaySFX(m_soundData, "right");
 class SoundPlayer : public PersistentSingleton<SoundPlayer> {
 public:
     static constexpr const char* MASTER_GROUP = "Master";
@@ -23,6 +27,11 @@ public:
 
     Ref<SoundSource> Play(Ref<SoundClip> playClip, float volume = 1) { return Play(playClip, false, volume); }
     Ref<SoundSource> Play(Ref<SoundClip> playClip, bool loop, float volume);
+    /// An effect, a line in the device's language, or the music, by its name in a game's data. Without the data, or
+    /// with a name that it lacks, nothing plays.
+    Ref<SoundSource> PlaySFX(const Ref<ClipLists>& data, const std::string& name, float volume = 1);
+    Ref<SoundSource> PlayVoice(const Ref<LocSoundData>& data, const std::string& name, float volume = 1);
+    void PlayBGM(const Ref<ClipLists>& data, const std::string& name, float volume = 1);
     /// Plays through the effect group, and leaves that group at `mixerDb` decibels.
     Ref<SoundSource> PlayWithMixer(Ref<SoundClip> playClip, float mixerDb, float volume = 1);
     /// Plays, and lasts as long as the sound.

@@ -1,7 +1,9 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "framework/sound/bubble_tap_sound_manager.h"
+#include "framework/sound/loc_sound_data.h"
 #include "framework/sound/qb_sound_manager.h"
+#include "framework/sound/sound_data.h"
 #include "framework/sound/sound_player.h"
 #include "tests/support/paths.h"
 #include "tests/support/test_clips.h"
@@ -63,6 +65,29 @@ TEST_F(Sounds, TheMusicSourceIsNeverLentToAnEffect) {
         player->PlayBGM(tune, 1);
         EXPECT_EQ(effect->Clip(), pop);
     }
+}
+
+TEST_F(Sounds, AGameSoundPlaysByItsNameInTheData) {
+    const Ref<SoundPlayer> player = SoundPlayer::Instance();
+    const Ref<SoundData> data = Make<SoundData>();
+    data->m_lstSFX.Add(pop);
+    data->m_lstBGM.Add(tune);
+    const Ref<LocSoundData> voices = Make<LocSoundData>();
+    const Ref<SoundClip> line = ToneClip("hello");
+    voices->m_lstEN.Add(line);
+
+    EXPECT_EQ(player->PlaySFX(data, "pop")->Clip(), pop);
+    EXPECT_EQ(player->PlayVoice(voices, "hello")->Clip(), line);
+    player->PlayBGM(data, "my_bgm");
+    EXPECT_EQ(player->bgmAudioSource()->Clip(), tune);
+    EXPECT_FALSE(player->PlaySFX(data, "missing"));
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"[Exception] Not find clip in list:missing"});
+    log.Clear();
+    EXPECT_FALSE(player->PlaySFX(nullptr, "pop"));
+    EXPECT_FALSE(player->PlayVoice(nullptr, "hello"));
+    player->PlayBGM(Ref<SoundData>(), "my_bgm");
+    EXPECT_FALSE(player->bgmAudioSource()->IsPlaying());
+    EXPECT_EQ(Playing(player), 2);
 }
 
 TEST_F(Sounds, MusicPausesResumesAndFades) {

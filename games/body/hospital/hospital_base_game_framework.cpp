@@ -94,13 +94,11 @@ void HospitalBaseGameFramework::OnSkipIntroButtonClicked() {
 }
 
 Ref<SoundSource> HospitalBaseGameFramework::PlayLocSound(const std::string& soundName) {
-    const Ref<SoundClip> clip = m_locSoundData ? m_locSoundData->GetLocAudioClip(soundName) : nullptr;
-    return clip ? SoundPlayer::Instance()->Play(clip, 1) : nullptr;
+    return SoundPlayer::Instance()->PlayVoice(m_locSoundData, soundName);
 }
 
 Ref<SoundSource> HospitalBaseGameFramework::PlaySound(const std::string& soundName) {
-    const Ref<SoundClip> clip = m_soundData ? m_soundData->GetSFXClip(soundName) : nullptr;
-    return clip ? SoundPlayer::Instance()->Play(clip, 1) : nullptr;
+    return SoundPlayer::Instance()->PlaySFX(m_soundData, soundName);
 }
 
 void HospitalBaseGameFramework::PlayBGM(const std::string& bgmName) {

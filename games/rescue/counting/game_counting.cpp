@@ -62,16 +62,16 @@ void GameCounting::InitGame() {
 }
 
 void GameCounting::PlaySfx(const std::string& name) const {
-    SoundPlayer::Instance()->Play(m_soundData ? m_soundData->GetSFXClip(name) : nullptr, 1);
+    SoundPlayer::Instance()->PlaySFX(m_soundData, name);
 }
 
 void GameCounting::PlayVoice(const std::string& name) const {
-    SoundPlayer::Instance()->Play(m_locSoundData ? m_locSoundData->GetLocAudioClip(name) : nullptr, 1);
+    SoundPlayer::Instance()->PlayVoice(m_locSoundData, name);
 }
 
 Routine GameCounting::OnGameIntro() {
     co_await NextFrame();
-    SoundPlayer::Instance()->PlayBGM(m_soundData ? m_soundData->GetBGMClip(Names::BGM) : nullptr, 1);
+    SoundPlayer::Instance()->PlayBGM(m_soundData, Names::BGM);
     if (!bus)
         co_return;
     PlaySfx(Names::TRANS);

@@ -82,11 +82,11 @@ void GameFire::InitGame() {
 }
 
 void GameFire::PlaySfx(const std::string& name) const {
-    SoundPlayer::Instance()->Play(m_soundData ? m_soundData->GetSFXClip(name) : nullptr, 1);
+    SoundPlayer::Instance()->PlaySFX(m_soundData, name);
 }
 
 void GameFire::PlayVoice(const std::string& name) const {
-    SoundPlayer::Instance()->Play(m_locSoundData ? m_locSoundData->GetLocAudioClip(name) : nullptr, 1);
+    SoundPlayer::Instance()->PlayVoice(m_locSoundData, name);
 }
 
 void GameFire::Splash() {
@@ -110,7 +110,7 @@ bool GameFire::CheckGameEnd() const {
 }
 
 Routine GameFire::OnGameIntro() {
-    SoundPlayer::Instance()->PlayBGM(m_soundData ? m_soundData->GetBGMClip(Names::BGM) : nullptr, 1);
+    SoundPlayer::Instance()->PlayBGM(m_soundData, Names::BGM);
     co_await NextFrame();
     PlayVoice(Names::LOC_FIRE);
     PlaySfx(Names::SFX_SIREN);

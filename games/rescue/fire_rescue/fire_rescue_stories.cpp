@@ -29,11 +29,11 @@ Routine FireRescueFrame::OnGameEnding() {
 }
 
 void FireRescueFrame::PlaySFXClip(std::string clipname) {
-    Sounds().Play(m_soundData ? m_soundData->GetSFXClip(clipname) : nullptr, 1);
+    Sounds().PlaySFX(m_soundData, clipname);
 }
 
 void FireRescueFrame::PlayBGM(const char* name) const {
-    Sounds().PlayBGM(m_soundData ? m_soundData->GetBGMClip(name) : nullptr, 1);
+    Sounds().PlayBGM(m_soundData, name);
 }
 
 List<Ref<SceneObject>> FireRescueFrame::MakeScenes(const List<Ref<SceneObject>>& originals,

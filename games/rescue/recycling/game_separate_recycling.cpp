@@ -21,7 +21,7 @@ Task<> GameSeparateRecycling::SetAddressableBundle() {
 void GameSeparateRecycling::InitGame() {
     if (!I)
         I = Ref<GameSeparateRecycling>(this);
-    Sounds().PlayBGM(soundData ? soundData->GetBGMClip(Names::BGM) : nullptr, 1);
+    Sounds().PlayBGM(soundData, Names::BGM);
     fingerGuideLoopInterval = FINGER_GUIDE_INTERVAL;
     isGameEnd = false;
     currentRecyclingCount = 0;
@@ -134,7 +134,7 @@ Routine GameSeparateRecycling::DestroyTrashGameObj(float time) {
 }
 
 void GameSeparateRecycling::PlaySound(const std::string& name) {
-    Sounds().Play(soundData ? soundData->GetSFXClip(name) : nullptr, 1);
+    Sounds().PlaySFX(soundData, name);
 }
 
 void GameSeparateRecycling::PlayRecyclingTruckSESound() {

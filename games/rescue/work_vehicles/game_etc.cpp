@@ -3,15 +3,15 @@
 namespace Quorbel::Dev {
 
 void TouchActionSoundPlayer::PlayBGM(const std::string& name) const {
-    SoundPlayer::Instance()->PlayBGM(m_soundData ? m_soundData->GetBGMClip(name) : nullptr, 1);
+    SoundPlayer::Instance()->PlayBGM(m_soundData, name);
 }
 
 void TouchActionSoundPlayer::PlayAudioClip(const std::string& name) const {
-    SoundPlayer::Instance()->Play(m_soundData ? m_soundData->GetSFXClip(name) : nullptr, 1);
+    SoundPlayer::Instance()->PlaySFX(m_soundData, name);
 }
 
 void TouchActionSoundPlayer::PlayLocAudioClip(const std::string& name) const {
-    SoundPlayer::Instance()->Play(m_locSoundData ? m_locSoundData->GetLocAudioClip(name) : nullptr, 1);
+    SoundPlayer::Instance()->PlayVoice(m_locSoundData, name);
 }
 
 // An actor.
