@@ -290,7 +290,9 @@ void BubbleGame(Pack& pack, const Node& root) {
     ending.Child("confetti").At(0, 10).ConfettiRain({36, 1}, 2);
     game->endingPrefab = ending;
 
-    game->m_soundData = pack.Sounds({{"bgm", Tune::Party}}, {{"endingpop", Effect::Fanfare},
+    // The game plays its music at 0.35 of its level.
+    const Sound PARTY_MUSIC = Sound(Tune::Party).Louder(MusicMakeUp(0.35f));
+    game->m_soundData = pack.Sounds({{"bgm", PARTY_MUSIC}}, {{"endingpop", Effect::Fanfare},
                                                              {"bubblepop1", Effect::Pop},
                                                              {"bubblepop2", Sound(Effect::Pop).Pitched(3)},
                                                              {"bubblepop3", Sound(Effect::Pop).Pitched(-3)}});

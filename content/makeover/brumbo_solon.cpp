@@ -204,15 +204,17 @@ RECIPE("lb_makeover_brumbo_solon") {
     CheckButton(root, game, {560, -380});
 
     const auto data = pack.Asset<Makeover_BrumboSolonGameData>("makeover_brumbo_solon");
-    data->m_soundData = pack.Sounds({{Names::BaseBGM, Tune::Stroll}, {Names::EndingBGM, Tune::Party}},
-                                    {{Names::ItemButton, Effect::Pick},
-                                     {Names::ColorChange, Effect::Magic},
-                                     {Names::CheckButtonClick, Effect::Click},
-                                     {Names::CheckButtonOn, Effect::Chime},
-                                     {"ItemChange", Effect::Sparkle},
-                                     {"EndingSFX01", Effect::Giggle},
-                                     {"EndingSFX02", Effect::Roar},
-                                     {"EndingSFX03", Effect::Fanfare}});
+    // The game plays its music at 0.2 of its level.
+    const SoundList music =
+        Louder({{Names::BaseBGM, Tune::Stroll}, {Names::EndingBGM, Tune::Party}}, MusicMakeUp(0.2f));
+    data->m_soundData = pack.Sounds(music, {{Names::ItemButton, Effect::Pick},
+                                            {Names::ColorChange, Effect::Magic},
+                                            {Names::CheckButtonClick, Effect::Click},
+                                            {Names::CheckButtonOn, Effect::Chime},
+                                            {"ItemChange", Effect::Sparkle},
+                                            {"EndingSFX01", Effect::Giggle},
+                                            {"EndingSFX02", Effect::Roar},
+                                            {"EndingSFX03", Effect::Fanfare}});
     data->m_locSoundData = pack.Voices({
         {"Intro01", "Hello! Welcome to my nail salon. Let's make my nails pretty!"},
         {"IntroTutorial05", "Tap a nail first."},

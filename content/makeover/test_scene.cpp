@@ -59,12 +59,14 @@ RECIPE("lb_makeover_test") {
     CheckButton(root, *game, {470, -330});
 
     const auto data = pack.Asset<MakeoverGameData>("makeover_test");
-    data->m_soundData = pack.Sounds({{Names::BaseBGM, Tune::Stroll}, {Names::EndingBGM, Tune::Party}},
-                                    {{Names::BubbleStart, Effect::Bubbles},
-                                     {Names::Shower, Effect::Spray},
-                                     {Names::FastTool, Sound(Effect::Motor).Pitched(5)},
-                                     {Names::CheckButtonClick, Effect::Click},
-                                     {Names::CheckButtonOn, Effect::Chime}});
+    // The game plays its music at 0.2 of its level.
+    const SoundList music =
+        Louder({{Names::BaseBGM, Tune::Stroll}, {Names::EndingBGM, Tune::Party}}, MusicMakeUp(0.2f));
+    data->m_soundData = pack.Sounds(music, {{Names::BubbleStart, Effect::Bubbles},
+                                            {Names::Shower, Effect::Spray},
+                                            {Names::FastTool, Sound(Effect::Motor).Pitched(5)},
+                                            {Names::CheckButtonClick, Effect::Click},
+                                            {Names::CheckButtonOn, Effect::Chime}});
     data->m_locSoundData = pack.Voices({
         {"Intro01", "Hello! Watch me get ready all by myself."},
         {"Stage01Tutorial01", "First a bubbly bath."},

@@ -243,21 +243,23 @@ RECIPE("lb_makeover_trex") {
     CheckButton(root, *game, {470, -330});
 
     const auto data = pack.Asset<MakeoverGameData>("makeover_trex");
-    data->m_soundData = pack.Sounds({{Names::BaseBGM, Tune::Stroll}, {Names::EndingBGM, Tune::Party}},
-                                    {{Names::BubbleStart, Effect::Bubbles},
-                                     {Names::Shower, Effect::Spray},
-                                     {Names::Bar, Effect::PowerUp},
-                                     {Names::FreeTool, Effect::Motor},
-                                     {Names::FastTool, Sound(Effect::Motor).Pitched(5)},
-                                     {Names::ItemButton, Effect::Pick},
-                                     {Names::ColorChange, Effect::Magic},
-                                     {Names::CheckButtonClick, Effect::Click},
-                                     {Names::CheckButtonOn, Effect::Chime},
-                                     {Names::BreakNail, Effect::Snip},
-                                     {"ItemChange", Effect::Sparkle},
-                                     {"EndingSFX01", Effect::Giggle},
-                                     {"EndingSFX02", Effect::Roar},
-                                     {"EndingSFX03", Effect::Fanfare}});
+    // The game plays its music at 0.2 of its level.
+    const SoundList music =
+        Louder({{Names::BaseBGM, Tune::Stroll}, {Names::EndingBGM, Tune::Party}}, MusicMakeUp(0.2f));
+    data->m_soundData = pack.Sounds(music, {{Names::BubbleStart, Effect::Bubbles},
+                                            {Names::Shower, Effect::Spray},
+                                            {Names::Bar, Effect::PowerUp},
+                                            {Names::FreeTool, Effect::Motor},
+                                            {Names::FastTool, Sound(Effect::Motor).Pitched(5)},
+                                            {Names::ItemButton, Effect::Pick},
+                                            {Names::ColorChange, Effect::Magic},
+                                            {Names::CheckButtonClick, Effect::Click},
+                                            {Names::CheckButtonOn, Effect::Chime},
+                                            {Names::BreakNail, Effect::Snip},
+                                            {"ItemChange", Effect::Sparkle},
+                                            {"EndingSFX01", Effect::Giggle},
+                                            {"EndingSFX02", Effect::Roar},
+                                            {"EndingSFX03", Effect::Fanfare}});
     data->m_locSoundData = pack.Voices({
         {"Intro01", "Hello! I'm a little T. rex. Will you make me clean and tidy?"},
         {"Stage01Tutorial01", "Rub the shampoo on me to make lots of bubbles!"},

@@ -539,17 +539,19 @@ void Controller(Pack& pack, YuskoGameManager& game, const Node& root) {
 }
 
 Ref<SoundData> Sounds(Pack& pack) {
-    return pack.Sounds({{"BaseBGM", Tune::Stroll}, {"EndingBGM", Tune::Party}}, {{"CheckButtonOn", Effect::Chime},
-                                                                                 {"CheckButtonClick", Effect::Click},
-                                                                                 {"BubbleStart", Effect::Bubble},
-                                                                                 {"Shower", Effect::Spray},
-                                                                                 {"PurchaseTool", Effect::Scrub},
-                                                                                 {"Bar", Effect::PowerUp},
-                                                                                 {"Drop", Effect::Squeak},
-                                                                                 {"ItemButton", Effect::Tap},
-                                                                                 {"ColorChange", Effect::Magic},
-                                                                                 {"ItemChange", Effect::Sparkle},
-                                                                                 {"EndingSFX01", Effect::Pop}});
+    // The game plays its music at 0.2 of its level.
+    const SoundList music = Louder({{"BaseBGM", Tune::Stroll}, {"EndingBGM", Tune::Party}}, MusicMakeUp(0.2f));
+    return pack.Sounds(music, {{"CheckButtonOn", Effect::Chime},
+                               {"CheckButtonClick", Effect::Click},
+                               {"BubbleStart", Effect::Bubble},
+                               {"Shower", Effect::Spray},
+                               {"PurchaseTool", Effect::Scrub},
+                               {"Bar", Effect::PowerUp},
+                               {"Drop", Effect::Squeak},
+                               {"ItemButton", Effect::Tap},
+                               {"ColorChange", Effect::Magic},
+                               {"ItemChange", Effect::Sparkle},
+                               {"EndingSFX01", Effect::Pop}});
 }
 
 Ref<LocSoundData> Voices(Pack& pack) {

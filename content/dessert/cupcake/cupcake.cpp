@@ -239,7 +239,9 @@ RECIPE("lb_dessert_cupcake") {
     game->stepObjs = {PourStep(root), OvenStep(root), CreamStep(root)};
 
     auto data = pack.Asset<DessertScriptableObject>("dessert_cupcake");
-    data->m_soundData = pack.Sounds({{"cupcake bgm", Tune::Kitchen}}, {{"ok button", Effect::Click},
+    // The game plays its music at 0.125 of its level.
+    const Sound KITCHEN_MUSIC = Sound(Tune::Kitchen).Louder(MusicMakeUp(0.125f));
+    data->m_soundData = pack.Sounds({{"cupcake bgm", KITCHEN_MUSIC}}, {{"ok button", Effect::Click},
                                                                        {"next scene", Effect::Whoosh},
                                                                        {"notice", Effect::Ding},
                                                                        {"22pouring", Effect::Pour},

@@ -439,7 +439,9 @@ RECIPE("lb_dessert_icecream") {
     for (const Flavour& flavour : Flavours())
         data->listMilkBody.Add(pack.Sprite(JugMilk(flavour), 2.4f, "milk_" + flavour.name));
 
-    data->m_soundData = pack.Sounds({{"icecream bgm", Tune::Kitchen}}, {{"topping applied", Effect::Pop},
+    // The game plays its music at 0.125 of its level.
+    const Sound KITCHEN_MUSIC = Sound(Tune::Kitchen).Louder(MusicMakeUp(0.125f));
+    data->m_soundData = pack.Sounds({{"icecream bgm", KITCHEN_MUSIC}}, {{"topping applied", Effect::Pop},
                                                                         {"blender on", Effect::Click},
                                                                         {"blender", Effect::Motor},
                                                                         {"select completed", Effect::Chime},

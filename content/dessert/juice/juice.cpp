@@ -257,7 +257,9 @@ RECIPE("lb_dessert_juice") {
     PourCup(root);
 
     auto data = pack.Asset<DessertScriptableObject>("dessert_juice");
-    data->m_soundData = pack.Sounds({{"juice bgm", Tune::Fair}}, {{"ok button", Effect::Click},
+    // The game plays its music at 0.125 of its level.
+    const Sound FAIR_MUSIC = Sound(Tune::Fair).Louder(MusicMakeUp(0.125f));
+    data->m_soundData = pack.Sounds({{"juice bgm", FAIR_MUSIC}}, {{"ok button", Effect::Click},
                                                                   {"next scene", Effect::Whoosh},
                                                                   {"redofruits", Effect::Pop},
                                                                   {"backward", Effect::Whoosh},

@@ -6,6 +6,7 @@
 #include "content/kit/sound/tunes.h"
 #include "engine/audio/sound_kind.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -81,5 +82,13 @@ SoundList Louder(SoundList sounds, float decibels);
 /// In dB: how far the music of a game that speaks its lines at 0.7 of their level or less (as `QBSoundManager` does)
 /// goes down, so that the lines still stand well above it: `Sound(Tune::Stroll).Louder(-MUSIC_UNDER_SOFT_LINES)`.
 inline constexpr float MUSIC_UNDER_SOFT_LINES = 4;
+
+/// In dB: what a game that plays its music at `volume` of its level (the makeovers at 0.2, the desserts at 0.125) takes
+/// from it, for the music to make up, so that the lines stand above it as the kit levels them and no further:
+/// `Sound(Tune::Stroll).Louder(MusicMakeUp(0.2f))`. A tune keeps 1 dB below full scale, which may leave a very quiet
+/// game some of it short.
+inline float MusicMakeUp(float volume) {
+    return -20 * std::log10(volume);
+}
 
 }
