@@ -25,6 +25,8 @@ const KitchenRules PastaBaseGameManager::RULES = {
     .endsByItself = true,
     .tintsJellybeans = false,
     .logsEndingDish = false,
+    .cooling = 1.2f,
+    .cookingWaitsAFrame = true,
 };
 
 void PastaBaseGameManager::OnCreate() {

@@ -15,7 +15,7 @@ constexpr Vec3 FUSILLI_LINES[] = {{-3.49f, 0.14f, 0}, {0, 0.14f, 0}, {4.03f, 0.1
 constexpr Vec3 CHOSEN_TOPPING_HINT = {350, 0, 0};
 constexpr int SPLASH = 6, TOMATO = 4, BASIL = 3;
 constexpr int SECOND_TOMATO = 14, BASIL_LAYER = 15, DEFAULT_NOODLES = 16, FUSILLI_NOODLES = 17;
-constexpr float DECAY = 1.2f, TICK_MARGIN = 0.1f, SHAKE_DEGREES = 25, CLOCK_DONE = 0.999f;
+constexpr float SHAKE_DEGREES = 25, CLOCK_DONE = 0.999f;
 
 constexpr const char* SAUCE_VOICES[] = {"step3_oliveoil",         "step3_rosesauce",         "step3_creamsauce",
                                         "step3_basilpesto_voice", "step3_tomatosauce_voice", "step3_soysauce"};
@@ -64,20 +64,10 @@ void PastaGameManager::Step3Awake() {
     PastaBaseGameManager::Step3Awake();
     Steps->Child(1)->SetActive(true);
     m_sliceLoop = GetSound("step2_cutdough");
-    StartRoutine(SliceTutorialCor());
+    StartRoutine(PopupHints(SlicePopup, {SLICE_HINTS[0], SLICE_HINTS[1]}, {SLICE_HINT_SECONDS[0], SLICE_HINT_SECONDS[1]}));
     m_doughCutValue = Scenes::Find("Dough_slider")->Get<Slider>();
     m_doughImage = Scenes::Find("Dough_Image")->Get<Image>();
     m_lineParent = Scenes::Find("Lines");
-}
-
-Routine PastaGameManager::SliceTutorialCor() {
-    for (int turn = 0; SlicePopup->IsActive(); turn = 1 - turn) {
-        if (const auto hint = Hint()) {
-            hint->StopTutorial(false);
-            hint->TouchTutorial(SLICE_HINTS[turn], false);
-        }
-        co_await Seconds(SLICE_HINT_SECONDS[turn]);
-    }
 }
 
 void PastaGameManager::OnSelectDoughBtn(int index) {
@@ -109,11 +99,9 @@ void PastaGameManager::OnSelectDoughBtn(int index) {
 }
 
 Routine PastaGameManager::SelectCoughCor() {
-    if (const auto hint = Hint())
-        hint->StopTutorial(true);
+    StopHint(true);
     co_await Seconds(POPUP_CLOSE_DELAY);
-    if (const auto hint = Hint())
-        hint->StopTutorial(true);
+    StopHint(true);
     m_doughImage->sprite =
         PastaResourceData::Named(pastaResourceData->GetDoughDefaultSpriteData(), "img_dough" + MixState);
     m_doughCutValue->SetValue(1);
@@ -142,8 +130,7 @@ Routine PastaGameManager::SelectCoughCor() {
 void PastaGameManager::OnBeginCutting() {
     PlaySound(m_sliceLoop, 1);
     time = Time::Now() + (m_sliceLoop ? m_sliceLoop->Length() : 0) + SOUND_GAP;
-    if (const auto hint = Hint())
-        hint->StopTutorial(false);
+    StopHint();
     objPosition = Knife()->Position();
     m_prevention = true;
 }
@@ -263,8 +250,7 @@ Routine PastaGameManager::NoodleSpriteUpdate(int index) {
 
 void PastaGameManager::OnSourceSelectBtn(int index) {
     HighlightButton(index);
-    if (const auto hint = Hint())
-        hint->StopTutorial(false);
+    StopHint();
     const Ref<SceneObject> layers = PanObj->Child(1);
     if (m_choiceSource >= 0)
         layers->Child(m_choiceSource)->SetActive(false);
@@ -317,49 +303,22 @@ Routine PastaGameManager::FrySettingCor() {
     protectTutoSound = true;
 }
 
-Routine PastaGameManager::FryUpdate() {
-    const Ref<SceneObject> clock = m_clockNeedle->Parent();
-    const Ref<SoundClip> tick = GetSound("step5_clock");
-    const float tickLength = tick ? tick->Length() : 1;
-    PlaySound(tick, 1);
-    float nextTick = Time::Now() + tickLength;
-    float nextDecay = Time::Now() + 1;
-    co_await NextFrame();
-    while (true) {
-        if (m_timeSlider->Value() < 1)
-            m_timeSlider->SetValue(m_timeSlider->Value() + Time::Delta() / FryTime);
-        m_clockNeedle->SetLocalEuler({0, 0, m_timeSlider->Value() * -360});
-        if (m_timeSlider->Value() > TimeUp) {
-            if (m_clockRotation > 1)
-                m_clockVectorDis = false;
-            else if (m_clockRotation < -1)
-                m_clockVectorDis = true;
-            m_clockRotation += (m_clockVectorDis ? 1 : -1) * ShakeFast * Time::Delta();
-            clock->SetLocalEuler({0, 0, m_clockRotation * SHAKE_DEGREES});
-        }
-        if (Time::Now() > nextDecay) {
-            nextDecay = Time::Now() + 1;
-            FirePower = std::max(MimPower, FirePower - DECAY);
-            FireAnimControl();
-        }
-        co_await NextFrame();
-        if (nextTick - Time::Now() < TICK_MARGIN) {
-            nextTick = Time::Now() + tickLength;
-            PlaySound(tick, 1);
-        }
-        if (m_timeSlider->Value() >= CLOCK_DONE) {
-            m_fireDone = true;
-            const Ref<SoundClip> done = GetSound("step5_gameend");
-            PlaySound(done, 1);
-            co_await Seconds(done ? done->Length() : 0);
-            if (const auto step = Scenes::Find(m_stepName))
-                if (const auto source = step->Get<SoundSource>())
-                    source->Pause();
-            StartRoutine(CheckBtnCor());
-            co_return;
-        }
-        co_await NextFrame();
+void PastaGameManager::CookingFrame() {
+    if (m_timeSlider->Value() < 1)
+        m_timeSlider->SetValue(m_timeSlider->Value() + Time::Delta() / FryTime);
+    m_clockNeedle->SetLocalEuler({0, 0, m_timeSlider->Value() * -360});
+    if (m_timeSlider->Value() > TimeUp) {
+        if (m_clockRotation > 1)
+            m_clockVectorDis = false;
+        else if (m_clockRotation < -1)
+            m_clockVectorDis = true;
+        m_clockRotation += (m_clockVectorDis ? 1 : -1) * ShakeFast * Time::Delta();
+        m_clockNeedle->Parent()->SetLocalEuler({0, 0, m_clockRotation * SHAKE_DEGREES});
     }
+}
+
+bool PastaGameManager::Cooked() const {
+    return m_timeSlider->Value() >= CLOCK_DONE;
 }
 
 }

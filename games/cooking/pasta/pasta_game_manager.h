@@ -30,13 +30,13 @@ public:
     void OnSourceSelectBtn(int index) override;
     void OnToppingSelectBtn(int index) override;
     void FryAwake() override;
-    Routine FryUpdate() override;
+    void CookingFrame() override;
+    bool Cooked() const override;
 
     /// 0 the long noodles, 1 fusilli.
     void OnSelectDoughBtn(int index);
 
 private:
-    Routine SliceTutorialCor();
     Routine SelectCoughCor();
     void OnBeginCutting();
     void OnCutting(Touch touch);

@@ -15,16 +15,4 @@ void PastaNewTutorial::OnDestroy() {
         Instance = nullptr;
 }
 
-Ref<KitchenGameManager> PastaCheckBtn::Manager() const {
-    return *PastaBaseGameManager::Instance;
-}
-
-Ref<KitchenGameManager> PastaGameResource::Manager() const {
-    return *PastaBaseGameManager::Instance;
-}
-
-Ref<KitchenGameManager> PastaGameTopping::Manager() const {
-    return *PastaBaseGameManager::Instance;
-}
-
 }

@@ -18,9 +18,6 @@ protected:
 class PastaCheckBtn : public KitchenCheckButton {
 public:
     CONTENT_FIELDS(PastaCheckBtn)
-
-protected:
-    Ref<KitchenGameManager> Manager() const override;
 };
 
 /// The pasta's sprite glow, which is the pizza's.
@@ -35,7 +32,6 @@ public:
     CONTENT_FIELDS(PastaGameResource)
 
 protected:
-    Ref<KitchenGameManager> Manager() const override;
     const char* ManagerName() const override { return "PastaBaseGameManager"; }
 };
 
@@ -43,9 +39,6 @@ protected:
 class PastaGameTopping : public KitchenTopping {
 public:
     CONTENT_FIELDS(PastaGameTopping)
-
-protected:
-    Ref<KitchenGameManager> Manager() const override;
 };
 
 }

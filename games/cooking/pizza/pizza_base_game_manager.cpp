@@ -25,6 +25,8 @@ const KitchenRules PizzaBaseGameManager::RULES = {
     .endsByItself = false,
     .tintsJellybeans = true,
     .logsEndingDish = true,
+    .cooling = 1.3f,
+    .cookingWaitsAFrame = false,
 };
 
 void PizzaBaseGameManager::OnCreate() {

@@ -14,7 +14,6 @@ constexpr float PIN_LOW_JUMP = 100;
 constexpr float SAUCE_PAN_SCALE = 0.9f;
 constexpr Vec3 OVEN_PLACE = {410, -315, 0}, OVEN_SCALE = {0.8f, 0.8f, 0.9f};
 constexpr float FADE_PER_SECOND = 3, FADE_END = -0.1f, OVEN_PAUSE = 1, IN_OVEN_PAUSE = 0.1f;
-constexpr float DECAY = 1.3f, CLOCK_MARGIN = 0.1f;
 constexpr Vec3 ENDING_PLACE = {153, -318, 0};
 constexpr float SHAPED_ENDING_SCALE = 1.05f;
 constexpr int BURNT_ABOVE = 200, FACE_ABOVE = 200, CUT_ABOVE = 201;
@@ -86,17 +85,10 @@ void PizzaGameManager::Step3Awake() {
         if (const auto image = title->Get<Image>())
             image->sprite = LocSpriteData->GetLocSpriteClip("dough_txt_title");
     PizzaBaseGameManager::Step3Awake();
-    StartRoutine(DoughTutorialCor());
-}
-
-Routine PizzaGameManager::DoughTutorialCor() {
-    for (int turn = 0; DoughPopup->IsActive(); turn = (turn + 1) % int(std::size(DOUGH_HINT_X))) {
-        if (const auto hint = Hint()) {
-            hint->StopTutorial(false);
-            hint->TouchTutorial({DOUGH_HINT_X[turn], DOUGH_HINT_Y, 0}, false);
-        }
-        co_await Seconds(DOUGH_HINT_SECONDS);
-    }
+    List<Vec3> taps;
+    for (const float x : DOUGH_HINT_X)
+        taps.Add({x, DOUGH_HINT_Y, 0});
+    StartRoutine(PopupHints(DoughPopup, taps, {DOUGH_HINT_SECONDS, DOUGH_HINT_SECONDS, DOUGH_HINT_SECONDS}));
 }
 
 void PizzaGameManager::OnSelectDoughBtn(int index) {
@@ -118,11 +110,9 @@ void PizzaGameManager::OnSelectDoughBtn(int index) {
 }
 
 Routine PizzaGameManager::SelectCoughCor() {
-    if (const auto hint = Hint())
-        hint->StopTutorial(true);
+    StopHint(true);
     co_await Seconds(POPUP_CLOSE_DELAY);
-    if (const auto hint = Hint())
-        hint->StopTutorial(true);
+    StopHint(true);
     DoughPopup->SetActive(false);
     CommonSlider->SetActive(true);
     Stick->SetActive(true);
@@ -138,8 +128,7 @@ Routine PizzaGameManager::SelectCoughCor() {
 }
 
 void PizzaGameManager::StickDrag(Touch touch) {
-    if (const auto hint = Hint())
-        hint->StopTutorial(false);
+    StopHint();
     const Vec3 world = TouchWorld({float(Screen::Width() / 2), touch.position.y});
     Stick->SetPosition({world.x, world.y, Stick->Position().z});
     Vec3 local = Stick->LocalPosition();
@@ -234,8 +223,7 @@ void PizzaGameManager::DoSourceSound() {
 
 void PizzaGameManager::OnSourceSelectBtn(int index) {
     HighlightButton(index);
-    if (const auto hint = Hint())
-        hint->StopTutorial(false);
+    StopHint();
     const bool plain = index == 0 || index == 2 || index == 4;
     audioSource->SetClip(GetSound(plain ? "step3_applysauce" : "step3_applysauce2"));
     if (*PaintCustom::Instance)
@@ -258,14 +246,12 @@ void PizzaGameManager::OnSourceSelectBtn(int index) {
 }
 
 void PizzaGameManager::SourceUnDo() {
-    if (const auto hint = Hint())
-        hint->StopTutorial(false);
+    StopHint();
     PaintCustom::UndoStroke(*paintManager);
 }
 
 void PizzaGameManager::SourceRedo() {
-    if (const auto hint = Hint())
-        hint->StopTutorial(false);
+    StopHint();
     PaintCustom::RedoStroke(*paintManager);
 }
 
@@ -347,41 +333,8 @@ Routine PizzaGameManager::corOvenAnim() {
     protectTutoSound = true;
 }
 
-Routine PizzaGameManager::FryUpdate() {
-    const Ref<SoundClip> clock = GetSound("step5_clock");
-    const float clockLength = clock ? clock->Length() : 1;
-    PlaySound(clock, 1);
-    float clockTime = Time::Now() + clockLength;
-    float reduceTime = Time::Now() + 1;
-    Ref<Animator> gauge = ovenGaugeAnimator;
-    if (!gauge) {
-        Log::Warning("ovenGaugeAnimator is null in FryUpdate, falling back to Find().");
-        gauge = Scenes::Find("oven_gauge")->Get<Animator>();
-    }
-    while (true) {
-        if (Time::Now() > reduceTime) {
-            reduceTime = Time::Now() + 1;
-            FirePower = std::max(FirePower - DECAY, MimPower);
-            FireAnimControl();
-        }
-        co_await NextFrame();
-        if (clockTime < Time::Now() + CLOCK_MARGIN) {
-            PlaySound(clock, 1);
-            clockTime = Time::Now() + clockLength;
-        }
-        if (gauge->NormalizedTime(0) > GAUGE_DONE) {
-            m_fireDone = true;
-            const Ref<SoundClip> done = GetSound("step5_gameend");
-            PlaySound(done, 1);
-            co_await Seconds(done ? done->Length() : 0);
-            if (const auto step = Scenes::Find(m_stepName))
-                if (const auto source = step->Get<SoundSource>())
-                    source->Pause();
-            StartRoutine(CheckBtnCor());
-            co_return;
-        }
-        co_await NextFrame();
-    }
+bool PizzaGameManager::Cooked() const {
+    return ovenGaugeAnimator->NormalizedTime(0) > GAUGE_DONE;
 }
 
 // The ending.

@@ -47,7 +47,7 @@ public:
     void ToppingAwake() override;
     void OnToppingSelectBtn(int index) override;
     void FryAwake() override;
-    Routine FryUpdate() override;
+    bool Cooked() const override;
     void EndingAwake() override;
     Routine EndingSequence() override;
 
@@ -58,7 +58,6 @@ public:
 
 private:
     Routine SelectCoughCor();
-    Routine DoughTutorialCor();
     void StickDrag(Touch touch);
     void OnDoughEnter(Ref<Collider2D> collider);
     Routine corScale();

@@ -27,18 +27,6 @@ void PizzaPastaTutorial::OnDestroy() {
         Instance = nullptr;
 }
 
-Ref<KitchenGameManager> CheckBtn::Manager() const {
-    return *PizzaBaseGameManager::Instance;
-}
-
-Ref<KitchenGameManager> PastaResource::Manager() const {
-    return *PizzaBaseGameManager::Instance;
-}
-
-Ref<KitchenGameManager> PastaTopping::Manager() const {
-    return *PizzaBaseGameManager::Instance;
-}
-
 void PizzaPanUpdate::PizzaPanStateUpdate() {
     baseCrusts.Clear();
     for (const std::string& path : BuiltIn::PathsUnder("Ingredients/Base"))

@@ -21,9 +21,6 @@ protected:
 class CheckBtn : public KitchenCheckButton {
 public:
     CONTENT_FIELDS(CheckBtn)
-
-protected:
-    Ref<KitchenGameManager> Manager() const override;
 };
 
 /// One of the pizza's ingredients.
@@ -32,7 +29,6 @@ public:
     CONTENT_FIELDS(PastaResource)
 
 protected:
-    Ref<KitchenGameManager> Manager() const override;
     const char* ManagerName() const override { return "PizzaBaseGameManager"; }
 };
 
@@ -40,9 +36,6 @@ protected:
 class PastaTopping : public KitchenTopping {
 public:
     CONTENT_FIELDS(PastaTopping)
-
-protected:
-    Ref<KitchenGameManager> Manager() const override;
 };
 
 /// On the pan: dresses the plate, dough and crust for the chosen shape and dough colour, and turns on that shape's

@@ -34,9 +34,17 @@ std::string MixStateOf(bool spinach, bool candy, bool strawberry, bool pizza) {
 // Set-up.
 
 void KitchenGameManager::OnCreate() {
+    if (!*Running)
+        Running = this;
     Spinach = Candy = Strawberry = false;
     MixState.clear();
     m_commonPath = Rules().commonPath;
+}
+
+void KitchenGameManager::OnDestroy() {
+    if (*Running == this)
+        Running = nullptr;
+    BaseGameFramework::OnDestroy();
 }
 
 void KitchenGameManager::OnStart() {
@@ -206,8 +214,7 @@ Routine KitchenGameManager::CheckBtnCor() {
     CheckBtn->SetActive(false);
     if (AudioController)
         AudioController->Stop();
-    if (const auto hint = Hint())
-        hint->StopTutorial(true);
+    StopHint(true);
     const auto page = [this](int index, bool shown) { Steps->Child(index)->SetActive(shown); };
     switch (nowStep) {
     case PastaStep::Resources:
@@ -271,8 +278,7 @@ void KitchenGameManager::ResourceAwake() {
 }
 
 void KitchenGameManager::OnBeginDrag(Touch touch, int index) {
-    if (const auto hint = Hint())
-        hint->StopTutorial(false);
+    StopHint();
     nowIndex = index;
     const Ref<SceneObject> dragged = touchs[index]->Owner();
     objPosition = dragged->LocalPosition();
@@ -354,8 +360,7 @@ Routine KitchenGameManager::ResouecesTutorialCor() {
     co_await Seconds(POPUP_HINT_DELAY);
     if (!ResourcePopup->IsActive())
         co_return;
-    if (const auto hint = Hint())
-        hint->StopTutorial(false);
+    StopHint();
     while (ResourcePopup->IsActive()) {
         const bool any = Spinach || Candy || Strawberry;
         const auto hint = Hint();

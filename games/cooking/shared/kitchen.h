@@ -36,6 +36,8 @@ struct KitchenRules {
     bool endsByItself;       ///< The ending sequence shows the ending screen; else a countdown presses on.
     bool tintsJellybeans;    ///< Jellybean toppings take one of four colours.
     bool logsEndingDish;     ///< The default ending names its dish in the log, as an error.
+    float cooling;           ///< How much the flame loses each second while the dish cooks.
+    bool cookingWaitsAFrame; ///< The cooking's clock starts a frame after its first tick.
 };
 
 /// A topping of a dish's table: the word in its pictures' names, the word in its voice's name, and the sound of a
@@ -127,6 +129,9 @@ public:
     CONTENT_METHODS(KitchenGameManager, OnCheckBtn, ResourcePopupBtn, UndoBtn, RedoBtn, OnFireBtn, OnTouchReactionBtn,
                     OnSourceSelectBtn, OnToppingSelectBtn)
 
+    /// The kitchen of the scene, which its check button, ingredients and toppings answer to.
+    static inline PerRun<Ref<KitchenGameManager>> Running;
+
     explicit KitchenGameManager(const KitchenRules& rules) : m_rules(&rules) {}
     const KitchenRules& Rules() const { return *m_rules; }
 
@@ -143,7 +148,12 @@ public:
     virtual void ToppingAwake();
     virtual void OnToppingSelectBtn(int index);
     virtual void FryAwake() {}
+    /// The cooking: the clock ticks each time its sound ends and the flame cools each second, down to its floor,
+    /// until the dish is `Cooked()`; then a bell, the step's own sound stops and the check button comes.
     virtual Routine FryUpdate();
+    /// What the cooking moves in each of its frames, before the flame cools.
+    virtual void CookingFrame() {}
+    virtual bool Cooked() const { return true; }
     virtual void EndingAwake();
     virtual Routine EndingSequence();
 
@@ -188,6 +198,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
     virtual Task<> LoadKitchenData() = 0;
     Task<> SetAddressableBundle() override { co_await LoadKitchenData(); }
@@ -211,6 +222,10 @@ protected:
     Vec3 TouchWorld(Vec2 screen) const;
     /// The reaction voice of a result and the sound a tap on the face plays, by the default table.
     void ReactTo(int result);
+    /// While `popup` shows, the finger taps each of `taps` in turn, staying that many `seconds` at each.
+    Routine PopupHints(Ref<SceneObject> popup, List<Vec3> taps, List<float> seconds);
+    /// The finger stops, if there is one.
+    void StopHint(bool isCheck = false) const;
     /// A topping's button as the pizza and the pasta answer it: the button lit, the finger paused and pointing at
     /// `hint` when it comes back, and the topping's sound, voice and pictures taken from `kinds`, of which an index
     /// past the end has none.

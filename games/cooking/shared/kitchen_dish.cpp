@@ -103,8 +103,7 @@ void KitchenGameManager::ChooseTopping(int index, std::span<const ToppingKind> k
 void KitchenGameManager::ToppingInstantiate(Touch touch) {
     if (m_choiceTopping < 0 || nowStep != PastaStep::Topping)
         return;
-    if (const auto hint = Hint())
-        hint->StopTutorial(false);
+    StopHint();
     for (const auto& undone : m_undoGroup->Children())
         undone->Destroy();
     const Ref<SceneObject> topping = ToppingObj->Copy(m_toppinGroup);
@@ -127,8 +126,7 @@ void KitchenGameManager::ToppingInstantiate(Touch touch) {
 }
 
 void KitchenGameManager::UndoBtn() {
-    if (const auto hint = Hint())
-        hint->StopTutorial(false);
+    StopHint();
     if (!m_toppinGroup || m_toppinGroup->ChildCount() == 0)
         return;
     const Ref<SceneObject> last = m_toppinGroup->Child(m_toppinGroup->ChildCount() - 1);
@@ -137,8 +135,7 @@ void KitchenGameManager::UndoBtn() {
 }
 
 void KitchenGameManager::RedoBtn() {
-    if (const auto hint = Hint())
-        hint->StopTutorial(false);
+    StopHint();
     if (!m_undoGroup || m_undoGroup->ChildCount() == 0)
         return;
     const Ref<SceneObject> last = m_undoGroup->Child(m_undoGroup->ChildCount() - 1);
@@ -215,7 +212,54 @@ void KitchenGameManager::FireAnimControl() {
 }
 
 Routine KitchenGameManager::FryUpdate() {
-    co_await NextFrame();
+    constexpr float TICK_MARGIN = 0.1f;
+    const Ref<SoundClip> tick = GetSound("step5_clock");
+    const float tickLength = tick ? tick->Length() : 1;
+    PlaySound(tick, 1);
+    float nextTick = Time::Now() + tickLength;
+    float nextCooling = Time::Now() + 1;
+    if (Rules().cookingWaitsAFrame)
+        co_await NextFrame();
+    while (true) {
+        CookingFrame();
+        if (Time::Now() > nextCooling) {
+            nextCooling = Time::Now() + 1;
+            FirePower = std::max(FirePower - Rules().cooling, MimPower);
+            FireAnimControl();
+        }
+        co_await NextFrame();
+        if (nextTick - Time::Now() < TICK_MARGIN) {
+            nextTick = Time::Now() + tickLength;
+            PlaySound(tick, 1);
+        }
+        if (Cooked()) {
+            m_fireDone = true;
+            const Ref<SoundClip> done = GetSound("step5_gameend");
+            PlaySound(done, 1);
+            co_await Seconds(done ? done->Length() : 0);
+            if (const auto step = Scenes::Find(m_stepName))
+                if (const auto source = step->Get<SoundSource>())
+                    source->Pause();
+            StartRoutine(CheckBtnCor());
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine KitchenGameManager::PopupHints(Ref<SceneObject> popup, List<Vec3> taps, List<float> seconds) {
+    for (int turn = 0; popup->IsActive(); turn = (turn + 1) % taps.Count()) {
+        if (const auto hint = Hint()) {
+            hint->StopTutorial(false);
+            hint->TouchTutorial(taps[turn], false);
+        }
+        co_await Seconds(seconds[turn]);
+    }
+}
+
+void KitchenGameManager::StopHint(bool isCheck) const {
+    if (const auto hint = Hint())
+        hint->StopTutorial(isCheck);
 }
 
 // The default ending, which is the pasta's look.

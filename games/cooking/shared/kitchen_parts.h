@@ -60,7 +60,7 @@ public:
     CONTENT_FIELDS(KitchenCheckButton, Particle)
 
 protected:
-    virtual Ref<KitchenGameManager> Manager() const = 0;
+    Ref<KitchenGameManager> Manager() const { return *KitchenGameManager::Running; }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -82,7 +82,7 @@ public:
     void InBowl();
 
 protected:
-    virtual Ref<KitchenGameManager> Manager() const = 0;
+    Ref<KitchenGameManager> Manager() const { return *KitchenGameManager::Running; }
     virtual const char* ManagerName() const = 0;
     void OnCreate() override;
 };
@@ -102,7 +102,7 @@ public:
     void CookWellDis(bool wellDone);
 
 protected:
-    virtual Ref<KitchenGameManager> Manager() const = 0;
+    Ref<KitchenGameManager> Manager() const { return *KitchenGameManager::Running; }
     void OnCreate() override;
 };
 
