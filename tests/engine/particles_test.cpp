@@ -1,5 +1,6 @@
 #include "engine/core/frame.h"
 #include "engine/particles/particles.h"
+#include "tests/support/draw_catcher.h"
 
 #include <gtest/gtest.h>
 
@@ -7,23 +8,7 @@ namespace Quorbel {
 namespace {
 
 /// Keeps the vertices, in the emitter's own space unless it asks for another.
-struct VertexCatcher final : DrawList {
-    std::vector<Vertex> caught;
-
-    void Triangles(const Paint&, std::span<const Vertex> vertices, std::span<const int>) override {
-        caught.insert(caught.end(), vertices.begin(), vertices.end());
-    }
-    Ref<Camera> CurrentCamera() const override { return {}; }
-    void SetTransform(const Mat4&) override {}
-    void PushClip(Rect) override {}
-    void PopClip() override {}
-    void BeginMask(float) override {}
-    void EndMask() override {}
-    void PopMask() override {}
-    void InvertMask(bool) override {}
-    void IgnoreMasks(bool) override {}
-    void UseSpriteMasks(MaskInteraction) override {}
-};
+using VertexCatcher = Testing::DrawCatcher;
 
 struct ParticlesTest : testing::Test {
     Engine engine;

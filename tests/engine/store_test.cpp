@@ -3,16 +3,15 @@
 #include "engine/device/device.h"
 #include "engine/store/files.h"
 #include "engine/store/store.h"
+#include "tests/support/killed_saver.h"
 #include "tests/support/no_files.h"
 #include "tests/support/paths.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Quorbel {
@@ -135,26 +134,16 @@ TEST_F(SavedState, AFailedSaveSaysSoAndIsMadeUpFor) {
 TEST_F(SavedState, AKillDuringASaveLeavesTheOldOrTheNewValues) {
     constexpr int KEYS = 40;
     for (int round = 0; round < 12; ++round) {
-        int saved[2];
-        ASSERT_EQ(pipe(saved), 0);
-        const pid_t saver = fork();
-        ASSERT_GE(saver, 0);
-        if (saver == 0) {
+        Testing::KillWhileSaving(300 + round * 370, [&](const auto& ready) {
             Engine engine(settings);
             for (int generation = 0;; ++generation) {
                 for (int key = 0; key < KEYS; ++key)
                     Store::SetString(std::to_string(key), std::string(3000, char('a' + generation % 26)));
-                if (!Store::Save() || (generation == 0 && write(saved[1], "!", 1) != 1))
+                if (!Store::Save())
                     _exit(1);
+                ready();
             }
-        }
-        close(saved[1]);
-        char signal = 0;
-        EXPECT_EQ(read(saved[0], &signal, 1), 1);
-        close(saved[0]);
-        usleep(300 + round * 370);
-        kill(saver, SIGKILL);
-        waitpid(saver, nullptr, 0);
+        });
 
         Engine engine(settings);
         ASSERT_EQ(Store::GetString("0").size(), 3000u);
@@ -166,22 +155,13 @@ TEST_F(SavedState, AKillDuringASaveLeavesTheOldOrTheNewValues) {
 TEST_F(SavedState, HalfWrittenFilesOfAKilledRunGoAtTheNextStart) {
     namespace fs = std::filesystem;
     const fs::path album = folder / "data/pictures";
-    int begun[2];
-    ASSERT_EQ(pipe(begun), 0);
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
+    Testing::KillWhileSaving(0, [&](const auto& ready) {
         Files::Draft picture(album / "picture.png");
-        if (picture.Append("half a picture") && write(begun[1], "!", 1) == 1)
+        if (picture.Append("half a picture")) {
+            ready();
             pause();
-        _exit(1);
-    }
-    char signal = 0;
-    EXPECT_EQ(read(begun[0], &signal, 1), 1);
-    kill(writer, SIGKILL);
-    waitpid(writer, nullptr, 0);
-    close(begun[0]);
-    close(begun[1]);
+        }
+    });
 
     Files::Draft live(album / "live.png");
     live.Append("still being written");

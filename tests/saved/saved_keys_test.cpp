@@ -4,15 +4,14 @@
 #include "games/dessert/shared/dessert_constants.h"
 #include "games/dessert/shared/dessert_utilities.h"
 #include "games/makeover/princess/princess_frog_prince_game.h"
+#include "tests/support/killed_saver.h"
 #include "tests/support/paths.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <csignal>
 #include <filesystem>
 #include <functional>
-#include <sys/wait.h>
 #include <unistd.h>
 
 // The whole numbers that the families keep in the settings store, each read as its game reads it: after a restart it
@@ -150,26 +149,17 @@ TEST_F(FamiliesSavedKeys, ATruncatedOrGarbledFileGivesEveryDefaultAfterOneWarnin
 TEST_F(FamiliesSavedKeys, AKillWhileSavingLeavesAllAsTheyWereOrAllAsTheyBecame) {
     for (int round = 0; round < 8; ++round) {
         std::filesystem::remove_all(settings.dataDir);
-        int saved[2];
-        ASSERT_EQ(pipe(saved), 0);
-        const pid_t saver = fork();
-        ASSERT_GE(saver, 0);
-        if (saver == 0) {
+        KillWhileSaving(200 + round * 450, [&](const auto& ready) {
             Engine engine(settings);
             for (int generation = 0;; ++generation) {
                 for (const SavedKey& key : keys)
                     Store::SetInt(key.key, generation % 2 ? key.highest : key.lowest);
-                if (!Store::Save() || (generation == 1 && write(saved[1], "!", 1) != 1))
+                if (!Store::Save())
                     _exit(1);
+                if (generation == 1)
+                    ready();
             }
-        }
-        close(saved[1]);
-        char signal = 0;
-        EXPECT_EQ(read(saved[0], &signal, 1), 1);
-        close(saved[0]);
-        usleep(200 + round * 450);
-        kill(saver, SIGKILL);
-        waitpid(saver, nullptr, 0);
+        });
 
         Engine engine(settings);
         const bool most = keys[0].read() == keys[0].highest;

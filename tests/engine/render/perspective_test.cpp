@@ -1,6 +1,7 @@
 #include "tests/engine/render/drawing_fixture.h"
 
 #include "engine/render/shade.h"
+#include "tests/support/draw_catcher.h"
 
 namespace Quorbel {
 namespace {
@@ -78,12 +79,12 @@ TEST_F(Perspective, AMeshDrawsEachSubMeshWithItsMaterialInTheTonesOfTheKeyLight)
     EXPECT_TRUE(Near(At(Display::Capture(), {2, 0, 0}), Pixel::From({0.5f, 1, 0.5f})));
 }
 
-TEST_F(Perspective, AToneChangesSharplyAcrossARoundSurface) {
-    // A strip bent like a quarter of a drum, lit from the side: its tones meet in straight, sharp edges.
+/// A strip 4 high bent round the line x 0, z 3 in `steps` flat faces, from x -3 over `sweep` of a turn that reaches
+/// `depth` towards the camera, its normals pointing outwards.
+Ref<Mesh> DrumStrip(int steps, float sweep, float depth) {
     auto mesh = Make<Mesh>();
-    constexpr int STEPS = 4;
-    for (int step = 0; step <= STEPS; ++step) {
-        const float angle = float(step) / STEPS * Math::PI / 2, x = -std::cos(angle) * 3, z = -std::sin(angle) * 3;
+    for (int step = 0; step <= steps; ++step) {
+        const float angle = float(step) / float(steps) * sweep, x = -std::cos(angle) * 3, z = -std::sin(angle) * depth;
         mesh->vertices.Add({x, -2, z + 3});
         mesh->vertices.Add({x, 2, z + 3});
         mesh->normals.Add(Vec3{x, 0, z}.Normalized());
@@ -92,8 +93,13 @@ TEST_F(Perspective, AToneChangesSharplyAcrossARoundSurface) {
             for (int corner : {0, 1, 3, 0, 3, 2})
                 mesh->triangles.Add((step - 1) * 2 + corner);
     }
+    return mesh;
+}
+
+TEST_F(Perspective, AToneChangesSharplyAcrossARoundSurface) {
+    // A strip bent like a quarter of a drum, lit from the side: its tones meet in straight, sharp edges.
     auto drum = SceneObject::Create("drum")->Add<MeshRenderer>();
-    drum->mesh = mesh;
+    drum->mesh = DrumStrip(4, Math::PI / 2, 3);
     drum->materials = {Lit(WHITE)};
     key->Owner()->SetEuler({0, 90, 0}); // Shines along +x: the left end faces it.
 
@@ -108,20 +114,8 @@ TEST_F(Perspective, AToneChangesSharplyAcrossARoundSurface) {
 /// Half a drum, open towards the camera, with a material for the faces seen from outside and one for those seen from
 /// inside; lit from the side, so that its tones' edges cross its faces.
 Ref<MeshRenderer> HalfDrum(Ref<Material> outside, Ref<Material> inside) {
-    auto mesh = Make<Mesh>();
-    constexpr int STEPS = 6;
-    for (int step = 0; step <= STEPS; ++step) {
-        const float angle = float(step) / STEPS * Math::PI, x = -std::cos(angle) * 3, z = -std::sin(angle) * 2;
-        mesh->vertices.Add({x, -2, z + 3});
-        mesh->vertices.Add({x, 2, z + 3});
-        mesh->normals.Add(Vec3{x, 0, z}.Normalized());
-        mesh->normals.Add(Vec3{x, 0, z}.Normalized());
-        if (step > 0)
-            for (int corner : {0, 1, 3, 0, 3, 2})
-                mesh->triangles.Add((step - 1) * 2 + corner);
-    }
     auto drum = SceneObject::Create("drum")->Add<MeshRenderer>();
-    drum->mesh = mesh;
+    drum->mesh = DrumStrip(6, Math::PI, 2);
     drum->materials = {outside, inside};
     drum->materials[0]->cull = FaceCull::Back;
     drum->materials[1]->cull = FaceCull::Front;
@@ -602,23 +596,12 @@ TEST_F(Perspective, WhatSolidThingsNearerHideIsNotSent) {
 }
 
 TEST_F(Perspective, EachCoatOfAKeptModelSharesItsVerticesInItsOwnTint) {
-    struct Catcher final : DrawList {
+    struct Catcher final : Testing::DrawCatcher {
         std::vector<std::shared_ptr<const KeptVertices>> kept;
         void KeptTriangles(const Paint&, const std::shared_ptr<const KeptVertices>& vertices,
                            std::span<const int>) override {
             kept.push_back(vertices);
         }
-        void Triangles(const Paint&, std::span<const Vertex>, std::span<const int>) override {}
-        Ref<Camera> CurrentCamera() const override { return {}; }
-        void SetTransform(const Mat4&) override {}
-        void PushClip(Rect) override {}
-        void PopClip() override {}
-        void BeginMask(float) override {}
-        void EndMask() override {}
-        void PopMask() override {}
-        void InvertMask(bool) override {}
-        void IgnoreMasks(bool) override {}
-        void UseSpriteMasks(MaskInteraction) override {}
     };
     auto material = Material::Create({}, {1, 0.5f, 0.25f, 1});
     material->coats.Add(MaterialCoat{.texture = "", .color = "_Glow", .blend = BlendMode::Additive});

@@ -7,13 +7,11 @@
 #include "games/dessert/shop/recipe_book.h"
 #include "games/dessert/shop/recipe_save_manager.h"
 #include "tests/games/dessert/juice_hands.h"
+#include "tests/support/killed_saver.h"
 #include "tests/support/paths.h"
 
 #include <gmock/gmock.h>
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace Quorbel::Testing {
 namespace {
@@ -167,28 +165,17 @@ TEST(RecipeBook, AKillWhileARecipeIsSavedOrDeletedLeavesTheCountWithItsRecipes) 
     const TempDir folder;
     const EngineSettings settings{.dataDir = folder.Path()};
     for (int round = 0; round < 6; ++round) {
-        int going[2];
-        ASSERT_EQ(pipe(going), 0);
-        const pid_t saver = fork();
-        ASSERT_GE(saver, 0);
-        if (saver == 0) {
+        KillWhileSaving(500 + round * 1700, [&](const auto& ready) {
             const Engine engine(settings);
             const auto store = Recipes::Instance();
             for (int made = 0;; ++made) {
                 store->SaveRecipe(made % 3, "", 1, "mint", "cone", "", "");
                 if (made % 4 == 3)
                     store->DeleteRecipe(made % 5);
-                if (made == 20 && write(going[1], "!", 1) != 1)
-                    _exit(1);
+                if (made == 20)
+                    ready();
             }
-        }
-        close(going[1]);
-        char signal = 0;
-        EXPECT_EQ(read(going[0], &signal, 1), 1);
-        close(going[0]);
-        usleep(500 + round * 1700);
-        kill(saver, SIGKILL);
-        waitpid(saver, nullptr, 0);
+        });
 
         const Engine engine(settings);
         int kept = 0;
