@@ -143,4 +143,78 @@ inline void TapFace(Play& play) {
     }
 }
 
+/// How a child would make the pizza or the pasta, from whatever state it is in. The steps both dishes have are
+/// played here; a dish's own hands give its dough step, its sauce step, the point of the dish where a topping goes and
+/// whether its cooking runs.
+template <class Dish, class Resource>
+class DishHands {
+public:
+    using Fire = KitchenHands::Fire;
+
+    DishHands(Play& play, Fire fire) : m_play(play), m_fire(fire) {}
+    virtual ~DishHands() = default;
+
+    Ref<Dish> Game() const { return m_play.The<Dish>(); }
+
+    /// Chosen by the play's seed unless set: the specials (none means skip), the shape and the toppings to place.
+    std::vector<int> specials = {-1};
+    int shape = -1;
+    std::vector<int> toppings = {-1};
+    int toppingsEach = 3;
+
+    void NextMove();
+    void PlayUntil(const std::function<bool()>& done) {
+        while (!m_play.Ended() && !done())
+            NextMove();
+    }
+
+protected:
+    /// A move of the dough's step; false when there is none to make.
+    virtual bool DoughMove() = 0;
+    /// A move of the sauce step; false once the sauces are done.
+    virtual bool SauceMove() = 0;
+    /// Where on the screen the topping placed at `angle` round the dish goes.
+    virtual Vec2 ToppingPoint(float angle) const = 0;
+    virtual bool Cooking() const = 0;
+
+    Play& m_play;
+    Fire m_fire;
+
+private:
+    bool m_specialsDone = false;
+    int m_toppingsDone = 0, m_placed = 0;
+};
+
+template <class Dish, class Resource>
+void DishHands<Dish, Resource>::NextMove() {
+    using Cooking::PastaStep;
+    const auto game = Game();
+    const Ref<SceneObject> check = game->CheckBtn;
+    if (FirstSteps<Resource>(m_play, *game, specials, m_specialsDone))
+        return;
+    switch (game->nowStep) {
+    case PastaStep::Resources:
+    case PastaStep::Mix:
+        break;
+    case PastaStep::Slice:
+        if (DoughMove())
+            return;
+        break;
+    case PastaStep::Source:
+        if (SauceMove())
+            return;
+        return m_play.Tap(check), m_play.Wait(0.5f);
+    case PastaStep::Topping:
+        if (PlaceToppings(m_play, toppings, m_toppingsDone, m_placed, toppingsEach,
+                          [this](float angle) { return ToppingPoint(angle); }))
+            return;
+        return m_play.Tap(check), m_play.Wait(0.5f);
+    case PastaStep::Fry:
+        return TendFire(m_play, *game, m_fire, Cooking());
+    case PastaStep::Ending:
+        return TapFace(m_play);
+    }
+    m_play.Wait(0.3f);
+}
+
 }

@@ -7,36 +7,26 @@
 namespace Quorbel::Testing {
 
 /// How a child would cook the pasta, from whatever state it is in.
-class PastaHands {
+class PastaHands : public KitchenHands::DishHands<Cooking::PastaGameManager, Cooking::PastaGameResource> {
 public:
-    using Fire = KitchenHands::Fire;
+    explicit PastaHands(Play& play, Fire fire = Fire::Good) : DishHands(play, fire) {}
 
-    explicit PastaHands(Play& play, Fire fire = Fire::Good) : m_play(play), m_fire(fire) {}
-
-    Ref<Cooking::PastaGameManager> Game() const { return m_play.The<Cooking::PastaGameManager>(); }
-
-    /// Chosen by the play's seed unless set: the specials (none means skip), the shape, the sauce (6 for none) and
-    /// the toppings to place.
-    std::vector<int> specials = {-1};
-    int shape = -1;
+    /// Chosen by the play's seed unless set: the sauce, 6 for none.
     int sauce = -1;
-    std::vector<int> toppings = {-1};
-    int toppingsEach = 3;
 
-    void NextMove();
-    void PlayUntil(const std::function<bool()>& done) {
-        while (!m_play.Ended() && !done())
-            NextMove();
-    }
     /// One stroke of the knife; `short` stops before the line's end.
     void Cut(bool stopShort = false);
     Vec2 DishPoint(Vec2 offset) const;
 
 private:
-    Play& m_play;
-    Fire m_fire;
-    bool m_specialsDone = false, m_sauceDone = false;
-    int m_toppingsDone = 0, m_placed = 0;
+    bool DoughMove() override;
+    bool SauceMove() override;
+    Vec2 ToppingPoint(float angle) const override {
+        return DishPoint({140 * std::cos(angle), 110 * std::sin(angle)});
+    }
+    bool Cooking() const override { return bool(Game()->m_fryCor); }
+
+    bool m_sauceDone = false;
 };
 
 inline Vec2 PastaHands::DishPoint(Vec2 offset) const {
@@ -59,49 +49,37 @@ inline void PastaHands::Cut(bool stopShort) {
     m_play.Wait(0.3f);
 }
 
-inline void PastaHands::NextMove() {
-    using Cooking::PastaStep;
+inline bool PastaHands::DoughMove() {
     const auto game = Game();
-    const Ref<SceneObject> check = game->CheckBtn;
-    if (KitchenHands::FirstSteps<Cooking::PastaGameResource>(m_play, *game, specials, m_specialsDone))
-        return;
-    switch (game->nowStep) {
-    case PastaStep::Resources:
-    case PastaStep::Mix:
-        break;
-    case PastaStep::Slice:
-        if (check->IsActive())
-            return m_play.Shot("noodles"), m_play.Tap(check), m_play.Wait(0.5f);
-        if (game->SlicePopup->IsActive()) {
-            m_play.Tap(m_play.Find(Format("shape_{}", shape >= 0 ? shape : Random::Int(0, 2))));
-            return m_play.Wait(1);
-        }
-        if (!game->touchs.Empty() && game->touchs[0]->isActive && game->touchs[0]->Owner()->IsActive())
-            return Cut();
-        break;
-    case PastaStep::Source:
-        if (!m_sauceDone) {
-            m_sauceDone = true;
-            const int chosen = sauce >= 0 ? sauce : Random::Int(0, 7);
-            if (chosen < 6) {
-                m_play.Tap(m_play.Find(Format("sauce_{}", chosen)));
-                m_play.Wait(0.6f);
-            }
-            return m_play.Shot("sauce");
-        }
-        return m_play.Tap(check), m_play.Wait(0.5f);
-    case PastaStep::Topping:
-        if (KitchenHands::PlaceToppings(m_play, toppings, m_toppingsDone, m_placed, toppingsEach, [this](float angle) {
-                return DishPoint({140 * std::cos(angle), 110 * std::sin(angle)});
-            }))
-            return;
-        return m_play.Tap(check), m_play.Wait(0.5f);
-    case PastaStep::Fry:
-        return KitchenHands::TendFire(m_play, *game, m_fire, bool(game->m_fryCor));
-    case PastaStep::Ending:
-        return KitchenHands::TapFace(m_play);
+    if (game->CheckBtn->IsActive()) {
+        m_play.Shot("noodles");
+        m_play.Tap(game->CheckBtn);
+        m_play.Wait(0.5f);
+        return true;
     }
-    m_play.Wait(0.3f);
+    if (game->SlicePopup->IsActive()) {
+        m_play.Tap(m_play.Find(Format("shape_{}", shape >= 0 ? shape : Random::Int(0, 2))));
+        m_play.Wait(1);
+        return true;
+    }
+    if (!game->touchs.Empty() && game->touchs[0]->isActive && game->touchs[0]->Owner()->IsActive()) {
+        Cut();
+        return true;
+    }
+    return false;
+}
+
+inline bool PastaHands::SauceMove() {
+    if (m_sauceDone)
+        return false;
+    m_sauceDone = true;
+    const int chosen = sauce >= 0 ? sauce : Random::Int(0, 7);
+    if (chosen < 6) {
+        m_play.Tap(m_play.Find(Format("sauce_{}", chosen)));
+        m_play.Wait(0.6f);
+    }
+    m_play.Shot("sauce");
+    return true;
 }
 
 }

@@ -1,4 +1,5 @@
 #include "tests/games/cooking/pasta_hands.h"
+#include "tests/games/cooking/shared_kitchen_ending.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +26,9 @@ TEST(Pasta, TheFlameAndTheSauceChooseTheEnding) {
         Play play(PASTA);
         PastaHands hands(play, test.fire);
         hands.sauce = test.sauce;
-        hands.PlayUntil([&] { return hands.Game()->nowStep == PastaStep::Ending; });
-        const auto game = hands.Game();
-        EXPECT_EQ(game->curFireSate, test.band) << int(test.fire);
-        while (!play.Ended())
-            hands.NextMove();
-        EXPECT_EQ(play.Ending(), Outcome::Success);
+        const auto game = KitchenHands::PlayToTheEnd(play, hands, test.band);
         EXPECT_EQ(game->m_choiceSource, test.result) << int(test.fire);
         EXPECT_EQ(game->PanObj->Child(0)->Child(0)->IsActiveSelf(), test.band == FireState::big);
-        EXPECT_TRUE(play.Errors().empty()) << play.Errors().front();
     }
 }
 

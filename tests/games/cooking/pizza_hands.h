@@ -8,40 +8,32 @@ namespace Quorbel::Testing {
 
 /// How a child would bake the pizza, from whatever state it is in. `fire` says how the flame is kept: in the good
 /// band, left too weak, or tapped on until it is too strong.
-class PizzaHands {
+class PizzaHands : public KitchenHands::DishHands<Cooking::PizzaGameManager, Cooking::PastaResource> {
 public:
-    using Fire = KitchenHands::Fire;
+    explicit PizzaHands(Play& play, Fire fire = Fire::Good) : DishHands(play, fire) {}
 
-    explicit PizzaHands(Play& play, Fire fire = Fire::Good) : m_play(play), m_fire(fire) {}
-
-    Ref<Cooking::PizzaGameManager> Game() const { return m_play.The<Cooking::PizzaGameManager>(); }
     static bool Shown(const std::string& name) { return bool(Scenes::Find(name)); }
 
-    /// Chosen in turn by the play's seed unless set: the special ingredients (none means skip), the shape, the sauces
-    /// to paint and the toppings to place.
-    std::vector<int> specials = {-1};
-    int shape = -1;
+    /// Chosen in turn by the play's seed unless set: the sauces to paint.
     std::vector<int> sauces = {-1};
-    std::vector<int> toppings = {-1};
-    int toppingsEach = 3;
-
-    void NextMove();
-    void PlayUntil(const std::function<bool()>& done) {
-        while (!m_play.Ended() && !done())
-            NextMove();
-    }
 
     /// Strokes over the pizza, in the middle of its dough.
     void Paint(int strokes);
     Vec2 PizzaPoint(Vec2 offset) const;
 
 private:
+    bool DoughMove() override;
+    bool SauceMove() override;
+    Vec2 ToppingPoint(float angle) const override {
+        return PizzaPoint({170 * std::cos(angle), 170 * std::sin(angle) - 20});
+    }
+    bool Cooking() const override {
+        const auto game = Game();
+        return game->ovenGaugeAnimator && game->ovenGaugeAnimator->IsEnabled();
+    }
     void Roll();
 
-    Play& m_play;
-    Fire m_fire;
-    int m_saucesDone = 0, m_toppingsDone = 0, m_placed = 0;
-    bool m_specialsDone = false;
+    int m_saucesDone = 0;
 };
 
 inline Vec2 PizzaHands::PizzaPoint(Vec2 offset) const {
@@ -75,52 +67,39 @@ inline void PizzaHands::Roll() {
     m_play.Wait(0.2f);
 }
 
-inline void PizzaHands::NextMove() {
-    using Cooking::PastaStep;
+inline bool PizzaHands::DoughMove() {
     const auto game = Game();
-    const Ref<SceneObject> check = game->CheckBtn;
-    if (KitchenHands::FirstSteps<Cooking::PastaResource>(m_play, *game, specials, m_specialsDone))
-        return;
-    switch (game->nowStep) {
-    case PastaStep::Resources:
-    case PastaStep::Mix:
-        break;
-    case PastaStep::Slice:
-        if (check->IsActive())
-            return m_play.Shot("rolled"), m_play.Tap(check), m_play.Wait(0.5f);
-        if (game->DoughPopup->IsActive()) {
-            const int chosen = shape >= 0 ? shape : Random::Int(0, 3);
-            m_play.Tap(m_play.Find(Format("shape_{}", chosen)));
-            return m_play.Wait(1);
-        }
-        if (game->Stick->IsActive())
-            return Roll();
-        break;
-    case PastaStep::Source:
-        if (m_saucesDone < int(sauces.size())) {
-            const int sauce = sauces[m_saucesDone] >= 0 ? sauces[m_saucesDone] : Random::Int(0, 8);
-            ++m_saucesDone;
-            if (sauce < 8) {
-                m_play.Tap(m_play.Find(Format("sauce_{}", sauce)));
-                m_play.Wait(0.5f);
-                Paint(4);
-            }
-            return m_play.Shot("sauce");
-        }
-        return m_play.Tap(check), m_play.Wait(0.5f);
-    case PastaStep::Topping:
-        if (KitchenHands::PlaceToppings(m_play, toppings, m_toppingsDone, m_placed, toppingsEach, [this](float angle) {
-                return PizzaPoint({170 * std::cos(angle), 170 * std::sin(angle) - 20});
-            }))
-            return;
-        return m_play.Tap(check), m_play.Wait(0.5f);
-    case PastaStep::Fry:
-        return KitchenHands::TendFire(m_play, *game, m_fire,
-                                      game->ovenGaugeAnimator && game->ovenGaugeAnimator->IsEnabled());
-    case PastaStep::Ending:
-        return KitchenHands::TapFace(m_play);
+    if (game->CheckBtn->IsActive()) {
+        m_play.Shot("rolled");
+        m_play.Tap(game->CheckBtn);
+        m_play.Wait(0.5f);
+        return true;
     }
-    m_play.Wait(0.3f);
+    if (game->DoughPopup->IsActive()) {
+        const int chosen = shape >= 0 ? shape : Random::Int(0, 3);
+        m_play.Tap(m_play.Find(Format("shape_{}", chosen)));
+        m_play.Wait(1);
+        return true;
+    }
+    if (game->Stick->IsActive()) {
+        Roll();
+        return true;
+    }
+    return false;
+}
+
+inline bool PizzaHands::SauceMove() {
+    if (m_saucesDone >= int(sauces.size()))
+        return false;
+    const int sauce = sauces[m_saucesDone] >= 0 ? sauces[m_saucesDone] : Random::Int(0, 8);
+    ++m_saucesDone;
+    if (sauce < 8) {
+        m_play.Tap(m_play.Find(Format("sauce_{}", sauce)));
+        m_play.Wait(0.5f);
+        Paint(4);
+    }
+    m_play.Shot("sauce");
+    return true;
 }
 
 }

@@ -1,4 +1,5 @@
 #include "tests/games/cooking/pizza_hands.h"
+#include "tests/games/cooking/shared_kitchen_ending.h"
 
 #include "games/cooking/shared/paint_custom.h"
 
@@ -29,15 +30,9 @@ TEST(Pizza, TheFlameAndTheLastSauceChooseTheEnding) {
         PizzaHands hands(play, test.fire);
         hands.sauces = test.sauces;
         hands.shape = 1;
-        hands.PlayUntil([&] { return hands.Game()->nowStep == PastaStep::Ending; });
-        const auto game = hands.Game();
-        EXPECT_EQ(game->curFireSate, test.band) << int(test.fire);
-        while (!play.Ended())
-            hands.NextMove();
-        EXPECT_EQ(play.Ending(), Outcome::Success);
+        const auto game = KitchenHands::PlayToTheEnd(play, hands, test.band);
         EXPECT_EQ(game->m_choiceSource, test.result) << int(test.fire);
         EXPECT_EQ(bool(game->PanObj->FindDeep("burnt(Clone)")), test.band == FireState::big);
-        EXPECT_TRUE(play.Errors().empty()) << play.Errors().front();
     }
 }
 
