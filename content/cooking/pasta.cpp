@@ -50,14 +50,7 @@ const List<std::pair<const char*, Ink>>& NoodleStems() {
 }
 
 Art Sprinkles(float width, float height) {
-    Sketch sketch(width, height);
-    for (int index = 0; index < 30; ++index) {
-        const float x = (float((index * 37) % 100) / 100 - 0.5f) * width * 0.8f;
-        const float y = (float((index * 61) % 100) / 100 - 0.5f) * height * 0.8f;
-        const Vec2 along = Vec2::RIGHT.Rotated(float(index * 47 % 180)) * 0.12f;
-        sketch.Line({{x - along.x, y - along.y}, {x + along.x, y + along.y}}, Inks::Rainbow(index), 0.08f);
-    }
-    return sketch;
+    return KitchenArt::Sprinkles(width, height, 30, 0.12f, 0.08f);
 }
 
 Art Sheet(const Mix& mix, bool halved) {
@@ -305,7 +298,7 @@ struct ToppingLook {
 
 List<ToppingLook> Toppings() {
     const Art meatball = Art::Circle(0x8a4a2a).With(Art::Circle({0xffffff, 0.2f}), {-0.15f, 0.15f}, 0.3f);
-    const Art marshmallow = Art::Box(0.8f, 0.8f, 0xfff4f8, 0.3f).Outlined(0xf0c8d8, 0.05f);
+    const Art marshmallow = KitchenArt::Marshmallow();
     return {{"cheese", Art("cheese-wedge")}, {"bacon", Art("bacon")},       {"mushroom", Art("mushroom")},
             {"broccoli", Art("broccoli")},   {"tomato", Art("tomato")},     {"egg", KitchenArt::FriedEgg()},
             {"cookie", Art("cookie")},       {"candy", Art("candy")},       {"shrimp", Art("shrimp")},
@@ -314,32 +307,20 @@ List<ToppingLook> Toppings() {
 }
 
 Node ToppingPage(const Node& steps, const Ref<Game>& game) {
-    const Node page = steps.Child("Step_Topping").Hidden();
-    const Node buttons = page.Child("Buttons").At(-560, -10);
-    const List<ToppingLook> toppings = Toppings();
-    const List<Vec2> places = Grid(4, 4, {190, 190});
-    for (int index = 0; index < toppings.Count(); ++index)
-        ChoiceButton(buttons, Format("topping_{}", index), toppings[index].picture, game, "OnToppingSelectBtn", index,
-                     175)
-            .At(places[index]);
-    UndoRedo(page, game, "UndoBtn", "RedoBtn", {280, -440});
-    return page;
+    List<Art> pictures;
+    for (const ToppingLook& topping : Toppings())
+        pictures.Add(topping.picture);
+    return KitchenKit::ToppingPage(steps, game, pictures, {280, -440});
 }
 
 Node FryPage(const Node& steps, const Ref<Game>& game) {
-    Pack& pack = steps.GetPack();
     const Node page = steps.Child("Step_Fry").Hidden();
     page.Source(Ref<SoundClip>{}, true);
     page.Child("stove")
         .At(200, -330)
         .Picture(Art::Box(11, 2.6f, 0x5b6472, 0.4f).With(Art::Box(10, 0.3f, 0x3a404a, 0.1f), {0, 1.1f}), 1100)
         .Untouchable();
-    const Node flame = page.Child("flame").At(200, -190).Picture(Art("fire"), 260).Untouchable();
-    flame.StartState("off", Scale(0.1f, 0.3f, 0.3f))
-        .State("small", Scale(0.4f, 0.3f, 0.6f).Then(Pulse(0.5f, 1.08f).Loop()))
-        .State("medium", Scale(0.4f, 0.6f, 1).Then(Pulse(0.4f, 1.1f).Loop()))
-        .State("big", Scale(0.4f, 1, 1.5f).Then(Pulse(0.3f, 1.15f).Loop()));
-    game->FireAnim = flame.Get<Animator>();
+    game->FireAnim = Flame(page, {200, -190}, 260, 0.3f, 1.5f).Get<Animator>();
     const Node pan = page.Child("fry_pan").At(200, 0);
     pan.Picture(Sketch(9, 4)
                     .Box(3.6f, 0.2f, 2.6f, 0.4f, 0x3a3030, 0.2f)
@@ -372,40 +353,16 @@ Node FryPage(const Node& steps, const Ref<Game>& game) {
     const Node clock = page.Child("clock").At(-620, 330);
     clock.Picture(Art::Circle(Inks::WHITE).With(Art::Ring(0xff8f5a, 0.08f)), 260).Untouchable();
     clock.Child("needle")
-        .Picture(Sketch(2, 2).Line({{0, 0}, {0, 0.8f}}, 0xe0403a, 0.12f).Dot(0, 0, 0.25f, 0x5b6472), 230)
+        .Picture(NeedleArt(), 230)
         .Untouchable();
     page.Child("slider").At(-620, 150).FillBar(300, 44, 0xff8f5a).Untouchable();
-    page.Child("fire_button")
-        .At(-50, -200)
-        .Size(220, 220)
-        .Picture(Art::Circle(0xff7a3a).With(Art::Ring(Inks::WHITE, 0.07f)).With(Art("fire"), {}, 0.62f), 220)
-        .OnClick(game, "OnFireBtn")
-        .Idle(Pulse(1.2f, 1.06f));
-    const Node chef = page.Child("chef").At(-720, -230);
-    const Figure cook = Figure(Who::Shark).Hat(Hats::Cook());
-    chef.Picture(Portrait(cook, Mood::Happy), 400).Untouchable();
-    chef.StartState("idle", Breathe().Loop())
-        .State("small", Swap(pack.UiSprite(Portrait(cook, Mood::Hungry), 400, "shark_small")) + Breathe().Loop())
-        .State("medium", Swap(pack.UiSprite(Portrait(cook, Mood::Joyful), 400, "shark_medium")) + Hop(0.5f))
-        .State("big", Swap(pack.UiSprite(Portrait(cook, Mood::Sad), 400, "shark_big")) + Shake(0.5f, 8));
-    game->GVTAnim = chef.Get<Animator>();
+    FireButton(page, game, {-50, -200});
+    game->GVTAnim = Cook(page, Figure(Who::Shark).Hat(Hats::Cook()), {-720, -230}, 400, "shark", false).Get<Animator>();
     game->BigSmoke = page.Child("smoke").At(200, 250).Smoke({0x5a5560, 0.8f}, 2).Hidden();
     game->FryTime = 8;
     game->TimeUp = 0.75f;
     game->ShakeFast = 6;
     return page;
-}
-
-void EndingPage(const Node& steps, const Ref<Game>& game) {
-    const Node page = steps.Child("Step_Ending").Hidden();
-    game->EndingEmojiObj = page.Child("emoji_frame")
-                               .At(FACE_AT)
-                               .Picture(Art::Circle({0xffffff, 0.8f}, Finish::Flat), 560)
-                               .Untouchable()
-                               .Hidden()
-                               .Idle(Pulse(2, 1.04f));
-    game->EndingParticle = page.Child("confetti").At(0, 540).ConfettiRain({1900, 60}).Hidden();
-    game->BurnEndingParticle = page.Child("burnt_smoke").At(0, -200).Smoke({0x4a4550, 0.85f}, 2.4f).Hidden();
 }
 
 Ref<PastaResourceData> Pictures(Pack& pack, const List<Ref<Sprite>>& backgrounds) {
@@ -446,7 +403,7 @@ Ref<PastaResourceData> Pictures(Pack& pack, const List<Ref<Sprite>>& backgrounds
                     pack, (fusilli ? "fusilli" : "pasta") + std::string(shine) + "_" + std::to_string(piece), piece));
         }
     }
-    common.Add(pack.UiSprite(Art::Circle(0xffd0a0).With(IconArt(Icon::Right, 0x8a4a20), {}, 0.6f), 210, "skip"));
+    common.Add(pack.UiSprite(KitchenArt::Skip(), 210, "skip"));
     for (const ToppingLook& topping : Toppings())
         data->topping_sprites.AddAll(
             ToppingSprites(pack, "img_topping_" + std::string(topping.name) + "_0", topping.picture));
@@ -531,29 +488,24 @@ RECIPE("lb_pizza_pasta") {
 
     const Node steps = scene.Child("Steps").Stretch();
     const List<Ingredient> ingredients = {
-        {"flour", KitchenArt::Sack(0xf2dcae, 0x9a6a3a), KitchenArt::Sack(0xf2dcae, 0x9a6a3a).Faded(0.45f),
-         Art::Oval(1.2f, 0.6f, 0xfffaf0, Finish::Flat), Effect::Puff},
+        Staple("flour"),
         {"egg", Art("egg"), Art("egg").Faded(0.4f), Art::Oval(0.8f, 0.5f, 0xffc21a, Finish::Flat), Effect::Crack},
-        {"oil", KitchenArt::Bottle(0xf2d04a), KitchenArt::Bottle(0xf2d04a).Faded(0.45f),
-         Art::Oval(0.8f, 0.4f, 0xf2d04a, Finish::Flat), Effect::Drip},
-        {"salt", Art("salt"), Art("salt").Faded(0.45f), Art::Oval(0.6f, 0.3f, Inks::WHITE, Finish::Flat),
-         Effect::Maraca},
-        {"water", KitchenArt::Glass(0x8fd3ff), KitchenArt::Glass({0x8fd3ff, 0}), Art::Oval(1, 0.45f, 0xbfe8ff),
-         Effect::Splash},
+        Staple("oil"),
+        Staple("salt"),
+        Staple("water"),
     };
     const List<Art> specials = {Art("leafy-green"), Sprinkles(1.3f, 1.3f), Art("strawberry")};
     const Node resources =
         IngredientPage<PastaGameResource, PastaSpriteGlowObj>(steps, *game, ingredients, specials, 0xf7e3a8);
     resources.Child("mixing_glow").At(0, 120).Glitter({500, 200}).Hidden();
-    const Ref<LocSpriteData> titles = Make<LocSpriteData>();
-    titles->m_lstEN = {
-        pack.UiSprite(Art::Text("Something special?", 0x2f6a3a, Inks::WHITE).Sized(8), 900, "resources_title"),
-        pack.UiSprite(Art::Text("Pick the noodles!", 0x2f6a3a, Inks::WHITE).Sized(7), 850, "title")};
+    const Ref<LocSpriteData> titles = Titles(pack, 0x2f6a3a,
+                                             {{"resources_title", "Something special?", 8, 900},
+                                              {"title", "Pick the noodles!", 7, 850}});
     DoughPage(steps, game, titles->m_lstEN[1]);
     SaucePage(steps, game);
     ToppingPage(steps, game);
     FryPage(steps, game);
-    EndingPage(steps, game);
+    EndingPage(steps, *game, FACE_AT);
     Pan(scene, game);
     game->CommonSlider = ProgressBar(scene);
 
@@ -579,8 +531,7 @@ RECIPE("lb_pizza_pasta") {
                                                              {"face_plain", "slightly-smiling-face"},
                                                              {"face_raw", "confounded-face"},
                                                              {"face_burnt", "astonished-face"}};
-    for (const auto& [name, emoji] : faces)
-        game->EndingEmoji.Add(FaceTemplate(pack, name, Art(emoji), FACE_AT));
+    EndingFaces(pack, *game, faces, FACE_AT);
 
     const auto data = pack.Asset<PastaGameData>("pizza_pasta");
     data->m_soundData = PastaSounds(pack);

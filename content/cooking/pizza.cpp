@@ -50,15 +50,7 @@ Art ShapeOf(PizzaState shape, Ink ink) {
 }
 
 Art Sprinkles(float width, float height) {
-    Sketch sketch(width, height);
-    for (int index = 0; index < 46; ++index) {
-        const float x = (float((index * 37) % 100) / 100 - 0.5f) * width * 0.8f;
-        const float y = (float((index * 61) % 100) / 100 - 0.5f) * height * 0.8f;
-        const float turn = float(index * 47 % 180);
-        const Vec2 along = Vec2::RIGHT.Rotated(turn) * 0.13f;
-        sketch.Line({{x - along.x, y - along.y}, {x + along.x, y + along.y}}, Inks::Rainbow(index), 0.09f);
-    }
-    return sketch;
+    return KitchenArt::Sprinkles(width, height, 46, 0.13f, 0.09f);
 }
 
 /// The dough's top, in its colour, swirled and sprinkled as the mix says.
@@ -123,7 +115,7 @@ struct ToppingLook {
 };
 
 List<ToppingLook> Toppings() {
-    const Art marshmallow = Art::Box(0.8f, 0.8f, 0xfff4f8, 0.3f).Outlined(0xf0c8d8, 0.05f);
+    const Art marshmallow = KitchenArt::Marshmallow();
     const Art jellybean = Art::Oval(0.9f, 0.55f, Inks::WHITE).Rotated(25);
     const Art popping = Sketch(1, 1)
                             .Dot(-0.2f, 0.1f, 0.3f, 0xff5db1)
@@ -218,23 +210,18 @@ Node SaucePage(const Node& steps, const Ref<Game>& game, Node& undo, Node& redo)
 }
 
 Node ToppingPage(const Node& steps, const Ref<Game>& game) {
-    const Node page = steps.Child("Step_Topping").Hidden();
-    const Node buttons = page.Child("Buttons").At(-560, -10);
-    const List<ToppingLook> toppings = Toppings();
-    const List<Vec2> places = Grid(4, 4, {190, 190});
-    for (int index = 0; index < toppings.Count(); ++index) {
-        Art picture = toppings[index].picture;
-        if (std::string(toppings[index].sprite) == "jellybean")
+    List<Art> pictures;
+    for (const ToppingLook& topping : Toppings()) {
+        Art picture = topping.picture;
+        if (std::string(topping.sprite) == "jellybean")
             picture = Sketch(1, 1)
                           .Put(picture.Recolored(0xf2202b), -0.2f, 0.15f, 0.5f)
                           .Put(picture.Recolored(0xffc217), 0.2f, 0.2f, 0.5f)
                           .Put(picture.Recolored(0x4cc420), -0.1f, -0.2f, 0.5f)
                           .Put(picture.Recolored(0xc330e2), 0.22f, -0.18f, 0.5f);
-        ChoiceButton(buttons, Format("topping_{}", index), picture, game, "OnToppingSelectBtn", index, 175)
-            .At(places[index]);
+        pictures.Add(picture);
     }
-    UndoRedo(page, game, "UndoBtn", "RedoBtn", {300, -440});
-    return page;
+    return KitchenKit::ToppingPage(steps, game, pictures, {300, -440});
 }
 
 Art OvenArt() {
@@ -247,7 +234,6 @@ Art OvenArt() {
 }
 
 Node OvenPage(const Node& steps, const Ref<Game>& game) {
-    Pack& pack = steps.GetPack();
     const Node page = steps.Child("Step_Oven").Hidden();
     page.Source(Ref<SoundClip>{}, true);
     const Node oven = page.Child("oven").At(0, -40).Picture(OvenArt(), 1000).Untouchable();
@@ -264,50 +250,20 @@ Node OvenPage(const Node& steps, const Ref<Game>& game) {
         .State("medium", TintTo(2, Color::Hex(0xffd9a0)) + Pulse(1, 1.05f))
         .State("big", TintTo(1.5f, Color::Hex(0x5a3a2a)) + Shake(0.4f, 6).Repeat(3));
     game->PanAnim = inside.Get<Animator>();
-    const Node flame = page.Child("flame").At(150, -350).Picture(Art("fire"), 200).Untouchable();
-    flame.StartState("off", Scale(0.1f, 0.35f, 0.35f))
-        .State("small", Scale(0.4f, 0.35f, 0.6f).Then(Pulse(0.5f, 1.08f).Loop()))
-        .State("medium", Scale(0.4f, 0.6f, 1).Then(Pulse(0.4f, 1.1f).Loop()))
-        .State("big", Scale(0.4f, 1, 1.6f).Then(Pulse(0.3f, 1.15f).Loop()));
-    game->FireAnim = flame.Get<Animator>();
+    game->FireAnim = Flame(page, {150, -350}, 200, 0.35f, 1.6f).Get<Animator>();
     const Node gauge = page.Child("oven_gauge").At(-50, -40);
     gauge.Picture(Art::Circle(Inks::WHITE).With(Art::Ring(0x5b6472, 0.08f)), 230).Untouchable();
     const Node hand = gauge.Child("needle");
     const Node needle = gauge.Child("needle_picture").Hidden();
-    needle.Picture(Sketch(2, 2).Line({{0, 0}, {0, 0.8f}}, 0xe0403a, 0.12f).Dot(0, 0, 0.25f, 0x5b6472), 200)
-        .Untouchable();
+    needle.Picture(NeedleArt(), 200).Untouchable();
     (void)hand;
     gauge.StartState("bake", Turn(20, 0, -360).On("needle_picture"));
     gauge.Get<Animator>()->SetEnabled(false);
-    page.Child("fire_button")
-        .At(350, -40)
-        .Size(220, 220)
-        .Picture(Art::Circle(0xff7a3a).With(Art::Ring(Inks::WHITE, 0.07f)).With(Art("fire"), {}, 0.62f), 220)
-        .OnClick(game, "OnFireBtn")
-        .Idle(Pulse(1.2f, 1.06f));
-    const Node chef = page.Child("chef").At(-700, -130);
+    FireButton(page, game, {350, -40});
     const Figure cook = Figure(Who::Bear).Hat(Hats::Cook()).Wearing(Inks::WHITE);
-    chef.Picture(Portrait(cook, Mood::Happy), 520).Untouchable();
-    chef.StartState("idle", Breathe().Loop())
-        .State("curious", Swap(pack.UiSprite(Portrait(cook, Mood::Surprised), 520, "chef_curious")) + Hop(0.6f))
-        .State("small", Swap(pack.UiSprite(Portrait(cook, Mood::Hungry), 520, "chef_small")) + Breathe().Loop())
-        .State("medium", Swap(pack.UiSprite(Portrait(cook, Mood::Joyful), 520, "chef_medium")) + Hop(0.5f))
-        .State("big", Swap(pack.UiSprite(Portrait(cook, Mood::Sad), 520, "chef_big")) + Shake(0.5f, 8));
-    game->GVTAnim = chef.Get<Animator>();
+    game->GVTAnim = Cook(page, cook, {-700, -130}, 520, "chef", true).Get<Animator>();
     game->BigSmoke = page.Child("smoke").At(150, 330).Smoke({0x5a5560, 0.8f}, 2).Hidden();
     return page;
-}
-
-void EndingPage(const Node& steps, const Ref<Game>& game) {
-    const Node page = steps.Child("Step_Ending").Hidden();
-    game->EndingEmojiObj = page.Child("emoji_frame")
-                               .At(0, 120)
-                               .Picture(Art::Circle({0xffffff, 0.8f}, Finish::Flat), 560)
-                               .Untouchable()
-                               .Hidden()
-                               .Idle(Pulse(2, 1.04f));
-    game->EndingParticle = page.Child("confetti").At(0, 540).ConfettiRain({1900, 60}).Hidden();
-    game->BurnEndingParticle = page.Child("burnt_smoke").At(0, -200).Smoke({0x4a4550, 0.85f}, 2.4f).Hidden();
 }
 
 Node Pan(const Node& scene, const Ref<Game>& game) {
@@ -412,7 +368,7 @@ Ref<PizzaResourceData> Pictures(Pack& pack, const List<Ref<Sprite>>& backgrounds
     }
     for (const ToppingLook& topping : Toppings())
         common.AddAll(ToppingSprites(pack, "img_topping_" + std::string(topping.sprite) + "_0", topping.picture));
-    common.Add(pack.UiSprite(Art::Circle(0xffd0a0).With(IconArt(Icon::Right, 0x8a4a20), {}, 0.6f), 210, "skip"));
+    common.Add(pack.UiSprite(KitchenArt::Skip(), 210, "skip"));
     return data;
 }
 
@@ -507,23 +463,18 @@ RECIPE("lb_pizza_pizza") {
 
     const Node steps = scene.Child("Steps");
     const List<Ingredient> ingredients = {
-        {"flour", KitchenArt::Sack(0xf2dcae, 0x9a6a3a), KitchenArt::Sack(0xf2dcae, 0x9a6a3a).Faded(0.45f),
-         Art::Oval(1.2f, 0.6f, 0xfffaf0, Finish::Flat), Effect::Puff},
-        {"water", KitchenArt::Glass(0x8fd3ff), KitchenArt::Glass({0x8fd3ff, 0}), Art::Oval(1, 0.45f, 0xbfe8ff),
-         Effect::Splash},
-        {"oil", KitchenArt::Bottle(0xf2d04a), KitchenArt::Bottle(0xf2d04a).Faded(0.45f),
-         Art::Oval(0.8f, 0.4f, 0xf2d04a, Finish::Flat), Effect::Drip},
-        {"salt", Art("salt"), Art("salt").Faded(0.45f), Art::Oval(0.6f, 0.3f, Inks::WHITE, Finish::Flat),
-         Effect::Maraca},
+        Staple("flour"),
+        Staple("water"),
+        Staple("oil"),
+        Staple("salt"),
         {"yeast", Art("jar"), Art("jar").Faded(0.45f), Art::Oval(0.7f, 0.35f, 0xf2e0a0, Finish::Flat), Effect::Pop},
     };
     const List<Art> specials = {Art("chocolate-bar"), Sprinkles(1.3f, 1.3f), Art("strawberry")};
     const Node resources = IngredientPage<PastaResource>(steps, *game, ingredients, specials, 0xf6dfb0);
     (void)resources;
-    const Ref<LocSpriteData> titles = Make<LocSpriteData>();
-    titles->m_lstEN = {
-        pack.UiSprite(Art::Text("Something special?", 0x8a4a20, Inks::WHITE).Sized(8), 900, "title"),
-        pack.UiSprite(Art::Text("Pick a shape!", 0x8a4a20, Inks::WHITE).Sized(6), 800, "dough_txt_title")};
+    const Ref<LocSpriteData> titles = Titles(pack, 0x8a4a20,
+                                             {{"title", "Something special?", 8, 900},
+                                              {"dough_txt_title", "Pick a shape!", 6, 800}});
     DoughPage(steps, game, titles->m_lstEN[1]);
     Node undo{pack, nullptr}, redo{pack, nullptr};
     SaucePage(steps, game, undo, redo);
@@ -531,7 +482,7 @@ RECIPE("lb_pizza_pizza") {
     game->redoBtn = redo;
     ToppingPage(steps, game);
     OvenPage(steps, game);
-    EndingPage(steps, game);
+    EndingPage(steps, *game, {0, 120});
     game->PanObj = Pan(scene, game);
     game->CommonSlider = ProgressBar(scene);
 
@@ -588,8 +539,7 @@ RECIPE("lb_pizza_pizza") {
         {"face_rose", "smiling-face-with-hearts"}, {"face_cream", "beaming-face-with-smiling-eyes"},
         {"face_plain", "slightly-smiling-face"},   {"face_raw", "confounded-face"},
         {"face_burnt", "astonished-face"}};
-    for (const auto& [name, emoji] : faces)
-        game->EndingEmoji.Add(FaceTemplate(pack, name, Art(emoji)));
+    EndingFaces(pack, *game, faces);
 
     const auto data = pack.Asset<PizzaGameData>("pizza_pizza_1");
     data->m_soundData = KitchenSounds(pack);

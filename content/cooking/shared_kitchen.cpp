@@ -37,6 +37,25 @@ Art FriedEgg() {
         .Dot(-0.04f, 0.06f, 0.1f, {0xffffff, 0.7f});
 }
 
+Art Marshmallow() {
+    return Art::Box(0.8f, 0.8f, 0xfff4f8, 0.3f).Outlined(0xf0c8d8, 0.05f);
+}
+
+Art Skip() {
+    return Art::Circle(0xffd0a0).With(IconArt(Icon::Right, 0x8a4a20), {}, 0.6f);
+}
+
+Art Sprinkles(float width, float height, int count, float length, float thickness) {
+    Sketch sketch(width, height);
+    for (int index = 0; index < count; ++index) {
+        const float x = (float((index * 37) % 100) / 100 - 0.5f) * width * 0.8f;
+        const float y = (float((index * 61) % 100) / 100 - 0.5f) * height * 0.8f;
+        const Vec2 along = Vec2::RIGHT.Rotated(float(index * 47 % 180)) * length;
+        sketch.Line({{x - along.x, y - along.y}, {x + along.x, y + along.y}}, Inks::Rainbow(index), thickness);
+    }
+    return sketch;
+}
+
 }
 
 namespace Quorbel::Kit::KitchenKit {
@@ -186,8 +205,7 @@ Node SpecialPopup(const Node& top, const Ref<Object>& game, const List<Special>&
             .OnClick(game, "ResourcePopupBtn", index);
         choice.Child("tick").Object()->SetAsFirstSibling();
     }
-    const Art skip = Art::Circle(0xffd0a0).With(IconArt(Icon::Right, 0x8a4a20), {}, 0.6f);
-    panel.Child("exit_btn").At(-260, -300).Picture(skip, 210).OnClick(game, "ResourcePopupBtn", 4);
+    panel.Child("exit_btn").At(-260, -300).Picture(KitchenArt::Skip(), 210).OnClick(game, "ResourcePopupBtn", 4);
     panel.Child("ok_btn").At(260, -300).IconButton(Icon::Check, 210).OnClick(game, "ResourcePopupBtn", 3);
     panel.Child("txt_image").At(0, 320).Picture(title).Untouchable();
     return popup;
@@ -235,6 +253,22 @@ Node BowlAndWhisk(const Node& steps, Cooking::KitchenGameManager& game, const Li
     return page;
 }
 
+Ingredient Staple(const std::string& word) {
+    using namespace KitchenArt;
+    if (word == "flour")
+        return {"flour", Sack(0xf2dcae, 0x9a6a3a), Sack(0xf2dcae, 0x9a6a3a).Faded(0.45f),
+                Art::Oval(1.2f, 0.6f, 0xfffaf0, Finish::Flat), Effect::Puff};
+    if (word == "water")
+        return {"water", Glass(0x8fd3ff), Glass({0x8fd3ff, 0}), Art::Oval(1, 0.45f, 0xbfe8ff), Effect::Splash};
+    if (word == "oil")
+        return {"oil", Bottle(0xf2d04a), Bottle(0xf2d04a).Faded(0.45f), Art::Oval(0.8f, 0.4f, 0xf2d04a, Finish::Flat),
+                Effect::Drip};
+    if (word != "salt")
+        throw std::invalid_argument("no staple " + word);
+    return {"salt", Art("salt"), Art("salt").Faded(0.45f), Art::Oval(0.6f, 0.3f, Inks::WHITE, Finish::Flat),
+            Effect::Maraca};
+}
+
 Vec2 IngredientPlace(int index) {
     const Vec2 places[] = {{-600, -360}, {-780, 120}, {780, 120}, {600, -360}, {0, -400}};
     return places[index % int(std::size(places))];
@@ -272,6 +306,78 @@ Ref<SceneObject> FaceTemplate(Pack& pack, const std::string& name, const Art& fa
         .State("emoji_tap", Squash(0.35f).Then(Hop(0.5f)))
         .Transition("emoji_tap", "idle");
     return root;
+}
+
+void EndingFaces(Pack& pack, Cooking::KitchenGameManager& game,
+                 const List<std::pair<const char*, const char*>>& faces, Vec2 at) {
+    for (const auto& [name, emoji] : faces)
+        game.EndingEmoji.Add(FaceTemplate(pack, name, Art(emoji), at));
+}
+
+void EndingPage(const Node& steps, Cooking::KitchenGameManager& game, Vec2 faceAt) {
+    const Node page = steps.Child("Step_Ending").Hidden();
+    game.EndingEmojiObj = page.Child("emoji_frame")
+                              .At(faceAt)
+                              .Picture(Art::Circle({0xffffff, 0.8f}, Finish::Flat), 560)
+                              .Untouchable()
+                              .Hidden()
+                              .Idle(Pulse(2, 1.04f));
+    game.EndingParticle = page.Child("confetti").At(0, 540).ConfettiRain({1900, 60}).Hidden();
+    game.BurnEndingParticle = page.Child("burnt_smoke").At(0, -200).Smoke({0x4a4550, 0.85f}, 2.4f).Hidden();
+}
+
+Node FireButton(const Node& page, const Ref<Object>& game, Vec2 at) {
+    return page.Child("fire_button")
+        .At(at)
+        .Size(220, 220)
+        .Picture(Art::Circle(0xff7a3a).With(Art::Ring(Inks::WHITE, 0.07f)).With(Art("fire"), {}, 0.62f), 220)
+        .OnClick(game, "OnFireBtn")
+        .Idle(Pulse(1.2f, 1.06f));
+}
+
+Node Flame(const Node& page, Vec2 at, float size, float low, float high) {
+    const Node flame = page.Child("flame").At(at).Picture(Art("fire"), size).Untouchable();
+    flame.StartState("off", Scale(0.1f, low, low))
+        .State("small", Scale(0.4f, low, 0.6f).Then(Pulse(0.5f, 1.08f).Loop()))
+        .State("medium", Scale(0.4f, 0.6f, 1).Then(Pulse(0.4f, 1.1f).Loop()))
+        .State("big", Scale(0.4f, 1, high).Then(Pulse(0.3f, 1.15f).Loop()));
+    return flame;
+}
+
+Art NeedleArt() {
+    return Sketch(2, 2).Line({{0, 0}, {0, 0.8f}}, 0xe0403a, 0.12f).Dot(0, 0, 0.25f, 0x5b6472);
+}
+
+Node Cook(const Node& page, const Figure& cook, Vec2 at, float size, const std::string& stem, bool curious) {
+    Pack& pack = page.GetPack();
+    const Node chef = page.Child("chef").At(at);
+    chef.Picture(Portrait(cook, Mood::Happy), size).Untouchable();
+    chef.StartState("idle", Breathe().Loop());
+    if (curious)
+        chef.State("curious", Swap(pack.UiSprite(Portrait(cook, Mood::Surprised), size, stem + "_curious")) + Hop(0.6f));
+    chef.State("small", Swap(pack.UiSprite(Portrait(cook, Mood::Hungry), size, stem + "_small")) + Breathe().Loop())
+        .State("medium", Swap(pack.UiSprite(Portrait(cook, Mood::Joyful), size, stem + "_medium")) + Hop(0.5f))
+        .State("big", Swap(pack.UiSprite(Portrait(cook, Mood::Sad), size, stem + "_big")) + Shake(0.5f, 8));
+    return chef;
+}
+
+Node ToppingPage(const Node& steps, const Ref<Object>& game, const List<Art>& pictures, Vec2 undoAt) {
+    const Node page = steps.Child("Step_Topping").Hidden();
+    const Node buttons = page.Child("Buttons").At(-560, -10);
+    const List<Vec2> places = Grid(4, 4, {190, 190});
+    for (int index = 0; index < pictures.Count(); ++index)
+        ChoiceButton(buttons, Format("topping_{}", index), pictures[index], game, "OnToppingSelectBtn", index, 175)
+            .At(places[index]);
+    UndoRedo(page, game, "UndoBtn", "RedoBtn", undoAt);
+    return page;
+}
+
+Ref<LocSpriteData> Titles(Pack& pack, Ink ink, const List<Title>& titles) {
+    const Ref<LocSpriteData> data = Make<LocSpriteData>();
+    for (const Title& title : titles)
+        data->m_lstEN.Add(pack.UiSprite(Art::Text(title.words, ink, Inks::WHITE).Sized(title.size), title.width,
+                                        title.name));
+    return data;
 }
 
 SoundList KitchenEffects(const SoundList& own) {

@@ -10,6 +10,11 @@ Art Sack(Ink cloth, Ink tie);
 Art Glass(Ink drink);
 Art Bottle(Ink oil);
 Art FriedEgg();
+/// A square marshmallow, and the round button that skips, each in a frame of 1.
+Art Marshmallow();
+Art Skip();
+/// `count` short strokes of every colour, spread over `width` by `height`, each `length` long and `thickness` thick.
+Art Sprinkles(float width, float height, int count, float length, float thickness);
 
 }
 
@@ -96,6 +101,9 @@ void PlaceIngredient(const Node& page, Cooking::KitchenGameManager& game, const 
     resource->FxSound = pack.Clip("fx_" + ingredient.word, ingredient.effect);
 }
 
+/// An ingredient that both kitchens knead their dough of: "flour", "water", "oil" or "salt".
+Ingredient Staple(const std::string& word);
+
 /// The first page: the bowl with its specials and base (children 0 to 4) and ten bubbles, the ingredients around it,
 /// the whisk, and the bowl's burst. Returns the page; `game` gets its fields.
 template <class Resource, class Glow = Cooking::SpriteGlowObj>
@@ -117,6 +125,30 @@ void KitchenClips(Pack& pack, const Node& root, Cooking::KitchenGameManager& gam
 
 /// A face of the ending: a sorting group whose sprite takes taps and bobs, with "emoji_tap".
 Ref<SceneObject> FaceTemplate(Pack& pack, const std::string& name, const Art& face, Vec2 at = {0, 120});
+/// The faces of the results, in their order, each a name and the emoji it shows, at `at`.
+void EndingFaces(Pack& pack, Cooking::KitchenGameManager& game,
+                 const List<std::pair<const char*, const char*>>& faces, Vec2 at = {0, 120});
+/// The ending's page: the frame behind the face at `faceAt`, the confetti and the burnt smoke.
+void EndingPage(const Node& steps, Cooking::KitchenGameManager& game, Vec2 faceAt);
+
+/// The cooking step's parts: the round button that feeds the flame, the flame itself, whose states grow it from
+/// `low` to `high` of its size, the needle of a clock, and the cook who looks on, its moods' pictures named `stem` and
+/// the state; `curious` adds the mood of a flame still too weak.
+Node FireButton(const Node& page, const Ref<Object>& game, Vec2 at);
+Node Flame(const Node& page, Vec2 at, float size, float low, float high);
+Art NeedleArt();
+Node Cook(const Node& page, const Figure& cook, Vec2 at, float size, const std::string& stem, bool curious);
+
+/// The topping step: a round button for each picture, four to a row, and the undo and redo buttons at `undoAt`.
+Node ToppingPage(const Node& steps, const Ref<Object>& game, const List<Art>& pictures, Vec2 undoAt);
+
+/// A title of the kitchen: its words, their size and the picture's width.
+struct Title {
+    const char* name;
+    const char* words;
+    float size, width;
+};
+Ref<LocSpriteData> Titles(Pack& pack, Ink ink, const List<Title>& titles);
 
 /// A topping's raw, baked and burnt pictures, named stem + "1", "2" and "3".
 List<Ref<Sprite>> ToppingSprites(Pack& pack, const std::string& stem, const Art& raw);
