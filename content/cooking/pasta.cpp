@@ -352,9 +352,7 @@ Node FryPage(const Node& steps, const Ref<Game>& game) {
     game->FryToppingParent = food;
     const Node clock = page.Child("clock").At(-620, 330);
     clock.Picture(Art::Circle(Inks::WHITE).With(Art::Ring(0xff8f5a, 0.08f)), 260).Untouchable();
-    clock.Child("needle")
-        .Picture(NeedleArt(), 230)
-        .Untouchable();
+    clock.Child("needle").Picture(NeedleArt(), 230).Untouchable();
     page.Child("slider").At(-620, 150).FillBar(300, 44, 0xff8f5a).Untouchable();
     FireButton(page, game, {-50, -200});
     game->GVTAnim = Cook(page, Figure(Who::Shark).Hat(Hats::Cook()), {-720, -230}, 400, "shark", false).Get<Animator>();
@@ -498,9 +496,8 @@ RECIPE("lb_pizza_pasta") {
     const Node resources =
         IngredientPage<PastaGameResource, PastaSpriteGlowObj>(steps, *game, ingredients, specials, 0xf7e3a8);
     resources.Child("mixing_glow").At(0, 120).Glitter({500, 200}).Hidden();
-    const Ref<LocSpriteData> titles = Titles(pack, 0x2f6a3a,
-                                             {{"resources_title", "Something special?", 8, 900},
-                                              {"title", "Pick the noodles!", 7, 850}});
+    const Ref<LocSpriteData> titles = Titles(
+        pack, 0x2f6a3a, {{"resources_title", "Something special?", 8, 900}, {"title", "Pick the noodles!", 7, 850}});
     DoughPage(steps, game, titles->m_lstEN[1]);
     SaucePage(steps, game);
     ToppingPage(steps, game);

@@ -472,9 +472,8 @@ RECIPE("lb_pizza_pizza") {
     const List<Art> specials = {Art("chocolate-bar"), Sprinkles(1.3f, 1.3f), Art("strawberry")};
     const Node resources = IngredientPage<PastaResource>(steps, *game, ingredients, specials, 0xf6dfb0);
     (void)resources;
-    const Ref<LocSpriteData> titles = Titles(pack, 0x8a4a20,
-                                             {{"title", "Something special?", 8, 900},
-                                              {"dough_txt_title", "Pick a shape!", 6, 800}});
+    const Ref<LocSpriteData> titles =
+        Titles(pack, 0x8a4a20, {{"title", "Something special?", 8, 900}, {"dough_txt_title", "Pick a shape!", 6, 800}});
     DoughPage(steps, game, titles->m_lstEN[1]);
     Node undo{pack, nullptr}, redo{pack, nullptr};
     SaucePage(steps, game, undo, redo);

@@ -308,8 +308,8 @@ Ref<SceneObject> FaceTemplate(Pack& pack, const std::string& name, const Art& fa
     return root;
 }
 
-void EndingFaces(Pack& pack, Cooking::KitchenGameManager& game,
-                 const List<std::pair<const char*, const char*>>& faces, Vec2 at) {
+void EndingFaces(Pack& pack, Cooking::KitchenGameManager& game, const List<std::pair<const char*, const char*>>& faces,
+                 Vec2 at) {
     for (const auto& [name, emoji] : faces)
         game.EndingEmoji.Add(FaceTemplate(pack, name, Art(emoji), at));
 }
@@ -354,7 +354,8 @@ Node Cook(const Node& page, const Figure& cook, Vec2 at, float size, const std::
     chef.Picture(Portrait(cook, Mood::Happy), size).Untouchable();
     chef.StartState("idle", Breathe().Loop());
     if (curious)
-        chef.State("curious", Swap(pack.UiSprite(Portrait(cook, Mood::Surprised), size, stem + "_curious")) + Hop(0.6f));
+        chef.State("curious",
+                   Swap(pack.UiSprite(Portrait(cook, Mood::Surprised), size, stem + "_curious")) + Hop(0.6f));
     chef.State("small", Swap(pack.UiSprite(Portrait(cook, Mood::Hungry), size, stem + "_small")) + Breathe().Loop())
         .State("medium", Swap(pack.UiSprite(Portrait(cook, Mood::Joyful), size, stem + "_medium")) + Hop(0.5f))
         .State("big", Swap(pack.UiSprite(Portrait(cook, Mood::Sad), size, stem + "_big")) + Shake(0.5f, 8));
@@ -375,8 +376,8 @@ Node ToppingPage(const Node& steps, const Ref<Object>& game, const List<Art>& pi
 Ref<LocSpriteData> Titles(Pack& pack, Ink ink, const List<Title>& titles) {
     const Ref<LocSpriteData> data = Make<LocSpriteData>();
     for (const Title& title : titles)
-        data->m_lstEN.Add(pack.UiSprite(Art::Text(title.words, ink, Inks::WHITE).Sized(title.size), title.width,
-                                        title.name));
+        data->m_lstEN.Add(
+            pack.UiSprite(Art::Text(title.words, ink, Inks::WHITE).Sized(title.size), title.width, title.name));
     return data;
 }
 

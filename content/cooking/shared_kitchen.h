@@ -126,8 +126,8 @@ void KitchenClips(Pack& pack, const Node& root, Cooking::KitchenGameManager& gam
 /// A face of the ending: a sorting group whose sprite takes taps and bobs, with "emoji_tap".
 Ref<SceneObject> FaceTemplate(Pack& pack, const std::string& name, const Art& face, Vec2 at = {0, 120});
 /// The faces of the results, in their order, each a name and the emoji it shows, at `at`.
-void EndingFaces(Pack& pack, Cooking::KitchenGameManager& game,
-                 const List<std::pair<const char*, const char*>>& faces, Vec2 at = {0, 120});
+void EndingFaces(Pack& pack, Cooking::KitchenGameManager& game, const List<std::pair<const char*, const char*>>& faces,
+                 Vec2 at = {0, 120});
 /// The ending's page: the frame behind the face at `faceAt`, the confetti and the burnt smoke.
 void EndingPage(const Node& steps, Cooking::KitchenGameManager& game, Vec2 faceAt);
 

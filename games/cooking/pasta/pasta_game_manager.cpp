@@ -64,7 +64,8 @@ void PastaGameManager::Step3Awake() {
     PastaBaseGameManager::Step3Awake();
     Steps->Child(1)->SetActive(true);
     m_sliceLoop = GetSound("step2_cutdough");
-    StartRoutine(PopupHints(SlicePopup, {SLICE_HINTS[0], SLICE_HINTS[1]}, {SLICE_HINT_SECONDS[0], SLICE_HINT_SECONDS[1]}));
+    StartRoutine(
+        PopupHints(SlicePopup, {SLICE_HINTS[0], SLICE_HINTS[1]}, {SLICE_HINT_SECONDS[0], SLICE_HINT_SECONDS[1]}));
     m_doughCutValue = Scenes::Find("Dough_slider")->Get<Slider>();
     m_doughImage = Scenes::Find("Dough_Image")->Get<Image>();
     m_lineParent = Scenes::Find("Lines");

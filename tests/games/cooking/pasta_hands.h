@@ -21,9 +21,7 @@ public:
 private:
     bool DoughMove() override;
     bool SauceMove() override;
-    Vec2 ToppingPoint(float angle) const override {
-        return DishPoint({140 * std::cos(angle), 110 * std::sin(angle)});
-    }
+    Vec2 ToppingPoint(float angle) const override { return DishPoint({140 * std::cos(angle), 110 * std::sin(angle)}); }
     bool Cooking() const override { return bool(Game()->m_fryCor); }
 
     bool m_sauceDone = false;

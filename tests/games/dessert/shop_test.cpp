@@ -12,7 +12,6 @@
 
 #include <gmock/gmock.h>
 
-
 namespace Quorbel::Testing {
 namespace {
 
