@@ -412,12 +412,8 @@ void IcecreamGameManager::OnBlenderPress() {
     objController->SetBlenderBtn(true);
     PlayAudio("blender on");
     Later(VOICE_TERM, [this] {
-        if (blendEnded)
-            return;
-        if (blenderSource)
-            blenderSource->Resume();
-        else
-            blenderSource = PlayAudio("blender");
+        if (!blendEnded)
+            ResumeOrPlay(blenderSource, "blender");
     });
     PlayBlenderAnim();
     blenderAnim->speed = 1;
@@ -431,20 +427,15 @@ void IcecreamGameManager::OnBlenderHold() {
     if (blenderSource && !blenderSource->IsPlaying())
         blenderSource = PlayAudio("blender");
     HideTutorial();
-    curBlendAnimTime += Time::Delta();
-    SetGauge(curBlendAnimTime / (BLEND_END_SHARE * blendAnimTime));
+    const bool full = HoldFills();
     if (!playedBlenderSound && curBlendAnimTime >= BLEND_SOUND_SHARE * blendAnimTime) {
         playedBlenderSound = true;
         PlayAudio("select completed");
     }
-    if (curBlendAnimTime < BLEND_END_SHARE * blendAnimTime)
+    if (!full)
         return;
     blendEnded = true;
-    if (blenderSource) {
-        blenderSource->Pause();
-        blenderSource->SetClip(nullptr);
-        blenderSource = nullptr;
-    }
+    LetGo(blenderSource);
     PlayFx(Constant::FX_FIREWORKS, {}, false);
     blenderAnim->speed = 0;
     Later(VOICE_TERM, [this] {
@@ -458,12 +449,7 @@ void IcecreamGameManager::OnBlenderRelease() {
         return;
     objController->SetBlenderBtn(false);
     blenderAnim->speed = 0;
-    // A paused and emptied source goes back to the pool: the next press takes a new one.
-    if (blenderSource) {
-        blenderSource->Pause();
-        blenderSource->SetClip(nullptr);
-        blenderSource = nullptr;
-    }
+    LetGo(blenderSource);
 }
 
 // The jug.
@@ -558,10 +544,7 @@ void IcecreamGameManager::PlayFreezeAnim() {
 void IcecreamGameManager::OnFreezerPress() {
     if (StepBlocked() || blendEnded)
         return;
-    if (cupAS)
-        cupAS->Resume();
-    else
-        cupAS = PlayAudio("freezing");
+    ResumeOrPlay(cupAS, "freezing");
     HideTutorial();
     freezeAnim->speed = blenderAnim->speed = 1;
     PlayFreezeAnim();
@@ -571,9 +554,7 @@ void IcecreamGameManager::OnFreezerHold() {
     if (StepBlocked() || blendEnded)
         return;
     HideTutorial();
-    curBlendAnimTime += Time::Delta();
-    SetGauge(curBlendAnimTime / (BLEND_END_SHARE * blendAnimTime));
-    if (curBlendAnimTime < BLEND_END_SHARE * blendAnimTime)
+    if (!HoldFills())
         return;
     cupAS = nullptr;
     blendEnded = true;
@@ -626,6 +607,28 @@ void IcecreamGameManager::PlayScoopSound() {
 }
 
 // Sounds and states.
+
+bool IcecreamGameManager::HoldFills() {
+    curBlendAnimTime += Time::Delta();
+    SetGauge(curBlendAnimTime / (BLEND_END_SHARE * blendAnimTime));
+    return curBlendAnimTime >= BLEND_END_SHARE * blendAnimTime;
+}
+
+void IcecreamGameManager::ResumeOrPlay(Ref<SoundSource>& source, const std::string& audioName) {
+    if (source)
+        source->Resume();
+    else
+        source = PlayAudio(audioName);
+}
+
+void IcecreamGameManager::LetGo(Ref<SoundSource>& source) {
+    // A paused and emptied source goes back to the pool: the next press takes a new one.
+    if (source) {
+        source->Pause();
+        source->SetClip(nullptr);
+        source = nullptr;
+    }
+}
 
 Ref<SoundSource> IcecreamGameManager::PlayAudio(const std::string& audioName) {
     return m_soundData ? SoundPlayer::Instance()->Play(m_soundData->GetSFXClip(audioName), 1) : nullptr;

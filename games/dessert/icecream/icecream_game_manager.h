@@ -68,6 +68,11 @@ public:
     void ResetFruitSprite();
     void PlayBlenderAnim();
     void PlayFreezeAnim();
+    /// A frame more of holding the blender or the freezer, shown on the gauge; true once the holding is done.
+    bool HoldFills();
+    void ResumeOrPlay(Ref<SoundSource>& source, const std::string& audioName);
+    /// Stops a looping source and gives it back.
+    static void LetGo(Ref<SoundSource>& source);
     Routine CorPlaySoftAnim(float delay);
     Routine CorPlayScratchSound();
     void PlayScoopSound();

@@ -9,6 +9,17 @@ constexpr float TRANSITION_SECONDS = 2.1f;
 constexpr float TRANSITION_COVER_SECONDS = 1;
 constexpr float DRAG_DEPTH = 10;
 
+/// Notes in the log what the customer asked for and what was made, each pair in its turn.
+void LogCheck(const char* game, std::initializer_list<std::pair<const std::string&, const std::string&>> asked) {
+    Log::Info("{} CHECK", game);
+    int number = 0;
+    for (const auto& [requested, selected] : asked)
+        Log::Info("REQ_{}: {}", ++number, requested);
+    number = 0;
+    for (const auto& [requested, selected] : asked)
+        Log::Info("SEL_{}: {}", ++number, selected);
+}
+
 }
 
 // The steps.
@@ -223,13 +234,9 @@ int DessertGameFramework::GetScore() const {
     const bool deco = r.game_requested_Deco == r.game_selected_Deco;
     switch (game_type) {
     case GAME_TYPE::JUICE: {
-        Log::Info("JUICE CHECK");
-        Log::Info("REQ_1: {}", r.juice_requested_FruitName_1);
-        Log::Info("REQ_2: {}", r.juice_requested_FruitName_2);
-        Log::Info("REQ_3: {}", r.game_requested_Deco);
-        Log::Info("SEL_1: {}", r.juice_selected_FruitName_1);
-        Log::Info("SEL_2: {}", r.juice_selected_FruitName_2);
-        Log::Info("SEL_3: {}", r.game_selected_Deco);
+        LogCheck("JUICE", {{r.juice_requested_FruitName_1, r.juice_selected_FruitName_1},
+                           {r.juice_requested_FruitName_2, r.juice_selected_FruitName_2},
+                           {r.game_requested_Deco, r.game_selected_Deco}});
         const auto chosen = [&](const std::string& fruit) {
             return fruit == r.juice_selected_FruitName_1 || fruit == r.juice_selected_FruitName_2;
         };
@@ -237,25 +244,16 @@ int DessertGameFramework::GetScore() const {
         return int(fruits) + int(deco);
     }
     case GAME_TYPE::CUPCAKE:
-        Log::Info("CUPCAKE CHECK");
-        Log::Info("REQ_1: {}", r.cupcake_requested_PasteName);
-        Log::Info("REQ_2: {}", r.cupcake_requested_CreamName);
-        Log::Info("REQ_3: {}", r.game_requested_Deco);
-        Log::Info("SEL_1: {}", r.cupcake_selected_PasteName);
-        Log::Info("SEL_2: {}", r.cupcake_selected_CreamName);
-        Log::Info("SEL_3: {}", r.game_selected_Deco);
+        LogCheck("CUPCAKE", {{r.cupcake_requested_PasteName, r.cupcake_selected_PasteName},
+                             {r.cupcake_requested_CreamName, r.cupcake_selected_CreamName},
+                             {r.game_requested_Deco, r.game_selected_Deco}});
         return int(r.cupcake_requested_PasteName == r.cupcake_selected_PasteName) +
                int(r.cupcake_requested_CreamName == r.cupcake_selected_CreamName) + int(deco);
     default:
-        Log::Info("ICECREAM CHECK");
-        Log::Info("REQ_1: {}", r.ice_requested_FruitName);
-        Log::Info("REQ_2: {}", r.ice_requested_IcecreamType);
-        Log::Info("REQ_3: {}", r.game_requested_Deco);
-        Log::Info("REQ_4: {}", r.game_requested_Syrup);
-        Log::Info("SEL_1: {}", r.ice_selected_FruitName);
-        Log::Info("SEL_2: {}", r.ice_selected_IcecreamType);
-        Log::Info("SEL_3: {}", r.game_selected_Deco);
-        Log::Info("SEL_4: {}", r.game_selected_Syrup);
+        LogCheck("ICECREAM", {{r.ice_requested_FruitName, r.ice_selected_FruitName},
+                              {r.ice_requested_IcecreamType, r.ice_selected_IcecreamType},
+                              {r.game_requested_Deco, r.game_selected_Deco},
+                              {r.game_requested_Syrup, r.game_selected_Syrup}});
         return int(r.ice_requested_FruitName == r.ice_selected_FruitName) +
                int(r.ice_requested_IcecreamType == r.ice_selected_IcecreamType) +
                int(deco && r.game_requested_Syrup == r.game_selected_Syrup);
@@ -310,27 +308,15 @@ Routine DessertGameFramework::OnGameEnding() {
     CountEnding();
     const Ref<SceneObject> ending = endingPrefab->Copy();
     DessertRecord& record = Record();
-    if (game_type != GAME_TYPE::JUICE) {
-        const auto animator = ending->Child(0)->Get<Animator>();
-        if (!animator) {
-            ShowEnding(true);
-            co_return;
-        }
-        animator->SetActive(true);
-        animator->Play("gvt_ending_great");
-        ending->Child(2)->SetActive(true);
-        co_await Seconds(2);
-        ShowEnding(true);
-        co_return;
-    }
-
-    const auto animator = ending->Child(1)->Get<Animator>();
+    // The juice's ending counts the stars of a customer's order; the others, and a juice made freely, cheer.
+    const bool juice = game_type == GAME_TYPE::JUICE;
+    const auto animator = ending->Child(juice ? 1 : 0)->Get<Animator>();
     if (!animator) {
         ShowEnding(true);
         co_return;
     }
     animator->SetActive(true);
-    if (!record.main_state) {
+    if (!juice || !record.main_state) {
         animator->Play("gvt_ending_great");
         ending->Child(2)->SetActive(true);
         co_await Seconds(2);
