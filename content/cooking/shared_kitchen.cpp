@@ -1,13 +1,15 @@
 #include "content/cooking/shared_kitchen.h"
+#include "content/kit/backdrops/painter.h"
 
 namespace Quorbel::Kit::KitchenArt {
 
 Art Sack(Ink cloth, Ink tie) {
     return Sketch(1, 1)
-        .Pen(tie, 0.03f)
+        .Pen(tie, 0.045f)
         .Box(0, -0.1f, 0.66f, 0.72f, cloth, 0.16f)
         .Box(0, 0.36f, 0.4f, 0.16f, cloth, 0.06f)
         .Pen(Inks::NONE, 0)
+        .Oval(0, 0.45f, 0.34f, 0.12f, 0xfffaf0)
         .Box(0, 0.27f, 0.46f, 0.07f, tie, 0.03f)
         .Dot(0, -0.12f, 0.3f, 0xf2c94c)
         .Line({{-0.06f, -0.22f}, {0.06f, -0.02f}}, 0xc99a2a, 0.04f);
@@ -66,29 +68,78 @@ constexpr Vec2 BOWL_AT = {0, 40};
 /// The fingertip of the hand, from the hint's own place, before the hint's scale.
 constexpr Vec2 FINGERTIP = {-138, 0};
 
+/// A ladle, a spatula and a wooden spoon, hanging from hooks on a rail, in a frame 1.6 wide.
+Art Utensils() {
+    const Ink steel = 0xc4cbd6, handle = 0xe0703a, wood = 0xc98a4a;
+    return Sketch(1.6f, 1.3f)
+        .Line({{-0.75f, 0.55f}, {0.75f, 0.55f}}, 0x9aa3b0, 0.07f)
+        .Line({{-0.5f, 0.5f}, {-0.5f, -0.2f}}, handle, 0.09f)
+        .Oval(-0.5f, -0.36f, 0.36f, 0.3f, steel)
+        .Line({{0, 0.5f}, {0, 0}}, 0x8a5a3a, 0.09f)
+        .Box(0, -0.24f, 0.32f, 0.46f, 0xb07a4a, 0.06f)
+        .Line({{0.5f, 0.5f}, {0.5f, -0.1f}}, wood, 0.08f)
+        .Oval(0.5f, -0.28f, 0.24f, 0.36f, wood);
+}
+
+/// The kitchen behind the steps, 10.4 by 7.8 units: its worktop's back edge lies at -1.5, the middle stays calm for
+/// the bowl, the oven and the dish, and the wall and the cupboards above and below fill every screen from 1:1 to 21:9.
 Art Kitchen(Ink wall, Ink worktop, bool smoky) {
-    Sketch sketch(BACKGROUND_SIZE, BACKGROUND_SIZE * 0.75f);
-    sketch.Path("M-5.2 3.9L5.2 3.9L5.2-3.9L-5.2-3.9z", wall.Lighter(0.25f), wall);
-    // Tiles behind the worktop.
-    for (int column = -7; column <= 7; ++column)
-        for (int row = 0; row < 4; ++row)
-            sketch.Box(0.7f * float(column) + (row % 2 ? 0.35f : 0), -0.25f - 0.34f * float(row), 0.64f, 0.28f,
-                       wall.Darker(0.05f), 0.05f);
-    sketch.Box(0, -3.05f, BACKGROUND_SIZE, 3.1f, worktop, 0)
-        .Box(0, -1.55f, BACKGROUND_SIZE, 0.14f, worktop.Lighter(0.3f), 0)
-        // A window at the top right and a shelf with jars at the top left, in the corners of a wide screen.
-        .Box(3.1f, 1.55f, 1.6f, 1.2f, 0xfff9ee, 0.12f)
-        .Box(3.1f, 1.55f, 1.42f, 1.02f, smoky ? Ink(0x9aa4b0) : Ink(0xbfe8ff), 0.08f)
-        .Box(3.1f, 1.55f, 0.07f, 1.02f, 0xfff9ee, 0)
-        .Box(-3.2f, 1.15f, 1.8f, 0.1f, 0xb07a4a, 0.04f)
-        .Put(Art("jar"), -3.7f, 1.45f, 0.5f)
-        .Put(Art("salt"), -3.2f, 1.42f, 0.42f)
-        .Put(Art("honey-pot"), -2.7f, 1.43f, 0.46f);
+    Painter p;
+    const Ink cupboard = smoky ? Ink(0x9a8a7a) : Ink(0xffb08a), knob = 0xfff4dc;
+    p.Fill(wall.Lighter(0.3f), wall);
+    p.Stripes(5, -0.3f, 0.3f, {0xffffff, 0.35f});
+    // Cupboards along the top, whose feet a wide screen sees.
+    p.Band(5, 2.35f, cupboard.Darker(0.05f), cupboard);
+    for (int door = -4; door <= 4; ++door)
+        p.Box(1.2f * float(door), 3.3f, 1.08f, 1.7f, cupboard.Lighter(0.12f), 0.12f)
+            .Dot(1.2f * float(door) + (door % 2 ? 0.38f : -0.38f), 2.65f, 0.16f, knob);
+    p.Band(2.42f, 2.3f, cupboard.Darker(0.18f));
+    // Tiles behind the worktop, with a band of coloured ones.
+    p.Band(-0.2f, -1.5f, wall.Lighter(0.55f), wall.Lighter(0.4f));
+    p.Tiles(-0.2f, -1.5f, 0.43f, wall.Darker(0.1f));
+    for (int tile = -12; tile < 12; ++tile)
+        p.Box(0.43f * float(tile) + 0.215f, -0.63f, 0.3f, 0.3f, Inks::Rainbow(tile + 12).Lighter(0.45f), 0.06f);
+    p.Band(-0.14f, -0.26f, worktop.Lighter(0.35f));
+    // A window with curtains and a plant at the right, a shelf of jars at the left, and the spoons between.
+    p.Put(Scenery::Window(smoky ? Ink(0xb0a8a0) : Ink(0xff8f7a)), 1.75f, 1.45f, 1.7f);
+    p.Plant("potted-plant", 2.2f, 0.7f, 0.55f);
+    p.Plant("herb", 1.35f, 0.7f, 0.45f);
+    p.Shelf(-2.85f, 1.38f, 1.9f);
+    p.Plant(Scenery::Jar(0xffd36b), -3.45f, 1.42f, 0.55f);
+    p.Plant(Scenery::Jar(0xff8f7a), -2.9f, 1.42f, 0.6f);
+    p.Plant("honey-pot", -2.3f, 1.42f, 0.5f);
+    p.Put(Utensils(), -1.7f, 1.15f, 1);
+    // Beyond a 16:9 screen's sides: a picture of a pie, and a pan on its hook.
+    p.Box(-4.45f, 0.9f, 0.8f, 0.8f, Inks::WOOD, 0.08f).Box(-4.45f, 0.9f, 0.64f, 0.64f, 0xfff6e6, 0.04f);
+    p.Put(Art("pie"), -4.45f, 0.88f, 0.5f);
+    p.Line({{4.45f, 0.95f}, {4.45f, 0.72f}}, 0x5b6472, 0.06f)
+        .Box(4.45f, 0.48f, 0.14f, 0.5f, 0x3a3030, 0.06f)
+        .Dot(4.45f, -0.05f, 0.7f, 0x4a4a52)
+        .Dot(4.45f, -0.05f, 0.56f, 0x6a6a74);
+    // The worktop: wood seen from above, a cloth and a board with vegetables where the ingredients leave room.
+    p.Band(-1.5f, -2.45f, worktop.Lighter(0.1f), worktop.Lighter(0.25f));
+    p.Line("M-5.2-1.8H-2.9M-1.2-1.95H1.3M3.1-1.75H5.2M-4.6-2.2H-3.4M2.7-2.25H4.4", worktop.Darker(0.08f), 0.04f);
+    p.Band(-1.5f, -1.58f, {0x5a3a2a, 0.18f}, {0x5a3a2a, 0});
+    p.Box(-1.3f, -1.68f, 0.84f, 0.36f, 0xd9a066, 0.08f).Dot(-0.98f, -1.6f, 0.08f, 0xb07a4a);
+    p.Box(1.35f, -1.7f, 0.66f, 0.36f, 0xfff4dc, 0.05f)
+        .Line("M1.1-1.53V-1.87M1.35-1.53V-1.87M1.6-1.53V-1.87", {0xff7a78, 0.8f}, 0.07f);
+    p.Plant("potted-plant", -4.3f, -1.62f, 0.7f);
+    p.Plant("teapot", 4.3f, -1.62f, 0.62f);
+    // The worktop's front edge, its drawers and the cupboards below, which a square screen sees.
+    p.Band(-2.45f, -2.6f, worktop.Darker(0.12f));
+    p.Band(-2.6f, -5, cupboard.Darker(0.08f), cupboard.Darker(0.02f));
+    for (int door = -4; door <= 4; ++door) {
+        const float x = 1.2f * float(door);
+        p.Box(x, -2.95f, 1.08f, 0.5f, cupboard.Lighter(0.1f), 0.08f)
+            .Box(x, -2.95f, 0.36f, 0.09f, knob, 0.045f)
+            .Box(x, -3.85f, 1.08f, 1.1f, cupboard.Lighter(0.06f), 0.1f)
+            .Dot(x + (door % 2 ? 0.38f : -0.38f), -3.6f, 0.14f, knob);
+    }
     if (smoky) {
         for (int puff = 0; puff < 6; ++puff)
-            sketch.Put(Scenery::Cloud({0x6a6470, 0.45f}), -4 + 1.6f * float(puff), 1.9f - 0.3f * float(puff % 2), 1.6f);
+            p.Put(Scenery::Cloud({0x6a6470, 0.45f}), -4 + 1.6f * float(puff), 1.9f - 0.3f * float(puff % 2), 1.6f);
     }
-    return sketch;
+    return p.Done().Cropped({0, 0}, BACKGROUND_SIZE, BACKGROUND_SIZE * 0.75f);
 }
 
 Art Celebration(Ink warm) {
@@ -256,7 +307,7 @@ Node BowlAndWhisk(const Node& steps, Cooking::KitchenGameManager& game, const Li
 Ingredient Staple(const std::string& word) {
     using namespace KitchenArt;
     if (word == "flour")
-        return {"flour", Sack(0xf2dcae, 0x9a6a3a), Sack(0xf2dcae, 0x9a6a3a).Faded(0.45f),
+        return {"flour", Sack(0xe8c48a, 0x8a5a2a), Sack(0xe8c48a, 0x8a5a2a).Faded(0.45f),
                 Art::Oval(1.2f, 0.6f, 0xfffaf0, Finish::Flat), Effect::Puff};
     if (word == "water")
         return {"water", Glass(0x8fd3ff), Glass({0x8fd3ff, 0}), Art::Oval(1, 0.45f, 0xbfe8ff), Effect::Splash};
@@ -270,12 +321,12 @@ Ingredient Staple(const std::string& word) {
 }
 
 Vec2 IngredientPlace(int index) {
-    const Vec2 places[] = {{-600, -360}, {-780, 120}, {780, 120}, {600, -360}, {0, -400}};
+    const Vec2 places[] = {{-610, -340}, {-760, 130}, {760, 130}, {610, -340}, {0, -380}};
     return places[index % int(std::size(places))];
 }
 
 Ref<SpriteRenderer> IngredientHalo(const Node& glow) {
-    const Node halo = SpritePart(glow, "halo", Art::Glow(0xfff3a0), 2.8f, 19);
+    const Node halo = SpritePart(glow, "halo", Art::Glow(0xfff3a0), INGREDIENT_SIZE * 1.3f, 19);
     const auto renderer = halo.Get<SpriteRenderer>();
     renderer->color = Color::WHITE.WithAlpha(0);
     return renderer;

@@ -22,6 +22,8 @@ namespace Quorbel::Kit::KitchenKit {
 
 /// Canvas units to one unit of a sprite that stands under a canvas.
 constexpr float SPRITE_SCALE = 100;
+/// How large an ingredient is, in sprite units: a child's finger finds it at once.
+constexpr float INGREDIENT_SIZE = 3;
 
 /// A sprite renderer under a canvas node, `size` sprite units large (a hundred canvas units each).
 Node SpriteNode(const Node& parent, const std::string& name, const Ref<Sprite>& sprite, int order);
@@ -86,9 +88,9 @@ Ref<SpriteRenderer> IngredientHalo(const Node& glow);
 template <class Resource, class Glow>
 void PlaceIngredient(const Node& page, Cooking::KitchenGameManager& game, const Ingredient& ingredient, int index) {
     Pack& pack = page.GetPack();
-    const Node node = SpriteNode(page, "ingredient_" + ingredient.word, ingredient.full, 2.2f, 20)
+    const Node node = SpriteNode(page, "ingredient_" + ingredient.word, ingredient.full, INGREDIENT_SIZE, 20)
                           .At(IngredientPlace(index))
-                          .Trigger({2.1f, 2.1f})
+                          .Trigger({INGREDIENT_SIZE * 0.95f, INGREDIENT_SIZE * 0.95f})
                           .Touchable();
     const Node glow = node.Child("Glow");
     const Ref<SpriteRenderer> halo = IngredientHalo(glow);
@@ -96,7 +98,7 @@ void PlaceIngredient(const Node& page, Cooking::KitchenGameManager& game, const 
     node.Add<Physics2DEventSender>();
     const auto resource = node.Add<Resource>();
     resource->SoundName = ingredient.word;
-    resource->ChangeResource = pack.Sprite(ingredient.used, 2.2f, "used_" + ingredient.word);
+    resource->ChangeResource = pack.Sprite(ingredient.used, INGREDIENT_SIZE, "used_" + ingredient.word);
     resource->OnResource = InBowlPiece(page, ingredient, index);
     resource->FxSound = pack.Clip("fx_" + ingredient.word, ingredient.effect);
 }
