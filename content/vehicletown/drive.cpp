@@ -48,13 +48,7 @@ Node Vehicle(Pack& pack, const Node& vehicles, const Look& look, const Node& boa
     const Node arrow =
         dash.start.Child("img_arrow").At(ARROW_NEAR_START - Vec2{GameDrive::ARROW_AT.x, GameDrive::ARROW_AT.y});
     dash.arrow.Named("arrow_picture")->SetParent(arrow, Keep::LocalPose);
-    const auto wheel = dash.wheel.Add<Handle>();
-    const auto wheelEvents = dash.wheel.Add<PointerEvents>();
-    wheelEvents->onDown.Bind(wheel, "HandleDown");
-    wheelEvents->onUp.Bind(wheel, "HandleUp");
-    wheelEvents->onDrag.Bind(wheel, "TouchMovedEvent");
-    const auto pedal = dash.pedal.Add<DriveUISpeed>();
-    dash.pedal.Add<PointerEvents>()->onClick.Bind(pedal, "TouchEndedEvent");
+    Drive::AddControls<Handle, DriveUISpeed>(dash);
 
     // The board is the data's own; each vehicle's board holds its own slots.
     const Node stamps = board.Child(look.topic).Stretch().Hidden();

@@ -43,13 +43,7 @@ void AddDrive(Pack& pack, const Node& scene, const Look& look, const Road& share
     controller->newDriveGameManager = manager;
 
     const Drive::Dashboard dash = Drive::MakeDashboard(pack, scene, look, manager);
-    const auto wheel = dash.wheel.Add<NewHandle>();
-    const auto wheelEvents = dash.wheel.Add<PointerEvents>();
-    wheelEvents->onDown.Bind(wheel, "HandleDown");
-    wheelEvents->onUp.Bind(wheel, "HandleUp");
-    wheelEvents->onDrag.Bind(wheel, "TouchMovedEvent");
-    const auto pedal = dash.pedal.Add<NewDriveSpeed>();
-    dash.pedal.Add<PointerEvents>()->onClick.Bind(pedal, "TouchEndedEvent");
+    Drive::AddControls<NewHandle, NewDriveSpeed>(dash);
     manager->arrow = dash.arrow;
     manager->driveUI = dash.canvas.Get<Canvas>();
     for (const Node& slot : dash.slots) {

@@ -54,6 +54,19 @@ struct Dashboard {
 /// without one, the drive binds the button itself.
 Dashboard MakeDashboard(Pack& pack, const Node& root, const Look& look, const Ref<Object>& game);
 
+/// Puts the drive's own wheel and pedal on the dashboard: the wheel is held, turned by a drag and let go, and a tap
+/// on the pedal goes.
+template <class Wheel, class Pedal>
+void AddControls(const Dashboard& dash) {
+    const auto wheel = dash.wheel.Add<Wheel>();
+    const auto wheelEvents = dash.wheel.Add<PointerEvents>();
+    wheelEvents->onDown.Bind(wheel, "HandleDown");
+    wheelEvents->onUp.Bind(wheel, "HandleUp");
+    wheelEvents->onDrag.Bind(wheel, "TouchMovedEvent");
+    const auto pedal = dash.pedal.Add<Pedal>();
+    dash.pedal.Add<PointerEvents>()->onClick.Bind(pedal, "TouchEndedEvent");
+}
+
 /// A road tile, 25 long: child 0 holds the star, 1 and 2 are the verges, then the road and a bit of town.
 void MakeRoadTile(Pack& pack, const Node& tile, const Look& look);
 
