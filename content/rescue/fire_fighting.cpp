@@ -1,5 +1,6 @@
 #include "content/kit/art/vehicle_pictures.h"
 #include "content/kit/kit.h"
+#include "content/rescue/shared_water.h"
 #include "framework/props/camera_props.h"
 #include "games/rescue/fire_fighting/game_fire.h"
 
@@ -8,10 +9,10 @@
 namespace Quorbel::Kit {
 namespace {
 
+using namespace RescueWater;
 using namespace FireFighting;
 using Names = FireSoundNames;
 
-constexpr Ink WATER = 0x4fb3ff;
 constexpr Vec2 TRUCK_AT{0, -3.45f};
 /// Where the hose on the truck's roof lets the water out.
 constexpr Vec2 HOSE{0.9f, -2.3f};
@@ -49,15 +50,6 @@ Jet JetTo(Vec2 to) {
     for (const Vec2 drop : {Vec2{-0.3f, 0.2f}, Vec2{0.3f, 0.35f}, Vec2{0, -0.25f}})
         s.Put(Art("droplet"), b.x + drop.x, b.y + drop.y, 0.42f);
     return {s.Done(), middle, std::max(width, height)};
-}
-
-Art Splash() {
-    Sketch s(2, 2);
-    for (int k = 0; k < 8; ++k) {
-        const float angle = float(k) * 0.785f;
-        s.Put(Art("droplet"), 0.7f * std::cos(angle), 0.7f * std::sin(angle), 0.45f, -float(k) * 45 + 90);
-    }
-    return s.Dot(0, 0, 0.7f, Ink(WATER).Faded(0.6f)).Done();
 }
 
 /// A fire's flame, with its animator's states: flickering, shaking at a tap, dying and coming back.

@@ -1,5 +1,6 @@
 #include "content/kit/art/vehicle_pictures.h"
 #include "content/kit/kit.h"
+#include "content/rescue/shared_water.h"
 #include "framework/props/camera_props.h"
 #include "games/rescue/work_vehicles/etc_actors.h"
 
@@ -8,11 +9,11 @@
 namespace Quorbel::Kit {
 namespace {
 
+using namespace RescueWater;
 using namespace Dev;
 
 constexpr Ink SOIL = 0xa0703f, SOIL_DARK = 0x7a5230, SOIL_DEEP = 0x5e3e24, GRASS = 0x7cc95a,
               EXCAVATOR_YELLOW = 0xf9c623;
-constexpr Ink WATER = 0x4fb3ff;
 
 /// The controller of each touch-play scene: the frame, its sound player and a camera that keeps `halfWidth` on each
 /// side in view on a square screen.
@@ -37,15 +38,6 @@ Ref<Animator> TapEffect(const Node& parent, const std::string& name, const Art& 
                              .Then(FadeOut(0.3f).On("look"))
                              .Then(Hide("look") + Hide("burst")))
         .Get<Animator>();
-}
-
-Art Splash() {
-    Sketch s(2, 2);
-    for (int k = 0; k < 8; ++k) {
-        const float angle = float(k) * 0.785f;
-        s.Put(Art("droplet"), 0.7f * std::cos(angle), 0.7f * std::sin(angle), 0.45f, -float(k) * 45 + 90);
-    }
-    return s.Dot(0, 0, 0.7f, Ink(WATER).Faded(0.6f)).Done();
 }
 
 Art DustRing() {
