@@ -13,8 +13,7 @@ Task<> MybodyBrainMazeFramework::SetAddressableBundle() {
 }
 
 void MybodyBrainMazeFramework::SetupforBaseDatas() {
-    m_soundData = m_MybodyBrainMazeData->GetSoundData();
-    m_locSoundData = m_MybodyBrainMazeData->GetLocSoundData();
+    TakeSounds(m_MybodyBrainMazeData);
     currentBGM = Instance()->m_soundData->GetBGMClip("brainmaze_bgm");
     wrongClip = Instance()->m_soundData->GetSFXClip("wrong");
     introClip = m_locSoundData->GetLocAudioClip("brain_intro");
@@ -23,7 +22,7 @@ void MybodyBrainMazeFramework::SetupforBaseDatas() {
 }
 
 void MybodyBrainMazeFramework::GetMainSceneObject() {
-    mainGameCanvas = m_MybodyBrainMazeData->GetGameObj()->Copy();
+    CopyScene(m_MybodyBrainMazeData);
 }
 
 void MybodyBrainMazeFramework::InitGame() {
@@ -35,20 +34,6 @@ void MybodyBrainMazeFramework::InitGame() {
 Routine MybodyBrainMazeFramework::OnGameIntro() {
     co_await NextFrame();
     brainMazeManager->OnGameIntro();
-}
-
-Routine MybodyBrainMazeFramework::OnGameLoop() {
-    while (!IsGameEnd)
-        co_await NextFrame();
-}
-
-Routine MybodyBrainMazeFramework::OnGameOutro() {
-    co_await NextFrame();
-}
-
-Routine MybodyBrainMazeFramework::OnGameEnding() {
-    co_await NextFrame();
-    ShowEnding(true);
 }
 
 }

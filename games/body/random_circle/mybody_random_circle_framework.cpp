@@ -13,8 +13,7 @@ Task<> MybodyRandomCircleFramework::SetAddressableBundle() {
 }
 
 void MybodyRandomCircleFramework::SetupforBaseDatas() {
-    m_soundData = m_MybodyCircleData->GetSoundData();
-    m_locSoundData = m_MybodyCircleData->GetLocSoundData();
+    TakeSounds(m_MybodyCircleData);
     const Ref<SoundData>& sounds = Instance()->m_soundData;
     turnClip = sounds->GetSFXClip("turn");
     touchClip = sounds->GetSFXClip("03.touch");
@@ -32,7 +31,7 @@ void MybodyRandomCircleFramework::SetupforBaseDatas() {
 }
 
 void MybodyRandomCircleFramework::GetMainSceneObject() {
-    mainGameCanvas = m_MybodyCircleData->GetGameObj()->Copy();
+    CopyScene(m_MybodyCircleData);
 }
 
 void MybodyRandomCircleFramework::InitGame() {
@@ -43,20 +42,6 @@ void MybodyRandomCircleFramework::InitGame() {
 
 Routine MybodyRandomCircleFramework::OnGameIntro() {
     co_await NextFrame();
-}
-
-Routine MybodyRandomCircleFramework::OnGameLoop() {
-    while (!IsGameEnd)
-        co_await NextFrame();
-}
-
-Routine MybodyRandomCircleFramework::OnGameOutro() {
-    co_await NextFrame();
-}
-
-Routine MybodyRandomCircleFramework::OnGameEnding() {
-    co_await NextFrame();
-    ShowEnding(true);
 }
 
 }

@@ -2,24 +2,21 @@
 
 #include "games/body/random_circle/my_body_random_cicle_data.h"
 #include "games/body/random_circle/random_circle_board_manager.h"
+#include "games/body/shared/my_body_scene_game.h"
 
 namespace Quorbel::Dev {
 
 /// The five-senses wheel as a game of the library: it loads the data, looks up the clips, places the scene and waits
 /// until the wheel's third round is over.
-class MybodyRandomCircleFramework : public BaseGameFramework {
+class MybodyRandomCircleFramework : public MyBodySceneGame {
 public:
     Ref<MyBody::MyBodyRandomCicleData> m_MybodyCircleData;
-    Ref<SoundData> m_soundData;
-    Ref<LocSoundData> m_locSoundData;
-    Ref<SceneObject> mainGameCanvas;
 
     Ref<SoundClip> turnClip, touchClip, upClip, wrongClip, rightClip, stopClip, currentBGM;
     /// The result sounds of the areas.
     Ref<SoundClip> nose_sniff_Clip, eye_dingling_Clip, skin_hehe_Clip, ear_trumpet_Clip, tough_eat_Clip;
 
     Ref<MyBody::RandomCircleBoardManager> randomCircleManager;
-    bool IsGameEnd = false;
     CONTENT_FIELDS(MybodyRandomCircleFramework)
 
     /// The running game: the first of its kind to be created.
@@ -30,9 +27,6 @@ public:
     void GetMainSceneObject();
     void InitGame() override;
     Routine OnGameIntro() override;
-    Routine OnGameLoop() override;
-    Routine OnGameOutro() override;
-    Routine OnGameEnding() override;
 
 protected:
     void OnCreate() override;

@@ -4,7 +4,8 @@
 
 namespace Quorbel::MyBody {
 
-/// The data of the body games that run in an adapter: the game's whole scene and its sounds.
+/// The data of a body game whose scene plays by itself: the game's whole scene and its sounds. The adapters' games,
+/// the brain maze and the five-senses wheel each load one of their own class.
 class MyBodyGameDataContainer : public Asset {
 public:
     Ref<SceneObject> m_gameObject;
