@@ -148,14 +148,6 @@ Routine MonkeyGameManager::PlayRedEndCoroutine() {
     ShowEnding(true);
 }
 
-void MonkeyGerm::PlaySprayAnimation() {
-    if (curDesCount >= totalDesCount)
-        return;
-    curDesCount += 1;
-    sprayCor.Stop();
-    sprayCor = StartRoutine(PlaySprayAnim());
-}
-
 Routine MonkeyGerm::PlaySprayAnim() {
     const Ref<MonkeyGameManager> game = MonkeyGameManager::instance();
     if (game)
@@ -200,13 +192,6 @@ void MonkeyItemTarget::OnOverlapBegin(Ref<Collider2D> other) {
     }
     if (const Ref<MonkeyGameManager> game = MonkeyGameManager::instance())
         Placed(*game);
-}
-
-void MonkeySprayWaterCtrl::OnOverlapBegin(Ref<Collider2D> other) {
-    if (!other || other->Name().find("ani_germ_pos") == std::string::npos)
-        return;
-    if (const Ref<MonkeyGerm> germ = other->OwnerObject().GetInParents<MonkeyGerm>())
-        germ->PlaySprayAnimation();
 }
 
 void TalkBallon::PlayRed() {

@@ -86,30 +86,19 @@ private:
 };
 
 /// A germ on the monkey's sore bottom. The swab's tip rubs it off.
-class MonkeyGerm : public Component {
+class MonkeyGerm : public HospitalGerm {
 public:
-    Ref<Animator> animator;
-    float totalDesCount = 1;
-    CONTENT_FIELDS(MonkeyGerm, animator, totalDesCount)
+    CONTENT_FIELDS(MonkeyGerm)
 
-    float curDesCount = 0;
-    RoutineHandle sprayCor;
-
-    void PlaySprayAnimation();
-    Routine PlaySprayAnim();
+    Routine PlaySprayAnim() override;
     bool IsSpraying() const { return sprayCor.IsRunning(); }
     bool PlayJump();
-
-protected:
-    void OnDisable() override { sprayCor = nullptr; }
 };
 
 /// The trigger that hits germs: a germ's hit area that it meets takes a hit.
-class MonkeySprayWaterCtrl : public Component {
+class MonkeySprayWaterCtrl : public HospitalSprayWater {
 public:
     CONTENT_FIELDS(MonkeySprayWaterCtrl)
-
-    void OnOverlapBegin(Ref<Collider2D> other) override;
 };
 
 /// What the bandage's and the ice pack's targets share: the item counts as placed the moment it touches them, and then

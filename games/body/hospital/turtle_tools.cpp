@@ -102,10 +102,18 @@ void TurtleSprayAnimationEvent::Hide() {
         waterObj->SetActive(false);
 }
 
-void TurtleSprayWaterCtrl::OnOverlapBegin(Ref<Collider2D> other) {
+void HospitalGerm::PlaySprayAnimation() {
+    if (curDesCount >= totalDesCount)
+        return;
+    curDesCount += 1;
+    sprayCor.Stop();
+    sprayCor = StartRoutine(PlaySprayAnim());
+}
+
+void HospitalSprayWater::OnOverlapBegin(Ref<Collider2D> other) {
     if (!NameHas(other, GERM_AREA))
         return;
-    if (const Ref<TurtleGerm> germ = other->OwnerObject().GetInParents<TurtleGerm>())
+    if (const Ref<HospitalGerm> germ = other->OwnerObject().GetInParents<HospitalGerm>())
         germ->PlaySprayAnimation();
 }
 
@@ -121,14 +129,6 @@ Routine TurtleGerm::PlayJumpCoroutine() {
     co_await Seconds(1.2f);
     animator->Play("ani_germ_idle");
     jumpCor = nullptr;
-}
-
-void TurtleGerm::PlaySprayAnimation() {
-    if (curDesCount >= totalDesCount)
-        return;
-    curDesCount += 1;
-    sprayCor.Stop();
-    sprayCor = StartRoutine(PlaySprayAnim());
 }
 
 Routine TurtleGerm::PlaySprayAnim() {
@@ -150,7 +150,7 @@ Routine TurtleGerm::PlaySprayAnim() {
 }
 
 void TurtleGerm::OnDisable() {
-    sprayCor = nullptr;
+    HospitalGerm::OnDisable();
     jumpCor = nullptr;
 }
 

@@ -25,6 +25,33 @@ protected:
     void PutAway();
 };
 
+/// What the germs of both doctor games share: each meeting with the water or the swab takes a hit, up to
+/// `totalDesCount`, and plays the germ's own answer to it.
+class HospitalGerm : public Component {
+public:
+    Ref<Animator> animator;
+    float totalDesCount = 1;
+    CONTENT_FIELDS(HospitalGerm, animator, totalDesCount)
+
+    float curDesCount = 0;
+    RoutineHandle sprayCor;
+
+    void PlaySprayAnimation();
+    virtual Routine PlaySprayAnim() = 0;
+
+protected:
+    void OnDisable() override { sprayCor = nullptr; }
+};
+
+/// On the water's trigger, or a swab's tip: a germ's hit area that it meets takes a hit.
+class HospitalSprayWater : public Component {
+public:
+    static constexpr const char* GERM_AREA = "ani_germ_pos";
+    CONTENT_FIELDS(HospitalSprayWater)
+
+    void OnOverlapBegin(Ref<Collider2D> other) override;
+};
+
 /// Step 1: the tweezers. Their tip is a child whose name holds "tweezersCenterNode".
 class TurtleTweezersCtrl : public HospitalTool {
 public:
@@ -76,30 +103,23 @@ public:
 };
 
 /// On the water's trigger: a germ's hit area that it meets takes a hit.
-class TurtleSprayWaterCtrl : public Component {
+class TurtleSprayWaterCtrl : public HospitalSprayWater {
 public:
-    static constexpr const char* GERM_AREA = "ani_germ_pos";
     CONTENT_FIELDS(TurtleSprayWaterCtrl)
-
-    void OnOverlapBegin(Ref<Collider2D> other) override;
 };
 
 /// A germ in the turtle's nose. It jumps when the game says, and dies after `totalDesCount` hits, hiding its parent.
-class TurtleGerm : public Component {
+class TurtleGerm : public HospitalGerm {
 public:
-    Ref<Animator> animator;
-    float totalDesCount = 1;
-    CONTENT_FIELDS(TurtleGerm, animator, totalDesCount)
+    CONTENT_FIELDS(TurtleGerm)
 
-    float curDesCount = 0;
-    RoutineHandle sprayCor, jumpCor;
+    RoutineHandle jumpCor;
 
     /// False while it is hit or jumping.
     bool PlayJump();
     bool IsSpraying() const { return sprayCor.IsRunning() || jumpCor.IsRunning(); }
-    void PlaySprayAnimation();
     Routine PlayJumpCoroutine();
-    Routine PlaySprayAnim();
+    Routine PlaySprayAnim() override;
 
 protected:
     void OnDisable() override;
