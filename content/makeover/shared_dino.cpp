@@ -54,11 +54,18 @@ Art ClawPart(float width, float length, float tipShare, Ink ink) {
 }
 
 Ref<Sprite> BackdropSprite(Pack& pack, Theme theme, const std::string& name) {
-    const Art art = BackdropArt(theme);
+    return BackdropSprite(pack, BackdropArt(theme), name);
+}
+
+Ref<Sprite> BackdropSprite(Pack& pack, const Art& art, const std::string& name) {
     return pack.UiSprite(art.Scaled(VIEW / art.Size().y), 0, name);
 }
 
 Node MakeoverRoot(Pack& pack, Theme theme, float halfWidth) {
+    return MakeoverRoot(pack, BackdropArt(theme), halfWidth);
+}
+
+Node MakeoverRoot(Pack& pack, const Art& backdrop, float halfWidth) {
     const Node root = pack.Controller().Touches();
     root.Named("GameManager");
     // A square screen sees more height rather than less of the sides.
@@ -66,7 +73,7 @@ Node MakeoverRoot(Pack& pack, Theme theme, float halfWidth) {
         keep.halfHeight = VIEW / 2;
         keep.halfWidth = halfWidth;
     });
-    root.Child("Background").CameraCanvas(-100).Backdrop(theme);
+    root.Child("Background").CameraCanvas(-100).Backdrop(backdrop);
     return root;
 }
 

@@ -22,8 +22,10 @@ Art ClawPart(float width, float length, float tipShare, Ink ink = CLAW);
 /// The root named "GameManager" that the tutorial finger looks for, with the camera and the backdrop
 /// "Background/Backdrop". The camera shows at least `halfWidth` to each side, however narrow the screen.
 Node MakeoverRoot(Pack& pack, Theme theme, float halfWidth = VIEW * 2 / 3);
+Node MakeoverRoot(Pack& pack, const Art& backdrop, float halfWidth = VIEW * 2 / 3);
 /// A whole screen's backdrop, for the engine's list of backgrounds.
 Ref<Sprite> BackdropSprite(Pack& pack, Theme theme, const std::string& name);
+Ref<Sprite> BackdropSprite(Pack& pack, const Art& art, const std::string& name);
 /// The dinosaur as a character of its own, with the engine's clips.
 Node Dinosaur(const Node& parent, const std::string& name, float size);
 /// The check button with its clips, hidden until a stage is done.

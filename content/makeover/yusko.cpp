@@ -1,4 +1,5 @@
 #include "content/kit/kit.h"
+#include "content/makeover/bathroom.h"
 #include "games/makeover/yusko/yusko_game_manager.h"
 
 namespace Quorbel::Kit {
@@ -13,7 +14,6 @@ constexpr float YUSKO_HEIGHT = 7;
 constexpr float FIGURE_RISE = 0.6f;
 
 constexpr Ink FUR = 0xf2a65a;
-constexpr Ink TILE = 0xcfeefa;
 
 struct BathBomb {
     std::string name;
@@ -103,25 +103,27 @@ Art Table() {
         .Put(BathBombArt(0x5fb8ff, false), 1.15f, 0.62f, 0.45f);
 }
 
-Art Bathroom(Ink wall, Ink floor) {
+/// A warm bathroom, 19.2 by 14.4 as the screen's canvas at 4:3. What stands in it is whole on every screen from 1:1,
+/// which sees x from -7.2 to 7.2, to 21:9, which sees y from -4.1 to 4.1; a screen of 4:3 or wider also sees the
+/// corners beyond x = 7.9, where a towel rail, a plant, a cupboard and a basket stand.
+Art WarmBathroom() {
     Sketch room(19.2f, 14.4f);
-    room.Box(0, 1.2f, 19.2f, 12, wall, 0);
-    for (int column = -10; column <= 10; ++column)
-        for (int row = 0; row < 14; ++row)
-            room.Box(0.9f * float(column), -1.9f + 0.9f * float(row), 0.84f, 0.84f, wall.Lighter(0.35f), 0.12f);
-    room.Box(0, -4.9f, 19.2f, 4.6f, floor, 0)
-        .Box(0, -2.7f, 19.2f, 0.25f, floor.Darker(0.2f), 0)
-        // A mirror and a shelf of towels, clear of the middle where Yusko stands.
-        .Box(4.6f, 2.4f, 2.4f, 2.8f, 0xfff4e0, 0.5f)
-        .Box(4.6f, 2.4f, 2.0f, 2.4f, 0xbfe6ff, 0.4f)
-        .Line({{4.0f, 3.2f}, {4.6f, 2.4f}}, {0xffffff, 0.7f}, 0.12f)
-        .Box(-6.2f, 3.0f, 3.0f, 0.16f, 0xb07444, 0.06f)
-        .Box(-7.0f, 3.45f, 0.9f, 0.7f, 0xff9ec4, 0.15f)
-        .Box(-6.1f, 3.45f, 0.9f, 0.7f, 0x8fd0ff, 0.15f)
-        .Put(Art("potted-plant"), -5.1f, 3.55f, 0.9f)
-        .Put(Art("bubbles"), 7.6f, -0.2f, 1.2f)
-        .Put(Art("bubbles"), -8.2f, 0.8f, 1.0f)
-        .Put(Art("duck"), -7.3f, -3.6f, 1.0f);
+    Bathroom::Walls(room, 19.2f, 7.2f, 0.8f, -2.7f, -7.2f);
+    // Clear of the middle, where Yusko is greeted, and of his place on the left: a window high in the middle, a
+    // shelf over him, and a mirror over the tools' place on the right.
+    room.Put(Scenery::Window(0xffb0a0), 0.6f, 2.6f, 3.0f)
+        .Put(Bathroom::Shelf(Art("lotion-bottle"), Art("potted-plant")), -5.1f, 3.3f)
+        .Put(Bathroom::Mirror(), 4.9f, 2.5f)
+        .Put(Bathroom::BrushShelf(), 4.9f, 0.65f)
+        .Put(Bathroom::Mat(0xff9ec4), -3.5f, -3.55f)
+        .Put(Art("duck"), -0.4f, -3.45f, 0.8f)
+        .Put(Art("bubbles"), -6.4f, 0.4f, 1.0f)
+        .Put(Art("bubbles"), 2.7f, 3.6f, 0.8f)
+        .Put(Art("bubbles"), 6.6f, -1.4f, 0.9f);
+    room.Put(Bathroom::TowelRail(0xffd84a, 0x9fe3c8), -8.75f, 1.4f, 1.6f)
+        .Stand(Art("potted-plant"), -8.75f, -3.4f, 1.5f)
+        .Put(Bathroom::TowelCupboard(), 8.75f, -0.4f, 3.8f)
+        .Stand(Art("basket"), 8.75f, -3.7f, 1.0f);
     return room.Done();
 }
 
@@ -490,7 +492,7 @@ Art TabArt(const Art& icon, bool chosen) {
 }
 
 void Controller(Pack& pack, YuskoGameManager& game, const Node& root) {
-    const Ref<Sprite> bathroom = pack.UiSprite(Bathroom(TILE, 0x9fd3e8), 1920, "bg_bathroom");
+    const Ref<Sprite> bathroom = pack.UiSprite(WarmBathroom(), 1920, "bg_bathroom");
     const Ref<Sprite> dressing = pack.UiSprite(DressingRoom(), 1920, "bg_dressing");
     const Ref<Sprite> party = pack.UiSprite(Celebration(0xffc46b), 1920, "bg_party");
     game.m_bgSprites = {bathroom, bathroom, dressing, party};
