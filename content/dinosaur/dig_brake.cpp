@@ -68,7 +68,10 @@ void DigPackage(Pack& pack, const Dig& dig) {
     game->clearEffect = pack.Template("fx_clear").Firework(1.5f);
     game->correctEffect = pack.Template("fx_bone").Sparkles(1.2f);
 
-    game->bgm = pack.Clip("bgm_dig", Tune::Jungle);
+    // The stones' lines and the dinosaur's name are played at 0.7 of their level: the music goes under them, so that
+    // they stand about 12 dB above it as the lines of other games do.
+    const Sound music = Sound(Tune::Jungle).Louder(-2);
+    game->bgm = pack.Clip("bgm_dig", music);
     game->soundStoneTouch = pack.Clips(
         {{"knock", Effect::Knock}, {"crack", Effect::Crack}, {"knock_high", Sound(Effect::Knock).Pitched(3)}});
     game->soundFail = pack.Clip("empty", Sound(Effect::Puff).With(Sound("Nothing in there!"), 0.2f));
@@ -77,7 +80,7 @@ void DigPackage(Pack& pack, const Dig& dig) {
     root.Child("Hello").Plays(Sound("Tap the stones with the hammer to find the bones!"));
 
     const auto data = pack.Asset<DinoDigBrakeGameData>("dino_" + dig.topic + "_1");
-    data->m_soundData = pack.Sounds({{"bgm_dig", Tune::Jungle}}, {{"clear", Effect::Fanfare}});
+    data->m_soundData = pack.Sounds({{"bgm_dig", music}}, {{"clear", Effect::Fanfare}});
     data->m_locSoundData = pack.Voices({{NameOf(dig.type), dig.name}});
 }
 

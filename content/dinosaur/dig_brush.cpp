@@ -112,7 +112,8 @@ void DigData(Pack& pack, const Fossil& fossil) {
     data->m_brushDustEffect = pack.Template(fossil.key + "_fx_dust").Puff(SAND, 0.8f);
     data->m_clearEffect = pack.Template(fossil.key + "_fx_clear").Firework(1.5f);
     data->m_soundData =
-        pack.Sounds({{"bgm_digging", Tune::Jungle}}, {{"dig_sand", Effect::Scrub}, {"change", Effect::Magic}});
+        // The jungle's drums fill the short lines' pauses: a little softer, the lines stand about 12 dB above it.
+        pack.Sounds({{"bgm_digging", Sound(Tune::Jungle).Louder(-1)}}, {{"dig_sand", Effect::Scrub}, {"change", Effect::Magic}});
     data->m_locSoundData = pack.Voices({{fossil.key, Format("It's {}! Hello!", DinosaurName(fossil.kind))}});
 }
 
