@@ -22,6 +22,12 @@ struct Fossil {
     Theme theme;
 };
 
+/// The dug earth's layers, from the grass down to the floor of the pit.
+constexpr Ink LAYERS[] = {0x8a5a34, 0xa8733f, 0xc08a52, 0x9a6a44, 0x7d5234};
+/// The trodden ground round the pit, which suits the desert and the jungle alike.
+constexpr Ink LIP = 0xd9a96b;
+constexpr Vec2 SITE_SIZE{12.8f, 8.6f};
+
 /// Packed earth with pebbles, in the dig's frame.
 Art Ground() {
     Sketch ground(DIG_SIZE.x, DIG_SIZE.y);
@@ -36,15 +42,62 @@ Art Ground() {
     return ground;
 }
 
-/// Loose sand with ripples: what the brush sweeps away.
+/// Loose sand with ripples and pebbles, darker where it meets the pit's wall: what the brush sweeps away.
 Art Sand() {
     Sketch sand(DIG_SIZE.x, DIG_SIZE.y);
-    sand.Oval(0, 0, DIG_SIZE.x, DIG_SIZE.y, SAND);
+    sand.Oval(0, 0, DIG_SIZE.x, DIG_SIZE.y, Ink(SAND).Darker(0.08f))
+        .Oval(0, 0.12f, DIG_SIZE.x - 0.5f, DIG_SIZE.y - 0.6f, SAND);
     for (int row = 0; row < 5; ++row) {
         const float y = -2 + row;
         sand.Line(Format("M -4 {} Q -2 {} 0 {} T 4 {}", -y, -y - 0.3f, -y, -y), SAND_DARK, 0.12f);
     }
+    for (const Vec2 at : {Vec2{-3.1f, 1.4f}, Vec2{2.6f, -1.5f}, Vec2{0.7f, 0.5f}, Vec2{-1.6f, -1.9f}, Vec2{3.5f, 0.9f}})
+        sand.Pen(Ink(SAND_DARK).Darker(0.2f), 0.04f).Oval(at.x, at.y, 0.34f, 0.22f, Ink(SAND).Darker(0.22f));
     return sand;
+}
+
+/// A spade for digging, 1 wide and 3 high, its blade at the foot.
+Art Spade() {
+    return Sketch(1, 3)
+        .Line("M0 1.3V-.4", 0x8a5a34, 0.16f)
+        .Line("M-.3 1.35H.3", 0x8a5a34, 0.18f)
+        .Pen(0x5d6a7a, 0.05f)
+        .Path("M-.36-.35H.36V-1.05Q.36-1.4 0-1.48Q-.36-1.4-.36-1.05Z", 0xb9c4d0)
+        .Pen(Inks::NONE, 0)
+        .Oval(-0.14f, -0.8f, 0.1f, 0.4f, Ink(0xb9c4d0).Lighter(0.4f));
+}
+
+/// The pit dug into the ground, seen from above and in front: a lip of ground, the far wall's layers of earth with
+/// stones and roots in them, and stakes with a string round it. The sand and the bones lie on its floor.
+Art DigSite() {
+    Sketch site(SITE_SIZE.x, SITE_SIZE.y);
+    site.Pen(Ink(LIP).Darker(0.25f), 0.08f).Oval(0, 0.1f, 12.4f, 8.2f, LIP).Pen(Inks::NONE, 0);
+    // Each layer a little smaller and lower, down to the floor, so that the far wall shows bands.
+    for (int layer = 0; layer < 5; ++layer) {
+        const float share = float(layer) / 4;
+        site.Oval(0, 0.75f - 0.55f * share, 10.9f - 1.3f * share, 6.9f - 0.8f * share, LAYERS[layer]);
+    }
+    for (const Vec2 at : {Vec2{-3.6f, 2.85f}, Vec2{-1.2f, 3.2f}, Vec2{2.2f, 3.05f}, Vec2{4.2f, 2.3f}, Vec2{-4.9f, 1.2f},
+                          Vec2{5.1f, 0.6f}, Vec2{0.6f, 3.35f}})
+        site.Pen(0x5a4a40, 0.04f).Oval(at.x, at.y, 0.46f, 0.3f, 0xa69a8e);
+    site.Pen(Inks::NONE, 0);
+    for (const float x : {-2.4f, 1.4f, 3.3f})
+        site.Line(Format("M{} 3.6Q{} 3.2 {} 2.8", x, x + 0.25f, x - 0.1f), 0x5b3a22, 0.07f);
+    // Stakes with a string between them, on the lip.
+    const Vec2 stakes[] = {{-5.75f, 1.3f}, {-3.4f, 3.3f}, {0, 3.65f}, {3.4f, 3.3f}, {5.75f, 1.3f}};
+    for (size_t i = 0; i + 1 < std::size(stakes); ++i) {
+        const Vec2 from = stakes[i] + Vec2{0, 0.45f}, to = stakes[i + 1] + Vec2{0, 0.45f};
+        site.Line(
+            Format("M{} {}Q{} {} {} {}", from.x, from.y, (from.x + to.x) / 2, (from.y + to.y) / 2 - 0.3f, to.x, to.y),
+            0xf2e6c8, 0.06f);
+    }
+    for (const Vec2 stake : stakes)
+        site.Pen(0x6b4a2e, 0.04f).Box(stake.x, stake.y + 0.25f, 0.16f, 0.7f, 0xc9925a, 0.05f);
+    site.Pen(Inks::NONE, 0);
+    for (const Vec2 at : {Vec2{-5.4f, -2.2f}, Vec2{-2.6f, -4}, Vec2{2.8f, -4.05f}, Vec2{5.6f, -1.6f}, Vec2{-6, 0.2f},
+                          Vec2{6, 0.5f}, Vec2{-1.8f, 3.75f}, Vec2{1.7f, 3.8f}})
+        site.Put(Scenery::Grass(), at.x, at.y, 0.75f);
+    return site;
 }
 
 Art Bones(DinoKind kind) {
@@ -77,6 +130,27 @@ void DigScene(Pack& pack) {
     quad.Add<Painter::InkCanvas>()->paintSet = {Painter::PaintSet("_AlphaCheck")};
     game->digQuad = quad;
 
+    // The dig site round the pit, and the tools of the dig at its sides, clear of the brush at the lower right.
+    const Node site = root.Child("Site").At(DIG_AT + Vec2{0, 0.1f});
+    site.Child("pit").Picture(DigSite(), 0).Order(-2);
+    struct Tool {
+        Art art;
+        float size;
+        Vec2 at;
+        float degrees;
+    };
+    const Tool tools[] = {
+        {Spade(), 3, {-6.3f, 0.6f}, 12},
+        {Art("bucket"), 1.6f, {-6.2f, -2.7f}, 0},
+        {Art("pick"), 1.7f, {6.25f, 1.7f}, -20},
+        {Art("magnifying-glass-tilted-left"), 1.3f, {-5.3f, -3.85f}, 0},
+        {Scenery::Rock(0xa59c92), 1.2f, {5.4f, -0.9f}, 0},
+        {Scenery::Rock(), 0.9f, {-5.5f, 2.6f}, 0},
+        {Scenery::Rock(0xb9ab98), 0.8f, {4.5f, 2.9f}, 0},
+    };
+    for (const Tool& tool : tools)
+        site.Child("tool").Picture(tool.art.Rotated(tool.degrees), tool.size).At(tool.at).Order(2);
+
     const Node playable = root.Child("Canvas Playable").CameraCanvas(5).ByHeight(CANVAS_WIDTH);
     const Node paper = playable.Child("Paper").Hidden();
     paper.Add<SpriteRenderer>()->sortingOrder = 10;
@@ -84,6 +158,14 @@ void DigScene(Pack& pack) {
     game->animatorParent = root.Child("DinoParent").At(DIG_AT);
     game->brushParent = root.Child("BrushParent").At(5.6f, -3.4f);
     game->touchArea = root.Child("TouchArea").Trigger(Vec2{40, 12}).TouchOnly().Touchable();
+    // A hand sweeps to and fro over the sand twice, as the brush is to go.
+    const Motion sweep = (FadeIn(0.2f) + Slide(1.6f, {}, {-3.2f, 0.4f}).Then(Slide(1.2f, {-3.2f, 0.4f}, {-1, -0.6f})))
+                             .Then(FadeOut(0.3f));
+    root.Child("hint")
+        .At(2, -1.2f)
+        .Picture(PointingHand(), 1.6f)
+        .Order(30)
+        .StartState("hint", Fade(1.2f, 0, 0).Then(sweep).Then(Fade(0.4f, 0, 0)).Then(sweep).Then(Hide()));
     root.Child("Hello").Plays(Sound("Brush away the sand! Who is hiding under it?"));
     root.Child("Main Camera").MainCamera().Add<CameraKeepsWidth>()->halfWidth = HALF_WIDTH;
 }
@@ -113,7 +195,8 @@ void DigData(Pack& pack, const Fossil& fossil) {
     data->m_clearEffect = pack.Template(fossil.key + "_fx_clear").Firework(1.5f);
     data->m_soundData =
         // The jungle's drums fill the short lines' pauses: a little softer, the lines stand about 12 dB above it.
-        pack.Sounds({{"bgm_digging", Sound(Tune::Jungle).Louder(-1)}}, {{"dig_sand", Effect::Scrub}, {"change", Effect::Magic}});
+        pack.Sounds({{"bgm_digging", Sound(Tune::Jungle).Louder(-1)}},
+                    {{"dig_sand", Effect::Scrub}, {"change", Effect::Magic}});
     data->m_locSoundData = pack.Voices({{fossil.key, Format("It's {}! Hello!", DinosaurName(fossil.kind))}});
 }
 
