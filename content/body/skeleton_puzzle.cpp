@@ -11,9 +11,11 @@ namespace {
 using namespace MyBody;
 using Dev::MybodySkeletonPuzzleGameFramework;
 
-constexpr Ink BONE = 0xfffbf2, BONE_EDGE = 0x8f82ad, FACE = 0x3d3557, CHEEK = 0xffb3c6;
-constexpr float EDGE = 0.06f;
-constexpr Ink BODY = {0xffffff, 0.6f}, GHOST = {0x6f62a0, 0.3f};
+// White bones with a dark rim, on the dark glass of a doctor's light board, so that each stands out clearly.
+constexpr Ink BONE = 0xfffdf7, BONE_EDGE = 0x27305c, FACE = 0x27305c, CHEEK = 0xffb3c6;
+constexpr float EDGE = 0.075f;
+constexpr Ink BOARD = 0x26407a, BOARD_FRAME = 0xe8eef7, BODY = {0x6f9be6, 0.55f}, GHOST = {0xd6e6ff, 0.42f};
+constexpr Ink TRAY = 0xffc764, TRAY_EDGE = 0xd9913a;
 
 /// The body stands left of the middle and the bone list right of it, both within x = ±4.4.
 constexpr float BODY_X = -1.9f, LIST_X = 3.05f;
@@ -46,7 +48,7 @@ void Bone(Sketch& sketch, Vec2 from, Vec2 to, float thick, Ink ink, float wider)
 }
 
 Art SkullArt() {
-    Sketch skull = Bones(2, 2, [](Sketch& sketch, Ink ink, float wider) {
+    Sketch skull = Bones(2.1f, 2.1f, [](Sketch& sketch, Ink ink, float wider) {
         sketch.Box(0, -0.5f, 1.16f + wider, 0.7f + wider, ink, 0.3f).Oval(0, 0.2f, 1.86f + wider, 1.58f + wider, ink);
     });
     for (const float side : {-1.f, 1.f}) {
@@ -61,7 +63,7 @@ Art SkullArt() {
 }
 
 Art RibsArt() {
-    return Bones(2.4f, 2.4f, [](Sketch& sketch, Ink ink, float wider) {
+    return Bones(2.6f, 2.6f, [](Sketch& sketch, Ink ink, float wider) {
         for (const float side : {-1.f, 1.f}) {
             Bone(sketch, {side * 0.2f, 1.02f}, {side * 1.02f, 0.9f}, 0.18f, ink, wider);
             for (int rib = 0; rib < 3; ++rib) {
@@ -77,19 +79,20 @@ Art RibsArt() {
 }
 
 Art PelvisArt() {
-    Sketch pelvis = Bones(2.2f, 1.2f, [](Sketch& sketch, Ink ink, float wider) {
+    Sketch pelvis = Bones(2.3f, 1.4f, [](Sketch& sketch, Ink ink, float wider) {
         for (const float side : {-1.f, 1.f})
             sketch.Oval(side * 0.5f, 0, 1.12f + wider, 0.92f + wider, ink);
         sketch.Box(0, 0.32f, 0.42f + wider, 0.5f + wider, ink, 0.12f);
     });
     for (const float side : {-1.f, 1.f})
-        pelvis.Dot(side * 0.5f, -0.04f, 0.34f, 0xe8e1f5);
+        pelvis.Dot(side * 0.5f, -0.04f, 0.34f, 0xd9e2f2);
     return pelvis.Done();
 }
 
 /// The arm on the left of the screen, its thumb towards the body.
 Art ArmArt() {
-    return Bones(0.9f, 2.7f, [](Sketch& sketch, Ink ink, float wider) {
+    // The frame leaves room round the thumb and the knobs for their rims.
+    return Bones(1.1f, 2.8f, [](Sketch& sketch, Ink ink, float wider) {
         Bone(sketch, {0, 1.08f}, {0, -0.5f}, 0.26f, ink, wider);
         sketch.Oval(0, -0.86f, 0.52f + wider, 0.44f + wider, ink);
         for (const float finger : {-0.15f, 0.f, 0.15f})
@@ -100,7 +103,7 @@ Art ArmArt() {
 
 /// The leg on the left of the screen, its toes outwards.
 Art LegArt() {
-    return Bones(1, 3, [](Sketch& sketch, Ink ink, float wider) {
+    return Bones(1.1f, 3.3f, [](Sketch& sketch, Ink ink, float wider) {
         Bone(sketch, {0, 1.28f}, {0, -0.98f}, 0.32f, ink, wider);
         sketch.Oval(-0.16f, -1.3f, 0.7f + wider, 0.36f + wider, ink);
     });
@@ -120,13 +123,13 @@ struct Piece {
 List<Piece> Pieces() {
     const Vec2 arm = {0.8f, 2.1f}, leg = {0.8f, 2.3f};
     return {
-        {"skull", "gm05_skull", SkullArt(), 2.1f, {0, 3.3f}, {1.7f, 1.6f}, 0},
-        {"ribs", "gm05_ribs", RibsArt(), 2.4f, {0, 0.95f}, {1.7f, 1.8f}, 0},
-        {"arm", "gm05_arm_l", ArmArt(), 2.7f, {-1.8f, 0.55f}, arm, 65},
-        {"pelvis", "gm05_pelvis", PelvisArt(), 2.2f, {0, -0.95f}, {1.7f, 0.8f}, 0},
-        {"arm", "gm05_arm_r", ArmArt().FlippedX(), 2.7f, {1.8f, 0.55f}, arm, -65},
-        {"leg", "gm05_leg_l", LegArt(), 3, {-0.62f, -3.2f}, leg, 65},
-        {"leg", "gm05_leg_r", LegArt().FlippedX(), 3, {0.62f, -3.2f}, leg, -65},
+        {"skull", "gm05_skull", SkullArt(), 2.2f, {0, 3.3f}, {1.7f, 1.6f}, 0},
+        {"ribs", "gm05_ribs", RibsArt(), 2.6f, {0, 0.95f}, {1.7f, 1.8f}, 0},
+        {"arm", "gm05_arm_l", ArmArt(), 2.8f, {-1.8f, 0.55f}, arm, 65},
+        {"pelvis", "gm05_pelvis", PelvisArt(), 2.3f, {0, -0.95f}, {1.7f, 0.8f}, 0},
+        {"arm", "gm05_arm_r", ArmArt().FlippedX(), 2.8f, {1.8f, 0.55f}, arm, -65},
+        {"leg", "gm05_leg_l", LegArt(), 3.3f, {-0.62f, -3.2f}, leg, 65},
+        {"leg", "gm05_leg_r", LegArt().FlippedX(), 3.3f, {0.62f, -3.2f}, leg, -65},
     };
 }
 
@@ -150,8 +153,22 @@ Art SkeletonArt(const List<Piece>& pieces) {
     return whole;
 }
 
+/// The doctor's light board on the wall, whose glowing blue glass the body is drawn on.
+Art LightBoard() {
+    return Sketch(5.9f, 9.9f)
+        .Pen(Ink(BOARD_FRAME).Darker(0.3f), 0.06f)
+        .Box(0, 0, 5.8f, 9.8f, BOARD_FRAME, 0.45f)
+        .Pen(Inks::NONE, 0)
+        .Path("M-2.62 4.58V-4.58H2.62V4.58Z", Ink(BOARD).Lighter(0.12f), Ink(BOARD).Darker(0.1f))
+        .Dot(-2.35f, 4.36f, 0.16f, 0x9aa6b8)
+        .Dot(2.35f, 4.36f, 0.16f, 0x9aa6b8)
+        .Dot(2.4f, -4.44f, 0.18f, 0x8fe388);
+}
+
 void AddPlaces(const Node& stage, MBSkeletonPuzzle& game, const List<Piece>& pieces) {
+    // The board goes with the body when the finished skeleton steps out to dance.
     const Node body = stage.Child("gm05_body").At(BODY_X, 0);
+    body.Child("light_board").At(0, -0.02f).Picture(LightBoard(), 0).Order(0);
     body.Child("figure").Picture(BodyArt(), 0).Order(1);
     game.puzzleTarget = body;
     for (const Piece& piece : pieces) {
@@ -168,7 +185,14 @@ void AddPlaces(const Node& stage, MBSkeletonPuzzle& game, const List<Piece>& pie
 void AddList(const Node& stage, MBSkeletonPuzzle& game, const List<Piece>& pieces) {
     const Node tray = stage.Child("gm05_bones_in").At(LIST_X, 0);
     tray.StartState("gm05_bones_in", SlideIn(0.8f, {5, 0}));
-    tray.Child("gm05_boneBg").Picture(Art::Box(TRAY_WIDTH, TRAY_HEIGHT, {0xfff7ec, 0.85f}, 0.5f), TRAY_HEIGHT).Order(5);
+    tray.Child("gm05_boneBg")
+        .Picture(Sketch(TRAY_WIDTH, TRAY_HEIGHT)
+                     .Pen(TRAY_EDGE, 0.1f)
+                     .Box(0, 0, TRAY_WIDTH - 0.1f, TRAY_HEIGHT - 0.1f, TRAY, 0.5f)
+                     .Pen(Inks::NONE, 0)
+                     .Box(0, 0, TRAY_WIDTH - 0.5f, TRAY_HEIGHT - 0.5f, Ink(TRAY).Lighter(0.25f), 0.35f),
+                 TRAY_HEIGHT)
+        .Order(5);
     tray.Child("touch_area").Tag("RotationObj").Trigger({TRAY_WIDTH, TRAY_HEIGHT}).TouchOnly();
 
     const Node frame = tray.Child("frame").At(0, -MB_ScrollView::LOWEST * FRAME_SCALE).Scaled(FRAME_SCALE);
@@ -243,7 +267,7 @@ RECIPE("lb_skeletonpuzzle") {
     const Node top = pack.Template("SkeletonPuzzle").Scaled(0.01f);
     const auto game = top.Add<MBSkeletonPuzzle>();
     const Node stage = top.Child("Stage").Scaled(100);
-    stage.Backdrop(RayBackdrop(0xa3d8f6));
+    stage.Backdrop(Theme::Clinic);
 
     const List<Piece> pieces = Pieces();
     AddPlaces(stage, *game, pieces);
