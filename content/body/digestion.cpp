@@ -31,7 +31,10 @@ constexpr Vec2 FOOD_AT = {-3.55f, -2.1f};
 const List<Vec2> INTL_WAY = {{-0.55f, -4.05f}, {-0.55f, -1.4f}, {2.6f, -1.4f}, {2.6f, -4.05f}, {1.5f, -4.35f}};
 
 constexpr Ink SKIN = 0xffd9b8, SKIN_EDGE = 0xd99a78, HAIR = 0x6b4328, SHIRT = 0x7ccfe8, SHIRT_EDGE = 0x4a9ec0,
-              BELLY = 0xfff0f1, BELLY_EDGE = 0xf3c3c9, LINE = 0x6b3a3a;
+              BELLY = 0xfff0f1, BELLY_EDGE = 0xe59aa6, LINE = 0x6b3a3a;
+/// Inside the tummy, from its walls inwards: deeper rose at the walls and lighter towards the middle, so that it has
+/// depth, with ribs and round soft cells behind the organs.
+constexpr Ink BELLY_WALL = 0xf6b3bd, BELLY_DEEP = 0xfccad0, RIB = {0xffffff, 0.6f}, CELL = {0xffffff, 0.42f};
 constexpr Ink MOUTH_INK = 0xc9455b, TONGUE = 0xff8fa3, ESO_INK = 0xf7909f, LIVER_INK = 0xd9735b, STO_INK = 0xff9db4,
               INTS_INK = 0xffc08a, INTL_INK = 0xf59a62, FOOD_MUSH = 0xf2b25c;
 
@@ -50,9 +53,21 @@ Art BodyArt() {
         .Box(x(1), y(2.05f), 1.1f, 0.8f, SKIN, 0.2f)
         .Pen(SHIRT_EDGE, 0.08f)
         .Box(x(1), y(-1.5f), 5.8f, 6.7f, SHIRT, 1.3f)
-        .Pen(BELLY_EDGE, 0.06f)
-        .Box(x(1), y(-1.55f), 4.9f, 6.0f, BELLY, 1.0f)
-        .Pen(SKIN_EDGE, 0.08f)
+        .Pen(BELLY_EDGE, 0.08f)
+        .Box(x(1), y(-1.55f), 4.9f, 6.0f, BELLY_WALL, 1.0f)
+        .Pen(Inks::NONE, 0)
+        .Box(x(1), y(-1.5f), 4.35f, 5.45f, BELLY_DEEP, 0.85f)
+        .Box(x(1), y(-1.45f), 3.6f, 4.7f, BELLY, 0.7f);
+    for (int rib = 0; rib < 3; ++rib) {
+        const float top = 1.35f - 0.42f * float(rib);
+        s.Line(Format("M{} {}Q{} {} {} {}", x(-1.1f), y(top - 0.55f), x(1), y(top + 0.15f), x(3.1f), y(top - 0.55f)),
+               RIB, 0.2f);
+    }
+    for (const Vec3 cell : {Vec3{-1.0f, -0.5f, 0.55f}, Vec3{3.05f, -0.95f, 0.5f}, Vec3{-1.0f, -3.4f, 0.45f},
+                            Vec3{3.1f, -3.2f, 0.6f}, Vec3{0.25f, -0.9f, 0.4f}, Vec3{1.95f, -1.0f, 0.35f},
+                            Vec3{-0.85f, -2.2f, 0.35f}, Vec3{3.15f, -2.1f, 0.4f}, Vec3{1.2f, -4.15f, 0.3f}})
+        s.Dot(x(cell.x), y(cell.y), cell.z, CELL);
+    s.Pen(SKIN_EDGE, 0.08f)
         .Oval(x(HEAD.x), y(HEAD.y), 2.7f, 2.5f, SKIN)
         .Pen(SKIN_EDGE, 0)
         // Hair, eyes and cheeks; the mouth is a part of its own.
@@ -330,7 +345,8 @@ RECIPE("lb_digestion") {
     adapter->BGMName = "digestion_bgm";
 
     const Node stage = pack.Template("Digestion");
-    stage.Backdrop(RayBackdrop(0xbfe8c8));
+    // At home, where the boy has his snack.
+    stage.Backdrop(Theme::Kitchen);
     stage.Child("body").Picture(BodyArt()).At(BODY_AT).Order(1);
     const Ref<Game> game = stage.Add<Game>();
 
