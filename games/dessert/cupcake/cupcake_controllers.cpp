@@ -176,29 +176,15 @@ void Cupcake_ObjController::PlayScrollSound() {
 void Cupcake_ObjController::DisableScrollAnim() {
     if (m_scrollRect)
         m_scrollRect->SetEnabled(true);
-    if (m_scrollAnim)
-        m_scrollAnim->SetEnabled(false);
-    for (const auto& part : {m_finger, m_button}) {
-        if (part)
-            part->SetActive(false);
-    }
+    DessertGlow::StopScrollHint(m_scrollAnim, m_finger, m_button);
 }
 
 void Cupcake_ObjController::DisableTutorial() {
-    if (const auto tutorial = Scenes::Find("tutorial_cupcake"))
-        tutorial->SetActive(false);
-    if (const auto hint = Scenes::Find("tutorial_hint")) {
-        hint->SetActive(false);
-        if (const auto canvas = Scenes::Find("HintCanvan"))
-            canvas->SetActive(false);
-    }
+    DessertGlow::HideTutorial("tutorial_cupcake");
 }
 
 void Cupcake_ObjController::DisableHint(Ref<SceneObject> obj) {
-    if (const auto hint = Scenes::Find("tutorial_hint")) {
-        hint->SetActive(false);
-        obj->SetActive(false);
-    }
+    DessertGlow::HideHint(obj);
 }
 
 // The piping tool.

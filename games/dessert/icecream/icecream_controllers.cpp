@@ -120,29 +120,15 @@ void Icecream_ObjController::PlayScrollSound() {
 }
 
 void Icecream_ObjController::DisableTutorial() {
-    if (const auto tutorial = Scenes::Find("tutorial_icecream"))
-        tutorial->SetActive(false);
-    if (const auto hint = Scenes::Find("tutorial_hint")) {
-        hint->SetActive(false);
-        if (const auto canvas = Scenes::Find("HintCanvan"))
-            canvas->SetActive(false);
-    }
+    DessertGlow::HideTutorial("tutorial_icecream");
 }
 
 void Icecream_ObjController::DisableHint(Ref<SceneObject> obj) {
-    if (const auto hint = Scenes::Find("tutorial_hint")) {
-        hint->SetActive(false);
-        obj->SetActive(false);
-    }
+    DessertGlow::HideHint(obj);
 }
 
 void Icecream_ObjController::DisableScrollAnim() {
-    if (m_scrollAnim)
-        m_scrollAnim->SetEnabled(false);
-    for (const auto& part : {m_finger, m_button}) {
-        if (part)
-            part->SetActive(false);
-    }
+    DessertGlow::StopScrollHint(m_scrollAnim, m_finger, m_button);
 }
 
 bool Icecream_ObjController::IsJug() const {

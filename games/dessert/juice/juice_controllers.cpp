@@ -42,12 +42,7 @@ void Juice_ObjController::ResetDecoBtn() {
 }
 
 void Juice_ObjController::DisableScrollAnim() {
-    if (m_scrollAnim)
-        m_scrollAnim->SetEnabled(false);
-    for (const auto& part : {m_finger, m_button}) {
-        if (part)
-            part->SetActive(false);
-    }
+    DessertGlow::StopScrollHint(m_scrollAnim, m_finger, m_button);
 }
 
 // A decoration button.

@@ -30,6 +30,33 @@ void DessertGlow::PlayScrollSoundOnce(Component& owner, bool& playing, std::func
         owner.StartRoutine(CorScrollSound(&playing, std::move(ring)));
 }
 
+void DessertGlow::HideTutorial(const char* tutorial) {
+    if (const auto shown = Scenes::Find(tutorial))
+        shown->SetActive(false);
+    if (const auto hint = Scenes::Find("tutorial_hint")) {
+        hint->SetActive(false);
+        if (const auto canvas = Scenes::Find("HintCanvan"))
+            canvas->SetActive(false);
+    }
+}
+
+void DessertGlow::HideHint(const Ref<SceneObject>& obj) {
+    if (const auto hint = Scenes::Find("tutorial_hint")) {
+        hint->SetActive(false);
+        obj->SetActive(false);
+    }
+}
+
+void DessertGlow::StopScrollHint(const Ref<Animator>& scroll, const Ref<SceneObject>& finger,
+                                 const Ref<SceneObject>& button) {
+    if (scroll)
+        scroll->SetEnabled(false);
+    for (const auto& part : {finger, button}) {
+        if (part)
+            part->SetActive(false);
+    }
+}
+
 Routine DessertGlow::CorScrollSound(bool* playing, std::function<void()> ring) {
     *playing = true;
     ring();

@@ -23,6 +23,14 @@ struct DessertGlow {
     /// Rings the sound unless it rang less than SCROLL_SOUND_SECONDS ago; `playing` is the owner's flag for that.
     static void PlayScrollSoundOnce(Component& owner, bool& playing, std::function<void()> ring);
 
+    /// Hides the step's tutorial of that name, and the hint finger with its canvas.
+    static void HideTutorial(const char* tutorial);
+    /// Hides the hint finger and, when it is there, `obj` with it.
+    static void HideHint(const Ref<SceneObject>& obj);
+    /// Stops a shelf's scroll hint: its animation, and its finger and button.
+    static void StopScrollHint(const Ref<Animator>& scroll, const Ref<SceneObject>& finger,
+                               const Ref<SceneObject>& button);
+
 private:
     static Routine CorScrollSound(bool* playing, std::function<void()> ring);
 };
