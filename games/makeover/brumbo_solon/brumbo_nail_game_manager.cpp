@@ -79,7 +79,7 @@ void Brumbo_Nail_GameManager::NextProcess() {
         m_corShowAds = StartRoutine(CorStagePause(0));
         break;
     default:
-        SetCurrentMakeoverStage(static_cast<MakeoverStage>(static_cast<int>(m_currentMakeoverStage) + 1));
+        NextMakeoverStage();
         break;
     }
 }

@@ -19,9 +19,7 @@ Makeover_TamselFramework::Makeover_TamselFramework() {
 }
 
 Task<> Makeover_TamselFramework::LoadMakeoverData() {
-    m_makeoverGameData = co_await LoadDataAsset<Makeover_TamselGameData>(DataKey::ByTopic().Unlogged());
-    m_soundData = m_makeoverGameData->GetSoundData();
-    m_speechData = m_makeoverGameData->GetLocSoundData();
+    m_makeoverGameData = TakeSounds(co_await LoadDataAsset<Makeover_TamselGameData>(DataKey::ByTopic().Unlogged()));
 }
 
 void Makeover_TamselFramework::AwakeStage03() {
@@ -51,32 +49,12 @@ Makeover_NailFramework::Makeover_NailFramework() {
     m_policy.greetingTutorialVoice = "IntroTutorial0";
     m_policy.endingSeconds = 7;
     m_policy.itemTutorialAt = {600, 440, 0};
+    // A greeting, the colours and the items: the keys name stages 0, 3 and 4.
+    m_policy.stageSlots = m_policy.characterSlots = {0, 3, 4};
 }
 
 Task<> Makeover_NailFramework::LoadMakeoverData() {
-    m_makeoverGameData = co_await LoadDataAsset<Makeover_BrumboSolonGameData>(DataKey::ByTopic());
-    m_soundData = m_makeoverGameData->GetSoundData();
-    m_speechData = m_makeoverGameData->GetLocSoundData();
-}
-
-Ref<SceneObject> Makeover_NailFramework::GetStageByKey(const std::string& key) const {
-    if (key == "0")
-        return stage0;
-    if (key == "1")
-        return stage3;
-    if (key == "2")
-        return stage4;
-    return {};
-}
-
-Ref<SceneObject> Makeover_NailFramework::GetCharacterByKey(const std::string& key) const {
-    if (key == "0")
-        return m_mainCharater0;
-    if (key == "1")
-        return m_mainCharater3;
-    if (key == "2")
-        return m_mainCharater4;
-    return {};
+    m_makeoverGameData = TakeSounds(co_await LoadDataAsset<Makeover_BrumboSolonGameData>(DataKey::ByTopic()));
 }
 
 void Makeover_NailFramework::AwakeStage03() {

@@ -32,8 +32,6 @@ public:
 
     Makeover_NailFramework();
 
-    Ref<SceneObject> GetStageByKey(const std::string& key) const override;
-    Ref<SceneObject> GetCharacterByKey(const std::string& key) const override;
     List<int>& Choices() const override { return MakeoverData_BrumboSalonManager::NowData->DataArr; }
     void DataUpdate(int index, int page) const override { MakeoverData_BrumboSalonManager::DataUpdate(index, page); }
     void AwakeStage03() override;

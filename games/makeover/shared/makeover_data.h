@@ -20,47 +20,60 @@ public:
     static inline PerRun<int> Stage{-1};
 };
 
-/// The sounds and voices of a makeover. Each getter complains of a missing list before returning it.
-class MakeoverGameData : public Asset {
+/// The sounds and voices of a makeover's data asset. Each getter complains of a missing list in its makeover's words
+/// before returning it.
+class MakeoverSounds : public Asset {
 public:
     Ref<LocSoundData> m_locSoundData;
     Ref<SoundData> m_soundData;
-    CONTENT_FIELDS(MakeoverGameData, m_locSoundData, m_soundData)
 
-    CHECKED_GETTER(GetSoundData, m_soundData, "[Exception] makeover game sound data is null")
-    CHECKED_GETTER(GetLocSoundData, m_locSoundData, "[Exception] makeover game loc sound data is null")
+    const Ref<SoundData>& GetSoundData() const { return LogIfMissing(m_soundData, m_noSounds); }
+    const Ref<LocSoundData>& GetLocSoundData() const { return LogIfMissing(m_locSoundData, m_noVoices); }
+
+protected:
+    MakeoverSounds(const char* noSounds, const char* noVoices) : m_noSounds(noSounds), m_noVoices(noVoices) {}
+
+private:
+    const char* m_noSounds;
+    const char* m_noVoices;
+};
+
+/// The sounds and voices of the dinosaur's makeover.
+class MakeoverGameData : public MakeoverSounds {
+public:
+    MakeoverGameData()
+        : MakeoverSounds("[Exception] makeover game sound data is null",
+                         "[Exception] makeover game loc sound data is null") {}
+    CONTENT_FIELDS(MakeoverGameData, m_locSoundData, m_soundData)
 };
 
 /// The same two lists for the Tamsel makeover.
-class Makeover_TamselGameData : public Asset {
+class Makeover_TamselGameData : public MakeoverSounds {
 public:
-    Ref<LocSoundData> m_locSoundData;
-    Ref<SoundData> m_soundData;
+    Makeover_TamselGameData()
+        : MakeoverSounds("[Exception] tamsel makeover sound data is null",
+                         "[Exception] tamsel makeover loc sound data is null") {}
     CONTENT_FIELDS(Makeover_TamselGameData, m_locSoundData, m_soundData)
-
-    CHECKED_GETTER(GetSoundData, m_soundData, "[Exception] tamsel makeover sound data is null")
-    CHECKED_GETTER(GetLocSoundData, m_locSoundData, "[Exception] tamsel makeover loc sound data is null")
 };
 
 /// The same two lists for the dinosaur's nail salon.
-class Makeover_BrumboSolonGameData : public Asset {
+class Makeover_BrumboSolonGameData : public MakeoverSounds {
 public:
-    Ref<LocSoundData> m_locSoundData;
-    Ref<SoundData> m_soundData;
+    Makeover_BrumboSolonGameData()
+        : MakeoverSounds("[Exception] brumbo salon sound data is null",
+                         "[Exception] brumbo salon loc sound data is null") {}
     CONTENT_FIELDS(Makeover_BrumboSolonGameData, m_locSoundData, m_soundData)
-
-    CHECKED_GETTER(GetSoundData, m_soundData, "[Exception] brumbo salon sound data is null")
-    CHECKED_GETTER(GetLocSoundData, m_locSoundData, "[Exception] brumbo salon loc sound data is null")
 };
 
 /// The Yusko makeover brings its stages and characters as templates, found by their exact names ("yusko_stage_2",
 /// "yusko_character_0"), beside its sounds. The templates are never changed: the engine works on copies.
-class MakeOverYuskoData : public Asset {
+class MakeOverYuskoData : public MakeoverSounds {
 public:
     List<Ref<SceneObject>> stageList;
     List<Ref<SceneObject>> characterList;
-    Ref<LocSoundData> m_locSoundData;
-    Ref<SoundData> m_soundData;
+    MakeOverYuskoData()
+        : MakeoverSounds("[Exception] finding road game  sound data is null",
+                         "[Exception] finding road game loc sound data is null") {}
     CONTENT_FIELDS(MakeOverYuskoData, stageList, characterList, m_locSoundData, m_soundData)
 
     /// The first template of that name; absent when none has it.
@@ -68,8 +81,6 @@ public:
     Ref<SceneObject> GetCharacter(const std::string& characterKey) const {
         return FirstNamed(characterList, characterKey);
     }
-    CHECKED_GETTER(GetSoundData, m_soundData, "[Exception] finding road game  sound data is null")
-    CHECKED_GETTER(GetLocSoundData, m_locSoundData, "[Exception] finding road game loc sound data is null")
 
 private:
     static Ref<SceneObject> FirstNamed(const List<Ref<SceneObject>>& list, const std::string& name);

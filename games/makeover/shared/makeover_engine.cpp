@@ -58,6 +58,10 @@ Task<> MakeoverStageEngine::LoadMakeoverData() {
     co_return;
 }
 
+void MakeoverStageEngine::NextMakeoverStage() {
+    SetCurrentMakeoverStage(static_cast<MakeoverStage>(static_cast<int>(m_currentMakeoverStage) + 1));
+}
+
 void MakeoverStageEngine::InitGame() {
     isGameStart = false;
     m_stageSpawned = false;
@@ -169,23 +173,27 @@ std::string MakeoverStageEngine::StageKey(int stage) const {
     return m_policy.prefixedKeys ? m_baseAddresskey + std::to_string(stage) : std::to_string(stage);
 }
 
-Ref<SceneObject> MakeoverStageEngine::GetStageByKey(const std::string& key) const {
-    const Ref<SceneObject> stages[] = {stage0, stage1, stage2, stage3, stage4};
-    for (int i = 0; i < 5; ++i) {
+namespace {
+
+Ref<SceneObject> InSlot(const std::string& key, const std::vector<int>& slots, const Ref<SceneObject> (&objects)[5]) {
+    for (size_t i = 0; i < slots.size(); ++i) {
         if (key == std::to_string(i))
-            return stages[i];
+            return objects[slots[i]];
     }
     return {};
+}
+
+}
+
+Ref<SceneObject> MakeoverStageEngine::GetStageByKey(const std::string& key) const {
+    const Ref<SceneObject> stages[] = {stage0, stage1, stage2, stage3, stage4};
+    return InSlot(key, m_policy.stageSlots, stages);
 }
 
 Ref<SceneObject> MakeoverStageEngine::GetCharacterByKey(const std::string& key) const {
     const Ref<SceneObject> characters[] = {m_mainCharater0, m_mainCharater1, m_mainCharater2, m_mainCharater3,
                                            m_mainCharater4};
-    for (int i = 0; i < 5; ++i) {
-        if (key == std::to_string(i))
-            return characters[i];
-    }
-    return {};
+    return InSlot(key, m_policy.characterSlots, characters);
 }
 
 List<int>& MakeoverStageEngine::Choices() const {
@@ -399,7 +407,7 @@ Routine MakeoverStageEngine::CorStagePause(int index, int, int, int) {
     const bool atOnce = m_policy.stagePause == MakeoverPolicy::Pause::AtOnce;
     if (!atOnce)
         m_corShowAds = {};
-    SetCurrentMakeoverStage(static_cast<MakeoverStage>(static_cast<int>(m_currentMakeoverStage) + 1));
+    NextMakeoverStage();
     if (atOnce) {
         // Its first step ran before its handle was stored: it forgets itself a frame later.
         co_await NextFrame();
@@ -985,24 +993,12 @@ void MakeoverStageEngine::ScrollBarEvent() {
 // The dinosaur's engine.
 
 MakeoverFramework::MakeoverFramework() {
-    // The defaults of the policy are this engine's.
+    // The other defaults of the policy are this engine's. Only the first three stages have objects of their own.
+    m_policy.stageSlots = {0, 1, 2};
 }
 
 Task<> MakeoverFramework::LoadMakeoverData() {
-    m_makeoverGameData = co_await LoadDataAsset<MakeoverGameData>(DataKey::ByTopic());
-    m_soundData = m_makeoverGameData->GetSoundData();
-    m_speechData = m_makeoverGameData->GetLocSoundData();
-}
-
-Ref<SceneObject> MakeoverFramework::GetStageByKey(const std::string& key) const {
-    // Only the first three stages have objects of their own.
-    if (key == "0")
-        return stage0;
-    if (key == "1")
-        return stage1;
-    if (key == "2")
-        return stage2;
-    return {};
+    m_makeoverGameData = TakeSounds(co_await LoadDataAsset<MakeoverGameData>(DataKey::ByTopic()));
 }
 
 }

@@ -69,6 +69,9 @@ struct MakeoverPolicy {
     bool dryPromptSpeaks = true;
     /// Where the finger taps to show the item pages.
     Vec3 itemTutorialAt{400, 480, 0};
+    /// The stage objects and the characters that the keys "0", "1" ... name, by their number: with {0, 3, 4}, key
+    /// "1" names `stage3`. A key past the list names none.
+    std::vector<int> stageSlots = {0, 1, 2, 3, 4}, characterSlots = {0, 1, 2, 3, 4};
 };
 
 /// The stage engine of the makeovers: it walks one character through greeting, wash, a care step, colours, items and
@@ -131,6 +134,8 @@ public:
     MakeoverStage CurrentMakeoverStage() const { return m_currentMakeoverStage; }
     /// A stage change, done whole when this returns.
     void SetCurrentMakeoverStage(MakeoverStage stage);
+    /// The change to the stage after the current one.
+    void NextMakeoverStage();
     const Ref<SoundData>& soundData() const { return m_soundData; }
     const MakeoverPolicy& Policy() const { return m_policy; }
 
@@ -235,6 +240,13 @@ protected:
     virtual Routine Intro();
     /// The data asset's two lists.
     virtual Task<> LoadMakeoverData();
+    /// Takes the sounds and the voices of a data asset just loaded, and gives the asset back.
+    template <class Data>
+    const Ref<Data>& TakeSounds(const Ref<Data>& data) {
+        m_soundData = data->GetSoundData();
+        m_speechData = data->GetLocSoundData();
+        return data;
+    }
     std::string StageKey(int stage) const;
     StageWork WorkOf(MakeoverStage stage) const;
     void ShowStage(MakeoverStage state);
@@ -256,8 +268,6 @@ public:
     CONTENT_FIELDS(MakeoverFramework)
 
     MakeoverFramework();
-
-    Ref<SceneObject> GetStageByKey(const std::string& key) const override;
 
 protected:
     Task<> LoadMakeoverData() override;

@@ -10,7 +10,7 @@ void EmptyFramework::Tick() {
         case MakeoverStage::Stage02:
         case MakeoverStage::Stage03:
         case MakeoverStage::Stage04:
-            SetCurrentMakeoverStage(static_cast<MakeoverStage>(static_cast<int>(m_currentMakeoverStage) + 1));
+            NextMakeoverStage();
             break;
         default:
             break;

@@ -62,7 +62,7 @@ void BrumboGameManager::NextProcess() {
         m_corShowAds = StartRoutine(CorStagePause(0));
         break;
     default:
-        SetCurrentMakeoverStage(static_cast<MakeoverStage>(static_cast<int>(m_currentMakeoverStage) + 1));
+        NextMakeoverStage();
         break;
     }
 }

@@ -25,9 +25,7 @@ MakeOverYuskoFramework::MakeOverYuskoFramework() {
 }
 
 Task<> MakeOverYuskoFramework::LoadMakeoverData() {
-    m_makeOverYuskoData = co_await LoadGameData<MakeOverYuskoData>(DataKey::ByTopic().Released());
-    m_soundData = m_makeOverYuskoData->GetSoundData();
-    m_speechData = m_makeOverYuskoData->GetLocSoundData();
+    m_makeOverYuskoData = TakeSounds(co_await LoadGameData<MakeOverYuskoData>(DataKey::ByTopic().Released()));
 }
 
 Ref<SceneObject> MakeOverYuskoFramework::GetStageByKey(const std::string& key) const {
