@@ -274,9 +274,7 @@ void Cupcake_DecoController::OnCreate() {
     m_objController = GetInParents<Cupcake_ObjController>();
     if (!m_objController)
         m_objController = Scenes::FindComponent<Cupcake_ObjController>();
-    image = Child(0)->Get<Image>();
-    imageSP = image->sprite;
-    emprySP = Get<Image>()->sprite;
+    TakePictures();
 }
 
 void Cupcake_DecoController::OnBegin() {
@@ -290,10 +288,6 @@ void Cupcake_DecoController::OnBegin() {
     const auto game = Game();
     game->PlayDecoVoice();
     game->PlayFx(Constant::FX_CIRCLE_TWINKLE, m_objController->deco->Position(), true);
-}
-
-void Cupcake_DecoController::ResetImage() {
-    image->sprite = imageSP;
 }
 
 void Cupcake_DecoController::DisableTutorial() {

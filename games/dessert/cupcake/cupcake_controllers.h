@@ -112,24 +112,15 @@ private:
 };
 
 /// One decoration button of the shelf.
-class Cupcake_DecoController : public Component {
+class Cupcake_DecoController : public DessertDecoButton {
 public:
-    enum class DecoType { deco, syrup };
-
-    Ref<Sprite> decoSP;
-    std::string decoName;
-    Ref<Image> image;
-    Ref<Sprite> imageSP, emprySP;
     Ref<SceneObject> tutorial;
-    DecoType decoType = DecoType::deco;
     bool isCollision = false;
     CONTENT_FIELDS(Cupcake_DecoController, decoSP, decoName)
     CONTENT_METHODS(Cupcake_DecoController, OnBegin, DisableTutorial)
 
     void OnBegin();
-    void ResetImage();
     void DisableTutorial();
-    bool IsEmpty() const { return image->sprite == emprySP; }
 
     void OnHitBegin(const Collision2D& collision) override { isCollision = true; }
     void OnHitEnd(const Collision2D& collision) override { isCollision = false; }

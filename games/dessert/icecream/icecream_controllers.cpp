@@ -186,9 +186,7 @@ void Icecream_DecoController::OnCreate() {
     objController = GetInParents<Icecream_ObjController>();
     if (!objController)
         objController = Scenes::FindComponent<Icecream_ObjController>();
-    image = Child(0)->Get<Image>();
-    imageSP = image->sprite;
-    emprySP = Get<Image>()->sprite;
+    TakePictures();
 }
 
 void Icecream_DecoController::OnBegin() {
@@ -205,10 +203,6 @@ void Icecream_DecoController::OnBegin() {
     DessertGameFramework::instance->PlayFx(Constant::FX_CIRCLE_TWINKLE,
                                            {place.x + DECO_TWINKLE_OFFSET.x, place.y + DECO_TWINKLE_OFFSET.y, 0}, true);
     DessertGameFramework::instance->PlayDecoVoice();
-}
-
-void Icecream_DecoController::ResetImage() {
-    image->sprite = imageSP;
 }
 
 void Icecream_DecoController::DisableTutorial() {

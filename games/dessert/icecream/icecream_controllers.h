@@ -104,25 +104,15 @@ private:
 };
 
 /// One item of a decoration or syrup shelf.
-class Icecream_DecoController : public Component {
+class Icecream_DecoController : public DessertDecoButton {
 public:
-    enum class DecoType { deco, syrup };
-
     Ref<Icecream_ObjController> objController;
-    Ref<Sprite> decoSP; ///< What it puts on the ice cream.
-    Ref<Image> image;
-    Ref<Sprite> imageSP;
-    Ref<Sprite> emprySP; ///< The empty slot that a chosen item shows.
-    DecoType decoType = DecoType::deco;
-    std::string decoName;
     Ref<SceneObject> tutorial;
     CONTENT_FIELDS(Icecream_DecoController, decoSP, decoType, decoName)
     CONTENT_METHODS(Icecream_DecoController, OnBegin)
 
     void OnBegin();
-    void ResetImage();
     void DisableTutorial();
-    bool IsEmpty() const { return image->sprite == emprySP; }
 
 protected:
     void OnCreate() override;

@@ -52,9 +52,7 @@ void Juice_DecoController::OnCreate() {
     m_objController = GetInParents<Juice_ObjController>();
     if (!m_objController)
         m_objController = Scenes::FindComponent<Juice_ObjController>();
-    image = Child(0)->Get<Image>();
-    imageSP = image->sprite;
-    emprySP = Get<Image>()->sprite;
+    TakePictures();
 }
 
 void Juice_DecoController::OnBegin() {
@@ -67,10 +65,6 @@ void Juice_DecoController::OnBegin() {
     image->sprite = emprySP;
     m_manager->PlayDecoVoice();
     m_manager->PlayFx(Constant::FX_CIRCLE_TWINKLE, m_objController->deco->Position(), true);
-}
-
-void Juice_DecoController::ResetImage() {
-    image->sprite = imageSP;
 }
 
 void Juice_DecoController::DisableTutorial() {

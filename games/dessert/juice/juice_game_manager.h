@@ -35,23 +35,14 @@ protected:
 };
 
 /// One decoration button of the juice's shelf.
-class Juice_DecoController : public Component {
+class Juice_DecoController : public DessertDecoButton {
 public:
-    enum class DecoType { deco, syrup };
-
-    Ref<Sprite> decoSP;
-    std::string decoName;
-    Ref<Image> image;
-    Ref<Sprite> imageSP, emprySP;
-    DecoType decoType = DecoType::deco;
     bool isCollision = false;
     CONTENT_FIELDS(Juice_DecoController, decoSP, decoName)
     CONTENT_METHODS(Juice_DecoController, OnBegin, DisableTutorial)
 
     void OnBegin();
-    void ResetImage();
     void DisableTutorial();
-    bool IsEmpty() const { return image->sprite == emprySP; }
 
     void OnHitBegin(const Collision2D& collision) override;
     void OnHitEnd(const Collision2D& collision) override;

@@ -5,6 +5,12 @@
 #include <cmath>
 
 namespace Quorbel::Dessert {
+
+void DessertDecoButton::TakePictures() {
+    image = Child(0)->Get<Image>();
+    imageSP = image->sprite;
+    emprySP = Get<Image>()->sprite;
+}
 namespace {
 
 template <class T>

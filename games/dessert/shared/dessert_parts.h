@@ -63,6 +63,27 @@ public:
     void PlayLastStarSound();
 };
 
+/// A decoration button of a dessert's shelf: its picture (its first child's image) of what it puts on the dessert,
+/// which shows the empty slot (its own image) once it is chosen.
+class DessertDecoButton : public Component {
+public:
+    enum class DecoType { deco, syrup };
+
+    Ref<Sprite> decoSP; ///< What it puts on the dessert.
+    std::string decoName;
+    Ref<Image> image;
+    Ref<Sprite> imageSP;
+    Ref<Sprite> emprySP; ///< The empty slot that a chosen item shows.
+    DecoType decoType = DecoType::deco;
+
+    void ResetImage() { image->sprite = imageSP; }
+    bool IsEmpty() const { return image->sprite == emprySP; }
+
+protected:
+    /// Takes its picture and its empty slot from the scene, as it is made.
+    void TakePictures();
+};
+
 /// Marks the root of a dessert game's interface: its child 1 is the canvas, whose children are by index the dim
 /// layer, the next button, the check button and the gauge; its child 3 carries the star transition.
 class DessertUiRoot : public Component {
