@@ -86,112 +86,77 @@ private:
     static Ref<SceneObject> FirstNamed(const List<Ref<SceneObject>>& list, const std::string& name);
 };
 
-/// The clip names of the makeover engine. A voice name ends in "0", and the engine adds a number: "Intro0" 1 is
-/// "Intro01".
-class MakeoverGameSoundName : public SoundNames {
+/// The clip names that every makeover engine plays. A voice name ends in "0", and the engine adds a number: "Intro0"
+/// 1 is "Intro01".
+class MakeoverClipNames : public SoundNames {
 public:
     static constexpr const char* BaseBGM = "BaseBGM";
     static constexpr const char* EndingBGM = "EndingBGM";
-    static constexpr const char* BubbleStart = "BubbleStart";
-    static constexpr const char* Shower = "Shower";
-    static constexpr const char* Bar = "Bar";
-    static constexpr const char* FreeTool = "FreeTool";
-    static constexpr const char* FastTool = "FastTool";
     static constexpr const char* ItemButton = "ItemButton";
     static constexpr const char* ColorChange = "ColorChange";
     static constexpr const char* CheckButtonClick = "CheckButtonClick";
     static constexpr const char* CheckButtonOn = "CheckButtonOn";
-    static constexpr const char* BreakNail = "BreakNail";
     static constexpr const char* EndingSFX = "EndingSFX0";
     static constexpr const char* Intro = "Intro0";
-    static constexpr const char* Stage01Tutorial = "Stage01Tutorial0";
-    static constexpr const char* Stage01StepOneVoice = "Stage01StepOneVoice0";
-    static constexpr const char* Stage01Clear = "Stage01Clear0";
-    static constexpr const char* Stage02Tutorial = "Stage02Tutorial0";
-    static constexpr const char* Stage02Induce = "Stage02Induce0";
     static constexpr const char* Ending = "Ending0";
 };
 
-/// The Tamsel makeover's names: the engine's, and those of its hair, clothes and ending.
-class MakeoverGame_TamselSoundName : public SoundNames {
+/// And those of the makeovers that begin with a wash.
+class MakeoverWashClipNames : public MakeoverClipNames {
 public:
-    static constexpr const char* BaseBGM = "BaseBGM";
-    static constexpr const char* EndingBGM = "EndingBGM";
-    static constexpr const char* TutorialIcon = "TutorialIcon";
     static constexpr const char* BubbleStart = "BubbleStart";
     static constexpr const char* Shower = "Shower";
     static constexpr const char* Bar = "Bar";
     static constexpr const char* FreeTool = "FreeTool";
     static constexpr const char* FastTool = "FastTool";
-    static constexpr const char* ItemButton = "ItemButton";
-    static constexpr const char* ColorChange = "ColorChange";
-    static constexpr const char* CheckButtonClick = "CheckButtonClick";
-    static constexpr const char* CheckButtonOn = "CheckButtonOn";
-    static constexpr const char* ItemChange = "ItemChange";
-    static constexpr const char* EndingSFX = "EndingSFX0";
-    static constexpr const char* Intro = "Intro0";
-    static constexpr const char* IntroTutorial = "IntroTutorial0";
     static constexpr const char* Stage01Tutorial = "Stage01Tutorial0";
     static constexpr const char* Stage01StepOneVoice = "Stage01StepOneVoice0";
     static constexpr const char* Stage02Tutorial = "Stage02Tutorial0";
     static constexpr const char* Stage02Induce = "Stage02Induce0";
+};
+
+/// The dinosaur's makeover's names: the wash's, and its broken nail and first clear.
+class MakeoverGameSoundName : public MakeoverWashClipNames {
+public:
+    static constexpr const char* BreakNail = "BreakNail";
+    static constexpr const char* Stage01Clear = "Stage01Clear0";
+};
+
+/// The Tamsel makeover's names: the engine's, and those of its hair, clothes and ending.
+class MakeoverGame_TamselSoundName : public MakeoverWashClipNames {
+public:
+    static constexpr const char* TutorialIcon = "TutorialIcon";
+    static constexpr const char* ItemChange = "ItemChange";
+    static constexpr const char* IntroTutorial = "IntroTutorial0";
     static constexpr const char* Stage03Tutorial = "Stage03Tutorial0";
     static constexpr const char* Stage04Tutorial = "Stage04Tutorial0";
     static constexpr const char* Stage04Induce = "Stage04Induce0";
-    static constexpr const char* Ending = "Ending0";
     static constexpr const char* EndingTap = "EndingTap0";
 };
 
 /// The nail salon's names.
-class MakeoverGame_BrumboSoundName : public SoundNames {
+class MakeoverGame_BrumboSoundName : public MakeoverClipNames {
 public:
-    static constexpr const char* BaseBGM = "BaseBGM";
-    static constexpr const char* EndingBGM = "EndingBGM";
     static constexpr const char* TutorialIcon = "TutorialIcon";
-    static constexpr const char* ItemButton = "ItemButton";
-    static constexpr const char* ColorChange = "ColorChange";
-    static constexpr const char* CheckButtonClick = "CheckButtonClick";
-    static constexpr const char* CheckButtonOn = "CheckButtonOn";
-    static constexpr const char* EndingSFX = "EndingSFX0";
-    static constexpr const char* Intro = "Intro0";
     static constexpr const char* IntroTutorial = "IntroTutorial0";
     static constexpr const char* Stage01Clear = "Stage01Clear0";
     static constexpr const char* Stage03Tutorial = "Stage03Tutorial0";
     static constexpr const char* Stage04Tutorial = "Stage04Tutorial0";
-    static constexpr const char* Ending = "Ending0";
 };
 
 /// The Yusko makeover's names.
-class MakeoverGame_YuskoSoundName : public SoundNames {
+class MakeoverGame_YuskoSoundName : public MakeoverWashClipNames {
 public:
-    static constexpr const char* BaseBGM = "BaseBGM";
-    static constexpr const char* EndingBGM = "EndingBGM";
     static constexpr const char* TutorialIcon = "TutorialIcon";
-    static constexpr const char* BubbleStart = "BubbleStart";
-    static constexpr const char* Shower = "Shower";
-    static constexpr const char* Bar = "Bar";
-    static constexpr const char* FreeTool = "FreeTool";
-    static constexpr const char* FastTool = "FastTool";
-    static constexpr const char* ItemButton = "ItemButton";
-    static constexpr const char* ColorChange = "ColorChange";
     static constexpr const char* Drop = "Drop";
-    static constexpr const char* CheckButtonClick = "CheckButtonClick";
-    static constexpr const char* CheckButtonOn = "CheckButtonOn";
     static constexpr const char* BreakNail = "BreakNail";
     static constexpr const char* ItemChange = "ItemChange";
-    static constexpr const char* EndingSFX = "EndingSFX0";
-    static constexpr const char* Intro = "Intro0";
     static constexpr const char* IntroTutorial = "IntroTutorial0";
-    static constexpr const char* Stage01Tutorial = "Stage01Tutorial0";
-    static constexpr const char* Stage01StepOneVoice = "Stage01StepOneVoice0";
     static constexpr const char* Stage01StepTwoVoice = "Stage01StepTwoVoice0";
     static constexpr const char* Stage01Clear = "Stage01Clear0";
-    static constexpr const char* Stage02Tutorial = "Stage02Tutorial0";
-    static constexpr const char* Stage02Induce = "Stage02Induce0";
     static constexpr const char* Stage03Tutorial = "Stage03Tutorial0";
     static constexpr const char* Stage04Tutorial = "Stage04Tutorial0";
     static constexpr const char* Stage04Induce = "Stage04Induce0";
-    static constexpr const char* Ending = "Ending0";
     static constexpr const char* EndingTap = "EndingTap0";
 };
 
