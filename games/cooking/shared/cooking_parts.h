@@ -4,6 +4,19 @@
 
 namespace Quorbel::Cooking {
 
+/// One pulse of a glow: its alpha rises to 0.9 and falls to 0.1, by `perSecond`, a step a frame.
+template <class Graphic>
+Routine GlowPulse(Ref<Graphic> glow, float perSecond) {
+    while (glow->color.a < 0.9f) {
+        glow->color = glow->color.WithAlpha(glow->color.a + perSecond * Time::Delta());
+        co_await NextFrame();
+    }
+    while (glow->color.a > 0.1f) {
+        glow->color = glow->color.WithAlpha(glow->color.a - perSecond * Time::Delta());
+        co_await NextFrame();
+    }
+}
+
 /// Pulses its UI image's alpha between 0.1 and 0.9 for as long as it is shown, starting from a clear white.
 class GlowObj : public Component {
 public:

@@ -8,8 +8,6 @@
 namespace Quorbel::Cooking {
 namespace {
 
-constexpr float GLOW_HIGH = 0.9f, GLOW_LOW = 0.1f;
-
 // By ingredient: 0 water, 1 flour, 2 olive oil, 3 egg.
 const char* const NAMES[] = {"02.taco_water", "02.taco_flour", "02.taco_olive oil", "02.taco_egg"};
 const char* const DROPS[] = {"water", "flour", "olive oil", "egg"};
@@ -59,14 +57,7 @@ Routine GlowController::CorWalk() {
 Routine GlowController::CorPulse(Ref<Image> image) {
     if (!image || !image->Owner()->IsActiveSelf())
         co_return;
-    while (image->color.a < GLOW_HIGH) {
-        image->color = Color::WHITE.WithAlpha(image->color.a + ALPHA_PER_SECOND * Time::Delta());
-        co_await NextFrame();
-    }
-    while (image->color.a > GLOW_LOW) {
-        image->color = Color::WHITE.WithAlpha(image->color.a - ALPHA_PER_SECOND * Time::Delta());
-        co_await NextFrame();
-    }
+    co_await GlowPulse(image, ALPHA_PER_SECOND);
     image->color = Color::WHITE.WithAlpha(0);
 }
 
