@@ -195,17 +195,7 @@ void GameDrive::DoGameStart() {
 
 Routine GameDrive::corTutorialCheck() {
     co_await Seconds(TUTORIAL_AFTER);
-    if (*NewDriveObjTrigger::triggerCnt > 0 || !m_tutorialObj)
-        co_return;
-    const auto camera = Camera::Main();
-    if (!camera)
-        co_return;
-    const Ref<SceneObject> hint = m_tutorialObj->Copy(camera->Owner());
-    hint->SetLocalPosition(TUTORIAL_AT);
-    hint->SetLocalScale(TUTORIAL_SCALE);
-    co_await Seconds(TUTORIAL_FOR);
-    if (hint)
-        hint->Destroy();
+    co_await ShowRoadHint(m_tutorialObj);
 }
 
 Routine GameDrive::OnGameLoop() {

@@ -67,8 +67,6 @@ public:
     static constexpr float SIDE_X = 20, SIDE_Y = 6.5f;
     static constexpr Vec3 ARROW_AT{470, 563, 0};
     static constexpr Vec3 DESTINATION_AT{0, 8.42f, 180}, DESTINATION_SCALE{1.3f, 1.3f, 1};
-    static constexpr float TUTORIAL_AFTER = 5, TUTORIAL_FOR = 5;
-    static constexpr Vec3 TUTORIAL_AT{0, 25, 36}, TUTORIAL_SCALE{10, 10, 1};
     static constexpr float STAMP_DISTANCE = 7;
     static constexpr const char* TUTO_KEY = "DriveTuto";
     static constexpr const char* ENDING_LAYER = "Ending";

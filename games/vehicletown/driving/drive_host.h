@@ -46,6 +46,11 @@ public:
     virtual List<Ref<Animator>> StampAnis() const = 0;
     virtual List<Ref<StampSpriteConverter>> StampSlots() const = 0;
 
+    /// The hint over the road, for a child who has reached no one yet: this long after the start, for this long, at
+    /// this place and size under the main camera.
+    static constexpr float TUTORIAL_AFTER = 5, TUTORIAL_FOR = 5;
+    static constexpr Vec3 TUTORIAL_AT{0, 25, 36}, TUTORIAL_SCALE{10, 10, 1};
+
     /// Whether the current drive runs and has started.
     static bool Driving() {
         const Ref<DriveHost> host = *Current;
@@ -67,6 +72,8 @@ protected:
                         const Ref<SceneObject>& container, Tails tails);
     /// Moves a passed object of row `type`, or a road tile, on past the last of its row, and makes it the last.
     static void MoveAhead(const Ref<SceneObject>& object, int type, float zDistance, float zRoadDistance, Tails tails);
+    /// Shows a copy of `hint` for `TUTORIAL_FOR` s, unless a roadside character has been reached already.
+    static Routine ShowRoadHint(Ref<SceneObject> hint);
 };
 
 }

@@ -267,19 +267,8 @@ void NewDriveGameManager::DoGameStart() {
 
 Routine NewDriveGameManager::corTutorialCheck() {
     co_await Seconds(TUTORIAL_AFTER);
-    if (*NewDriveObjTrigger::triggerCnt > 0)
-        co_return;
-    const auto controller = *DriveGameController::Instance;
-    const auto camera = Camera::Main();
-    if (!controller || !controller->tutorialObj || !camera)
-        co_return;
-    const Ref<SceneObject> hint = controller->tutorialObj->Copy(camera->Owner());
-    hint->SetLocalPosition(TUTORIAL_AT);
-    hint->SetLocalScale(TUTORIAL_SCALE);
-    co_await Seconds(TUTORIAL_FOR);
-    // A touch may have put it away already.
-    if (hint)
-        hint->Destroy();
+    if (const auto controller = *DriveGameController::Instance)
+        co_await ShowRoadHint(controller->tutorialObj);
 }
 
 void NewDriveGameManager::DoGameEnd() {

@@ -138,8 +138,6 @@ public:
     static constexpr Vec3 ARROW_AT{390, 412, 0};
     static constexpr float SIDE_X = 20, SIDE_Y = 6.5f;
     static constexpr Vec3 DESTINATION_AT{-1.2f, 10.5f, 180}, DESTINATION_SCALE{1.5f, 1.5f, 1};
-    static constexpr float TUTORIAL_AFTER = 5, TUTORIAL_FOR = 5;
-    static constexpr Vec3 TUTORIAL_AT{0, 25, 36}, TUTORIAL_SCALE{10, 10, 1};
 
     List<Ref<SceneObject>> RightObj, LeftObj;
     Ref<SceneObject> road, arrow, endGameObj;

@@ -404,4 +404,17 @@ void DriveHost::MoveAhead(const Ref<SceneObject>& object, int type, float zDista
     }
 }
 
+Routine DriveHost::ShowRoadHint(Ref<SceneObject> hint) {
+    const auto camera = Camera::Main();
+    if (*NewDriveObjTrigger::triggerCnt > 0 || !hint || !camera)
+        co_return;
+    const Ref<SceneObject> shown = hint->Copy(camera->Owner());
+    shown->SetLocalPosition(TUTORIAL_AT);
+    shown->SetLocalScale(TUTORIAL_SCALE);
+    co_await Seconds(TUTORIAL_FOR);
+    // A touch may have put it away already.
+    if (shown)
+        shown->Destroy();
+}
+
 }
