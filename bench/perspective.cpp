@@ -3,12 +3,16 @@
 // of its vehicles in their lanes and the rigged child, dressed, on the pavement, lit in flat tones and outlined, over
 // a sky.
 //   bench_perspective [--picture FILE]   FILE gets the last frame as PNG
+//   bench_perspective --kinds            also prints on standard error the triangles that each kind of thing sends in
+//                                        the last frame, alone in the street, and of them its outlines'
 
 #include "content/kit/kit.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +23,48 @@ using namespace Quorbel::Kit;
 
 constexpr int FRAMES = 61;
 constexpr Vec3 LOOK_AT{0, 1, 4};
+
+/// The kinds of things in the street, by the names of their objects.
+const std::pair<const char*, std::vector<std::string_view>> KINDS[] = {
+    {"trees and firs", {"tree", "fir"}},
+    {"vehicles", {"school_bus", "fire_truck", "police_car"}},
+    {"child", {"child"}},
+    {"houses", {"house"}},
+    {"lamp posts", {"lamp_post"}},
+    {"road", {"road"}},
+};
+
+/// The triangles of the last frame drawn again, from what is kept, with only the things of `shown` active; with
+/// `outlines` false, their outlines are left out too.
+int TrianglesOf(const Ref<SceneObject>& scene, const std::vector<std::string_view>& shown, bool outlines) {
+    std::vector<std::pair<Ref<MeshRenderer>, List<Ref<Material>>>> taken;
+    const std::function<void(const Ref<SceneObject>&)> visit = [&](const Ref<SceneObject>& object) {
+        for (const Ref<SceneObject>& child : object->Children()) {
+            if (child->name == "town") {
+                visit(child);
+                continue;
+            }
+            if (child->Get<Camera>() || child->Get<Light>())
+                continue;
+            child->SetActive(std::ranges::find(shown, std::string_view(child->name)) != shown.end());
+            for (const Ref<MeshRenderer>& renderer : child->GetAllInChildren<MeshRenderer>(Hidden::Include)) {
+                if (outlines || renderer->materials.Empty() || renderer->materials.Last()->name != "outline")
+                    continue;
+                taken.emplace_back(renderer, renderer->materials);
+                renderer->materials.RemoveAt(renderer->materials.Count() - 1);
+            }
+        }
+    };
+    visit(scene);
+    int triangles = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        Display::Invalidate();
+        triangles = Display::Draw().triangles;
+    }
+    for (auto& [renderer, materials] : taken)
+        renderer->materials = materials;
+    return triangles;
+}
 
 }
 
@@ -65,6 +111,12 @@ int main(int count, char** arguments) {
         std::ofstream(arguments[2], std::ios::binary)
             .write(reinterpret_cast<const char*>(png.Data()), std::streamsize(png.Size()));
     }
+    if (count == 2 && std::string_view(arguments[1]) == "--kinds")
+        for (const auto& [kind, names] : KINDS) {
+            const int all = TrianglesOf(scene, names, true);
+            std::fprintf(stderr, "%s: %d triangles, of which outlines %d\n", kind, all,
+                         all - TrianglesOf(scene, names, false));
+        }
     std::ranges::sort(times);
     // The first frames are drawn before anything is kept.
     std::fprintf(stderr, "%d draw calls, %d triangles; the last frame %d triangles\n", most.drawCalls, most.triangles,

@@ -166,6 +166,57 @@ TEST(RiggedChildPackage, ComesBackWithItsBonesShapesAndStates) {
 }
 
 /// Three faces in each outfit, saved for a person to look at beside the pictures of the 2D cast.
+TEST_F(RiggedChild, FarAwayItsRoundShapesTakeFewerOfTheirOwnVerticesWhichTheBonesMoveToo) {
+    const Ref<SceneObject> child =
+        pack.Template("child").RiggedChild().Dress(Outfits::TShirt()).Dress(Outfits::Trainers())->Copy();
+    // Each coarser level of a shape, and of its outline, names only vertices that the mesh's own triangles name, which
+    // the bones and the face's shapes move.
+    for (const char* name : {ChildRig::BODY, ChildRig::FACE, ChildRig::HAIR1}) {
+        SCOPED_TRACE(name);
+        const Ref<SkinnedMesh> mesh = Renderer(child, name)->SharedMesh();
+        ASSERT_EQ(mesh->levels.Count(), 3);
+        EXPECT_GT(mesh->sections.Count(), 1);
+        std::vector<bool> own(size_t(mesh->vertices.Count()));
+        for (const int index : mesh->triangles)
+            own[size_t(index)] = true;
+        for (const MeshLevel& level : mesh->levels) {
+            for (const int index : level.triangles)
+                ASSERT_TRUE(own[size_t(index)]) << index;
+            EXPECT_LT(level.triangles.Count(), mesh->triangles.Count());
+        }
+        EXPECT_EQ(mesh->FindSubMesh("outline"), 1);
+        EXPECT_TRUE(
+            std::ranges::any_of(mesh->sections, [](const MeshSection& section) { return section.subMesh == 1; }));
+    }
+
+    // Far away the child is drawn in fewer triangles; near, whole.
+    Node stage = pack.Template("far");
+    stage.Child("camera").Tag(Camera::MAIN_TAG).With<Camera>([](Camera& camera) {
+        camera.orthographic = false;
+        camera.fieldOfView = 30;
+    });
+    stage.Child("key").With<Light>()->SetLocalEuler({16, -10, 0});
+    const Ref<SceneObject> shown = stage->Copy();
+    child->SetParent(shown);
+    const Ref<SceneObject> camera = Camera::Main()->Owner();
+    const auto trianglesFrom = [&](float distance) {
+        camera->SetPosition({0, 0.6f, -distance});
+        Display::Invalidate();
+        Display::Draw();
+        Display::Invalidate();
+        return Display::Draw().triangles;
+    };
+    const int near = trianglesFrom(2), far = trianglesFrom(12);
+    for (const auto& renderer : child->GetAllInChildren<SkinnedMeshRenderer>()) {
+        const Ref<SkinnedMesh> whole = CopyAsset(*renderer->mesh).As<SkinnedMesh>();
+        whole->levels.Clear();
+        renderer->mesh = whole;
+    }
+    EXPECT_EQ(trianglesFrom(2), near);
+    const int whole = trianglesFrom(12);
+    EXPECT_LT(far * 10, whole * 9) << far << " of " << whole;
+}
+
 TEST_F(RiggedChild, SavesPicturesOfThreeFacesInEachOutfit) {
     const char* folder = std::getenv("QUORBEL_PICTURES");
     const std::filesystem::path into = folder ? folder : "kit_pictures";

@@ -75,13 +75,7 @@ public:
         return m_mesh->vertices.Count() - 1;
     }
     /// Wound so that its front faces away from `inside`.
-    void Triangle(int a, int b, int c, Vec3 inside) {
-        const List<Vec3>& v = m_mesh->vertices;
-        const Vec3 face = Vec3::Cross(v[b] - v[a], v[c] - v[a]);
-        if (Vec3::Dot(face, (v[a] + v[b] + v[c]) / 3 - inside) < 0)
-            std::swap(b, c);
-        m_mesh->triangles.AddAll({a, b, c});
-    }
+    void Triangle(int a, int b, int c, Vec3 inside) { Wound(a, b, c, inside, m_mesh->triangles); }
 
     /// Rings of `around` vertices at the given centres, radii and sideways stretch; a radius of 0 closes an end.
     void Tube(const std::vector<Vec3>& centres, const std::vector<float>& radii, Ink ink, const Weigh& weigh,
@@ -101,14 +95,27 @@ public:
             }
             rings.push_back(indices);
         }
-        for (size_t ring = 0; ring + 1 < rings.size(); ++ring) {
-            const Vec3 inside = (centres[ring] + centres[ring + 1]) / 2;
-            for (int step = 0; step < around; ++step) {
-                const int next = (step + 1) % around;
-                Triangle(rings[ring][step], rings[ring][next], rings[ring + 1][next], inside);
-                Triangle(rings[ring][step], rings[ring + 1][next], rings[ring + 1][step], inside);
+        // Coarser, it has fewer vertices round it, of its own: every second, or fourth.
+        float widest = 0;
+        for (const float radius : radii)
+            widest = std::max(widest, radius * std::max(depth, 1.0f));
+        const int first = m_mesh->triangles.Count();
+        const auto sides = [&](int every, PackedList<int>& out) {
+            const std::vector<int> taken = Every(around, every);
+            for (size_t ring = 0; ring + 1 < rings.size(); ++ring) {
+                const Vec3 inside = (centres[ring] + centres[ring + 1]) / 2;
+                for (size_t step = 0; step < taken.size(); ++step) {
+                    const int at = taken[step], next = taken[(step + 1) % taken.size()];
+                    Wound(rings[ring][at], rings[ring][next], rings[ring + 1][next], inside, out);
+                    Wound(rings[ring][at], rings[ring + 1][next], rings[ring + 1][at], inside, out);
+                }
             }
-        }
+            return ChordDeviation(widest, around, every);
+        };
+        sides(1, m_mesh->triangles);
+        Section(first, [&](int level, PackedList<int>& out) {
+            return sides(level == 1 ? 2 : level == 2 ? 3 : 4, out);
+        });
     }
 
     /// A tube with round ends from `a` to `b`.
@@ -143,21 +150,38 @@ public:
                 grid[size_t(row)].push_back(Vertex(place, ink, weigh(place)));
             }
         }
-        for (int row = 0; row < rows; ++row)
-            for (int column = 0; column < around; ++column) {
-                const int next = (column + 1) % around;
-                const auto& upper = grid[size_t(row)];
-                const auto& lower = grid[size_t(row + 1)];
-                Triangle(upper[column], upper[next], lower[next], centre);
-                Triangle(upper[column], lower[next], lower[column], centre);
-            }
+        // Coarser, it has fewer of its own rows and columns.
+        const float widest = std::max({radii.x, radii.y, radii.z});
+        float deepest = 0;
+        for (int column = 0; column < around; ++column)
+            deepest = std::max(deepest, lowest ? lowest(2 * PI * float(column) / float(around)) : PI);
+        const int first = m_mesh->triangles.Count();
+        const auto grid_ = [&](int everyColumn, int everyRow, PackedList<int>& out) {
+            const std::vector<int> columns = Every(around, everyColumn), taken = Every(rows, everyRow, true);
+            for (size_t row = 0; row + 1 < taken.size(); ++row)
+                for (size_t column = 0; column < columns.size(); ++column) {
+                    const int at = columns[column], next = columns[(column + 1) % columns.size()];
+                    const auto& upper = grid[size_t(taken[row])];
+                    const auto& lower = grid[size_t(taken[row + 1])];
+                    Wound(upper[at], upper[next], lower[next], centre, out);
+                    Wound(upper[at], lower[next], lower[at], centre, out);
+                }
+            // A face's middle lies in by the chords round and down together.
+            return ChordDeviation(widest, around, everyColumn) +
+                   ChordDeviation(widest, rows, everyRow, deepest / (2 * PI), true);
+        };
+        grid_(1, 1, m_mesh->triangles);
+        Section(first, [&](int level, PackedList<int>& out) {
+            return grid_(level == 1 ? 2 : level == 2 ? 2 : 4, level == 1 ? 1 : 2, out);
+        });
     }
 
     /// What is built from here on has no outline: the marks of the face.
     void EndOutline() { m_outlined = m_mesh->triangles.Count(); }
 
     /// With an outline `rim` wide, as the pictures have: the shape again, pushed out along its normals, in a darker
-    /// tone of each part, seen from behind.
+    /// tone of each part, seen from behind. The outline of each shape that has coarser levels has them too, and takes
+    /// them as the shape does.
     Ref<SkinnedMesh> Done(float rim = 0) {
         m_mesh->RecalculateNormals();
         if (rim <= 0)
@@ -178,12 +202,94 @@ public:
             }
             indices.push_back(hull[size_t(vertex)]);
         }
+        const int start = mesh.triangles.Count();
         mesh.AddSubMesh("outline", indices);
+        // The coarser shapes name only vertices of the shape's own, so each has its place on the hull.
+        const int shapes = mesh.sections.Count();
+        for (int section = 0; section < shapes; ++section) {
+            MeshSection outline = mesh.sections[section];
+            if (outline.firstIndex + outline.indexCount > outlined)
+                break;
+            outline.subMesh = 1;
+            outline.firstIndex += start;
+            mesh.sections.Add(outline);
+            for (MeshLevel& level : mesh.levels) {
+                SectionLevel coarser = level.sections[section];
+                const int from = coarser.firstIndex;
+                coarser.firstIndex = level.triangles.Count();
+                for (int index = from; index < from + coarser.indexCount; ++index)
+                    level.triangles.Add(hull[size_t(level.triangles[index])]);
+                level.sections.Add(coarser);
+            }
+        }
         return m_mesh;
     }
     SkinnedMesh& Mesh() { return *m_mesh; }
 
 private:
+    /// How many coarser forms a shape has, each with fewer of its own vertices, so that the bones and the face's shapes
+    /// move them as they move the rest.
+    static constexpr int LEVELS = 3;
+
+    void Wound(int a, int b, int c, Vec3 inside, PackedList<int>& out) const {
+        const List<Vec3>& v = m_mesh->vertices;
+        const Vec3 face = Vec3::Cross(v[b] - v[a], v[c] - v[a]);
+        if (Vec3::Dot(face, (v[a] + v[b] + v[c]) / 3 - inside) < 0)
+            std::swap(b, c);
+        out.Add(a);
+        out.Add(b);
+        out.Add(c);
+    }
+
+    /// Of `count` steps round a ring, every `every`th, never fewer than six; or of `count` rows of an arc, every
+    /// `every`th and the last.
+    static std::vector<int> Every(int count, int every, bool arc = false) {
+        while (every > 1 && (count + every - 1) / every < (arc ? 3 : 6))
+            --every;
+        std::vector<int> taken;
+        for (int at = 0; at < count; at += every)
+            taken.push_back(at);
+        if (arc)
+            taken.push_back(count);
+        return taken;
+    }
+    /// How far at most the chords of a ring of `count` steps, `every` of them joined, lie in from it; `turn` is the
+    /// share of a whole turn that the steps span.
+    static float ChordDeviation(float radius, int count, int every, float turn = 1, bool arc = false) {
+        const std::vector<int> taken = Every(count, every, arc);
+        int widest = 0;
+        for (size_t step = 0; step + (arc ? 1 : 0) < taken.size(); ++step)
+            widest = std::max(widest, (step + 1 < taken.size() ? taken[step + 1] : count) - taken[step]);
+        return widest <= 1 ? 0 : radius * (1 - std::cos(PI * turn * float(widest) / float(count)));
+    }
+
+    /// Makes the triangles from `first` on, one shape, a section of the mesh, whose coarser levels `coarser` adds
+    /// to a list, giving their deviation. A level no coarser than the one before is the same again.
+    void Section(int first, const std::function<float(int, PackedList<int>&)>& coarser) {
+        SkinnedMesh& mesh = *m_mesh;
+        const int count = mesh.triangles.Count() - first;
+        if (count <= 0 || (m_outlined >= 0 && first >= m_outlined))
+            return;
+        std::vector<PackedList<int>> made(LEVELS);
+        std::vector<float> deviations(LEVELS);
+        for (int level = 1; level <= LEVELS; ++level)
+            deviations[size_t(level - 1)] = coarser(level, made[size_t(level - 1)]);
+        if (made.front().Count() >= count)
+            return;
+        Bounds bounds{mesh.vertices[mesh.triangles[first]], {}};
+        for (int index = first; index < first + count; ++index)
+            bounds.Include(mesh.vertices[mesh.triangles[index]]);
+        mesh.sections.Add({0, first, count, bounds.center, bounds.size.Length() / 2});
+        while (mesh.levels.Count() < LEVELS)
+            mesh.levels.Add({});
+        for (int level = 0; level < LEVELS; ++level) {
+            MeshLevel& into = mesh.levels[level];
+            into.sections.Add({into.triangles.Count(), made[size_t(level)].Count(), deviations[size_t(level)]});
+            for (const int index : made[size_t(level)])
+                into.triangles.Add(index);
+        }
+    }
+
     Ref<SkinnedMesh> m_mesh;
     int m_outlined = -1;
 };
