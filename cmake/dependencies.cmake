@@ -65,7 +65,9 @@ endforeach()
 quorbel_packages(quorbel_kit_backends librsvg-2.0 cairo)
 target_link_libraries(quorbel_kit_backends INTERFACE espeak-ng)
 set(QUORBEL_EMOJI_JSON ${PROJECT_SOURCE_DIR}/.cache/emoji/icons.json CACHE FILEPATH "The pictures that tools/setup fetches")
-target_compile_definitions(quorbel_kit_backends INTERFACE QUORBEL_EMOJI_JSON="${QUORBEL_EMOJI_JSON}")
+# Given to the one file that reads it: a path of this folder in every compile would keep the compiler cache from being
+# shared between checkouts.
+set_property(SOURCE content/kit/art/emoji.cpp APPEND PROPERTY COMPILE_DEFINITIONS QUORBEL_EMOJI_JSON="${QUORBEL_EMOJI_JSON}")
 
 quorbel_packages(quorbel_test_backends gtest gmock cpp-httplib libssl)
 target_compile_definitions(quorbel_test_backends INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT CPPHTTPLIB_ZLIB_SUPPORT CPPHTTPLIB_BROTLI_SUPPORT)
