@@ -23,20 +23,6 @@ void ShowSprite(const Ref<SceneObject>& object, const Ref<Sprite>& sprite) {
 
 }
 
-// The data.
-
-Ref<SoundData> CookieCutterGameData::GetSoundData() const {
-    if (!m_soundData)
-        Log::Info("[Exception] Sound data is null");
-    return m_soundData;
-}
-
-Ref<LocSoundData> CookieCutterGameData::GetLocSoundData() const {
-    if (!m_locSoundData)
-        Log::Info("[Exception] Localized sound data is null");
-    return m_locSoundData;
-}
-
 // The game.
 
 Task<> CookieCutterGame::SetAddressableBundle() {

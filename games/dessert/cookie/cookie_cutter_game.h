@@ -1,16 +1,15 @@
 #pragma once
 
 #include "framework/framework.h"
+#include "games/dessert/shared/dessert_parts.h"
 
 #include <array>
 
 namespace Quorbel::CookieCutter {
 
 /// The sprites, cookies and sounds of the baking game. Every list is indexed by the cookie's shape, 0 to 5.
-class CookieCutterGameData : public Asset {
+class CookieCutterGameData : public Dessert::DessertSounds {
 public:
-    Ref<SoundData> m_soundData;
-    Ref<LocSoundData> m_locSoundData;
     List<Ref<Sprite>> m_basicSprites;         ///< The raw cookie from above.
     List<Ref<Sprite>> m_bakedSprites;         ///< The baked cookie from above.
     List<Ref<Sprite>> m_sideViewSprites;      ///< The raw cookie from the side.
@@ -22,8 +21,6 @@ public:
     CONTENT_FIELDS(CookieCutterGameData, m_soundData, m_locSoundData, m_basicSprites, m_bakedSprites, m_sideViewSprites,
                    m_sideViewBakedSprites, m_moldSprites, m_moldGlowSprites, m_cookies)
 
-    Ref<SoundData> GetSoundData() const;
-    Ref<LocSoundData> GetLocSoundData() const;
     Ref<Sprite> GetBasicSprite(int i) const { return m_basicSprites[i]; }
     Ref<Sprite> GetBakeSprite(int i) const { return m_bakedSprites[i]; }
     Ref<Sprite> GetSideViewSprite(int i) const { return m_sideViewSprites[i]; }

@@ -19,18 +19,6 @@ constexpr std::array<const char*, 8> ALL_EFFECTS = {Constant::FX_CIRCLE,
 
 }
 
-Ref<LocSoundData> DessertScriptableObject::GetLocSoundData() const {
-    if (!m_locSoundData)
-        Log::Info("[Exception] Localized sound data is null");
-    return m_locSoundData;
-}
-
-Ref<SoundData> DessertScriptableObject::GetSoundData() const {
-    if (!m_soundData)
-        Log::Info("[Exception] Sound data is null");
-    return m_soundData;
-}
-
 Task<> DessertCakeAndJuiceFramework::SetAddressableBundle() {
     m_dessertData = co_await LoadGameData<DessertScriptableObject>(DataKey::ByTopic().Released());
 }

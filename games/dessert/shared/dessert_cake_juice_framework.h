@@ -5,14 +5,9 @@
 namespace Quorbel::Dessert {
 
 /// The data of the cupcake and the juice.
-class DessertScriptableObject : public Asset {
+class DessertScriptableObject : public DessertSounds {
 public:
-    Ref<LocSoundData> m_locSoundData;
-    Ref<SoundData> m_soundData;
     CONTENT_FIELDS(DessertScriptableObject, m_locSoundData, m_soundData)
-
-    Ref<LocSoundData> GetLocSoundData() const;
-    Ref<SoundData> GetSoundData() const;
 };
 
 /// How the cupcake's and the juice's copies of the flow differ from each other.

@@ -6,6 +6,18 @@
 
 namespace Quorbel::Dessert {
 
+Ref<SoundData> DessertSounds::GetSoundData() const {
+    if (!m_soundData)
+        Log::Info("[Exception] Sound data is null");
+    return m_soundData;
+}
+
+Ref<LocSoundData> DessertSounds::GetLocSoundData() const {
+    if (!m_locSoundData)
+        Log::Info("[Exception] Localized sound data is null");
+    return m_locSoundData;
+}
+
 void DessertDecoButton::TakePictures() {
     image = Child(0)->Get<Image>();
     imageSP = image->sprite;

@@ -63,6 +63,17 @@ public:
     void PlayLastStarSound();
 };
 
+/// The sounds and voices of a dessert game's data asset. Each getter notes in the log a list that content left unset,
+/// and returns it all the same.
+class DessertSounds : public Asset {
+public:
+    Ref<SoundData> m_soundData;
+    Ref<LocSoundData> m_locSoundData;
+
+    Ref<SoundData> GetSoundData() const;
+    Ref<LocSoundData> GetLocSoundData() const;
+};
+
 /// A decoration button of a dessert's shelf: its picture (its first child's image) of what it puts on the dessert,
 /// which shows the empty slot (its own image) once it is chosen.
 class DessertDecoButton : public Component {
