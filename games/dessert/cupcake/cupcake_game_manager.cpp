@@ -109,20 +109,6 @@ void CupcakeGameManager::SetTouchReciever(Ref<TouchReciever> touchReciever) {
 
 // The hints.
 
-void CupcakeGameManager::ShowTutorial(const std::string& state) {
-    tutorialAnim->SetActive(true);
-    tutorialAnim->Play(state, 0);
-}
-
-void CupcakeGameManager::HideTutorial() {
-    if (tutorialAnim && tutorialAnim->IsActiveSelf())
-        tutorialAnim->SetActive(false);
-}
-
-void CupcakeGameManager::Later(float delay, std::function<void()> action) {
-    StartRoutine(GameUtilities::CorActionWithDelay(std::move(action), delay));
-}
-
 void CupcakeGameManager::ShowPressCheckHint(const char* counterKey) {
     const int shown = GameUtilities::HintsShown(counterKey);
     if (shown > 1)

@@ -16,7 +16,6 @@ public:
     static constexpr float OVEN_BAN_SECONDS = 3, OVEN_REMINDER_SECONDS = 5;
 
     List<Ref<SceneObject>> stepObjs;
-    Ref<Animator> tutorialAnim;
     Ref<Animator> stepAnim;
     Ref<TouchReciever> trayLeftTR, trayRightTR, stepTouchReciever;
     Ref<Cupcake_ObjController> objController;
@@ -50,15 +49,12 @@ private:
     void SetUpCream();
     void OnPour(Ref<TouchReciever> cup);
     void OnOven();
-    void ShowTutorial(const std::string& state);
-    void HideTutorial();
     /// The hand that points at the check button, on the first two times the step is done.
     void ShowPressCheckHint(const char* counterKey);
     Routine CorPlayInduceAnim(int index);
     Routine CorOvenReminder();
     Routine CorOvenSound();
     Routine CorWhippedCream();
-    void Later(float delay, std::function<void()> action);
 };
 
 }

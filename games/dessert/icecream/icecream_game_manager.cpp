@@ -300,20 +300,6 @@ void IcecreamGameManager::ShowHintLater(const char* counterKey, const char* stat
     });
 }
 
-void IcecreamGameManager::ShowTutorial(const std::string& state) {
-    tutorialAnim->SetActive(true);
-    tutorialAnim->Play(state, 0);
-}
-
-void IcecreamGameManager::HideTutorial() {
-    if (tutorialAnim && tutorialAnim->IsActiveSelf())
-        tutorialAnim->SetActive(false);
-}
-
-void IcecreamGameManager::Later(float delay, std::function<void()> action) {
-    StartRoutine(GameUtilities::CorActionWithDelay(std::move(action), delay));
-}
-
 // The check button and the gauge.
 
 void IcecreamGameManager::NextBtnAddListener() {

@@ -28,7 +28,6 @@ public:
     Ref<Icecream_ObjController> objController;
     Ref<SceneObject> gauge;
     Ref<Image> gauge_inner;
-    Ref<Animator> tutorialAnim;
     Ref<Sprite> emptyPlate;
     Ref<Animator> selectAnim;
     List<Ref<TouchReciever>> touchRecievers_Step2;
@@ -102,8 +101,6 @@ private:
     void FinishGame();
     /// Shows the hint of a step when its saved count allows, after a second.
     void ShowHintLater(const char* counterKey, const char* state);
-    void ShowTutorial(const std::string& state);
-    void HideTutorial();
     void NextBtnAddListener();
     void OnNextBtn();
     void ShowGauge(bool shown);
@@ -124,8 +121,6 @@ private:
     void OnScoopGrip();
     void OnScoopScrape();
     bool StepBlocked() const { return IsTouchBen || IsGameEnd; }
-    /// Runs an action after a delay, on this component.
-    void Later(float delay, std::function<void()> action);
 
     Vec3 m_startPos;
 };

@@ -56,10 +56,6 @@ void JuiceGameManager::SetNextStep(float delay) {
     StartRoutine(CorSetNextStep(delay));
 }
 
-void JuiceGameManager::Later(float delay, std::function<void()> action) {
-    StartRoutine(GameUtilities::CorActionWithDelay(std::move(action), delay));
-}
-
 Routine JuiceGameManager::CorSetNextStep(float delay) {
     IsTouchBen = true;
     if (game_step == 2) {

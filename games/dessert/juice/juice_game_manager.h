@@ -110,7 +110,6 @@ private:
     Routine CorPour();
     Routine CorDecoration();
     void HideHintFinger();
-    void Later(float delay, std::function<void()> action);
 };
 
 }

@@ -219,6 +219,20 @@ Ref<SoundSource> DessertGameFramework::PlayCommonLocalAudio(const std::string& a
     return PlayVoice(audioName);
 }
 
+void DessertStepFramework::ShowTutorial(const std::string& state) {
+    tutorialAnim->SetActive(true);
+    tutorialAnim->Play(state, 0);
+}
+
+void DessertStepFramework::HideTutorial() {
+    if (tutorialAnim && tutorialAnim->IsActiveSelf())
+        tutorialAnim->SetActive(false);
+}
+
+void DessertStepFramework::Later(float delay, std::function<void()> action) {
+    StartRoutine(GameUtilities::CorActionWithDelay(std::move(action), delay));
+}
+
 Ref<SoundClip> DessertGameFramework::EffectClip(const std::string& name) const {
     return common_soundData ? common_soundData->GetSFXClip(name) : nullptr;
 }

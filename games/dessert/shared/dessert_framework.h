@@ -34,6 +34,7 @@ public:
     Ref<Animator> trans_star;
     Ref<SoundSource> audioSource; ///< The voice of the moment, which a decoration voice cuts off.
     Ref<SceneObject> endingPrefab;
+    Ref<Animator> tutorialAnim; ///< The step's hint, which a game whose content has one lists among its fields.
 
     bool IsTouchBen = false;  ///< Step handlers ignore touches while it is set.
     bool IsCollision = false; ///< The dragged thing lies on its target.
@@ -65,6 +66,11 @@ public:
     GAME_TYPE GetGameType() const { return game_type; }
     /// Starts a routine that loads the bonus bubble game.
     void GoToBubbleGame();
+    /// Shows the hint animation in that state, or hides it.
+    void ShowTutorial(const std::string& state);
+    void HideTutorial();
+    /// Does `action` `delay` seconds from now.
+    void Later(float delay, std::function<void()> action);
 
     /// Seconds an effect of that name lives; absent for a name that is no effect.
     static std::optional<float> EffectLifetime(const std::string& name);
