@@ -24,7 +24,8 @@ constexpr Vec3 LEG_AXIS_AT{0.24f, 0.5f, -0.4f}, TAIL_AXIS_AT{1.12f, 0.6f, 0.6f};
 constexpr float TAIL_LEAN = -12;
 /// The doctor's view: both treatment cameras stand here and look at their part.
 constexpr Vec3 DOCTOR_EYE{1.3f, 1.45f, -3.4f}, LEG_LOOK{0.45f, 0.8f, -0.45f}, TAIL_LOOK{1.0f, 0.85f, 0.25f};
-constexpr float CLOSE_VIEW = 50, WIDE_VIEW = 60;
+/// Zoomed in, a view still holds the cat's ears.
+constexpr float CLOSE_VIEW = 64, WIDE_VIEW = 72;
 /// Where the tools wait between the camera and the cat.
 constexpr Vec3 WASHER_AT{1.24f, 0.82f, -2.2f}, TUBE_AT{1.23f, 0.9f, -2.18f};
 constexpr Vec3 BANDAGE_AT[] = {{1.4f, 0.94f, -2.12f}, {1.17f, 0.64f, -2.28f}};
