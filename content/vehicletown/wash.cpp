@@ -236,16 +236,17 @@ Art TallGarage() {
 /// A washing bay: the garage with a bucket and two signs of bubbles and water, clear of the vehicle.
 void Bay(const Node& background) {
     background.Child("Backdrop").Picture(TallGarage()).Order(-1000, "Background").With<BackdropBeyondSides>();
-    background.Child("bucket").At(-7.6f, -3.4f).Picture("bucket", 1.9f).Order(2);
+    background.Child("bucket").At(-7.8f, -3.4f).Picture("bucket", 1.8f).Order(2);
     const auto sign = [&](const char* name, const Art& picture, float x) {
         background.Child(name)
-            .At(x, 2.9f)
-            .Picture(Art::Box(2.4f, 1.9f, 0x3fb7f5, 0.4f).With(picture, {0, 0.05f}, 1.2f).Outlined(), 2.4f)
+            .At(x, 3.1f)
+            .Picture(Art::Box(2.4f, 1.9f, 0x3fb7f5, 0.4f).With(picture, {0, 0.05f}, 1.2f).Outlined(), 1.3f)
             .Order(2)
             .Idle(Sway(3, 4), x > 0 ? 1.5f : 0);
     };
-    sign("bubble_sign", Art("bubbles"), -7.5f);
-    sign("water_sign", Art("droplet"), 7.5f);
+    // Beside the door and within what a 4:3 or a square screen shows.
+    sign("bubble_sign", Art("bubbles"), -5.9f);
+    sign("water_sign", Art("droplet"), 5.9f);
 }
 
 /// A hand that shows the soap going to the vehicle and rubbing it, a few times at the start.

@@ -154,13 +154,15 @@ void Garage(Painter& p) {
     for (float y = -1.2f; y < 3.6f; y += 0.7f)
         p.Box(0, y, 9.4f, 0.06f, 0xc6d8ea);
     p.Floor(-2, 0xc3c9d9, true);
-    p.Box(-7.7f, 1.9f, 3.6f, 2.2f, 0xe6b87f, 0.15f)
-        .Put("wrench", -8.8f, 1.9f, 1.1f)
-        .Put("hammer", -7.7f, 1.9f, 1.1f)
-        .Put("screwdriver", -6.6f, 1.9f, 1.1f);
-    Cupboard(p, -7.9f, -1.3f, 3, 2, 0xf58f85);
-    Things(p, 7.8f, 2, {"toolbox", "oil-drum", "bucket"});
-    for (Vec2 at : {Vec2{7.2f, -2}, {7.3f, -1.35f}, {7.15f, -0.7f}, {9.3f, -2}, {9.4f, -1.35f}})
+    // Each thing beside the door is whole on the screens that see it: up to 6.6 at 4:3, between 6.7 and 8.9 at 16:9,
+    // and beyond at 21:9.
+    p.Plant("screwdriver", -5.9f, 1.0f, 1.1f);
+    p.Plant("oil-drum", -5.9f, -2.3f, 1.2f);
+    p.Box(-7.8f, 1.9f, 2, 2.1f, 0xe6b87f, 0.15f).Put("wrench", -8.3f, 1.9f, 1).Put("hammer", -7.3f, 1.9f, 1);
+    Cupboard(p, -10, -1.3f, 1.9f, 2, 0xf58f85);
+    p.Plant("toolbox", 5.9f, -2.3f, 1.1f);
+    Things(p, 7.8f, 2, {"nut-and-bolt", "bucket"});
+    for (Vec2 at : {Vec2{7.8f, -2}, {7.85f, -1.35f}, {10, -2}, {10.05f, -1.35f}, {9.95f, -0.7f}})
         p.Box(at.x, at.y, 1.8f, 0.62f, 0x6b7088, 0.28f)
             .Line(fmt::format("M{} {}h1.3", at.x - 0.65f, at.y), 0x8a90a8, 0.08f, 0.16f);
 }
