@@ -278,11 +278,12 @@ Node AddBooth(const Node& wash, int index) {
                 Model::RoundedBox({0.4f, roof, 0.4f}, Ink(station.ink).Darker(0.1f), "pillar", 0.12f));
             Place(pillar, {side * BOOTH_HALF, roof / 2, z});
         }
-    // The sign on the front of the roof: what this booth does, in a picture.
+    // The sign on the front of the roof: what this booth does, in a picture. It hangs no lower than the roof's own
+    // depth below it, clear of the car's roof and its foam.
     const Node sign = booth.Child("sign");
-    Place(sign, {0, roof - 0.15f, -0.55f});
-    sign.Child("plate").Model3D(Model::Cylinder(1.25f, 0.16f, Inks::WHITE, "plate").Turned({90, 0, 0}));
-    sign.Child("picture").Picture(station.sign, 1.0f);
+    Place(sign, {0, roof + 0.05f, -0.55f});
+    sign.Child("plate").Model3D(Model::Cylinder(1.0f, 0.16f, Inks::WHITE, "plate").Turned({90, 0, 0}));
+    sign.Child("picture").Picture(station.sign, 0.8f);
     Place(sign.Find("picture"), {0, 0, -0.12f});
     sign.Idle(Sway(3, 3), 0.7f * float(index));
     // The rail that the car rolls in on, with arrows that run while it does.
