@@ -232,11 +232,14 @@ Dashboard MakeDashboard(Pack& pack, const Node& root, const Look& look, const Re
     // What only this vehicle shows from its seat.
     if (look.vehicle == "helicopter")
         ui.Child("rotor").Picture(RotorArt(), 1500).Anchor(Align::TOP).At(0, -40).Untouchable().Idle(Spin(0.6f, 1));
+    // The excavator's arm hangs from the roof by the right pillar, and swings from there: on a square screen, which
+    // shows more above and below, it stays joined to the cab and clear of the friends by the road.
     if (look.vehicle == "excavator")
         ui.Child("arm")
             .Picture(DiggerArmArt(look.body), 760)
-            .Anchor(Align::RIGHT)
-            .At(-330, 80)
+            .Anchor(Align::TOP_RIGHT)
+            .Pivot(Align::TOP)
+            .At(-230, -60)
             .Untouchable()
             .Idle(Sway(3, 4));
     if (look.vehicle == "bulldozer")
