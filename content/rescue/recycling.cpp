@@ -183,23 +183,24 @@ Motion WheelsTurn(float seconds, float turns) {
     return turning;
 }
 
-/// Rubbish lying about the park, as pictures to strew.
+/// Rubbish lying about the park, as pictures to strew. Each is whole on every screen that sees it: most lie within
+/// what a square screen shows, above its bottom edge, and a few beyond x = 7.2, on screens of 16:9 and wider.
 const List<std::pair<Art, Vec2>>& Litter() {
     static const List<std::pair<Art, Vec2>> litter = {
-        {SodaCan(CAN_RED, Inks::WHITE), {-6.0f, -3.9f}},
-        {Bottle(0xbfe6ff, Inks::BLUE, 0x4dabf7), {-4.6f, -4.3f}},
-        {Art("newspaper"), {-3.2f, -3.7f}},
-        {BananaPeel(), {-5.6f, -2.6f}},
-        {Art("canned-food"), {-1.8f, -4.4f}},
-        {CrumpledPaper(), {-0.4f, -3.8f}},
-        {AppleCore(), {1.0f, -4.3f}},
-        {SodaCan(0x43a047, Inks::YELLOW), {2.4f, -3.8f}},
-        {Bottle(0xd3f9d8, Inks::GREEN, 0x69db7c), {3.7f, -4.4f}},
-        {Art("package"), {5.0f, -3.9f}},
-        {FishBones(), {6.1f, -4.5f}},
-        {Art("rolled-up-newspaper"), {5.6f, -2.6f}},
-        {Art("cup-with-straw"), {-6.3f, -1.5f}},
-        {SodaCan(0x1e88e5, Inks::WHITE), {6.3f, -1.6f}},
+        {SodaCan(CAN_RED, Inks::WHITE), {-4.2f, -4.2f}},
+        {Bottle(0xbfe6ff, Inks::BLUE, 0x4dabf7), {-2.8f, -4.1f}},
+        {Art("newspaper"), {-3.5f, -3.1f}},
+        {BananaPeel(), {-7.8f, -3.6f}},
+        {Art("canned-food"), {-1.4f, -4.2f}},
+        {CrumpledPaper(), {-0.7f, -3.1f}},
+        {AppleCore(), {0, -4.1f}},
+        {SodaCan(0x43a047, Inks::YELLOW), {1.4f, -4.2f}},
+        {Bottle(0xd3f9d8, Inks::GREEN, 0x69db7c), {2.8f, -4.1f}},
+        {Art("package"), {2.1f, -3.1f}},
+        {FishBones(), {4.2f, -4.2f}},
+        {Art("rolled-up-newspaper"), {7.8f, -3.6f}},
+        {Art("cup-with-straw"), {-7.8f, -1.9f}},
+        {SodaCan(0x1e88e5, Inks::WHITE), {7.8f, -1.9f}},
     };
     return litter;
 }
