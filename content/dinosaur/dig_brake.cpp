@@ -32,6 +32,34 @@ Art Board(DinoKind kind) {
     return panel.With(DinosaurBody(kind).Silhouette(Ink(0x7a5a3a, 0.35f)), {}, DINO_SIZE);
 }
 
+/// The dug ground that the stones lie in, seen from the side: grass on top and layers of earth below it, with
+/// pebbles and roots in them, 10.4 by 4.4.
+Art DigGround() {
+    constexpr float W = 10.4f, H = 4.4f;
+    Sketch ground(W, H);
+    ground.Pen(0x5a3a22, 0.08f).Box(0, 0, W - 0.1f, H - 0.1f, EARTH_LAYERS[4], 0.45f).Pen(Inks::NONE, 0);
+    // Each layer a wavy band, the upper ones drawn over the lower.
+    for (int layer = 3; layer >= 0; --layer) {
+        const float y = -1.45f + 0.8f * float(4 - layer), wave = 0.12f * float(layer % 2 ? 1 : -1);
+        ground.Path(Format("M{} {}Q{} {} {} {}T{} {}V{}Q{} {} {} {}Z", -W / 2 + 0.06f, y, -W / 4, y + wave, 0, y,
+                           W / 2 - 0.06f, y, H / 2 - 0.3f, 0, H / 2 - 0.06f, -W / 2 + 0.06f, H / 2 - 0.3f),
+                    EARTH_LAYERS[layer]);
+    }
+    for (int i = 0; i < 16; ++i) {
+        const float x = -4.6f + 0.61f * float(i), y = -1.8f + 0.33f * float((i * 7) % 11);
+        ground.Pen(0x5a4a40, 0.03f).Oval(x, y, 0.22f + 0.06f * float(i % 3), 0.14f + 0.04f * float(i % 2), 0xa69a8e);
+    }
+    ground.Pen(Inks::NONE, 0);
+    for (const float x : {-3.9f, -0.4f, 2.9f})
+        ground.Line(Format("M{} 1.75Q{} 1.2 {} .7", x, x + 0.3f, x - 0.15f), 0x5b3a22, 0.07f);
+    // The grass along the top.
+    ground.Pen(0x4f9a3a, 0.06f)
+        .Path(Format("M{} {}H{}V{}Q{} {} 0 {}T{} {}Z", -W / 2 + 0.05f, H / 2 - 0.05f, W / 2 - 0.05f, H / 2 - 0.45f,
+                     W / 4, H / 2 - 0.6f, H / 2 - 0.4f, -W / 2 + 0.05f, H / 2 - 0.45f),
+              0x79c257);
+    return ground;
+}
+
 void DigPackage(Pack& pack, const Dig& dig) {
     const Node root = pack.Controller().Touches();
     root.Backdrop(dig.theme);
@@ -52,7 +80,24 @@ void DigPackage(Pack& pack, const Dig& dig) {
     const Node ui = root.Child("Canvas").CameraCanvas(5).ByHeight();
     const Node area = ui.Child("DigArea").At(0, -318).Size(1080, 440);
     game->endingMovingRects.Add(area.Get<UiRect>());
-    game->stoneBack = area.Child("StoneBack").Panel(1040, 440, Ink(DIRT, 0.9f)).Untouchable();
+    const Node back = area.Child("StoneBack").Picture(DigGround(), 1040);
+    // The dig's tools and grass beside the ground, which fade with it at the end.
+    struct Tool {
+        Art art;
+        float size;
+        Vec2 at;
+        float degrees;
+    };
+    const Tool tools[] = {
+        {Spade(), 300, {-655, 120}, 8},         {Art("bucket"), 150, {-650, -100}, 0},
+        {Art("pick"), 170, {640, 80}, -20},     {Art("magnifying-glass-tilted-left"), 130, {640, -100}, 0},
+        {Scenery::Grass(), 90, {-430, 235}, 0}, {Scenery::Grass(), 80, {60, 240}, 0},
+        {Scenery::Grass(), 90, {470, 235}, 0},  {Scenery::Rock(0xa59c92), 110, {-250, 245}, 0},
+        {Scenery::Rock(), 90, {300, 240}, 0},
+    };
+    for (const Tool& tool : tools)
+        back.Child("tool").Picture(tool.art.Rotated(tool.degrees), tool.size).At(tool.at);
+    game->stoneBack = back.Untouchable();
     for (const Vec2 at : Grid(3, 2, {330, 215})) {
         const Node stone = area.Child("stone").At(at).Picture(Art("rock"), STONE_SIZE).Trigger().Touchable();
         game->stones.Add(stone.Get<TouchReciever>());

@@ -1,4 +1,5 @@
 #include "content/dinosaur/shared_dinosaurs.h"
+#include "content/kit/backdrops/painter.h"
 #include "framework/props/camera_props.h"
 #include "games/dinosaur/dig_brush/game_dig_brush.h"
 
@@ -22,8 +23,6 @@ struct Fossil {
     Theme theme;
 };
 
-/// The dug earth's layers, from the grass down to the floor of the pit.
-constexpr Ink LAYERS[] = {0x8a5a34, 0xa8733f, 0xc08a52, 0x9a6a44, 0x7d5234};
 /// The trodden ground round the pit, which suits the desert and the jungle alike.
 constexpr Ink LIP = 0xd9a96b;
 constexpr Vec2 SITE_SIZE{12.8f, 8.6f};
@@ -56,17 +55,6 @@ Art Sand() {
     return sand;
 }
 
-/// A spade for digging, 1 wide and 3 high, its blade at the foot.
-Art Spade() {
-    return Sketch(1, 3)
-        .Line("M0 1.3V-.4", 0x8a5a34, 0.16f)
-        .Line("M-.3 1.35H.3", 0x8a5a34, 0.18f)
-        .Pen(0x5d6a7a, 0.05f)
-        .Path("M-.36-.35H.36V-1.05Q.36-1.4 0-1.48Q-.36-1.4-.36-1.05Z", 0xb9c4d0)
-        .Pen(Inks::NONE, 0)
-        .Oval(-0.14f, -0.8f, 0.1f, 0.4f, Ink(0xb9c4d0).Lighter(0.4f));
-}
-
 /// The pit dug into the ground, seen from above and in front: a lip of ground, the far wall's layers of earth with
 /// stones and roots in them, and stakes with a string round it. The sand and the bones lie on its floor.
 Art DigSite() {
@@ -75,7 +63,7 @@ Art DigSite() {
     // Each layer a little smaller and lower, down to the floor, so that the far wall shows bands.
     for (int layer = 0; layer < 5; ++layer) {
         const float share = float(layer) / 4;
-        site.Oval(0, 0.75f - 0.55f * share, 10.9f - 1.3f * share, 6.9f - 0.8f * share, LAYERS[layer]);
+        site.Oval(0, 0.75f - 0.55f * share, 10.9f - 1.3f * share, 6.9f - 0.8f * share, EARTH_LAYERS[layer]);
     }
     for (const Vec2 at : {Vec2{-3.6f, 2.85f}, Vec2{-1.2f, 3.2f}, Vec2{2.2f, 3.05f}, Vec2{4.2f, 2.3f}, Vec2{-4.9f, 1.2f},
                           Vec2{5.1f, 0.6f}, Vec2{0.6f, 3.35f}})
@@ -98,6 +86,28 @@ Art DigSite() {
                           Vec2{6, 0.5f}, Vec2{-1.8f, 3.75f}, Vec2{1.7f, 3.8f}})
         site.Put(Scenery::Grass(), at.x, at.y, 0.75f);
     return site;
+}
+
+/// The land behind the dig, in bands that the game stretches to the screen's shape, which turns no round thing oval:
+/// the sky, dunes and flat-topped rocks or a volcano and green hills, and the ground. The sun and the clouds stand in
+/// the scene.
+Art Land(Theme theme) {
+    Painter p;
+    if (theme == Theme::Jungle) {
+        p.Band(5, -2, 0x7fd8f5, 0xfffde6);
+        p.Path("M-.6-1.5Q2 0 2.8 2.2H4.2Q5 0 7.8-1.5z", 0xb58f9c, 0xcfb09c);
+        p.Path("M2.8 2.25H4.2L4.55 1.4Q4.2 1 4 1.5Q3.7 .6 3.4 1.4Q3 1.7 2.8 1.3Q2.5 1.1 2.48 1.45z", 0xff9a6b);
+        p.Hills(-0.6f, 0.5f, 3, -1, 0xaadfae, 0xaadfae);
+        p.Hills(-1.3f, 0.3f, 5, 2, 0x8fd694, 0x7fcf88);
+        p.Hills(-1.9f, 0.1f, 3, 0, 0xc5e27a, 0x9acb58);
+    } else {
+        p.Band(5, -2, 0x84d4f8, 0xfffbe6);
+        p.Polygon({{2, -1.5f}, {3, 1.1f}, {4.8f, 1.1f}, {5.2f, 0.2f}, {6.3f, 0.2f}, {7, -1.5f}}, 0xf0bb98, 0.3f);
+        p.Polygon({{-11.6f, -1.5f}, {-10.6f, 1.4f}, {-8.4f, 1.4f}, {-7.4f, -1.5f}}, 0xf0bb98, 0.3f);
+        p.Hills(-0.7f, 0.4f, 2, 5, 0xf9d595, 0xf2bf72);
+        p.Hills(-1.5f, 0.2f, 3, 1, 0xffe3a3, 0xf7c877);
+    }
+    return p;
 }
 
 Art Bones(DinoKind kind) {
@@ -127,7 +137,7 @@ void DigScene(Pack& pack) {
     for (const char* alpha : {"_GroundAlpha", "_BoneAlpha", "_CoverAlpha"})
         material->SetFloat(alpha, 1);
     const Node quad = root.Child("DigQuad").At(DIG_AT).Quad(DIG_SIZE, material).MeshTarget();
-    quad.Add<Painter::InkCanvas>()->paintSet = {Painter::PaintSet("_AlphaCheck")};
+    quad.Add<Quorbel::Painter::InkCanvas>()->paintSet = {Quorbel::Painter::PaintSet("_AlphaCheck")};
     game->digQuad = quad;
 
     // The dig site round the pit, and the tools of the dig at its sides, clear of the brush at the lower right.
@@ -139,6 +149,9 @@ void DigScene(Pack& pack) {
         Vec2 at;
         float degrees;
     };
+    root.Child("sun").Picture(Scenery::Sun(), 2.6f).At(-6.4f, 3.7f).Order(-4).Idle(Breathe(4, 0.03f));
+    for (const Vec3 cloud : {Vec3{4.6f, 4.2f, 2.2f}, Vec3{8.6f, 3.3f, 1.8f}, Vec3{-9.6f, 4.2f, 2}})
+        root.Child("cloud").Picture(Scenery::Cloud(), cloud.z).At(cloud.x, cloud.y).Order(-4).Idle(Drift(9));
     const Tool tools[] = {
         {Spade(), 3, {-6.3f, 0.6f}, 12},
         {Art("bucket"), 1.6f, {-6.2f, -2.7f}, 0},
@@ -180,7 +193,7 @@ void DigData(Pack& pack, const Fossil& fossil) {
     data->m_coverTexture = pack.Texture(Sand(), DIG_WIDTH * 2, DIG_HEIGHT * 2, fossil.key + "_sand");
     data->m_alphaCheckTexture = pack.Texture(Art::Oval(DIG_SIZE.x, DIG_SIZE.y, Inks::WHITE, Finish::Flat), DIG_WIDTH,
                                              DIG_HEIGHT, fossil.key + "_sand_mask");
-    data->m_backgroundTexture = pack.Texture(BackdropArt(fossil.theme), 1400, 500, fossil.key + "_background");
+    data->m_backgroundTexture = pack.Texture(Land(fossil.theme), 1400, 500, fossil.key + "_background");
     data->m_paperTexture = pack.Texture(Paper(), 900, 460, fossil.key + "_paper");
     data->m_brush = pack.Template(fossil.key + "_brush")
                         .Child("picture")

@@ -308,4 +308,15 @@ std::string DinosaurName(DinoKind kind) {
     return NAMES[int(kind)];
 }
 
+Art Spade() {
+    constexpr Ink WOOD = 0x8a5a34, BLADE = 0xb9c4d0;
+    return Sketch(1, 3)
+        .Line("M0 1.3V-.4", WOOD, 0.16f)
+        .Line("M-.3 1.35H.3", WOOD, 0.18f)
+        .Pen(0x5d6a7a, 0.05f)
+        .Path("M-.36-.35H.36V-1.05Q.36-1.4 0-1.48Q-.36-1.4-.36-1.05Z", BLADE)
+        .Pen(Inks::NONE, 0)
+        .Oval(-0.14f, -0.8f, 0.1f, 0.4f, Ink(BLADE).Lighter(0.4f));
+}
+
 }

@@ -22,4 +22,9 @@ Vec2 DinosaurMouth(DinoKind kind);
 /// "T. rex", as a child hears it.
 std::string DinosaurName(DinoKind kind);
 
+/// The layers of earth at a dig, from the topsoil under the grass down to the deepest.
+inline constexpr Ink EARTH_LAYERS[] = {0x8a5a34, 0xa8733f, 0xc08a52, 0x9a6a44, 0x7d5234};
+/// A spade for digging, 1 wide and 3 high, its blade at the foot.
+Art Spade();
+
 }
