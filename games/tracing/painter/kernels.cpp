@@ -4,6 +4,10 @@
 #include "engine/packages/built_in.h"
 #include "games/tracing/painter/pixel_math.h"
 
+#include <bit>
+#include <cstring>
+#include <memory>
+
 namespace Quorbel::Painter::Kernels {
 namespace {
 
@@ -72,17 +76,23 @@ std::vector<Span> OpaqueSpans(const Bitmap& shape) {
     return spans;
 }
 
+/// Pixels taken together by a stamp that is not turned: its columns are blended, and told settled, a run at a time.
+constexpr int RUN = 16;
+
 /// ForEachCovered for a stamp that is not turned, whose every row of the canvas reads the same columns of the shape,
 /// and the same two rows of it all along. The columns are found once, and each row of the shape is blended across them
-/// once, for all the rows of the canvas that read it; what lies beside a row's opaque columns samples to nothing. The
+/// once, for all the rows of the canvas that read it. A run of a row's columns that `settled(y, row, x)` finds already
+/// as the blend would leave it, from column x on, is passed over; so is a row beside the shape's opaque rows. The
 /// coverage is that of the turned case, to the bit.
 void ForEachCoveredUnturned(const Bitmap& shape, PixelRect area, Bitmap& pixels, Vec2 middle, Vec2 across, Vec2 up,
-                            auto blend) {
+                            auto blend, auto settled) {
     const Vec2 shapeSize = SizeOf(shape);
     const std::vector<Span> spans = OpaqueSpans(shape);
-    // The canvas's columns within the shape, and the shape's columns that each reads.
+    // The canvas's columns within the shape, one after the other, and the shape's columns that each reads.
     std::vector<int> xs;
     std::vector<Neighbours::Columns> columns;
+    xs.reserve(std::size_t(area.width));
+    columns.reserve(std::size_t(area.width));
     float placeX =
         (shapeSize / 2 + across * (float(area.x) + 0.5f - middle.x) + up * (float(area.y) + 0.5f - middle.y)).x;
     for (int x = area.x; x < area.Right(); ++x, placeX += across.x) {
@@ -93,21 +103,25 @@ void ForEachCoveredUnturned(const Bitmap& shape, PixelRect area, Bitmap& pixels,
     }
     if (xs.empty())
         return;
-    // A row of the shape's alpha blended across those columns, in 256ths, as a sample's first step takes it.
-    std::vector<std::vector<int>> across256(std::size_t(shape.height));
-    const auto blended = [&](int shapeRow) -> const int* {
-        std::vector<int>& values = across256[std::size_t(shapeRow)];
-        if (values.empty()) {
+    const int count = int(xs.size()), runs = (count + RUN - 1) / RUN;
+    const bool rightwards = xs.back() >= xs.front();
+    // A row of the shape's alpha blended across those columns, in 256ths, as a sample's first step takes it; a run of
+    // the columns is blended when a row of the canvas first reads it.
+    const auto across256 = std::make_unique_for_overwrite<int[]>(std::size_t(shape.height) * std::size_t(count));
+    std::vector<bool> blendedRuns(std::size_t(shape.height) * std::size_t(runs));
+    const auto blended = [&](int shapeRow, int run) -> const int* {
+        int* values = &across256[std::size_t(shapeRow) * std::size_t(count)];
+        if (!blendedRuns[std::size_t(shapeRow * runs + run)]) {
+            blendedRuns[std::size_t(shapeRow * runs + run)] = true;
             const Pixel* source = shape.Row(shapeRow);
-            values.resize(columns.size());
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                const int share = columns[i].at & 255;
-                values[i] = source[columns[i].left].a * (256 - share) + source[columns[i].right].a * share;
+            for (int i = run * RUN; i < std::min(count, run * RUN + RUN); ++i) {
+                const Neighbours::Columns& column = columns[std::size_t(i)];
+                const int share = column.at & 255;
+                values[i] = source[column.left].a * (256 - share) + source[column.right].a * share;
             }
         }
-        return values.data();
+        return values;
     };
-    std::vector<std::uint8_t> covers(columns.size());
     for (int y = area.y; y < area.Top(); ++y) {
         const Vec2 place =
             shapeSize / 2 + across * (float(area.x) + 0.5f - middle.x) + up * (float(y) + 0.5f - middle.y);
@@ -116,18 +130,67 @@ void ForEachCoveredUnturned(const Bitmap& shape, PixelRect area, Bitmap& pixels,
         const Neighbours::Rows rows(shape, place.y);
         if (spans[std::size_t(rows.lowerIndex)].Union(spans[std::size_t(rows.upperIndex)]).Empty())
             continue;
-        const int *lower = blended(rows.lowerIndex), *upper = blended(rows.upperIndex);
-        for (std::size_t i = 0; i < covers.size(); ++i)
-            covers[i] = std::uint8_t((lower[i] * (256 - rows.up) + upper[i] * rows.up + 32768) >> 16);
         Pixel* row = pixels.Row(y);
-        for (std::size_t i = 0; i < covers.size(); ++i)
-            if (const int cover = covers[i])
-                blend(row[xs[i]], xs[i], y, Neighbours(rows, columns[i]), cover);
+        for (int run = 0; run < runs; ++run) {
+            const int from = run * RUN, to = std::min(count, from + RUN);
+            if (to - from == RUN && settled(y, row, rightwards ? xs[std::size_t(from)] : xs[std::size_t(to - 1)]))
+                continue;
+            const int *lower = blended(rows.lowerIndex, run), *upper = blended(rows.upperIndex, run);
+            for (int i = from; i < to; ++i) {
+                const auto cover = std::uint8_t((lower[i] * (256 - rows.up) + upper[i] * rows.up + 32768) >> 16);
+                if (cover)
+                    blend(row[xs[std::size_t(i)]], xs[std::size_t(i)], y, Neighbours(rows, columns[std::size_t(i)]),
+                          cover);
+            }
+        }
     }
 }
 
-/// Calls `blend(pixel, x, y, brushSample, cover)` for each pixel of the canvas that the stamp's shape covers.
-void ForEachCovered(const Material& material, Texture& canvas, auto blend) {
+/// Finds nothing settled: for a blend that may change any pixel that it covers.
+bool NothingSettled(int, const Pixel*, int) {
+    return false;
+}
+
+/// Whether laying `top` over `pixel`, with any cover, leaves it as it is: where it has that colour already, opaque.
+bool Settled(Pixel pixel, Pixel top) {
+    return pixel == top && top.a == 255;
+}
+
+/// A row of a picture that a blend lays over a row of the canvas, pixel for pixel.
+struct RowOf {
+    const Pixel* tops;
+
+    void Words(int x, std::uint32_t (&words)[RUN]) const { std::memcpy(words, tops + x, sizeof words); }
+};
+
+/// One colour that a blend lays over every pixel.
+struct Everywhere {
+    Pixel colour;
+
+    void Words(int, std::uint32_t (&words)[RUN]) const {
+        std::fill_n(words, RUN, std::bit_cast<std::uint32_t>(colour));
+    }
+};
+
+/// Whether a blend that lays `tops`, colours of the place alone, over the RUN pixels of `row` from column x leaves them
+/// as they are. A stamp drawn along a stroke mostly covers what the stamps before it have painted already, and only
+/// its leading edge has work left. The pixels are compared as words, which the compiler does several at a time.
+bool RunSettled(const Pixel* row, int x, const auto& tops) {
+    constexpr std::uint32_t ALPHA = std::bit_cast<std::uint32_t>(Pixel{0, 0, 0, 255});
+    std::uint32_t below[RUN], over[RUN];
+    std::memcpy(below, row + x, sizeof below);
+    tops.Words(x, over);
+    std::uint32_t differ = 0, opaque = ALPHA;
+    for (int i = 0; i < RUN; ++i) {
+        differ |= below[i] ^ over[i];
+        opaque &= over[i];
+    }
+    return (differ | (opaque ^ ALPHA)) == 0;
+}
+
+/// Calls `blend(pixel, x, y, brushSample, cover)` for each pixel of the canvas that the stamp's shape covers. A stamp
+/// that is not turned may pass over a run of pixels that `settled(y, row, x)` finds the blend would leave as they are.
+void ForEachCovered(const Material& material, Texture& canvas, auto blend, auto settled) {
     const Ref<Texture> brush = material.GetTexture(BRUSH);
     const float scale = material.GetFloat(BRUSH_SCALE), degrees = material.GetFloat(BRUSH_ROTATE);
     if (!brush || brush->Pixels().Empty() || !(scale > 0))
@@ -151,7 +214,7 @@ void ForEachCovered(const Material& material, Texture& canvas, auto blend) {
     const Vec2 across = Vec2(turn.x, -turn.y) * shapeSize / size.x, up = Vec2(turn.y, turn.x) * shapeSize / size.y;
     Bitmap& pixels = canvas.EditPixels(area);
     if (across.y == 0)
-        return ForEachCoveredUnturned(shape, area, pixels, middle, across, up, blend);
+        return ForEachCoveredUnturned(shape, area, pixels, middle, across, up, blend, settled);
     for (int y = area.y; y < area.Top(); ++y) {
         Pixel* row = pixels.Row(y);
         Vec2 place = shapeSize / 2 + across * (float(area.x) + 0.5f - middle.x) + up * (float(y) + 0.5f - middle.y);
@@ -168,22 +231,38 @@ void ForEachCovered(const Material& material, Texture& canvas, auto blend) {
 /// Paints the brush's own colours or the pattern, `controlShare` of the way towards the control colour, or with
 /// `tint` multiplied by it.
 void StampPicture(const Material& material, Texture& canvas, Pixel control, int controlShare, bool tint = false) {
-    const auto paint = [=](Pixel& pixel, Pixel picture, int cover) {
+    // What is laid over the canvas for a pixel of the picture.
+    const auto laid = [=](Pixel picture) {
         if (tint)
             picture = {std::uint8_t(Times(picture.r, control.r)), std::uint8_t(Times(picture.g, control.g)),
                        std::uint8_t(Times(picture.b, control.b)), picture.a};
-        pixel = Over(pixel, controlShare ? Mix(picture, control, controlShare) : picture, cover);
+        return controlShare ? Mix(picture, control, controlShare) : picture;
     };
     if (material.GetFloat(USE_DRAW_TEX) != 0) {
         const Spread pattern(material.GetTexture(DRAW_TEX), canvas.Size(), true);
-        return ForEachCovered(material, canvas, [&](Pixel& pixel, int x, int y, const Neighbours&, int cover) {
-            paint(pixel, pattern.At(x, y), cover);
-        });
+        // The pattern as it is, pixel for pixel: what it has painted already is found along each row.
+        if (const Bitmap* same = pattern.OneToOne(); same && !tint && !controlShare)
+            return ForEachCovered(
+                material, canvas,
+                [&](Pixel& pixel, int x, int y, const Neighbours&, int cover) {
+                    if (const Pixel top = same->Row(y)[x]; !Settled(pixel, top))
+                        pixel = Over(pixel, top, cover);
+                },
+                [&](int y, const Pixel* row, int x) { return RunSettled(row, x, RowOf{same->Row(y)}); });
+        return ForEachCovered(
+            material, canvas,
+            [&](Pixel& pixel, int x, int y, const Neighbours&, int cover) {
+                pixel = Over(pixel, laid(pattern.At(x, y)), cover);
+            },
+            NothingSettled);
     }
-    ForEachCovered(material, canvas, [&](Pixel& pixel, int, int, const Neighbours& sample, int cover) {
-        const Pixel own = sample.Blend();
-        paint(pixel, {own.r, own.g, own.b, 255}, cover);
-    });
+    ForEachCovered(
+        material, canvas,
+        [&](Pixel& pixel, int, int, const Neighbours& sample, int cover) {
+            const Pixel own = sample.Blend();
+            pixel = Over(pixel, laid({own.r, own.g, own.b, 255}), cover);
+        },
+        NothingSettled);
 }
 
 }
@@ -197,9 +276,10 @@ Ref<Material> LoadMaterial(const char* resource) {
 
 void Stamp(const Material& material, Texture& canvas) {
     const Pixel control = Pixel::From(material.GetColor(CONTROL_COLOR));
-    const auto stamp = [&](auto blend) {
-        ForEachCovered(material, canvas,
-                       [=](Pixel& pixel, int, int, const Neighbours&, int cover) { blend(pixel, cover); });
+    const auto stamp = [&](auto blend, auto settled) {
+        ForEachCovered(
+            material, canvas, [=](Pixel& pixel, int, int, const Neighbours&, int cover) { blend(pixel, cover); },
+            settled);
     };
     if (material.IsKeywordEnabled(USE_BRUSH))
         StampPicture(material, canvas, control, 0);
@@ -208,11 +288,17 @@ void Stamp(const Material& material, Texture& canvas) {
     else if (material.IsKeywordEnabled(TINT_BRUSH))
         StampPicture(material, canvas, control, 0, true);
     else if (material.IsKeywordEnabled(ALPHA_ONLY))
-        stamp([=](Pixel& pixel, int cover) { pixel.a = Mix(pixel.a, control.a, cover); });
+        stamp([=](Pixel& pixel, int cover) { pixel.a = Mix(pixel.a, control.a, cover); }, NothingSettled);
     else if (material.IsKeywordEnabled(ERASE_BY_ALPHA))
-        stamp([=](Pixel& pixel, int cover) { pixel.a = std::uint8_t(std::max(pixel.a - Times(control.a, cover), 0)); });
+        stamp([=](Pixel& pixel, int cover) { pixel.a = std::uint8_t(std::max(pixel.a - Times(control.a, cover), 0)); },
+              NothingSettled);
     else
-        stamp([=](Pixel& pixel, int cover) { pixel = Over(pixel, control, cover); });
+        stamp(
+            [=](Pixel& pixel, int cover) {
+                if (!Settled(pixel, control))
+                    pixel = Over(pixel, control, cover);
+            },
+            [=](int, const Pixel* row, int x) { return RunSettled(row, x, Everywhere{control}); });
 }
 
 Bitmap Grab(const Material& material) {

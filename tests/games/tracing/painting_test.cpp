@@ -5,6 +5,8 @@
 #include "engine/render/texture_store.h"
 #include "engine/ui/image.h"
 #include "games/tracing/painter/grab_area.h"
+#include "games/tracing/painter/kernels.h"
+#include "games/tracing/painter/pixel_math.h"
 #include "tests/support/paths.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +239,135 @@ TEST_F(Painting, TheMousePainterPaintsUnderThePointer) {
     painter->erase = true;
     Engine::Step();
     EXPECT_TRUE(Painted().Empty());
+}
+
+/// A stamp that is not turned, painted pixel by pixel as a turned one is: each pixel's place on the shape, its
+/// bilinear sample and its blend, with nothing found once for a row or passed over.
+class PlainStamp {
+public:
+    enum Blend { COLOUR, PATTERN, BRUSH_COLOURS, ALPHA };
+
+    Blend blend;
+    Bitmap shape, pattern;
+    Pixel control;
+
+    void Put(Bitmap& canvas, Vec2 uv, float scale) const {
+        const Vec2 shapeSize(shape.width, shape.height), canvasSize(canvas.width, canvas.height);
+        const Vec2 size = canvasSize * scale, middle = uv * canvasSize;
+        const Vec2 turn = Vec2::RIGHT.Rotated(0);
+        const Vec2 reach = size * ((std::abs(turn.x) + std::abs(turn.y)) / 2);
+        const PixelRect area = PixelsWithin(canvas, middle - reach, middle + reach);
+        const Vec2 across = Vec2(turn.x, -turn.y) * shapeSize / size.x, up = Vec2(turn.y, turn.x) * shapeSize / size.y;
+        for (int y = area.y; y < area.Top(); ++y) {
+            Vec2 place = shapeSize / 2 + across * (float(area.x) + 0.5f - middle.x) + up * (float(y) + 0.5f - middle.y);
+            for (int x = area.x; x < area.Right(); ++x, place += across) {
+                if (!(place.x >= 0 && place.y >= 0 && place.x < shapeSize.x && place.y < shapeSize.y))
+                    continue;
+                const Neighbours sample(shape, place);
+                const int cover = sample.Alpha();
+                Pixel& pixel = canvas.At(x, y);
+                if (cover == 0)
+                    continue;
+                const Pixel own = sample.Blend();
+                switch (blend) {
+                case COLOUR:
+                    pixel = Over(pixel, control, cover);
+                    break;
+                case PATTERN:
+                    pixel = Over(pixel, pattern.At(x % pattern.width, y % pattern.height), cover);
+                    break;
+                case BRUSH_COLOURS:
+                    pixel = Over(pixel, {own.r, own.g, own.b, 255}, cover);
+                    break;
+                case ALPHA:
+                    pixel.a = Mix(pixel.a, control.a, cover);
+                    break;
+                }
+            }
+        }
+    }
+};
+
+TEST_F(Painting, AStampThatIsNotTurnedPaintsWhatItsEveryPixelWouldPaintAlone) {
+    std::uint32_t seed = 7;
+    const auto random = [&](int below) {
+        seed = seed * 1664525 + 1013904223;
+        return int((seed >> 8) % unsigned(below));
+    };
+    const auto anyPixel = [&] {
+        return Pixel{std::uint8_t(random(256)), std::uint8_t(random(256)), std::uint8_t(random(256)),
+                     std::uint8_t(random(3) ? 255 : random(256))};
+    };
+    // A shape with a soft rim and holes, and a canvas as wide as several runs of columns, partly already the pattern,
+    // partly the pattern's colours with less alpha, partly anything.
+    Bitmap shape(23, 17);
+    for (int y = 0; y < shape.height; ++y)
+        for (int x = 0; x < shape.width; ++x) {
+            const float from = Vec2::Distance({x + 0.5f, y + 0.5f}, {11.5f, 8.5f}) / 8.5f;
+            shape.At(x, y) = {std::uint8_t(random(256)), 90, 200,
+                              std::uint8_t(from > 1 || random(9) == 0 ? 0 : std::min(255.0f, 600 * (1 - from)))};
+        }
+    Bitmap pattern(150, 70), tile(7, 5);
+    for (Pixel& pixel : pattern.pixels)
+        pixel = anyPixel();
+    for (Pixel& pixel : tile.pixels)
+        pixel = anyPixel();
+    Bitmap start(150, 70);
+    for (std::size_t i = 0; i < start.pixels.size(); ++i) {
+        const int kind = int(i / 700) % 3;
+        start.pixels[i] = kind == 0 ? pattern.pixels[i] : kind == 1 ? anyPixel() : pattern.pixels[i];
+        if (kind == 2)
+            start.pixels[i].a = std::uint8_t(random(255));
+    }
+
+    const Ref<Material> material = Kernels::LoadMaterial(Kernels::PAINT_MAIN);
+    const struct {
+        PlainStamp::Blend blend;
+        const char* keyword;
+        const Bitmap* pattern;
+        Pixel control;
+    } cases[] = {{PlainStamp::COLOUR, Kernels::USE_CONTROL, nullptr, {200, 40, 90, 255}},
+                 {PlainStamp::COLOUR, Kernels::USE_CONTROL, nullptr, {200, 40, 90, 140}},
+                 {PlainStamp::PATTERN, Kernels::USE_BRUSH, &pattern, {}},
+                 {PlainStamp::PATTERN, Kernels::USE_BRUSH, &tile, {}},
+                 {PlainStamp::BRUSH_COLOURS, Kernels::USE_BRUSH, nullptr, {}},
+                 {PlainStamp::ALPHA, Kernels::ALPHA_ONLY, nullptr, {0, 0, 0, 30}}};
+    for (const auto& [blend, keyword, over, control] : cases) {
+        const Color colour(float(control.r) / 255, float(control.g) / 255, float(control.b) / 255,
+                           float(control.a) / 255);
+        const PlainStamp plain{blend, shape, over ? *over : Bitmap(), Pixel::From(colour)};
+        const Ref<Texture> canvas = Texture::FromBitmap(start);
+        Bitmap expected = start;
+        material->keywords.Clear();
+        material->EnableKeyword(keyword);
+        material->SetTexture(Kernels::BRUSH, Texture::FromBitmap(shape));
+        material->SetFloat(Kernels::USE_DRAW_TEX, over ? 1 : 0);
+        if (over) {
+            material->SetTexture(Kernels::DRAW_TEX, Texture::FromBitmap(*over));
+            material->GetTexture(Kernels::DRAW_TEX)->wrap = TextureWrap::Repeat;
+        }
+        material->SetColor(Kernels::CONTROL_COLOR, colour);
+        material->SetFloat(Kernels::BRUSH_ROTATE, 0);
+        material->SetVector(Kernels::TILING_OFFSET, {1, 1, 0, 0});
+        // A stroke in small steps over its own paint, then stamps of other sizes, cut off by the edges.
+        std::vector<std::pair<Vec2, float>> stamps;
+        for (int step = 0; step < 40; ++step)
+            stamps.emplace_back(Vec2(0.1f + 0.021f * float(step), 0.3f + 0.0113f * float(step % 13)), 0.41f);
+        for (const Vec2 uv : {Vec2(0.013f, 0.97f), {0.99f, 0.02f}, {0.5f, 0.5f}, {0.37f, 0.61f}})
+            for (const float scale : {0.05f, 0.173f, 1.3f})
+                stamps.emplace_back(uv, scale);
+        for (const auto& [uv, scale] : stamps) {
+            material->SetVector(Kernels::PAINT_UV, {uv.x, uv.y, 0, 0});
+            material->SetFloat(Kernels::BRUSH_SCALE, scale);
+            Kernels::Stamp(*material, *canvas);
+            plain.Put(expected, uv, scale);
+            int differing = 0;
+            for (std::size_t i = 0; i < expected.pixels.size(); ++i)
+                differing += canvas->Pixels().pixels[i] != expected.pixels[i];
+            ASSERT_EQ(differing, 0) << keyword << " " << int(blend) << " " << uv.x << " " << scale;
+        }
+        EXPECT_NE(expected, start);
+    }
 }
 
 TEST_F(Painting, AGrabBeyondTheEdgeFollowsTheWrapMode) {
