@@ -40,16 +40,18 @@ struct Wave {
         const auto step = static_cast<std::uint64_t>(static_cast<double>(pitch) * rate / RATE * ONE);
         std::uint64_t at = static_cast<std::uint64_t>(seconds * rate * ONE);
         const float scale = gain / 128;
-        for (float& sum : mix) {
-            std::uint64_t index = at >> 32;
-            if (index >= count) {
+        const std::int8_t* wave = values.data();
+        for (std::size_t done = 0; done < mix.size();) {
+            if (const std::uint64_t index = at >> 32; index >= count) {
                 if (!loop)
                     break;
                 at -= (index / count * count) << 32;
-                index = at >> 32;
             }
-            sum += scale * values[index];
-            at += step;
+            // The samples up to the wave's end, which need no look for it.
+            const std::uint64_t left = mix.size() - done;
+            const std::uint64_t before = step == 0 ? left : std::min(left, ((count << 32) - at + step - 1) / step);
+            for (const std::size_t end = done + before; done < end; ++done, at += step)
+                mix[done] += scale * wave[at >> 32];
         }
     }
 };

@@ -220,6 +220,25 @@ TEST_F(Audio, TheLimiterSeesALoudPartComing) {
     EXPECT_GT(PeakBetween(saved, 0.5f, 1), Limiter::CEILING - 0.03f);
 }
 
+TEST_F(Audio, TheLimiterSeesALoopComingRoundToItsLoudPart) {
+    // A second that begins too loud and goes on quietly, going round: the loud part is seen coming over its end.
+    constexpr int RATE = 8000;
+    std::vector<float> samples(RATE);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = (i < RATE / 10 ? 0.9f : 0.2f) * std::sin(2 * std::numbers::pi * 400 * i / RATE);
+    source->group = Make<MixerGroup>();
+    source->group->decibels = 6;
+    source->loop = true;
+    const SoundRecording recording;
+    source->Play(SoundClip::FromSamples("loud, then quiet, round and round", samples, RATE));
+    Engine::Step(70);
+
+    const Samples saved = Saved(recording);
+    EXPECT_NEAR(PeakBetween(saved, 0.8f, 0.9f), 0.4f, 0.01);
+    EXPECT_LT(PeakBetween(saved, 0.98f, 1), 0.3f);
+    EXPECT_LE(PeakBetween(saved, 1, 1.1f), Limiter::CEILING + 0.01f);
+}
+
 TEST_F(Audio, TheLimiterLeavesAMixUnderItsCeilingAlone) {
     const SoundRecording recording;
     source->Play(ToneClip("voice", 1, 0.6f, SoundKind::Voice));
