@@ -123,7 +123,7 @@ Json BrokenPlay(const std::string& name, const std::string& problem) {
 }
 
 Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*heartbeat)()) {
-    Figures steps, works, waits, draws, drawCalls;
+    Figures steps, works, waits, draws, drawCalls, triangles, redrawn;
     int redrawnUnchanged = 0;
     Shots shots(options.shotsDir, name);
     PlayOptions setup{options.seed, options.width, options.height, options.language, {}, options.verbose};
@@ -140,6 +140,8 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
             if (stats.drawn) {
                 draws.Add(stats.milliseconds);
                 drawCalls.Add(stats.drawCalls);
+                triangles.Add(stats.triangles);
+                redrawn.Add(stats.redrawnPixels);
             }
             // Nothing has moved since, so nothing may be drawn.
             if (Display::Draw().drawn)
@@ -199,13 +201,16 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
     line.Set("step_ms_mean", Rounded(steps.Mean())).Set("step_ms_max", Rounded(steps.max));
     if (options.figures)
         line.Set("open_ms", Rounded(play->OpeningMilliseconds()))
+            .Set("step_cpu_ms_mean", Rounded(works.Mean()))
             .Set("step_cpu_ms_max", Rounded(works.max))
             .Set("wait_ms_max", Rounded(waits.max))
             .Set("peak_mib", PeakMiB());
     if (options.draw)
         line.Set("draw_ms_mean", Rounded(draws.Mean())).Set("draw_calls_max", int(drawCalls.max));
     if (options.draw && options.figures)
-        line.Set("draw_ms_max", Rounded(draws.max))
+        line.Set("draw_triangles_mean", int(std::round(triangles.Mean())))
+            .Set("draw_pixels_mean", int(std::round(redrawn.Mean())))
+            .Set("draw_ms_max", Rounded(draws.max))
             .Set("frames_drawn", draws.count)
             .Set("unchanged_redrawn", redrawnUnchanged);
     return line;
