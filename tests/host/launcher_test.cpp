@@ -1,12 +1,17 @@
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/display.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
 #include "framework/game/base_game_framework.h"
+#include "framework/sound/audio_source_container.h"
 #include "host/launcher/game_start_mgr.h"
 #include "host/launcher/sample_test_helper.h"
 #include "host/launcher/test_ani_ui.h"
 #include "tests/host/test_site.h"
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +166,52 @@ TEST_F(Launcher, TheTestPanelPlaysAndFreezesStatesByButtonName) {
     run.Wait(0.5f);
     EXPECT_TRUE(ui->PlayerAnimator->IsInState("wave"));
     EXPECT_EQ(ui->PlayerAnimator->NormalizedTime(), 0);
+}
+
+/// The frames that ran: over a rest the clock counts those that it let pass too.
+int ranFrames = 0;
+const FrameHook countFrames(Phase::Late, [] { ++ranFrames; });
+
+/// The launcher in a window of the offscreen driver, as the desktop host shows it.
+class LauncherInAWindow : public Launcher {
+protected:
+    LauncherInAWindow() {
+        const char* driver = getenv("SDL_VIDEODRIVER");
+        m_driver = driver ? driver : "";
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        Display::OpenWindow("test");
+    }
+    ~LauncherInAWindow() override {
+        Display::Close();
+        m_driver.empty() ? unsetenv("SDL_VIDEODRIVER") : setenv("SDL_VIDEODRIVER", m_driver.c_str(), 1);
+    }
+
+    /// Whether, within two seconds of turns, ten turns in a row run no frame.
+    bool Rests() {
+        int still = 0;
+        for (int turn = 0; turn < 120 && still < 10; ++turn) {
+            const int frame = ranFrames;
+            run.library.Turn();
+            still = ranFrames == frame ? still + 1 : 0;
+        }
+        return still == 10;
+    }
+
+private:
+    std::string m_driver;
+};
+
+TEST_F(LauncherInAWindow, RestsAgainAfterAGameWhoseSoundsOutliveIt) {
+    EXPECT_TRUE(Rests());
+    run.Tap(TestSite::ENTRY);
+    ASSERT_TRUE(run.Until([] { return Scenes::Find("BtnGameEnd").IsSet(); }));
+    run.Wait(1);
+    run.Tap("BtnBack");
+    ASSERT_TRUE(run.Until([] { return Scenes::ActiveName() == "StartScene"; }));
+    // The pool of the game's sounds stays for the next game, and looks at its sources in every frame.
+    ASSERT_TRUE(Scenes::FindComponent<AudioSourceContainer>());
+    EXPECT_TRUE(Rests());
+    EXPECT_EQ(log.Errors(), Lines());
 }
 
 TEST(LaunchWithoutTheList, OpensAnEntryOrALabelAndTellsOfAMissingOne) {
