@@ -71,6 +71,10 @@ void PastaGameManager::Step3Awake() {
     m_lineParent = Scenes::Find("Lines");
 }
 
+Routine PastaGameManager::SliceTutorialCor() {
+    return PopupHints(SlicePopup, {SLICE_HINTS[0], SLICE_HINTS[1]}, {SLICE_HINT_SECONDS[0], SLICE_HINT_SECONDS[1]});
+}
+
 void PastaGameManager::OnSelectDoughBtn(int index) {
     PlaySound(CheckSound, 1);
     if (index == 1) {
@@ -302,6 +306,10 @@ Routine PastaGameManager::FrySettingCor() {
     m_fryCor = StartRoutine(FryUpdate());
     co_await Seconds(prompt ? prompt->Length() : 0);
     protectTutoSound = true;
+}
+
+Routine PastaGameManager::FryUpdate() {
+    return CookUntilDone();
 }
 
 void PastaGameManager::CookingFrame() {

@@ -30,6 +30,7 @@ public:
     void OnSourceSelectBtn(int index) override;
     void OnToppingSelectBtn(int index) override;
     void FryAwake() override;
+    Routine FryUpdate() override;
     void CookingFrame() override;
     bool Cooked() const override;
 
@@ -37,6 +38,7 @@ public:
     void OnSelectDoughBtn(int index);
 
 private:
+    Routine SliceTutorialCor();
     Routine SelectCoughCor();
     void OnBeginCutting();
     void OnCutting(Touch touch);

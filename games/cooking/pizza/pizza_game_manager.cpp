@@ -85,10 +85,14 @@ void PizzaGameManager::Step3Awake() {
         if (const auto image = title->Get<Image>())
             image->sprite = LocSpriteData->GetLocSpriteClip("dough_txt_title");
     PizzaBaseGameManager::Step3Awake();
+    StartRoutine(DoughTutorialCor());
+}
+
+Routine PizzaGameManager::DoughTutorialCor() {
     List<Vec3> taps;
     for (const float x : DOUGH_HINT_X)
         taps.Add({x, DOUGH_HINT_Y, 0});
-    StartRoutine(PopupHints(DoughPopup, taps, {DOUGH_HINT_SECONDS, DOUGH_HINT_SECONDS, DOUGH_HINT_SECONDS}));
+    return PopupHints(DoughPopup, taps, {DOUGH_HINT_SECONDS, DOUGH_HINT_SECONDS, DOUGH_HINT_SECONDS});
 }
 
 void PizzaGameManager::OnSelectDoughBtn(int index) {
@@ -333,8 +337,17 @@ Routine PizzaGameManager::corOvenAnim() {
     protectTutoSound = true;
 }
 
+Routine PizzaGameManager::FryUpdate() {
+    m_cookingGauge = ovenGaugeAnimator;
+    if (!m_cookingGauge) {
+        Log::Warning("ovenGaugeAnimator is null in FryUpdate, falling back to Find().");
+        m_cookingGauge = Scenes::Find("oven_gauge")->Get<Animator>();
+    }
+    return CookUntilDone();
+}
+
 bool PizzaGameManager::Cooked() const {
-    return ovenGaugeAnimator->NormalizedTime(0) > GAUGE_DONE;
+    return m_cookingGauge->NormalizedTime(0) > GAUGE_DONE;
 }
 
 // The ending.

@@ -47,6 +47,7 @@ public:
     void ToppingAwake() override;
     void OnToppingSelectBtn(int index) override;
     void FryAwake() override;
+    Routine FryUpdate() override;
     bool Cooked() const override;
     void EndingAwake() override;
     Routine EndingSequence() override;
@@ -58,6 +59,7 @@ public:
 
 private:
     Routine SelectCoughCor();
+    Routine DoughTutorialCor();
     void StickDrag(Touch touch);
     void OnDoughEnter(Ref<Collider2D> collider);
     Routine corScale();
@@ -71,6 +73,9 @@ private:
     void SetPizzaAlpha(float alpha) const;
     float PizzaAlpha() const;
     void BakedLook(bool wellDone);
+
+    /// The oven gauge's animator that the cooking watches.
+    Ref<Animator> m_cookingGauge;
 };
 
 }

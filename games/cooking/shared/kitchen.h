@@ -148,8 +148,7 @@ public:
     virtual void ToppingAwake();
     virtual void OnToppingSelectBtn(int index);
     virtual void FryAwake() {}
-    /// The cooking: the clock ticks each time its sound ends and the flame cools each second, down to its floor,
-    /// until the dish is `Cooked()`; then a bell, the step's own sound stops and the check button comes.
+    /// The cooking, which a dish supplies (most through `CookUntilDone`); this one only yields once and ends.
     virtual Routine FryUpdate();
     /// What the cooking moves in each of its frames, before the flame cools.
     virtual void CookingFrame() {}
@@ -224,6 +223,10 @@ protected:
     void ReactTo(int result);
     /// While `popup` shows, the finger taps each of `taps` in turn, staying that many `seconds` at each.
     Routine PopupHints(Ref<SceneObject> popup, List<Vec3> taps, List<float> seconds);
+    /// The cooking of the pizza and the pasta: the clock ticks each time its sound ends and the flame cools each
+    /// second, down to its floor, until the dish is `Cooked()`; then a bell, the step's own sound stops and the check
+    /// button comes.
+    Routine CookUntilDone();
     /// The finger stops, if there is one.
     void StopHint(bool isCheck = false) const;
     /// A topping's button as the pizza and the pasta answer it: the button lit, the finger paused and pointing at

@@ -212,11 +212,15 @@ void KitchenGameManager::FireAnimControl() {
 }
 
 Routine KitchenGameManager::FryUpdate() {
+    co_await NextFrame();
+}
+
+Routine KitchenGameManager::CookUntilDone() {
     constexpr float TICK_MARGIN = 0.1f;
     const Ref<SoundClip> tick = GetSound("step5_clock");
     const float tickLength = tick ? tick->Length() : 1;
     PlaySound(tick, 1);
-    float nextTick = Time::Now() + tickLength;
+    float clockTime = Time::Now() + tickLength;
     float nextCooling = Time::Now() + 1;
     if (Rules().cookingWaitsAFrame)
         co_await NextFrame();
@@ -228,8 +232,8 @@ Routine KitchenGameManager::FryUpdate() {
             FireAnimControl();
         }
         co_await NextFrame();
-        if (nextTick - Time::Now() < TICK_MARGIN) {
-            nextTick = Time::Now() + tickLength;
+        if (clockTime - Time::Now() < TICK_MARGIN) {
+            clockTime = Time::Now() + tickLength;
             PlaySound(tick, 1);
         }
         if (Cooked()) {

@@ -156,6 +156,22 @@ TEST(Pizza, TapsRaiseTheFlameBandByBandAndTheGoodBandHoldsItsFloor) {
     EXPECT_FLOAT_EQ(game->FirePower, 8);
 }
 
+TEST(Pizza, WithoutItsGaugeAnimatorTheOvenCooksByTheGaugeFoundByName) {
+    Play play(PIZZA);
+    PizzaHands hands(play);
+    hands.PlayUntil([&] {
+        const auto game = hands.Game();
+        return game->nowStep == PastaStep::Fry && game->ovenGaugeAnimator->IsEnabled();
+    });
+    const auto game = hands.Game();
+    game->m_fryCor.Stop();
+    game->ovenGaugeAnimator = nullptr;
+    game->m_fryCor = game->StartRoutine(game->FryUpdate());
+    EXPECT_TRUE(play.Logged().Has("ovenGaugeAnimator is null in FryUpdate, falling back to Find()."));
+    EXPECT_TRUE(play.WaitUntil([&] { return game->m_fireDone; }));
+    EXPECT_GT(play.Find("oven_gauge")->Get<Animator>()->NormalizedTime(0), 0.6f);
+}
+
 TEST(Pizza, ThePaintingHandRestsFromEachStrokesFirstPointAndComesBackWhenTheChildIsStill) {
     Play play(PIZZA);
     PizzaHands hands(play);
