@@ -86,6 +86,11 @@ TEST(KitSound, ChangedSoundsAreNotMistakenForEachOther) {
     EXPECT_NEAR(Decoded(beep.With(beep, 1)).Length(), length + 1, 0.001);
     EXPECT_NEAR(Decoded(Sound("Hello").Louder(-12)).Loudness(), Decoded("Hello").Loudness() - 12, 0.5);
     EXPECT_LT(beep.Louder(40).Render().Peak(), 0);
+    // Softened peaks leave a tune room to be raised further, with its body as loud as before.
+    const Wave tune = Sound(Tune::Kitchen).Render(), softened = Sound(Tune::Kitchen).Softened(4).Render();
+    EXPECT_NEAR(softened.Peak(), tune.Peak() - 4, 1.5);
+    EXPECT_LT(softened.Peak(), tune.Peak() - 2.5f);
+    EXPECT_NEAR(softened.Loudness(), tune.Loudness(), 0.5);
     EXPECT_NE(Sound(Effect::Motor).Lasting(5).Render().samples[Wave::Count(4.001f)], 0);
     EXPECT_EQ(beep.Then("Hello").Kind(), SoundKind::Voice);
 }

@@ -239,8 +239,8 @@ RECIPE("lb_dessert_cupcake") {
     game->stepObjs = {PourStep(root), OvenStep(root), CreamStep(root)};
 
     auto data = pack.Asset<DessertScriptableObject>("dessert_cupcake");
-    // The game plays its music at 0.125 of its level.
-    const Sound KITCHEN_MUSIC = Sound(Tune::Kitchen).Louder(MusicMakeUp(0.125f));
+    // The game plays its music at 0.125 of its level, more than the tune's peaks leave room for.
+    const Sound KITCHEN_MUSIC = Sound(Tune::Kitchen).Softened(4).Louder(MusicMakeUp(0.125f));
     data->m_soundData = pack.Sounds({{"cupcake bgm", KITCHEN_MUSIC}}, {{"ok button", Effect::Click},
                                                                        {"next scene", Effect::Whoosh},
                                                                        {"notice", Effect::Ding},

@@ -439,8 +439,8 @@ RECIPE("lb_dessert_icecream") {
     for (const Flavour& flavour : Flavours())
         data->listMilkBody.Add(pack.Sprite(JugMilk(flavour), 2.4f, "milk_" + flavour.name));
 
-    // The game plays its music at 0.125 of its level.
-    const Sound KITCHEN_MUSIC = Sound(Tune::Kitchen).Louder(MusicMakeUp(0.125f));
+    // The game plays its music at 0.125 of its level, more than the tune's peaks leave room for.
+    const Sound KITCHEN_MUSIC = Sound(Tune::Kitchen).Softened(4).Louder(MusicMakeUp(0.125f));
     data->m_soundData = pack.Sounds({{"icecream bgm", KITCHEN_MUSIC}}, {{"topping applied", Effect::Pop},
                                                                         {"blender on", Effect::Click},
                                                                         {"blender", Effect::Motor},

@@ -257,8 +257,8 @@ RECIPE("lb_dessert_juice") {
     PourCup(root);
 
     auto data = pack.Asset<DessertScriptableObject>("dessert_juice");
-    // The game plays its music at 0.125 of its level.
-    const Sound FAIR_MUSIC = Sound(Tune::Fair).Louder(MusicMakeUp(0.125f));
+    // The game plays its music at 0.125 of its level, more than the tune's peaks leave room for.
+    const Sound FAIR_MUSIC = Sound(Tune::Fair).Softened(4).Louder(MusicMakeUp(0.125f));
     data->m_soundData = pack.Sounds({{"juice bgm", FAIR_MUSIC}}, {{"ok button", Effect::Click},
                                                                   {"next scene", Effect::Whoosh},
                                                                   {"redofruits", Effect::Pop},

@@ -77,6 +77,21 @@ Sound Sound::Louder(float decibels) const {
     });
 }
 
+Sound Sound::Softened(float decibels) const {
+    return Changed("softened " + to_string(decibels), [=](Wave& wave) {
+        // Between a knee twice as far below the peak and the peak, samples bend towards the lowered peak.
+        const float peak = std::pow(10.0f, wave.Peak() / 20), lowered = peak * std::pow(10.0f, -decibels / 20);
+        const float knee = peak * std::pow(10.0f, -2 * decibels / 20), room = lowered - knee;
+        if (decibels <= 0 || room <= 0)
+            return;
+        for (float& sample : wave.samples) {
+            const float size = std::abs(sample);
+            if (size > knee)
+                sample = std::copysign(knee + room * std::tanh((size - knee) / room), sample);
+        }
+    });
+}
+
 Sound Sound::Lasting(float seconds) const {
     Sound result = Changed("lasting " + to_string(seconds), [seconds, loops = m_loops](Wave& wave) {
         const std::size_t period = wave.samples.size();

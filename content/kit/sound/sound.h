@@ -29,7 +29,11 @@ public:
 
     /// Higher and shorter, or lower and longer; 12 semitones are an octave.
     Sound Pitched(float semitones) const;
+    /// Louder by that much, or as much as keeps its peak 1 dB below full scale.
     Sound Louder(float decibels) const;
+    /// Its highest peaks brought down by up to `decibels`, softly, and what lies well below them left alone: room for a
+    /// `Louder` that its peaks would stop short, as for the music of a game that plays it very softly.
+    Sound Softened(float decibels) const;
     /// Exactly this long, for a game that waits on a clip. Music and running effects repeat; the rest end in silence.
     Sound Lasting(float seconds) const;
     /// This, a pause, and then another sound.
@@ -86,7 +90,7 @@ inline constexpr float MUSIC_UNDER_SOFT_LINES = 4;
 /// In dB: what a game that plays its music at `volume` of its level (the makeovers at 0.2, the desserts at 0.125) takes
 /// from it, for the music to make up, so that the lines stand above it as the kit levels them and no further:
 /// `Sound(Tune::Stroll).Louder(MusicMakeUp(0.2f))`. A tune keeps 1 dB below full scale, which may leave a very quiet
-/// game some of it short.
+/// game some of it short: `Softened` its peaks first.
 inline float MusicMakeUp(float volume) {
     return -20 * std::log10(volume);
 }
