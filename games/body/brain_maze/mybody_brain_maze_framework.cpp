@@ -2,11 +2,6 @@
 
 namespace Quorbel::Dev {
 
-void MybodyBrainMazeFramework::OnCreate() {
-    if (!*instance)
-        instance = Ref(this);
-}
-
 Task<> MybodyBrainMazeFramework::SetAddressableBundle() {
     m_MybodyBrainMazeData = co_await LoadGameData<MyBody::MyBodyBrainMazeData>(DataKey::ByIndex());
     SetupforBaseDatas();

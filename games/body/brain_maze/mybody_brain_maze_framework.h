@@ -8,27 +8,18 @@ namespace Quorbel::Dev {
 
 /// The brain maze as a game of the library: it loads the data, looks up the clips, places the scene and waits until
 /// the light bulb is on.
-class MybodyBrainMazeFramework : public MyBodySceneGame {
+class MybodyBrainMazeFramework : public MyBodySceneGameOf<MybodyBrainMazeFramework> {
 public:
     Ref<MyBody::MyBodyBrainMazeData> m_MybodyBrainMazeData;
     Ref<SoundClip> currentBGM, introClip, didItClip, wrongClip;
     Ref<MyBody::BrainMazeManager> brainMazeManager;
     CONTENT_FIELDS(MybodyBrainMazeFramework)
 
-    /// The running game: the first of its kind to be created.
-    static Ref<MybodyBrainMazeFramework> Instance() { return *instance; }
-
     Task<> SetAddressableBundle() override;
     void SetupforBaseDatas();
     void GetMainSceneObject();
     void InitGame() override;
     Routine OnGameIntro() override;
-
-protected:
-    void OnCreate() override;
-
-private:
-    static inline PerRun<Ref<MybodyBrainMazeFramework>> instance;
 };
 
 }

@@ -2,11 +2,6 @@
 
 namespace Quorbel::Dev {
 
-void MybodyRandomCircleFramework::OnCreate() {
-    if (!*instance)
-        instance = Ref(this);
-}
-
 Task<> MybodyRandomCircleFramework::SetAddressableBundle() {
     m_MybodyCircleData = co_await LoadGameData<MyBody::MyBodyRandomCicleData>(DataKey::ByIndex());
     SetupforBaseDatas();

@@ -8,7 +8,7 @@ namespace Quorbel::Dev {
 
 /// The five-senses wheel as a game of the library: it loads the data, looks up the clips, places the scene and waits
 /// until the wheel's third round is over.
-class MybodyRandomCircleFramework : public MyBodySceneGame {
+class MybodyRandomCircleFramework : public MyBodySceneGameOf<MybodyRandomCircleFramework> {
 public:
     Ref<MyBody::MyBodyRandomCicleData> m_MybodyCircleData;
 
@@ -19,20 +19,11 @@ public:
     Ref<MyBody::RandomCircleBoardManager> randomCircleManager;
     CONTENT_FIELDS(MybodyRandomCircleFramework)
 
-    /// The running game: the first of its kind to be created.
-    static Ref<MybodyRandomCircleFramework> Instance() { return *instance; }
-
     Task<> SetAddressableBundle() override;
     void SetupforBaseDatas();
     void GetMainSceneObject();
     void InitGame() override;
     Routine OnGameIntro() override;
-
-protected:
-    void OnCreate() override;
-
-private:
-    static inline PerRun<Ref<MybodyRandomCircleFramework>> instance;
 };
 
 }

@@ -25,4 +25,21 @@ protected:
     void CopyScene(const Ref<MyBody::MyBodyGameDataContainer>& data);
 };
 
+/// One such game class, with its instance.
+template <class Self>
+class MyBodySceneGameOf : public MyBodySceneGame {
+public:
+    /// The running game: the first of its kind to be created.
+    static Ref<Self> Instance() { return *instance; }
+
+protected:
+    void OnCreate() override {
+        if (!*instance)
+            instance = Ref<Self>(static_cast<Self*>(this));
+    }
+
+private:
+    static inline PerRun<Ref<Self>> instance;
+};
+
 }
