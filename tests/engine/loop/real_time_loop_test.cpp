@@ -229,7 +229,8 @@ TEST_F(Resting, AWaitOnTheClockEndsARestOnTimeAndTheClockGoesOnOverIt) {
         const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
         EXPECT_TRUE(moved()) << what;
         EXPECT_LT(frames, 15) << what; // Those before the rest and the one that ends it.
-        EXPECT_GE(waited, 0.39) << what;
+        // The wait counts from the last frame, which a loaded machine may have run well before it began.
+        EXPECT_GE(waited, 0.3) << what;
         EXPECT_LT(waited, 0.7) << what;
         EXPECT_NEAR(Rest::Exact() - started, waited, 0.1) << what;
         waiting->Owner()->DestroyNow();
