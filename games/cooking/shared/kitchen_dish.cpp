@@ -221,13 +221,13 @@ Routine KitchenGameManager::CookUntilDone() {
     const float tickLength = tick ? tick->Length() : 1;
     PlaySound(tick, 1);
     float clockTime = Time::Now() + tickLength;
-    float nextCooling = Time::Now() + 1;
+    float ReduceTime = Time::Now() + 1;
     if (Rules().cookingWaitsAFrame)
         co_await NextFrame();
     while (true) {
         CookingFrame();
-        if (Time::Now() > nextCooling) {
-            nextCooling = Time::Now() + 1;
+        if (Time::Now() > ReduceTime) {
+            ReduceTime = Time::Now() + 1;
             FirePower = std::max(FirePower - Rules().cooling, MimPower);
             FireAnimControl();
         }
