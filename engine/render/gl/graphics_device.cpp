@@ -146,7 +146,7 @@ void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const
             Scissor(batch.state.scissor.Intersection(pass.area));
             Apply(batch.state);
             if (batch.view >= 0 && !keptBound)
-                glBindVertexArray(m_kept->Layout());
+                m_kept->Bind();
             else if (batch.view < 0 && keptBound)
                 glBindVertexArray(m_layout);
             keptBound = batch.view >= 0;

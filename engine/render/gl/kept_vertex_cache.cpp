@@ -57,7 +57,22 @@ std::vector<uint32_t> KeptVertexCache::Prepare(const Plan& plan) {
         });
         entry = copies.empty() ? m_copies.erase(entry) : std::next(entry);
     }
-    if (m_free >= LEAST_FREED && m_free * 2 > m_used)
+    // What this drawing brings that no copy holds yet goes in at once, so the buffer is made as large as it must be
+    // once, rather than doubled and copied again and again in the drawing that first shows a whole street.
+    uint64_t incoming = 0;
+    for (const KeptDraw& draw : plan.kept) {
+        const auto found = m_copies.find(draw.vertices.get());
+        const uint64_t stamp = draw.vertices->Stamp();
+        if (found == m_copies.end() || std::ranges::none_of(found->second, [&](const Copy& copy) {
+                return copy.stamp == stamp && copy.additive == draw.additive &&
+                       SamePlace(copy.localToWorld, draw.localToWorld);
+            }))
+            incoming += draw.vertices->Vertices().size();
+    }
+    const uint64_t live = m_used - m_free;
+    if (m_used + incoming > m_capacity && live + incoming > 0)
+        Repack(uint32_t(std::max<uint64_t>((live + incoming) * 5 / 4, 1u << 14)));
+    else if (m_free >= LEAST_FREED && m_free * 2 > m_used)
         Repack(m_capacity);
 
     // Placing one may move the others, so where each starts is read once all are placed.
@@ -112,17 +127,14 @@ void KeptVertexCache::Upload(Copy& copy, const KeptDraw& draw) {
         m_placed[index] = {at.x,
                            at.y,
                            at.z,
-                           1,
-                           0.5f,
-                           0.5f,
                            uint8_t(colour),
                            uint8_t(colour >> 8),
                            uint8_t(colour >> 16),
                            draw.additive ? uint8_t(0) : uint8_t(colour >> 24)};
     }
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(copy.first * sizeof(PlanVertex)),
-                    GLsizeiptr(m_placed.size() * sizeof(PlanVertex)), m_placed.data());
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(copy.first * sizeof(Placed)),
+                    GLsizeiptr(m_placed.size() * sizeof(Placed)), m_placed.data());
 }
 
 uint32_t KeptVertexCache::Allocate(uint32_t count) {
@@ -138,7 +150,7 @@ uint32_t KeptVertexCache::Allocate(uint32_t count) {
         return first;
     }
     if (m_used + count > m_capacity)
-        Repack(std::max({m_capacity * 2, m_used - m_free + count, 1u << 14}));
+        Repack(std::max({m_capacity + m_capacity / 2, m_used - m_free + count, 1u << 14}));
     const uint32_t first = m_used;
     m_used += count;
     return first;
@@ -170,15 +182,14 @@ void KeptVertexCache::Repack(uint32_t capacity) {
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_COPY_WRITE_BUFFER, buffer);
-    glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(size_t(capacity) * sizeof(PlanVertex)), nullptr, GL_DYNAMIC_DRAW);
+    glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(size_t(capacity) * sizeof(Placed)), nullptr, GL_DYNAMIC_DRAW);
     glBindBuffer(GL_COPY_READ_BUFFER, m_buffer);
     uint32_t used = 0;
     for (auto& [vertices, copies] : m_copies)
         for (Copy& copy : copies) {
             if (copy.count > 0)
-                glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER,
-                                    GLintptr(copy.first * sizeof(PlanVertex)), GLintptr(used * sizeof(PlanVertex)),
-                                    GLsizeiptr(copy.count * sizeof(PlanVertex)));
+                glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, GLintptr(copy.first * sizeof(Placed)),
+                                    GLintptr(used * sizeof(Placed)), GLsizeiptr(copy.count * sizeof(Placed)));
             copy.first = used;
             used += copy.count;
         }
@@ -192,7 +203,18 @@ void KeptVertexCache::Repack(uint32_t capacity) {
     glBindVertexArray(m_layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
-    DescribePlanVertices();
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Placed), Offset(offsetof(Placed, x)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Placed), Offset(offsetof(Placed, red)));
+    glEnableVertexAttribArray(0);
+    glDisableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+}
+
+void KeptVertexCache::Bind() const {
+    glBindVertexArray(m_layout);
+    // What is read where the texture coordinates have no array, which is the context's and not the layout's: the
+    // middle of the texture, as the plan's own vertices of one colour take.
+    glVertexAttrib2f(1, 0.5f, 0.5f);
 }
 
 }

@@ -13,7 +13,8 @@ void DescribePlanVertices();
 
 /// The device's copies of kept vertices, placed in the world, all in one buffer so that draws of many models can be
 /// one call. A copy is made when its vertices are first drawn, made again when they or their place change, and goes
-/// once they have gone.
+/// once they have gone. Kept vertices are of plain colour, so a copy holds a place and a colour, 16 bytes, where a
+/// vertex of the plan takes 28: the program reads the texture's middle and a w of 1 for them.
 class KeptVertexCache {
 public:
     /// Needs a current context; `indices` is the buffer of indices that draws from the copies read.
@@ -25,8 +26,8 @@ public:
     /// Makes what the plan draws ready, and says for each of its kept draws where its vertices start. Changes which
     /// vertex array and array buffer are bound.
     std::vector<uint32_t> Prepare(const Plan& plan);
-    /// The vertex array that reads the copies.
-    unsigned Layout() const { return m_layout; }
+    /// Binds the vertex array that reads the copies.
+    void Bind() const;
 
 private:
     struct Copy {
@@ -39,6 +40,10 @@ private:
     };
     struct Room {
         uint32_t first = 0, count = 0;
+    };
+    struct Placed {
+        float x, y, z;
+        uint8_t red, green, blue, alpha;
     };
 
     uint32_t Allocate(uint32_t count);
@@ -53,7 +58,7 @@ private:
     std::vector<Room> m_rooms;                       ///< What was freed below `m_used`, in order.
     /// The same vertices may be drawn in several places at once.
     std::map<const KeptVertices*, std::vector<Copy>> m_copies;
-    std::vector<PlanVertex> m_placed; ///< Room to place vertices in before they go.
+    std::vector<Placed> m_placed; ///< Room to place vertices in before they go.
 };
 
 }
