@@ -10,7 +10,7 @@ function(quorbel_packages target)
 endfunction()
 
 # What the library stands on. glm, nlohmann-json and CLI11 are headers only.
-quorbel_packages(quorbel_backends fmt sdl2 SDL2_image SDL2_ttf glesv2 openal sndfile bullet libcurl libzip libcrypto sqlite3
+quorbel_packages(quorbel_backends fmt sdl2 SDL2_image SDL2_ttf glesv2 openal sndfile bullet libcurl libzip zlib libcrypto sqlite3
     libavformat libavcodec libavutil libswscale libswresample)
 target_link_libraries(quorbel_backends INTERFACE box2d kissfft-float)
 

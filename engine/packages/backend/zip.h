@@ -3,15 +3,16 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
-
-struct zip;
+#include <unordered_map>
 
 namespace Quorbel {
 
 /// Reads the entries of a zip archive into memory, one at a time; nothing is ever unpacked to disk. Every failure is
-/// an `Error`.
+/// an `Error`. Its directory is read once, as it opens, and only for what a read needs: names, sizes, checksums and
+/// places, not the entries' dates.
 class ZipReader {
 public:
     /// Holds the file open, so it stays readable when the cache drops it.
@@ -26,11 +27,22 @@ public:
     std::string Read(const std::string& name, int64_t maxBytes) const;
 
 private:
+    struct Entry {
+        uint64_t header = 0, packedSize = 0, size = 0;
+        uint32_t checksum = 0;
+        uint16_t flags = 0, method = 0;
+    };
+
     ZipReader() = default;
-    void CheckSizes() const;
+    /// Fills `m_entries` from the central directory, checking its counts and sizes against the limits.
+    void ReadDirectory();
+    /// The archive's bytes from `offset`, as many as `into` holds; false where it holds fewer.
+    bool ReadAt(uint64_t offset, std::span<char> into) const;
 
     std::string m_bytes;
-    zip* m_zip = nullptr;
+    int m_file = -1;
+    uint64_t m_size = 0;
+    std::unordered_map<std::string, Entry> m_entries;
 };
 
 /// An archive's entries: name to bytes.

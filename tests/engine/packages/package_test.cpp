@@ -271,4 +271,123 @@ TEST_F(PackageFormat, ACutAlteredOrOversizedArchiveIsAnError) {
     EXPECT_THAT(failureOf(ArchiveWithTwinOf(LampContent())), HasSubstr("two entries named \"documents/0/0\""));
 }
 
+/// A number of `bytes` little-endian bytes at `at`, read or written.
+uint64_t NumberAt(const std::string& archive, size_t at, int bytes) {
+    uint64_t value = 0;
+    for (int index = bytes; index-- > 0;)
+        value = value << 8 | uint8_t(archive[at + size_t(index)]);
+    return value;
+}
+void SetNumber(std::string& archive, size_t at, int bytes, uint64_t value) {
+    for (int index = 0; index < bytes; ++index, value >>= 8)
+        archive[at + size_t(index)] = char(value & 0xFF);
+}
+std::string Number(int bytes, uint64_t value) {
+    std::string number(size_t(bytes), '\0');
+    SetNumber(number, 0, bytes, value);
+    return number;
+}
+
+/// Where the directory's record of the entry `name` starts; the archive has no comment.
+size_t DirectoryEntryOf(const std::string& archive, const std::string& name) {
+    size_t at = NumberAt(archive, archive.size() - 6, 4);
+    while (archive.compare(at + 46, name.size(), name) != 0 || NumberAt(archive, at + 28, 2) != name.size())
+        at += 46 + NumberAt(archive, at + 28, 2) + NumberAt(archive, at + 30, 2) + NumberAt(archive, at + 32, 2);
+    return at;
+}
+
+/// The same archive as a writer of large archives lays it out: each entry's place in the extra field of 64 bits, and
+/// the directory's in the end record of 64 bits.
+std::string AsZip64(const std::string& archive) {
+    const size_t count = NumberAt(archive, archive.size() - 12, 2),
+                 directoryAt = NumberAt(archive, archive.size() - 6, 4);
+    std::string directory;
+    for (size_t at = directoryAt, index = 0; index < count; ++index) {
+        const size_t name = NumberAt(archive, at + 28, 2), extra = NumberAt(archive, at + 30, 2),
+                     comment = NumberAt(archive, at + 32, 2);
+        std::string entry = archive.substr(at, 46 + name + extra);
+        SetNumber(entry, 30, 2, extra + 12);
+        SetNumber(entry, 42, 4, 0xFFFFFFFF);
+        directory += entry + Number(2, 1) + Number(2, 8) + Number(8, NumberAt(archive, at + 42, 4)) +
+                     archive.substr(at + 46 + name + extra, comment);
+        at += 46 + name + extra + comment;
+    }
+    const size_t zip64At = directoryAt + directory.size();
+    return archive.substr(0, directoryAt) + directory + Number(4, 0x06064b50) + Number(8, 44) + Number(4, 45) +
+           Number(8, 0) + Number(8, count) + Number(8, count) + Number(8, directory.size()) + Number(8, directoryAt) +
+           Number(4, 0x07064b50) + Number(4, 0) + Number(8, zip64At) + Number(4, 1) + Number(4, 0x06054b50) +
+           Number(4, 0) + Number(4, 0xFFFFFFFF) + Number(4, 0xFFFFFFFF) + Number(4, 0xFFFFFFFF) + Number(2, 0);
+}
+
+TEST(ZipArchive, ReadsEachEntryWholeAndRefusesOneThatIsNotWhatTheDirectorySays) {
+    // Bytes that deflate to more than the piece read from a file at a time, and a picture, which is stored as it is.
+    std::string large(300'000, '\0');
+    for (size_t index = 0; index < large.size(); ++index)
+        large[index] = char((index * 2654435761u) >> 13);
+    const std::string picture = "\x89PNG not really a picture", empty;
+    const std::string archive = WriteZip({{"large", large}, {"picture", picture}, {"empty", empty}});
+    const auto local = [&](const std::string& name) {
+        return size_t(NumberAt(archive, DirectoryEntryOf(archive, name) + 42, 4));
+    };
+
+    TempDir folder;
+    const auto failure = [&](const std::string& bytes, const std::string& name, int64_t maxBytes = 1 << 20) {
+        Files::Write(folder / "archive.zip", bytes);
+        std::string fromFile = ErrorOf([&] { ZipReader::OpenFile(folder / "archive.zip")->Read(name, maxBytes); });
+        std::string fromBytes = ErrorOf([&] { ZipReader::OpenBytes(bytes)->Read(name, maxBytes); });
+        EXPECT_EQ(fromFile, fromBytes) << name;
+        return fromBytes;
+    };
+    for (const std::string& whole : {archive, AsZip64(archive)}) {
+        auto reader = ZipReader::OpenBytes(whole);
+        EXPECT_EQ(reader->Read("large", 1 << 20), large);
+        EXPECT_EQ(reader->Read("picture", 100), picture);
+        EXPECT_EQ(reader->Read("empty", 0), empty);
+        Files::Write(folder / "archive.zip", whole);
+        EXPECT_EQ(ZipReader::OpenFile(folder / "archive.zip")->Read("large", 1 << 20), large);
+        EXPECT_EQ(failure(whole, "lamp"), "the entry \"lamp\" is missing");
+        EXPECT_EQ(failure(whole, "large", 1000), "the entry \"large\" is too large");
+    }
+
+    struct Fault {
+        const char* what;
+        std::string entry;
+        std::function<void(std::string&)> make;
+        const char* error;
+    };
+    const auto directory = [&](const std::string& name, size_t field, int bytes, int64_t by) {
+        return [=, &archive](std::string& altered) {
+            const size_t at = DirectoryEntryOf(archive, name) + field;
+            SetNumber(altered, at, bytes, NumberAt(archive, at, bytes) + uint64_t(by));
+        };
+    };
+    const Fault FAULTS[] = {
+        {"a packed byte changed", "large", [&](std::string& a) { a[local("large") + 5000] ^= 0x20; }, "damaged"},
+        {"a stored byte changed", "picture", [&](std::string& a) { a[a.find("not really")] ^= 1; }, "damaged"},
+        {"longer than it says", "large", directory("large", 24, 4, -1), "damaged"},
+        {"shorter than it says", "large", directory("large", 24, 4, 1), "damaged"},
+        {"stored, shorter than it says", "picture", directory("picture", 24, 4, 1), "damaged"},
+        {"its checksum wrong", "empty", directory("empty", 16, 4, 1), "damaged"},
+        {"packed bytes beyond the end", "large", directory("large", 20, 4, 1 << 20), "damaged"},
+        {"its header elsewhere", "large", directory("large", 42, 4, 1), "damaged"},
+        {"an unknown compression", "large", directory("large", 10, 2, 1), "can't be opened"},
+        {"encrypted", "picture", directory("picture", 8, 2, 1), "can't be opened"},
+    };
+    for (const Fault& fault : FAULTS) {
+        std::string altered = archive;
+        fault.make(altered);
+        EXPECT_THAT(failure(altered, fault.entry), AllOf(HasSubstr("\"" + fault.entry + "\""), HasSubstr(fault.error)))
+            << fault.what;
+        EXPECT_EQ(failure(altered, "picture" == fault.entry ? "empty" : "picture"), "no error") << fault.what;
+    }
+    // What the directory says of its entries together is checked as it is opened.
+    std::string beyond = archive;
+    directory("large", 24, 4, 512 << 20)(beyond);
+    EXPECT_THAT(ErrorOf([&] { ZipReader::OpenBytes(beyond); }), HasSubstr("too large when unpacked"));
+    std::string cut = archive;
+    SetNumber(cut, cut.size() - 14, 2, 4);
+    SetNumber(cut, cut.size() - 12, 2, 4);
+    EXPECT_THAT(ErrorOf([&] { ZipReader::OpenBytes(cut); }), HasSubstr("damaged"));
+}
+
 }
