@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace Quorbel::Drawing {
@@ -17,6 +18,18 @@ void Scissor(PixelRect area) {
 
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
+}
+
+/// Hands `bytes` to the buffer bound to `target`, whose storage of `room` bytes is made anew only when they don't fit.
+/// A software driver makes a buffer's storage anew at each `glBufferData`, and storage made and freed at every
+/// drawing, some megabytes of a 3D game's, leaves the allocator's heap holes among what lives longer, which stay.
+void Stream(GLenum target, std::span<const std::byte> bytes, size_t& room) {
+    if (bytes.size() > room) {
+        room = std::max<size_t>(bytes.size() + bytes.size() / 2, 1 << 16);
+        glBufferData(target, GLsizeiptr(room), nullptr, GL_STREAM_DRAW);
+    }
+    if (!bytes.empty())
+        glBufferSubData(target, 0, GLsizeiptr(bytes.size()), bytes.data());
 }
 
 void Apply(const PieceState& state) {
@@ -134,8 +147,8 @@ void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const
         keptAt);
     const auto vertices = std::as_bytes(std::span(batches.vertices)),
                indices = std::as_bytes(std::span(batches.indices));
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size()), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size()), indices.data(), GL_STREAM_DRAW);
+    Stream(GL_ARRAY_BUFFER, vertices, m_vertexRoom);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, indices, m_indexRoom);
 
     target.Bind(std::ranges::any_of(batches.passes, NeedsDepthOrStencil));
     bool keptBound = false;

@@ -36,6 +36,7 @@ private:
     /// The pieces' vertices, and the four corners of the copy to the window.
     unsigned m_layout = 0, m_copyLayout = 0;
     unsigned m_vertices = 0, m_indices = 0;
+    size_t m_vertexRoom = 0, m_indexRoom = 0; ///< In bytes, of `m_vertices` and `m_indices`.
     std::optional<KeptVertexCache> m_kept;
     std::optional<Framebuffer> m_screen;
 };
