@@ -288,8 +288,10 @@ RECIPE("lb_skeletonpuzzle") {
     data->m_gameObject = top;
     // The closing line by language comes first; this game has no voices of its own, and no Korean, Chinese or
     // Japanese voice is made here, so those hear the English.
+    // The puzzle's tune fills the pauses of the closing line, the quietest voice: a little softer, the lines stand
+    // about 12 dB above it.
     data->m_soundData = pack.Sounds(
-        {{"bgm", Tune::Puzzle}},
+        {{"bgm", Sound(Tune::Puzzle).Louder(-1)}},
         {{"line_en", line},
          {"line_ko", line},
          {"line_zh", line},
