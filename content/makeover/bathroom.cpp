@@ -149,4 +149,28 @@ Art TowelCupboard() {
         .Done();
 }
 
+// The middle, x from -5 to 5, holds what every screen sees; the rest stands whole beyond it, right and left.
+Art Room() {
+    Sketch room(24, 10);
+    Walls(room, 24, 5, 0.3f, -2.5f, -5);
+    room.Put(Shelf(Art("lotion-bottle"), Art("sponge")), -3.3f, 3.3f)
+        .Put(Mirror(), 0.4f, 2.35f)
+        .Stand(Sink(), 0.4f, -2.55f, 3.2f)
+        .Put(TowelRail(0xff9ec4, 0xffd84a), 3.5f, 2.5f)
+        .Put(Mat(0x8fd0ff), 0.4f, -3.2f, 3.6f)
+        .Put(Art("bubbles"), -1.4f, 0.9f, 0.8f)
+        .Put(Art("bubbles"), 2.4f, -0.4f, 0.7f);
+    // Wider screens, right and left.
+    room.Stand(Art("potted-plant"), 6.1f, -2.9f, 1.3f)
+        .Put(Scenery::Window(0x9fe3c8), 7.8f, 2.3f, 1.9f)
+        .Stand(Art("basket"), 7.8f, -2.9f, 1.2f)
+        .Stand(TowelCupboard(), 10.0f, -2.7f, 4.2f)
+        .Stand(Art("duck"), -6.1f, -3.0f, 0.8f)
+        .Put(TowelRail(0x8fd0ff, 0xff9ec4), -7.8f, 1.2f, 2.0f)
+        .Stand(Art("potted-plant"), -7.8f, -2.9f, 1.5f)
+        .Put(BrushShelf(), -10.0f, 1.6f, 1.9f)
+        .Stand(Art("bathtub"), -10.0f, -3.0f, 2.0f);
+    return room.Done();
+}
+
 }

@@ -25,4 +25,11 @@ Art Mat(Ink ink);
 /// A tall cupboard of towels with a plant on top, 2 wide and 4.4 high; its foot is at the bottom of the frame.
 Art TowelCupboard();
 
+/// The makeovers' bathroom of a backdrop's size, 24 by 10, for one who is washed at the left of the middle with the
+/// tools on the right. A square screen sees x from -5 to 5: a shelf over the child, a basin with its mirror in the
+/// middle and a towel rail over the tools. Each wider screen brings more of the room, whole: at 4:3 (to 6.7) a plant
+/// and a duck, at 16:9 (to 8.9) a round window over a basket and towels on a rail, at 21:9 (to 11.7) a towel cupboard
+/// on the right and a little bath on the left.
+Art Room();
+
 }

@@ -1,3 +1,4 @@
+#include "content/makeover/bathroom.h"
 #include "content/makeover/shared_dino.h"
 #include "games/makeover/tamsel/tamsel_game_manager.h"
 
@@ -438,7 +439,8 @@ void ItemStage(const Node& root, Pack& pack, TamselGameManager& game) {
 RECIPE("lb_makeover_tamsel") {
     pack.SetViewHeight(VIEW);
     // Dressed, Tamsel stands far to the left with his hair and hat above him: a square or 4:3 screen sees all of him.
-    const Node root = MakeoverRoot(pack, Theme::Bathroom, 800);
+    const Art bathroom = Bathroom::Room();
+    const Node root = MakeoverRoot(pack, bathroom, 800);
     root.Child("fx_bubble_group").At(0, -200).Bubbles({1400, 400}, 0.6f * U).Order(15);
     root.Add<MakeoverData_TamselManager>();
     const Ref<TamselGameManager> game = root.Add<TamselGameManager>();
@@ -449,7 +451,7 @@ RECIPE("lb_makeover_tamsel") {
     party->SetSiblingIndex(0);
     party.Child("confetti_left").At(-500, 400).Confetti(2 * U);
     party.Child("confetti_right").At(500, 400).Confetti(2 * U);
-    game->m_bgSprites = {BackdropSprite(pack, Theme::Bathroom, "bg_wash"), BackdropSprite(pack, Theme::Room, "bg_hair"),
+    game->m_bgSprites = {BackdropSprite(pack, bathroom, "bg_wash"), BackdropSprite(pack, Theme::Room, "bg_hair"),
                          BackdropSprite(pack, Theme::Room, "bg_items"),
                          BackdropSprite(pack, Theme::Party, "bg_ending")};
     game->m_washValue = 16;

@@ -1,3 +1,4 @@
+#include "content/makeover/bathroom.h"
 #include "content/makeover/shared_dino.h"
 #include "games/makeover/test_scene/empty_framework.h"
 
@@ -32,13 +33,13 @@ Node Tool(const Node& parent, const std::string& name, Vec2 home, const std::str
 // it, then on a cushion beside the two drills, and cheers at the end.
 RECIPE("lb_makeover_test") {
     pack.SetViewHeight(VIEW);
-    const Node root = MakeoverRoot(pack, Theme::Bathroom);
+    const Art bathroom = Bathroom::Room();
+    const Node root = MakeoverRoot(pack, bathroom);
     root.Add<MakeoverDataManager>();
     const Ref<EmptyFramework> game = root.Add<EmptyFramework>();
     game->m_bg = root.Find("Background/Backdrop").Get<Image>();
-    game->m_bgSprites = {
-        BackdropSprite(pack, Theme::Bathroom, "bg_wash"), BackdropSprite(pack, Theme::Bathroom, "bg_colours"),
-        BackdropSprite(pack, Theme::Bathroom, "bg_items"), BackdropSprite(pack, Theme::Party, "bg_ending")};
+    game->m_bgSprites = {BackdropSprite(pack, bathroom, "bg_wash"), BackdropSprite(pack, bathroom, "bg_colours"),
+                         BackdropSprite(pack, bathroom, "bg_items"), BackdropSprite(pack, Theme::Party, "bg_ending")};
     game->m_mainCharater = Dinosaur(root, "brumbo", DINO_SIZE).At(DINO_AT).Order(20);
 
     game->stage0 = root.Child("stage_hello").Hidden();

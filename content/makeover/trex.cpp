@@ -16,34 +16,6 @@ constexpr Ink FOAM = 0xffffff;
 /// Tools are held at their top; what touches the dinosaur hangs this far below the finger.
 constexpr float TOOL_REACH = 200;
 
-/// A warm bathroom of a backdrop's size, 24 by 10. A square screen sees x from -5 to 5: there the dinosaur stands on
-/// the left under a shelf, a basin with its mirror stands in the middle, and a towel rail hangs over the tools on the
-/// right. Each wider screen brings more of the room, whole: at 4:3 (to 6.7) a plant and a duck, at 16:9 (to 8.9) a
-/// round window over a basket and towels on a rail, at 21:9 (to 11.7) a towel cupboard on the right and a little bath
-/// on the left.
-Art WarmBathroom() {
-    Sketch room(24, 10);
-    Bathroom::Walls(room, 24, 5, 0.3f, -2.5f, -5);
-    room.Put(Bathroom::Shelf(Art("lotion-bottle"), Art("sponge")), -3.3f, 3.3f)
-        .Put(Bathroom::Mirror(), 0.4f, 2.35f)
-        .Stand(Bathroom::Sink(), 0.4f, -2.55f, 3.2f)
-        .Put(Bathroom::TowelRail(0xff9ec4, 0xffd84a), 3.5f, 2.5f)
-        .Put(Bathroom::Mat(0x8fd0ff), 0.4f, -3.2f, 3.6f)
-        .Put(Art("bubbles"), -1.4f, 0.9f, 0.8f)
-        .Put(Art("bubbles"), 2.4f, -0.4f, 0.7f);
-    // Wider screens, right and left.
-    room.Stand(Art("potted-plant"), 6.1f, -2.9f, 1.3f)
-        .Put(Scenery::Window(0x9fe3c8), 7.8f, 2.3f, 1.9f)
-        .Stand(Art("basket"), 7.8f, -2.9f, 1.2f)
-        .Stand(Bathroom::TowelCupboard(), 10.0f, -2.7f, 4.2f)
-        .Stand(Art("duck"), -6.1f, -3.0f, 0.8f)
-        .Put(Bathroom::TowelRail(0x8fd0ff, 0xff9ec4), -7.8f, 1.2f, 2.0f)
-        .Stand(Art("potted-plant"), -7.8f, -2.9f, 1.5f)
-        .Put(Bathroom::BrushShelf(), -10.0f, 1.6f, 1.9f)
-        .Stand(Art("bathtub"), -10.0f, -3.0f, 2.0f);
-    return room.Done();
-}
-
 Art ShampooArt() {
     return Sketch(2.2f, 3.4f)
         .Pen(0x2f6fb0, 0.08f)
@@ -254,7 +226,7 @@ void GreetingStage(const Node& root, BrumboGameManager& game) {
 
 RECIPE("lb_makeover_trex") {
     pack.SetViewHeight(VIEW);
-    const Art bathroom = WarmBathroom();
+    const Art bathroom = Bathroom::Room();
     const Node root = MakeoverRoot(pack, bathroom);
     root.Child("fx_bubble_group").At(0, -200).Bubbles({1400, 400}, 0.6f * U).Order(15);
     root.Add<MakeoverDataManager>();
