@@ -219,7 +219,8 @@ TEST_F(RiggedChild, FarAwayItsRoundShapesTakeFewerOfTheirOwnVerticesWhichTheBone
 
 TEST_F(RiggedChild, SavesPicturesOfThreeFacesInEachOutfit) {
     const char* folder = std::getenv("QUORBEL_PICTURES");
-    const std::filesystem::path into = folder ? folder : "kit_pictures";
+    const std::filesystem::path into =
+        folder ? std::filesystem::path(folder) : std::filesystem::path(Testing::BuildDir()) / "pictures";
     std::filesystem::create_directories(into);
 
     const Node stage = pack.Template("stage");
