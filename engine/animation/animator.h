@@ -91,7 +91,8 @@ public:
     /// The frame loop's step.
     void Advance(float seconds);
     /// Whether the steps after this one would change nothing: every layer holds the end of a clip that does not loop,
-    /// or goes round a clip whose tracks hold one value, with no blend, no event and no wait for a time to come.
+    /// or goes round a clip whose tracks hold one value or found nothing to move, with no blend, no event and no wait
+    /// for a time to come.
     bool IsStill() const;
     /// For one that was shown after this frame's step, so that it is not drawn at rest first.
     void ShowFirstPose();

@@ -79,7 +79,11 @@ bool Animator::IsStill() const {
             // An event may come again in every round, and a track may go round by itself.
             if (run.clip->events.Any([&](const ClipEvent& event) { return run.Loops() || event.period > 0; }))
                 return false;
+            // A track whose path leads to nothing that it can move was left out when the clip was bound.
+            const bool boundToNothing = run.playback && run.playback->MovesNothing();
             for (const ClipTrack& track : run.clip->tracks) {
+                if (boundToNothing)
+                    break;
                 const bool flat =
                     track.curve.keys.All([&](const CurveKey& key) { return key.value == track.curve.keys[0].value; });
                 if ((!flat && (run.Loops() || track.loopLength > 0)) || (run.Loops() && track.start > 0))

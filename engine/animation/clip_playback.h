@@ -27,6 +27,8 @@ public:
     void HideRootIfDue();
     /// Lets go of the objects; the next `Show` puts them back at rest.
     void Release();
+    /// Whether no track found a property to move, so that sampling the clip changes nothing on the screen.
+    bool MovesNothing() const { return m_poses.empty() && !m_rootActive; }
 
 private:
     struct Binding {

@@ -1,5 +1,6 @@
 #include "engine/loop/real_time_loop.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/frame.h"
 #include "engine/core/random.h"
@@ -55,6 +56,15 @@ TEST(RealTimeLoop, RunsHeadlessUntilTheEngineUnloadsEvenWhilePaused) {
     loop.Run();
     EXPECT_TRUE(Engine::HasUnloaded());
     EXPECT_FALSE(Display::IsOpen());
+}
+
+/// Gives the object a child "arm" and an animator that goes round a clip swinging the child `part`.
+void Idling(Ref<SceneObject> object, const std::string& part) {
+    SceneObject::Create("arm", object);
+    auto clip = Make<AnimationClip>();
+    clip->loop = true;
+    clip->tracks.Add({part, Property::Angle, TrackMode::Add, {{{0, 0}, {0.5f, 10}, {1, 0}}}});
+    object->Add<Animator>()->states = {{"idle", clip, 0, true}};
 }
 
 /// A window of the offscreen driver, with a square on the screen.
@@ -178,6 +188,9 @@ TEST_F(Resting, WhatAGameDoesByItselfInItsFramesDecides) {
              }(object));
          },
          true},
+        {"an idle clip going round that moves a part", [](Ref<SceneObject> object) { Idling(object, "arm"); }, false},
+        {"one whose part is not there, as a rig without a tail",
+         [](Ref<SceneObject> object) { Idling(object, "tail"); }, true},
         {"music that goes round",
          [](Ref<SceneObject> object) {
              const auto music = object->Add<SoundSource>();
