@@ -131,14 +131,19 @@ TEST(Pizza, EverySecondRollGrowsOrChangesTheDoughAndThePinKeepsToItsTrack) {
     EXPECT_FALSE(game->DoughParent->Child(3)->IsActive());
 }
 
-TEST(Pizza, TapsRaiseTheFlameBandByBandAndTheGoodBandHoldsItsFloor) {
-    Play play(PIZZA);
-    PizzaHands hands(play);
+/// Plays until the pizza is in the oven and its gauge runs, where the child looks after the flame.
+Ref<PizzaGameManager> PlayToTheOven(PizzaHands& hands) {
     hands.PlayUntil([&] {
         const auto game = hands.Game();
         return game->nowStep == PastaStep::Fry && game->ovenGaugeAnimator->IsEnabled();
     });
-    const auto game = hands.Game();
+    return hands.Game();
+}
+
+TEST(Pizza, TapsRaiseTheFlameBandByBandAndTheGoodBandHoldsItsFloor) {
+    Play play(PIZZA);
+    PizzaHands hands(play);
+    const auto game = PlayToTheOven(hands);
     const Ref<SceneObject> button = play.Find("fire_button");
     const FireState bands[] = {FireState::curious, FireState::small,  FireState::small,
                                FireState::medium,  FireState::medium, FireState::big};
@@ -159,11 +164,7 @@ TEST(Pizza, TapsRaiseTheFlameBandByBandAndTheGoodBandHoldsItsFloor) {
 TEST(Pizza, WithoutItsGaugeAnimatorTheOvenCooksByTheGaugeFoundByName) {
     Play play(PIZZA);
     PizzaHands hands(play);
-    hands.PlayUntil([&] {
-        const auto game = hands.Game();
-        return game->nowStep == PastaStep::Fry && game->ovenGaugeAnimator->IsEnabled();
-    });
-    const auto game = hands.Game();
+    const auto game = PlayToTheOven(hands);
     game->m_fryCor.Stop();
     game->ovenGaugeAnimator = nullptr;
     game->m_fryCor = game->StartRoutine(game->FryUpdate());
