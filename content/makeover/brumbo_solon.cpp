@@ -1,4 +1,5 @@
 #include "content/makeover/shared_dino.h"
+#include "content/makeover/shared_sounds.h"
 #include "games/makeover/brumbo_solon/brumbo_nail_game_manager.h"
 
 namespace Quorbel::Kit {
@@ -6,7 +7,6 @@ namespace {
 
 using namespace Dev;
 using namespace MakeoverContent;
-using Names = MakeoverGame_BrumboSoundName;
 
 /// The polish colours, by button: the engine tints with the same ones.
 const Ink POLISH[] = {0x370a0d, 0x00bda9, 0x12c9e9, 0x5583f8, 0xffedb8, 0x51d7ff, 0xffea31};
@@ -204,17 +204,7 @@ RECIPE("lb_makeover_brumbo_solon") {
     CheckButton(root, game, {560, -380});
 
     const auto data = pack.Asset<Makeover_BrumboSolonGameData>("makeover_brumbo_solon");
-    // The game plays its music at 0.2 of its level.
-    const SoundList music =
-        Louder({{Names::BaseBGM, Tune::Stroll}, {Names::EndingBGM, Tune::Party}}, MusicMakeUp(0.2f));
-    data->m_soundData = pack.Sounds(music, {{Names::ItemButton, Effect::Pick},
-                                            {Names::ColorChange, Effect::Magic},
-                                            {Names::CheckButtonClick, Effect::Click},
-                                            {Names::CheckButtonOn, Effect::Chime},
-                                            {"ItemChange", Effect::Sparkle},
-                                            {"EndingSFX01", Effect::Giggle},
-                                            {"EndingSFX02", Effect::Roar},
-                                            {"EndingSFX03", Effect::Fanfare}});
+    data->m_soundData = pack.Sounds(MakeoverMusic(), MakeoverSounds({.items = true, .ending = DINOSAUR_ENDING}));
     data->m_locSoundData = pack.Voices({
         {"Intro01", "Hello! Welcome to my nail salon. Let's make my nails pretty!"},
         {"IntroTutorial05", "Tap a nail first."},

@@ -28,6 +28,8 @@ Ref<Sprite> BackdropSprite(Pack& pack, Theme theme, const std::string& name);
 Ref<Sprite> BackdropSprite(Pack& pack, const Art& art, const std::string& name);
 /// The dinosaur as a character of its own, with the engine's clips.
 Node Dinosaur(const Node& parent, const std::string& name, float size);
+/// What the dinosaurs do at the end: a giggle, a roar and a fanfare.
+inline const std::vector<Effect> DINOSAUR_ENDING = {Effect::Giggle, Effect::Roar, Effect::Fanfare};
 /// The check button with its clips, hidden until a stage is done.
 void CheckButton(const Node& root, Dev::MakeoverStageEngine& game, Vec2 at);
 /// The finger that shows what to do.

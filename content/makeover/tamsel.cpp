@@ -1,5 +1,6 @@
 #include "content/makeover/bathroom.h"
 #include "content/makeover/shared_dino.h"
+#include "content/makeover/shared_sounds.h"
 #include "games/makeover/tamsel/tamsel_game_manager.h"
 
 namespace Quorbel::Kit {
@@ -7,7 +8,6 @@ namespace {
 
 using namespace Dev;
 using namespace MakeoverContent;
-using Names = MakeoverGame_TamselSoundName;
 
 /// Tamsel's fur, as the game tints it when he is dry: his pictures are drawn pale and take it from their renderer.
 constexpr Ink FUR = 0x27bf97;
@@ -467,21 +467,12 @@ RECIPE("lb_makeover_tamsel") {
     CheckButton(root, *game, {470, -330});
 
     const auto data = pack.Asset<Makeover_TamselGameData>("makeover_tamsel");
-    // The game plays its music at 0.2 of its level.
-    const SoundList music =
-        Louder({{Names::BaseBGM, Tune::Stroll}, {Names::EndingBGM, Tune::Party}}, MusicMakeUp(0.2f));
-    data->m_soundData = pack.Sounds(music, {{Names::BubbleStart, Effect::Bubbles},
-                                            {Names::Shower, Effect::Spray},
-                                            {Names::Bar, Effect::PowerUp},
-                                            {Names::FreeTool, Effect::Motor},
-                                            {Names::FastTool, Sound(Effect::Motor).Pitched(3)},
-                                            {Names::ItemButton, Effect::Pick},
-                                            {Names::ColorChange, Effect::Magic},
-                                            {Names::CheckButtonClick, Effect::Click},
-                                            {Names::CheckButtonOn, Effect::Chime},
-                                            {Names::ItemChange, Effect::Sparkle},
-                                            {"EndingSFX01", Effect::Giggle},
-                                            {"EndingSFX02", Effect::Fanfare}});
+    data->m_soundData = pack.Sounds(MakeoverMusic(), MakeoverSounds({.bath = true,
+                                                                     .bar = true,
+                                                                     .freeTool = true,
+                                                                     .fastToolPitch = 3,
+                                                                     .items = true,
+                                                                     .ending = {Effect::Giggle, Effect::Fanfare}}));
     data->m_locSoundData = pack.Voices({
         {"Intro01", "Hi, I'm Tamsel! My fur is all messy. Will you help me get ready?"},
         {"Stage01Tutorial01", "Rub the shampoo on my head to make lots of bubbles!"},

@@ -1,5 +1,6 @@
 #include "content/makeover/bathroom.h"
 #include "content/makeover/shared_dino.h"
+#include "content/makeover/shared_sounds.h"
 #include "games/makeover/test_scene/empty_framework.h"
 
 namespace Quorbel::Kit {
@@ -7,7 +8,6 @@ namespace {
 
 using namespace Dev;
 using namespace MakeoverContent;
-using Names = MakeoverGameSoundName;
 
 constexpr Vec2 DINO_AT{-362, -125};
 
@@ -60,14 +60,7 @@ RECIPE("lb_makeover_test") {
     CheckButton(root, *game, {470, -330});
 
     const auto data = pack.Asset<MakeoverGameData>("makeover_test");
-    // The game plays its music at 0.2 of its level.
-    const SoundList music =
-        Louder({{Names::BaseBGM, Tune::Stroll}, {Names::EndingBGM, Tune::Party}}, MusicMakeUp(0.2f));
-    data->m_soundData = pack.Sounds(music, {{Names::BubbleStart, Effect::Bubbles},
-                                            {Names::Shower, Effect::Spray},
-                                            {Names::FastTool, Sound(Effect::Motor).Pitched(5)},
-                                            {Names::CheckButtonClick, Effect::Click},
-                                            {Names::CheckButtonOn, Effect::Chime}});
+    data->m_soundData = pack.Sounds(MakeoverMusic(), MakeoverSounds({.bath = true, .fastToolPitch = 5}));
     data->m_locSoundData = pack.Voices({
         {"Intro01", "Hello! Watch me get ready all by myself."},
         {"Stage01Tutorial01", "First a bubbly bath."},

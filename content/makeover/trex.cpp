@@ -1,5 +1,6 @@
 #include "content/makeover/bathroom.h"
 #include "content/makeover/shared_dino.h"
+#include "content/makeover/shared_sounds.h"
 #include "games/makeover/trex/brumbo_game_manager.h"
 
 namespace Quorbel::Kit {
@@ -244,23 +245,13 @@ RECIPE("lb_makeover_trex") {
     CheckButton(root, *game, {470, -330});
 
     const auto data = pack.Asset<MakeoverGameData>("makeover_trex");
-    // The game plays its music at 0.2 of its level.
-    const SoundList music =
-        Louder({{Names::BaseBGM, Tune::Stroll}, {Names::EndingBGM, Tune::Party}}, MusicMakeUp(0.2f));
-    data->m_soundData = pack.Sounds(music, {{Names::BubbleStart, Effect::Bubbles},
-                                            {Names::Shower, Effect::Spray},
-                                            {Names::Bar, Effect::PowerUp},
-                                            {Names::FreeTool, Effect::Motor},
-                                            {Names::FastTool, Sound(Effect::Motor).Pitched(5)},
-                                            {Names::ItemButton, Effect::Pick},
-                                            {Names::ColorChange, Effect::Magic},
-                                            {Names::CheckButtonClick, Effect::Click},
-                                            {Names::CheckButtonOn, Effect::Chime},
-                                            {Names::BreakNail, Effect::Snip},
-                                            {"ItemChange", Effect::Sparkle},
-                                            {"EndingSFX01", Effect::Giggle},
-                                            {"EndingSFX02", Effect::Roar},
-                                            {"EndingSFX03", Effect::Fanfare}});
+    data->m_soundData = pack.Sounds(MakeoverMusic(), MakeoverSounds({.bath = true,
+                                                                     .bar = true,
+                                                                     .freeTool = true,
+                                                                     .fastToolPitch = 5,
+                                                                     .items = true,
+                                                                     .own = {{Names::BreakNail, Effect::Snip}},
+                                                                     .ending = DINOSAUR_ENDING}));
     data->m_locSoundData = pack.Voices({
         {"Intro01", "Hello! I'm a little T. rex. Will you make me clean and tidy?"},
         {"Stage01Tutorial01", "Rub the shampoo on me to make lots of bubbles!"},

@@ -1,5 +1,6 @@
 #include "content/kit/kit.h"
 #include "content/makeover/bathroom.h"
+#include "content/makeover/shared_sounds.h"
 #include "games/makeover/yusko/yusko_game_manager.h"
 
 namespace Quorbel::Kit {
@@ -541,19 +542,17 @@ void Controller(Pack& pack, YuskoGameManager& game, const Node& root) {
 }
 
 Ref<SoundData> Sounds(Pack& pack) {
-    // The game plays its music at 0.2 of its level.
-    const SoundList music = Louder({{"BaseBGM", Tune::Stroll}, {"EndingBGM", Tune::Party}}, MusicMakeUp(0.2f));
-    return pack.Sounds(music, {{"CheckButtonOn", Effect::Chime},
-                               {"CheckButtonClick", Effect::Click},
-                               {"BubbleStart", Effect::Bubble},
-                               {"Shower", Effect::Spray},
-                               {"PurchaseTool", Effect::Scrub},
-                               {"Bar", Effect::PowerUp},
-                               {"Drop", Effect::Squeak},
-                               {"ItemButton", Effect::Tap},
-                               {"ColorChange", Effect::Magic},
-                               {"ItemChange", Effect::Sparkle},
-                               {"EndingSFX01", Effect::Pop}});
+    return pack.Sounds(MakeoverContent::MakeoverMusic(), {{"CheckButtonOn", Effect::Chime},
+                                                          {"CheckButtonClick", Effect::Click},
+                                                          {"BubbleStart", Effect::Bubble},
+                                                          {"Shower", Effect::Spray},
+                                                          {"PurchaseTool", Effect::Scrub},
+                                                          {"Bar", Effect::PowerUp},
+                                                          {"Drop", Effect::Squeak},
+                                                          {"ItemButton", Effect::Tap},
+                                                          {"ColorChange", Effect::Magic},
+                                                          {"ItemChange", Effect::Sparkle},
+                                                          {"EndingSFX01", Effect::Pop}});
 }
 
 Ref<LocSoundData> Voices(Pack& pack) {
