@@ -89,6 +89,34 @@ Node Dinosaur(const Node& parent, const std::string& name, float size) {
     return dino;
 }
 
+Node Bar(const Node& canvas, const std::string& first, const std::string& second) {
+    const Node bar = canvas.Child("Slider").Anchor(Align::TOP).At(0, -95).FillBar(760, 64, 0x57c7ff);
+    bar.Child("icon").At(-430, 0).Picture(first, 110);
+    bar.Child("icon_first").At(430, 0).Picture(first, 100);
+    bar.Child("icon_second").At(430, 0).Picture(second, 100).Hidden();
+    bar.Child("frame").Size(760, 64);
+    bar.Child("half").At(0, 0).Sparkles(1.4f).Hidden();
+    return bar;
+}
+
+Node Tool(const Node& parent, const std::string& name, Vec2 home, const Art& look, float size,
+          const std::optional<Art>& held) {
+    const Node tool = parent.Child(name).At(home).Picture(look.Moved({0, -look.Size().y / 2}), size).Order(TOOL_ORDER);
+    if (held)
+        tool.Child("held").Picture(held->Moved({0, -held->Size().y / 2}), size * 1.05f).Order(TOOL_ORDER).Hidden();
+    tool.Child("glow")
+        .At(0, -size / 2)
+        .Picture(Art::Glow(Inks::YELLOW), size * 1.2f)
+        .Order(TOOL_ORDER - 1)
+        .Idle(Pulse(1, 1.12f));
+    tool.Trigger({size * 0.6f, size}, {0, -size / 2}).TouchOnly().Touchable();
+    const Ref<ToolObject> object = tool.Add<ToolObject>();
+    if (held)
+        object->m_changeObj = tool.Find("held");
+    object->m_glow = tool.Find("glow");
+    return tool;
+}
+
 void CheckButton(const Node& root, Dev::MakeoverStageEngine& game, Vec2 at) {
     const Node button = root.Child("btn_check").At(at).Picture(RoundButton(Icon::Check), 190).Order(BUTTON_ORDER);
     button.StartState("btn_check", Pop(0.3f).Then(Pulse(1, 1.08f).Loop()))

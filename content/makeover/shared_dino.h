@@ -3,6 +3,8 @@
 #include "content/kit/kit.h"
 #include "games/makeover/shared/makeover_engine.h"
 
+#include <optional>
+
 namespace Quorbel::Kit::MakeoverContent {
 
 /// The camera shows as many units as a canvas: the engines' places are in them.
@@ -30,6 +32,13 @@ Ref<Sprite> BackdropSprite(Pack& pack, const Art& art, const std::string& name);
 Node Dinosaur(const Node& parent, const std::string& name, float size);
 /// What the dinosaurs do at the end: a giggle, a roar and a fanfare.
 inline const std::vector<Effect> DINOSAUR_ENDING = {Effect::Giggle, Effect::Roar, Effect::Fanfare};
+/// The progress bar of a wash's stage on its `canvas`, which the stage's set-up looks for: it shows `first` at its
+/// start and its end, and `second` at its end once it is half full.
+Node Bar(const Node& canvas, const std::string& first, const std::string& second);
+/// A tool on a wash's stage that the child drags, its look hanging from its grip at `home`, with a glow round it. A
+/// `held` look, where there is one, shows while the tool is held.
+Node Tool(const Node& parent, const std::string& name, Vec2 home, const Art& look, float size,
+          const std::optional<Art>& held = {});
 /// The check button with its clips, hidden until a stage is done.
 void CheckButton(const Node& root, Dev::MakeoverStageEngine& game, Vec2 at);
 /// The finger that shows what to do.

@@ -152,28 +152,6 @@ Node WashedTamsel(const Node& root, TamselGameManager& game) {
     return tamsel;
 }
 
-Node Bar(const Node& canvas, const std::string& first, const std::string& second) {
-    const Node bar = canvas.Child("Slider").Anchor(Align::TOP).At(0, -95).FillBar(760, 64, 0x57c7ff);
-    bar.Child("icon").At(-430, 0).Picture(first, 110);
-    bar.Child("icon_first").At(430, 0).Picture(first, 100);
-    bar.Child("icon_second").At(430, 0).Picture(second, 100).Hidden();
-    bar.Child("frame").Size(760, 64);
-    bar.Child("half").At(0, 0).Sparkles(1.4f).Hidden();
-    return bar;
-}
-
-Node Tool(const Node& parent, const std::string& name, Vec2 home, const Art& look, float size) {
-    const Node tool = parent.Child(name).At(home).Picture(look.Moved({0, -look.Size().y / 2}), size).Order(TOOL_ORDER);
-    tool.Child("glow")
-        .At(0, -size / 2)
-        .Picture(Art::Glow(Inks::YELLOW), size * 1.2f)
-        .Order(TOOL_ORDER - 1)
-        .Idle(Pulse(1, 1.12f));
-    tool.Trigger({size * 0.6f, size}, {0, -size / 2}).TouchOnly().Touchable();
-    tool.Add<ToolObject>()->m_glow = tool.Find("glow");
-    return tool;
-}
-
 void WashStage(const Node& root, TamselGameManager& game) {
     const Node stage = root.Child("stage_wash").Hidden();
     Bar(stage.Child("Canvas").CameraCanvas(70), "soap", "shower");

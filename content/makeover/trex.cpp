@@ -127,38 +127,13 @@ Node WashedDinosaur(const Node& root, BrumboGameManager& game) {
     return dino;
 }
 
-Node Bar(const Node& canvas, const std::string& first, const std::string& second) {
-    const Node bar = canvas.Child("Slider").Anchor(Align::TOP).At(0, -95).FillBar(760, 64, 0x57c7ff);
-    bar.Child("icon").At(-430, 0).Picture(first, 110);
-    bar.Child("icon_first").At(430, 0).Picture(first, 100);
-    bar.Child("icon_second").At(430, 0).Picture(second, 100).Hidden();
-    bar.Child("frame").Size(760, 64);
-    bar.Child("half").At(0, 0).Sparkles(1.4f).Hidden();
-    return bar;
-}
-
-Node Tool(const Node& parent, const std::string& name, Vec2 home, const Art& look, const Art& held, float size) {
-    const Node tool = parent.Child(name).At(home).Picture(look.Moved({0, -look.Size().y / 2}), size).Order(TOOL_ORDER);
-    tool.Child("held").Picture(held.Moved({0, -held.Size().y / 2}), size * 1.05f).Order(TOOL_ORDER).Hidden();
-    tool.Child("glow")
-        .At(0, -size / 2)
-        .Picture(Art::Glow(Inks::YELLOW), size * 1.2f)
-        .Order(TOOL_ORDER - 1)
-        .Idle(Pulse(1, 1.12f));
-    tool.Trigger({size * 0.6f, size}, {0, -size / 2}).TouchOnly().Touchable();
-    const Ref<ToolObject> object = tool.Add<ToolObject>();
-    object->m_changeObj = tool.Find("held");
-    object->m_glow = tool.Find("glow");
-    return tool;
-}
-
 void WashStage(const Node& root, BrumboGameManager& game) {
     const Node stage = root.Child("stage_wash").Hidden();
     const Node canvas = stage.Child("Canvas").CameraCanvas(70);
     Bar(canvas, "soap", "shower");
     stage.Child("tub").At(DINO_AT + Vec2{0, -330}).Picture("bathtub", 640).Order(40);
 
-    const Node shampoo = Tool(stage, "shampoo", {430, 60}, ShampooArt(), ShampooArt().Rotated(-25), 300);
+    const Node shampoo = Tool(stage, "shampoo", {430, 60}, ShampooArt(), 300, ShampooArt().Rotated(-25));
     for (const float x : {-70.0f, 0.0f, 70.0f})
         shampoo.Child("WashPhysics").At(x, -TOOL_REACH - 40).Trigger({60, 60});
     shampoo.Find("WashPhysics").With<Physics2DEventSender>();
@@ -174,7 +149,7 @@ void WashStage(const Node& root, BrumboGameManager& game) {
     shampoo.Get<ToolObject>()->m_particle = shampoo.Find("glow");
 
     const Node holder = stage.Child("shower_holder");
-    const Node shower = Tool(holder, "shower", {430, 60}, Art("shower").Rotated(-35), Art("shower").Rotated(-45), 300);
+    const Node shower = Tool(holder, "shower", {430, 60}, Art("shower").Rotated(-35), 300, Art("shower").Rotated(-45));
     for (const float x : {-80.0f, -25.0f, 25.0f, 80.0f})
         shower.Child("ShowerPhysics").At(x, -TOOL_REACH - 60).Trigger({34, 120});
     shower.Child("spray").At(0, -TOOL_REACH - 40).Splash(Inks::SKY, 1.2f * U).Hidden();
@@ -195,8 +170,8 @@ void DrillStage(const Node& root, BrumboGameManager& game) {
         int speed;
     } DRILLS[] = {{"drill_free", {300, 120}, 0x7cc8ff, 0}, {"drill_fast", {500, 120}, 0xffa040, 1}};
     for (const auto& drill : DRILLS) {
-        const Node tool = Tool(tools, drill.name, drill.home, DrillArt(drill.ink, drill.speed > 0),
-                               DrillArt(Ink(drill.ink).Lighter(0.15f), drill.speed > 0).Rotated(8), 300);
+        const Node tool = Tool(tools, drill.name, drill.home, DrillArt(drill.ink, drill.speed > 0), 300,
+                               DrillArt(Ink(drill.ink).Lighter(0.15f), drill.speed > 0).Rotated(8));
         // The held look comes first, for the nails shake it.
         tool.Find("held")->SetSiblingIndex(0);
         const Node tip = tool.Child(drill.speed > 0 ? "Fast" : "Free").At(0, -TOOL_REACH - 70).Trigger({36, 36});
