@@ -1,4 +1,4 @@
-#include "content/makeover/bathroom.h"
+#include "content/makeover/shared_bathroom.h"
 #include "content/makeover/shared_dino.h"
 #include "content/makeover/shared_sounds.h"
 #include "games/makeover/tamsel/tamsel_game_manager.h"

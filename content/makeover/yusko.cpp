@@ -1,5 +1,5 @@
 #include "content/kit/kit.h"
-#include "content/makeover/bathroom.h"
+#include "content/makeover/shared_bathroom.h"
 #include "content/makeover/shared_sounds.h"
 #include "games/makeover/yusko/yusko_game_manager.h"
 

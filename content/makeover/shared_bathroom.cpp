@@ -1,4 +1,4 @@
-#include "content/makeover/bathroom.h"
+#include "content/makeover/shared_bathroom.h"
 
 namespace Quorbel::Kit::Bathroom {
 namespace {
