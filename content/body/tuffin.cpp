@@ -43,29 +43,6 @@ void Place(const Node& node, Vec3 at, Vec3 euler = {}, float scale = 1) {
     node->SetLocalScale({scale, scale, scale});
 }
 
-/// A ball of few vertices, for the small things that blend or come many times: `rows` from pole to pole.
-Model Ball(float diameter, Ink ink, const std::string& part, int rows = 6, int sides = 12) {
-    std::vector<Vec2> profile;
-    for (int row = 0; row <= rows; ++row) {
-        const float angle = -1.5708f + 3.14159f * float(row) / float(rows);
-        profile.push_back(
-            {row == 0 || row == rows ? 0 : std::cos(angle) * diameter / 2, std::sin(angle) * diameter / 2});
-    }
-    return Model::Lathe(profile, ink, part, false, sides);
-}
-
-/// A stroke with round ends along y, of few vertices.
-Model Stroke(float diameter, float length, Ink ink, const std::string& part) {
-    const float radius = diameter / 2, reach = std::max(length / 2 - radius, 0.0f);
-    std::vector<Vec2> profile{{0, -reach - radius}};
-    for (const float angle : {-0.8f, 0.0f})
-        profile.push_back({std::cos(angle) * radius, -reach + std::sin(angle) * radius});
-    for (const float angle : {0.0f, 0.8f})
-        profile.push_back({std::cos(angle) * radius, reach + std::sin(angle) * radius});
-    profile.push_back({0, reach + radius});
-    return Model::Lathe(profile, ink, part, false, 8);
-}
-
 /// Shows on `node` the very mesh and materials of `like`, so that a thing shown many times is stored once.
 Node SameModel(const Node& node, const Node& like) {
     const auto renderer = node.Add<MeshRenderer>();
@@ -103,66 +80,17 @@ Ref<Material> SoreMaterial(Pack& pack, bool leg, bool tail, const std::string& n
     return material;
 }
 
-/// An eye's lid and lashes: `shut` lowers the lid over the eye, `smile` bends the lashes into a happy arc, `worry`
-/// lifts their inner ends and half lowers the lid.
-Model EyeLid(float side, float shut, float smile, float worry) {
-    const Vec3 eye = Vec3{side * 0.13f, 0.96f, -0.31f} * CAT_SCALE;
-    const float closed = std::clamp(shut + worry * 0.35f + smile, 0.0f, 1.0f);
-    const float height = 0.02f + 0.3f * closed;
-    Model lid =
-        Ball(0.24f, FUR, "lid").Scaled({1, height / 0.24f, 0.85f}).At(eye + Vec3{0, 0.13f - height / 2, -0.03f});
-    // Two strokes that meet over the eye: a soft brow at rest, the lower rim of the lid when it shuts.
-    const float y = 0.17f - 0.2f * closed;
-    for (const float half : {-1.0f, 1.0f}) {
-        const float tilt = half * (-8 - smile * 22) - side * worry * 22;
-        lid = lid.With(Stroke(0.035f, 0.15f, LASH, "lash")
-                           .Turned({0, 0, 90 + tilt})
-                           .At(eye + Vec3{half * 0.06f, y + smile * 0.03f, -0.1f}));
-    }
-    return lid;
-}
-
-Model EyeLids(float shutLeft, float shutRight, float smileLeft, float smileRight, float worryLeft, float worryRight) {
-    return EyeLid(-1, shutLeft, smileLeft, worryLeft).With(EyeLid(1, shutRight, smileRight, worryRight));
-}
-
-/// The 31 shapes of the cat's eyes, by index. The ending switches 25 and 26 (happy) with 29 and 30 (worried).
-std::vector<std::pair<std::string, Model>> EyeShapes() {
-    struct Look {
-        const char* name;
-        float shutL, shutR, smileL, smileR, worryL, worryR;
-    };
-    const Look looks[] = {
-        {"blink_l", 1, 0, 0, 0, 0, 0},      {"blink_r", 0, 1, 0, 0, 0, 0},          {"blink", 1, 1, 0, 0, 0, 0},
-        {"sleepy_l", 0.5f, 0, 0, 0, 0, 0},  {"sleepy_r", 0, 0.5f, 0, 0, 0, 0},      {"sleepy", 0.5f, 0.5f, 0, 0, 0, 0},
-        {"wink_l", 1, 0, 0.6f, 0, 0, 0},    {"wink_r", 0, 1, 0, 0.6f, 0, 0},        {"squint_l", 0.3f, 0, 0, 0, 0, 0},
-        {"squint_r", 0, 0.3f, 0, 0, 0, 0},  {"squint", 0.3f, 0.3f, 0, 0, 0, 0},     {"peek_l", 0.7f, 0, 0, 0, 0, 0},
-        {"peek_r", 0, 0.7f, 0, 0, 0, 0},    {"peek", 0.7f, 0.7f, 0, 0, 0, 0},       {"calm_l", 0.2f, 0, 0.2f, 0, 0, 0},
-        {"calm_r", 0, 0.2f, 0, 0.2f, 0, 0}, {"calm", 0.2f, 0.2f, 0.2f, 0.2f, 0, 0}, {"sad_l", 0.2f, 0, 0, 0, 0.5f, 0},
-        {"sad_r", 0, 0.2f, 0, 0, 0, 0.5f},  {"sad", 0.2f, 0.2f, 0, 0, 0.5f, 0.5f},  {"glad_l", 0, 0, 0.4f, 0, 0, 0},
-        {"glad_r", 0, 0, 0, 0.4f, 0, 0},    {"glad", 0, 0, 0.4f, 0.4f, 0, 0},       {"doze_l", 0.8f, 0, 0, 0, 0.2f, 0},
-        {"doze_r", 0, 0.8f, 0, 0, 0, 0.2f}, {"happy_l", 0, 0, 1, 0, 0, 0},          {"happy_r", 0, 0, 0, 1, 0, 0},
-        {"happy", 0, 0, 1, 1, 0, 0},        {"doze", 0.8f, 0.8f, 0, 0, 0.2f, 0.2f}, {"worried_l", 0, 0, 0, 0, 1, 0},
-        {"worried_r", 0, 0, 0, 0, 0, 1},
-    };
-    std::vector<std::pair<std::string, Model>> shapes;
-    for (const Look& look : looks)
-        shapes.emplace_back(look.name,
-                            EyeLids(look.shutL, look.shutR, look.smileL, look.smileR, look.worryL, look.worryR));
-    return shapes;
-}
-
 /// A little germ with eyes, a ball of `size`.
 Model Germ(float size, Ink ink) {
-    Model germ = Ball(size, ink, "germ", 6, 14);
+    Model germ = Model::Bead(size, ink, "germ", 6, 14);
     for (int spike = 0; spike < 6; ++spike)
         germ = germ.With(
-            Ball(size * 0.3f, ink.Darker(0.15f), "spikes", 4, 8)
+            Model::Bead(size * 0.3f, ink.Darker(0.15f), "spikes", 4, 8)
                 .At(Vec3{std::cos(float(spike) * 1.05f), std::sin(float(spike) * 1.05f), 0.2f} * (size * 0.5f)));
     for (const float side : {-1.0f, 1.0f})
-        germ = germ.With(Ball(size * 0.28f, Inks::WHITE, "germ_eyes", 4, 10)
+        germ = germ.With(Model::Bead(size * 0.28f, Inks::WHITE, "germ_eyes", 4, 10)
                              .At({side * size * 0.18f, size * 0.1f, -size * 0.4f}))
-                   .With(Ball(size * 0.14f, LASH, "germ_pupils", 3, 8)
+                   .With(Model::Bead(size * 0.14f, LASH, "germ_pupils", 3, 8)
                              .At({side * size * 0.18f, size * 0.1f, -size * 0.52f}));
     return germ;
 }
@@ -202,8 +130,8 @@ Ref<SceneObject> AddGuideLine(const Node& cat, const std::string& part, Vec3 wou
     Model ring;
     for (int dot = 0; dot < 12; ++dot) {
         const float angle = float(dot) * 0.5236f;
-        ring =
-            ring.With(Ball(0.035f, Inks::WHITE, "dots", 4, 8).At({std::cos(angle) * 0.2f, std::sin(angle) * 0.24f, 0}));
+        ring = ring.With(
+            Model::Bead(0.035f, Inks::WHITE, "dots", 4, 8).At({std::cos(angle) * 0.2f, std::sin(angle) * 0.24f, 0}));
     }
     guide.Model3D(ring, Inks::NONE).Idle(Pulse(0.9f, 1.12f).Loop());
     return guide.Object();
@@ -240,8 +168,9 @@ Node AddCat(const Node& root, TreatTheTuffinGameManager& game, Pack& pack, Share
     const Ref<SkinnedMeshRenderer> skin = body.Get<SkinnedMeshRenderer>();
     skin->materials[0] = SoreMaterial(pack, true, false, "cat_hurt_leg");
     game.tuffinMat = skin;
-    const Node lashes =
-        cat.Child("ch_cat_eyelash_Msh").BlendedModel3D(EyeLids(0, 0, 0, 0, 0, 0), EyeShapes(), Inks::NONE);
+    const Node lashes = cat.Child("ch_cat_eyelash_Msh")
+                            .BlendedModel3D(Pets::CatEyelids(FUR, LASH, CAT_SCALE),
+                                            Pets::CatEyelidShapes(FUR, LASH, CAT_SCALE), Inks::NONE);
     const Ref<SkinnedMeshRenderer> eyes = lashes.Get<SkinnedMeshRenderer>();
     eyes->SetBlendShapeWeight(29, 100);
     eyes->SetBlendShapeWeight(30, 100);
@@ -374,7 +303,7 @@ void AddWasher(const Node& stage, TreatTheTuffinGameManager& game) {
     const Node water = tip.Child("water").Hidden();
     Model spray;
     for (int drop = 0; drop < 7; ++drop)
-        spray = spray.With(Ball(0.03f + 0.01f * float(drop % 3), WATER, "water", 4, 10)
+        spray = spray.With(Model::Bead(0.03f + 0.01f * float(drop % 3), WATER, "water", 4, 10)
                                .At({0.06f * std::sin(float(drop) * 2.1f), 0.03f + 0.02f * float(drop),
                                     0.05f * std::cos(float(drop) * 2.1f)}));
     water.Model3D(spray, Inks::NONE).Idle((Pulse(0.2f, 1.25f) + Wobble(0.3f, 8)).Loop());
@@ -539,14 +468,14 @@ constexpr Vec3 GARDEN_CLUMPS[] = {{-3.5f, 0, -4.2f}, {-1.3f, 0, -4.6f}, {1.5f, 0
 
 /// Three flowers of one colour on green stems, each with five round petals about a yellow middle, facing the camera.
 Model FlowerClump(Ink petals) {
-    Model clump = Ball(0.3f, 0x6fc04e, "leaves", 4, 8).Scaled({1.4f, 0.4f, 1}).At({0, 0.05f, 0});
+    Model clump = Model::Bead(0.3f, 0x6fc04e, "leaves", 4, 8).Scaled({1.4f, 0.4f, 1}).At({0, 0.05f, 0});
     const Vec3 heads[] = {{0, 0.55f, 0}, {-0.32f, 0.4f, 0.12f}, {0.3f, 0.45f, -0.1f}};
     for (const Vec3 head : heads) {
         clump = clump.With(Model::Cylinder(0.05f, head.y, 0x5fb548, "stem").At({head.x, head.y / 2, head.z}))
-                    .With(Ball(0.14f, Inks::YELLOW, "middle", 4, 8).At(head + Vec3{0, 0, -0.05f}));
+                    .With(Model::Bead(0.14f, Inks::YELLOW, "middle", 4, 8).At(head + Vec3{0, 0, -0.05f}));
         for (int petal = 0; petal < 5; ++petal) {
             const float angle = 6.2832f * float(petal) / 5;
-            clump = clump.With(Ball(0.16f, petals, "petals", 4, 8)
+            clump = clump.With(Model::Bead(0.16f, petals, "petals", 4, 8)
                                    .At(head + Vec3{std::cos(angle) * 0.12f, std::sin(angle) * 0.12f, 0}));
         }
     }
@@ -555,10 +484,10 @@ Model FlowerClump(Ink petals) {
 
 /// A round bush of three balls of leaves.
 Model GardenBush() {
-    return Ball(0.9f, 0x62c257, "leaves")
+    return Model::Bead(0.9f, 0x62c257, "leaves")
         .At({0, 0.4f, 0})
-        .With(Ball(0.7f, 0x58b24c, "leaves").At({-0.5f, 0.3f, 0.1f}))
-        .With(Ball(0.65f, 0x6fcf4f, "leaves").At({0.5f, 0.28f, -0.05f}));
+        .With(Model::Bead(0.7f, 0x58b24c, "leaves").At({-0.5f, 0.3f, 0.1f}))
+        .With(Model::Bead(0.65f, 0x6fcf4f, "leaves").At({0.5f, 0.28f, -0.05f}));
 }
 
 /// The garden where Tuffin chases a ball, trips and hurts itself. Gives the cat there, for the clinic's cat to lend

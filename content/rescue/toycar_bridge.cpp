@@ -264,23 +264,6 @@ void JungleFrame(const Node& frame, SharedModels& looks) {
     }
 }
 
-Model PalmTree() {
-    Model palm = Model::Cylinder(0.4f, 3.2f, 0x9a6a3f, "trunk").Turned({0, 0, 8}).At({0.15f, 1.6f, 0});
-    for (int leaf = 0; leaf < 5; ++leaf)
-        palm = palm.With(Model::Sphere(1.4f, 0x3fae4a, "leaves")
-                             .Scaled({1, 0.22f, 0.45f})
-                             .At({0.65f, 0, 0})
-                             .Turned({0, float(leaf) * 72, -18})
-                             .At({0.3f, 3.2f, 0}));
-    return palm;
-}
-
-Model LollipopTree(Ink top) {
-    return Model::Cylinder(0.3f, 1.6f, 0xc48a4a, "trunk")
-        .At({0, 0.8f, 0})
-        .With(Model::Sphere(1.5f, top, "leaves").At({0, 2.1f, 0}));
-}
-
 void Place(const Node& node, Vec3 at, float turn = 0) {
     node->SetLocalPosition(at);
     node->SetLocalEuler({0, turn, 0});
@@ -304,7 +287,7 @@ void BlockScenery(const Node& scenery, SharedModels&) {
     const std::pair<float, float> trees[] = {{-9.0f, 2.0f}, {-12.2f, -0.5f}, {9.6f, 2.6f}, {12.4f, -1.0f}};
     int index = 0;
     for (const auto& [x, z] : trees)
-        Place(scenery.Child("toy_tree").Model3D(LollipopTree(TOPS[index++ % 4])), {x, 0, z});
+        Place(scenery.Child("toy_tree").Model3D(Street::LollipopTree(TOPS[index++ % 4])), {x, 0, z});
     Place(
         scenery.Child("ball").Model3D(Model::Sphere(1.1f, 0xf0484f, "ball")
                                           .With(Model::Torus(1.12f, 0.12f, Inks::WHITE, "stripe").Turned({70, 0, 0}))),
@@ -317,7 +300,7 @@ void JungleScenery(const Node& scenery, SharedModels& looks) {
     const std::pair<float, float> palms[] = {{-9.0f, 2.2f}, {-12.5f, 0.0f}, {9.5f, 2.8f}, {12.8f, -0.8f}};
     int index = 0;
     for (const auto& [x, z] : palms)
-        Place(looks.Show(scenery.Child("palm"), "palm", PalmTree), {x, 0, z}, float(index++) * 50);
+        Place(looks.Show(scenery.Child("palm"), "palm", Street::PalmTree), {x, 0, z}, float(index++) * 50);
     for (const auto& [x, z] : {std::pair{-7.0f, -3.4f}, std::pair{11.6f, -3.6f}})
         Place(looks.Show(scenery.Child("bush"), "bush",
                          [] { return Model::Sphere(1.4f, 0x2f9e53, "bush").Scaled({1.3f, 0.8f, 1}); }),

@@ -71,12 +71,6 @@ Model PlayRoad() {
     return road;
 }
 
-Model ToyTree(Ink leaves) {
-    return Model::Cylinder(0.35f, 1.6f, 0xb07a4a, "trunk")
-        .At({0, 0.8f, 0})
-        .With(Model::Sphere(2.0f, leaves, "leaves").At({0, 2.3f, 0}));
-}
-
 Model BlockStack(Ink bottom, Ink top) {
     return Model::RoundedBox({1.6f, 1.6f, 1.6f}, bottom, "block", 0.2f)
         .At({0, 0.8f, 0})
@@ -93,10 +87,10 @@ Model Ball(Ink ink) {
 void AddScenery(const Node& tile, int index, SharedModels& looks) {
     const Node scenery = tile.Child("scenery");
     const std::function<Model()> makers[] = {
-        [] { return ToyTree(0x6fcf4f); },
+        [] { return Street::LollipopTree(0x6fcf4f).Scaled(1.2f); },
         [] { return Street::House(Inks::CREAM, 0xf0606e); },
         [] { return BlockStack(BLOCK_INKS[0], BLOCK_INKS[1]); },
-        [] { return ToyTree(0xffa94d); },
+        [] { return Street::LollipopTree(0xffa94d).Scaled(1.2f); },
         [] { return Ball(0xff7aa8); },
         [] { return Street::House(Inks::CREAM, 0xf0606e); },
         [] { return Street::Fir(); },

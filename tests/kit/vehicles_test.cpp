@@ -210,6 +210,51 @@ TEST(Vehicles, TheCatIsRoundAndHasItsParts) {
     EXPECT_GT(Covers(picture, 0xffa94d), 0.08f);
 }
 
+/// The lowest and the frontmost points of the lid over one eye: the one on the left of the screen, or the other.
+std::pair<float, float> LidReach(const Model& eyelids, bool left) {
+    const Ref<Mesh> mesh = eyelids.MakeMesh();
+    float lowest = 10, front = 10;
+    for (const int vertex : mesh->SubMeshTriangles(mesh->FindSubMesh("lid")))
+        if ((mesh->vertices[vertex].x < 0) == left) {
+            lowest = std::min(lowest, mesh->vertices[vertex].y);
+            front = std::min(front, mesh->vertices[vertex].z);
+        }
+    return {lowest, front};
+}
+
+TEST(Vehicles, TheCatsEyelidsShutOverItsEyesByTheIndexOfTheirShapes) {
+    const auto shapes = Pets::CatEyelidShapes();
+    ASSERT_EQ(shapes.size(), 31u);
+    const std::pair<int, const char*> named[] = {{0, "blink_l"},  {2, "blink"},      {25, "happy_l"},
+                                                 {26, "happy_r"}, {29, "worried_l"}, {30, "worried_r"}};
+    for (const auto& [index, name] : named)
+        EXPECT_EQ(shapes[size_t(index)].first, name);
+
+    // The cat's eyes stand 0.065 above and below 0.96, their fronts at z -0.345.
+    const Model rest = Pets::CatEyelids();
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left);
+        EXPECT_GT(LidReach(rest, left).first, 1.0f);
+        const auto [lowest, front] = LidReach(shapes[2].second, left);
+        EXPECT_LT(lowest, 0.9f);
+        EXPECT_LT(front, -0.345f);
+    }
+    // One eye's blink leaves the other open.
+    EXPECT_LT(LidReach(shapes[0].second, true).first, 0.9f);
+    EXPECT_GT(LidReach(shapes[0].second, false).first, 1.0f);
+
+    // Every look has the vertices of the rest, so that they make one mesh's blend shapes; the lids need no outline.
+    Pack pack("eyelids");
+    const Node eyes = pack.Template("eyes").BlendedModel3D(rest, shapes, Inks::NONE);
+    EXPECT_EQ(eyes.Get<SkinnedMeshRenderer>()->BlendShapeCount(), 31);
+    EXPECT_LT(eyes.Get<SkinnedMeshRenderer>()->SharedMesh()->FindSubMesh("outline"), 0);
+
+    // Made for a cat of twice the size, they lie where the small ones would, scaled.
+    const Bounds small = Pets::CatEyelids().LocalBounds(), big = Pets::CatEyelids(0xffa94d, 0x4a2f2a, 2).LocalBounds();
+    EXPECT_LT((big.center - small.center * 2).Length(), 1e-5f);
+    EXPECT_LT((big.size - small.size * 2).Length(), 1e-5f);
+}
+
 /// Where the dashes of one lane line lie along a tile, end to end.
 std::vector<std::pair<float, float>> Dashes(const Ref<Mesh>& road, float x) {
     const int part = road->FindSubMesh("lane_marks");

@@ -271,6 +271,16 @@ Model Model::Sphere(float diameter, Ink ink, const std::string& part) {
         });
 }
 
+Model Model::Bead(float diameter, Ink ink, const std::string& part, int rows, int sides) {
+    std::vector<Vec2> profile;
+    for (int row = 0; row <= rows; ++row) {
+        const float angle = -1.5708f + 3.14159f * float(row) / float(rows);
+        profile.push_back(
+            {row == 0 || row == rows ? 0 : std::cos(angle) * diameter / 2, std::sin(angle) * diameter / 2});
+    }
+    return Lathe(profile, ink, part, false, sides);
+}
+
 Model Model::Capsule(float diameter, float height, Ink ink, const std::string& part) {
     const float radius = diameter / 2, reach = std::max(height / 2 - radius, 0.0f);
     const auto sides = [](int level) { return AtLevel(SIDES, level, LEAST_SIDES); };

@@ -56,6 +56,9 @@ public:
     /// Its corners are rounded with `corner`; a negative one is a fifth of the shortest side.
     static Model RoundedBox(Vec3 size, Ink ink, const std::string& part = "body", float corner = -1);
     static Model Sphere(float diameter, Ink ink, const std::string& part = "body");
+    /// A ball of few vertices, `rows` from pole to pole and `sides` round: for the small things that blend or come many
+    /// times, a germ, a drop or an eyelid.
+    static Model Bead(float diameter, Ink ink, const std::string& part = "body", int rows = 6, int sides = 12);
     /// Upright: `height` is the whole length, ends included.
     static Model Capsule(float diameter, float height, Ink ink, const std::string& part = "body");
     /// Upright, with softly rounded rims.

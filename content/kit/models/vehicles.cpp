@@ -1,5 +1,6 @@
 #include "content/kit/models/vehicles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -330,6 +331,78 @@ Model Pets::Cat(Ink fur, Ink light) {
         .With(Model::Sphere(0.16f, light, "tail").At({0.6f, 0.52f, 0.3f}));
 }
 
+namespace {
+
+/// A stroke with round ends along y, of few vertices.
+Model Stroke(float diameter, float length, Ink ink, const std::string& part) {
+    const float radius = diameter / 2, reach = std::max(length / 2 - radius, 0.0f);
+    std::vector<Vec2> profile{{0, -reach - radius}};
+    for (const float angle : {-0.8f, 0.0f})
+        profile.push_back({std::cos(angle) * radius, -reach + std::sin(angle) * radius});
+    for (const float angle : {0.0f, 0.8f})
+        profile.push_back({std::cos(angle) * radius, reach + std::sin(angle) * radius});
+    profile.push_back({0, reach + radius});
+    return Model::Lathe(profile, ink, part, false, 8);
+}
+
+/// One eye's lid and lashes, for a cat of `size`: `shut` lowers the lid over the eye, `smile` bends the lashes into a
+/// happy arc, `worry` lifts their inner ends and half lowers the lid. `side` is -1 for the eye on the left of the
+/// screen.
+Model Eyelid(float side, float shut, float smile, float worry, Ink fur, Ink lash, float size) {
+    const Vec3 eye = Vec3{side * 0.13f, 0.96f, -0.31f} * size;
+    const float closed = std::clamp(shut + worry * 0.35f + smile, 0.0f, 1.0f);
+    const float height = (0.01f + 0.15f * closed) * size, across = 0.12f * size;
+    Model lid = Model::Bead(across, fur, "lid")
+                    .Scaled({1, height / across, 0.85f})
+                    .At(eye + Vec3{0, 0.065f * size - height / 2, -0.015f * size});
+    // Two strokes that meet over the eye: a soft brow at rest, the lower rim of the lid when it shuts.
+    const float y = (0.085f - 0.1f * closed) * size;
+    for (const float half : {-1.0f, 1.0f}) {
+        const float tilt = half * (-8 - smile * 22) - side * worry * 22;
+        lid = lid.With(Stroke(0.0175f * size, 0.075f * size, lash, "lash")
+                           .Turned({0, 0, 90 + tilt})
+                           .At(eye + Vec3{half * 0.03f * size, y + smile * 0.015f * size, -0.05f * size}));
+    }
+    return lid;
+}
+
+/// How far each of the cat's eyes is shut, smiling and worried; left and right as the screen shows them.
+struct EyeLook {
+    const char* name;
+    float shutLeft, shutRight, smileLeft, smileRight, worryLeft, worryRight;
+};
+
+Model Eyelids(const EyeLook& look, Ink fur, Ink lash, float size) {
+    return Eyelid(-1, look.shutLeft, look.smileLeft, look.worryLeft, fur, lash, size)
+        .With(Eyelid(1, look.shutRight, look.smileRight, look.worryRight, fur, lash, size));
+}
+
+}
+
+Model Pets::CatEyelids(Ink fur, Ink lash, float size) {
+    return Eyelids({"open", 0, 0, 0, 0, 0, 0}, fur, lash, size);
+}
+
+std::vector<std::pair<std::string, Model>> Pets::CatEyelidShapes(Ink fur, Ink lash, float size) {
+    static constexpr EyeLook LOOKS[] = {
+        {"blink_l", 1, 0, 0, 0, 0, 0},      {"blink_r", 0, 1, 0, 0, 0, 0},          {"blink", 1, 1, 0, 0, 0, 0},
+        {"sleepy_l", 0.5f, 0, 0, 0, 0, 0},  {"sleepy_r", 0, 0.5f, 0, 0, 0, 0},      {"sleepy", 0.5f, 0.5f, 0, 0, 0, 0},
+        {"wink_l", 1, 0, 0.6f, 0, 0, 0},    {"wink_r", 0, 1, 0, 0.6f, 0, 0},        {"squint_l", 0.3f, 0, 0, 0, 0, 0},
+        {"squint_r", 0, 0.3f, 0, 0, 0, 0},  {"squint", 0.3f, 0.3f, 0, 0, 0, 0},     {"peek_l", 0.7f, 0, 0, 0, 0, 0},
+        {"peek_r", 0, 0.7f, 0, 0, 0, 0},    {"peek", 0.7f, 0.7f, 0, 0, 0, 0},       {"calm_l", 0.2f, 0, 0.2f, 0, 0, 0},
+        {"calm_r", 0, 0.2f, 0, 0.2f, 0, 0}, {"calm", 0.2f, 0.2f, 0.2f, 0.2f, 0, 0}, {"sad_l", 0.2f, 0, 0, 0, 0.5f, 0},
+        {"sad_r", 0, 0.2f, 0, 0, 0, 0.5f},  {"sad", 0.2f, 0.2f, 0, 0, 0.5f, 0.5f},  {"glad_l", 0, 0, 0.4f, 0, 0, 0},
+        {"glad_r", 0, 0, 0, 0.4f, 0, 0},    {"glad", 0, 0, 0.4f, 0.4f, 0, 0},       {"doze_l", 0.8f, 0, 0, 0, 0.2f, 0},
+        {"doze_r", 0, 0.8f, 0, 0, 0, 0.2f}, {"happy_l", 0, 0, 1, 0, 0, 0},          {"happy_r", 0, 0, 0, 1, 0, 0},
+        {"happy", 0, 0, 1, 1, 0, 0},        {"doze", 0.8f, 0.8f, 0, 0, 0.2f, 0.2f}, {"worried_l", 0, 0, 0, 0, 1, 0},
+        {"worried_r", 0, 0, 0, 0, 0, 1},
+    };
+    std::vector<std::pair<std::string, Model>> shapes;
+    for (const EyeLook& look : LOOKS)
+        shapes.emplace_back(look.name, Eyelids(look, fur, lash, size));
+    return shapes;
+}
+
 Model Street::Road(float length, int lanes, float laneWidth) {
     constexpr Ink ASPHALT = 0x5d6070, PAVEMENT = 0xd8d2c4;
     const float carriage = float(lanes) * laneWidth;
@@ -381,6 +454,23 @@ Model Street::Fir(Ink leaves) {
         .With(Model::Cone(2.0f, 1.6f, leaves, "leaves").At({0, 1.5f, 0}))
         .With(Model::Cone(1.5f, 1.4f, leaves, "leaves").At({0, 2.3f, 0}))
         .With(Model::Cone(1.0f, 1.1f, leaves, "leaves").At({0, 2.95f, 0}));
+}
+
+Model Street::LollipopTree(Ink leaves) {
+    return Model::Cylinder(0.3f, 1.6f, 0xc48a4a, "trunk")
+        .At({0, 0.8f, 0})
+        .With(Model::Sphere(1.5f, leaves, "leaves").At({0, 2.1f, 0}));
+}
+
+Model Street::PalmTree() {
+    Model palm = Model::Cylinder(0.4f, 3.2f, 0x9a6a3f, "trunk").Turned({0, 0, 8}).At({0.15f, 1.6f, 0});
+    for (int leaf = 0; leaf < 5; ++leaf)
+        palm = palm.With(Model::Sphere(1.4f, 0x3fae4a, "leaves")
+                             .Scaled({1, 0.22f, 0.45f})
+                             .At({0.65f, 0, 0})
+                             .Turned({0, float(leaf) * 72, -18})
+                             .At({0.3f, 3.2f, 0}));
+    return palm;
 }
 
 Model Street::LampPost() {

@@ -3,6 +3,7 @@
 #include "content/kit/models/model.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quorbel::Kit {
@@ -46,6 +47,17 @@ namespace Pets {
 /// A soft round cat sitting up, 1 unit tall, facing -z (towards the usual camera) with its feet on y = 0. Parts:
 /// "body", "head", "legs", "tail", "ears", and its face: "muzzle", "eyes", "nose", "inner_ears", "belly".
 Model Cat(Ink fur = 0xffa94d, Ink light = Inks::CREAM);
+
+/// The cat's eyelids and lashes, which lie over Cat's eyes: show them beside it with
+/// `Node::BlendedModel3D(CatEyelids(), CatEyelidShapes(), Inks::NONE)`. At rest the lids are drawn up out of sight and
+/// the lashes are a soft brow over each eye; `fur` should be the cat's, and `size` is the cat's too, as
+/// `Cat().Scaled(size)` shows it: the lids are made at that size.
+Model CatEyelids(Ink fur = 0xffa94d, Ink lash = 0x4a2f2a, float size = 1);
+/// The eyelids' 31 blend shapes, by index, each a look of one eye ("_l" on the left of the screen, "_r" on the right)
+/// or of both: 0 to 2 blink, 3 to 5 sleepy, 6 and 7 wink, 8 to 10 squint, 11 to 13 peek, 14 to 16 calm, 17 to 19
+/// sad, 20 to 22 glad, 23 and 24 doze, 25 to 27 happy (the lashes bent into smiling arcs), 28 doze, and 29 and 30
+/// worried (their inner ends raised and the lids half down), which a cat that is hurt shows together.
+std::vector<std::pair<std::string, Model>> CatEyelidShapes(Ink fur = 0xffa94d, Ink lash = 0x4a2f2a, float size = 1);
 }
 
 /// The pieces of a street in 3D; `Node::Town` lays the town's along a road.
@@ -64,6 +76,10 @@ Model House(Ink walls = Inks::CREAM, Ink roof = Inks::RED);
 Model Tree(Ink leaves = Inks::GREEN);
 /// A fir, 3.5 units tall: "trunk", "leaves".
 Model Fir(Ink leaves = 0x2f9e53);
+/// A toy's tree, 2.85 units tall: one ball of leaves on a thin trunk, "trunk" and "leaves".
+Model LollipopTree(Ink leaves = Inks::GREEN);
+/// A palm about 3.4 units tall, its trunk leaning towards +x under five fronds: "trunk", "leaves".
+Model PalmTree();
 /// A lamp post 3.2 units tall with its lamp leaning towards -x: "post", "lamp".
 Model LampPost();
 }
