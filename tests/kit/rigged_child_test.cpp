@@ -217,6 +217,42 @@ TEST_F(RiggedChild, FarAwayItsRoundShapesTakeFewerOfTheirOwnVerticesWhichTheBone
     EXPECT_LT(far * 10, whole * 9) << far << " of " << whole;
 }
 
+TEST_F(RiggedChild, ItsFaceIsOfOneToneFromTheBrowsToTheChinUnderTheLightsOfItsGames) {
+    // The light of the kit's pictures, the tooth-brushing game's from beside the camera, and the kit's own from high
+    // above, as the drives have it.
+    const Vec3 lights[] = {Quat::Euler({16, -10, 0}) * Vec3::FORWARD, {-0.15f, -0.12f, 1}, {0.45f, -0.8f, 0.4f}};
+    const Ref<SceneObject> child = pack.Template("child").RiggedChild()->Copy();
+    for (int light = 0; light < 3; ++light) {
+        SCOPED_TRACE(light);
+        const Ref<SceneObject> stage = pack.Template(Format("stage_{}", light))->Copy();
+        const auto camera = SceneObject::Create("camera", stage)->Add<Camera>();
+        camera->Owner()->tag = Camera::MAIN_TAG;
+        camera->orthographic = false;
+        camera->fieldOfView = 20;
+        camera->Owner()->SetPosition({0, 0.8f, -2.5f});
+        const Ref<SceneObject> key = SceneObject::Create("key", stage);
+        key->Add<Light>();
+        key->SetRotation(Quat::LookRotation(lights[light]));
+        Engine::Step();
+        const Bitmap picture = Display::Capture();
+        // A point of the head's front, across and up from its middle, clear of the marks of the face at rest.
+        const auto seen = [&](float u, float v) {
+            const Vec3 at{0.27f * u, 0.8f + 0.25f * v, -0.25f * std::sqrt(1 - u * u - v * v)};
+            const Vec3 screen = camera->WorldToScreen(at);
+            return picture.At(int(screen.x), int(screen.y));
+        };
+        const Pixel brow = seen(0, 0.08f);
+        for (const Vec2 low : {Vec2{0, -0.72f}, Vec2{-0.38f, -0.58f}, Vec2{0.38f, -0.58f}}) {
+            const Pixel pixel = seen(low.x, low.y);
+            EXPECT_LE(std::abs(int(pixel.r) - int(brow.r)) + std::abs(int(pixel.g) - int(brow.g)) +
+                          std::abs(int(pixel.b) - int(brow.b)),
+                      6)
+                << low.x << ", " << low.y;
+        }
+        stage->DestroyNow();
+    }
+}
+
 TEST_F(RiggedChild, SavesPicturesOfThreeFacesInEachOutfit) {
     const char* folder = std::getenv("QUORBEL_PICTURES");
     const std::filesystem::path into =

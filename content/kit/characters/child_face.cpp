@@ -15,6 +15,28 @@ Vec3 OnHead(float u, float v, float lift) {
     return HEAD_CENTER + Vec3{HEAD_RADII.x * u, HEAD_RADII.y * v, -HEAD_RADII.z * w} * (1 + lift);
 }
 
+/// How far the front of the head is flattened, and turned up, for the light (see FaceNormal).
+constexpr float FACE_FLATNESS = 3, FACE_LIFT = 2.5f;
+
+/// The normal that lights the head at `place`, on it or on a mark just above it, as a drawn face is lit: the front is
+/// shaded as if it were flatter than it is and turned a little up, the more the nearer its middle, so that the key
+/// light's tones change near the rim and under the chin, and not in a band across the cheeks and the mouth that
+/// would read as a beard's shadow. The back and the rim keep the head's own.
+Vec3 FaceNormal(Vec3 place) {
+    const Vec3 from = place - HEAD_CENTER;
+    const Vec3 normal = Vec3{from.x / (HEAD_RADII.x * HEAD_RADII.x), from.y / (HEAD_RADII.y * HEAD_RADII.y),
+                             from.z / (HEAD_RADII.z * HEAD_RADII.z)}
+                            .Normalized();
+    const float front = std::max(-normal.z, 0.0f);
+    return Vec3{normal.x, normal.y + FACE_LIFT * front, normal.z * (1 + (FACE_FLATNESS - 1) * front)}.Normalized();
+}
+
+/// Lights the vertices from `first` up to `end` as the face is lit.
+void LitAsFace(SkinnedMesh& mesh, int first, int end) {
+    for (int vertex = first; vertex < end; ++vertex)
+        mesh.normals[vertex] = FaceNormal(mesh.vertices[vertex]);
+}
+
 struct Band {
     std::vector<Vec2> upper, lower; ///< In face units, left to right.
 };
@@ -271,7 +293,9 @@ Ref<SkinnedMesh> InsideMesh(const char* name, Ink ink, const std::vector<std::pa
     for (size_t index = 0; index < shapes.size(); ++index)
         marks.ShapeFrom(shapes[index].first, index == 0 ? std::vector<Band>{} : std::vector{shapes[0].second},
                         {shapes[index].second});
-    return builder.Done();
+    const Ref<SkinnedMesh> mesh = builder.Done();
+    LitAsFace(*mesh, 0, mesh->vertices.Count());
+    return mesh;
 }
 
 }
@@ -280,10 +304,12 @@ Ref<SkinnedMesh> FaceMesh(const ChildLooks& looks) {
     Builder builder(ChildRig::FACE);
     const Weigh head = [](Vec3) { return Only(HEAD); };
     builder.Ellipsoid(HEAD_CENTER, HEAD_RADII, looks.skin, head, {}, 22, 40);
+    const int ears = builder.Mesh().vertices.Count();
     for (float side : {-1.0f, 1.0f})
         builder.Ellipsoid(HEAD_CENTER + Vec3{side * 0.265f, -0.02f, 0.01f}, {0.055f, 0.075f, 0.045f}, looks.skin, head,
                           {}, 8, 16);
     builder.EndOutline();
+    const int marksFrom = builder.Mesh().vertices.Count();
     for (float side : {-1.0f, 1.0f}) {
         const Ink blush = looks.skin.Mixed(0xff6f8a, 0.4f);
         // Cheeks are plain bands that no shape moves.
@@ -315,7 +341,12 @@ Ref<SkinnedMesh> FaceMesh(const ChildLooks& looks) {
         shape.change(look);
         marks.Shape(shape.name, FaceBands(look));
     }
-    return builder.Done(RIM);
+    // The outline is pushed out along the head's own normals; the head and its marks are then lit as a face.
+    const int marksEnd = builder.Mesh().vertices.Count();
+    const Ref<SkinnedMesh> mesh = builder.Done(RIM);
+    LitAsFace(*mesh, 0, ears);
+    LitAsFace(*mesh, marksFrom, marksEnd);
+    return mesh;
 }
 
 Ref<SkinnedMesh> GumMesh() {
@@ -347,7 +378,9 @@ Ref<SkinnedMesh> BrowMesh(Ink hair) {
             marks.Shape(BROW_SHAPES[kind * 2 + side], {side == 0 ? BrowBand(moved, -1) : BrowBand({}, -1),
                                                        side == 1 ? BrowBand(moved, 1) : BrowBand({}, 1)});
         }
-    return builder.Done();
+    const Ref<SkinnedMesh> mesh = builder.Done();
+    LitAsFace(*mesh, 0, mesh->vertices.Count());
+    return mesh;
 }
 
 }
