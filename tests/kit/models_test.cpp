@@ -307,6 +307,26 @@ TEST(ModelShapes, TheRoundShapesAndBoxesHaveCoarserLevelsThatKeepCloseToThem) {
             ASSERT_LT(index, mesh->vertices.Count());
 }
 
+TEST(ModelShapes, ABallGivesUpItsSidesInStepsSmallEnoughForEachSizeOnTheScreen) {
+    // One of a tree's balls, at sizes across on the screen where the half pixel allows each of its forms: 20 sides and
+    // 10 steps up its profile, then 16 and 8, 12 and 6, 8 and 4, 6 and 3. Between 15 and 26 pixels across it is drawn
+    // with 16 sides, where 12 would lie a pixel off.
+    const Ref<Mesh> ball = Model::Sphere(1.7f, Inks::GREEN).MakeMesh();
+    const struct {
+        float across;
+        size_t triangles;
+    } CASES[] = {{40, 360}, {24, 224}, {14, 120}, {6, 48}, {3, 24}};
+    for (const auto& [across, triangles] : CASES) {
+        const float pixelsPerUnit = across / 1.7f;
+        const int level = ball->LevelFor(0, pixelsPerUnit);
+        EXPECT_EQ(ball->SectionTriangles(level, 0).size() / 3, triangles) << across;
+        if (level > 0)
+            EXPECT_LE(ball->levels[level - 1].sections[0].deviation * pixelsPerUnit, Mesh::LEVEL_PIXELS) << across;
+    }
+    // The ball that tells how near it is is the sphere's own, not the one round its box.
+    EXPECT_NEAR(ball->sections[0].radius, 0.85f, 1e-4f);
+}
+
 TEST_F(Models, ANearModelIsDrawnAsItWasAndAFarOneInFewerTrianglesMuchTheSame) {
     Node root = pack.Template("street");
     root.Child("camera").PerspectiveCamera({0, 2.2f, -7}, {0, 1.6f, 0}, 40);

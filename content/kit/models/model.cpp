@@ -81,7 +81,7 @@ float& Axis(Vec3& vector, int axis) {
 /// The segments round a shape, or the steps of an arc, at a level of detail: fewer and fewer, never below `least`
 /// unless there were fewer to begin with.
 int AtLevel(int count, int level, int least) {
-    constexpr float SHARES[Model::LEVELS + 1] = {1, 0.6f, 0.4f, 0.3f};
+    constexpr float SHARES[Model::LEVELS + 1] = {1, 0.8f, 0.6f, 0.4f, 0.3f};
     return std::max(std::min(count, least), int(std::lround(float(count) * SHARES[level])));
 }
 constexpr int LEAST_SIDES = 5;
@@ -163,12 +163,15 @@ namespace {
 Model TurnedProfile(const std::vector<Vec2>& profile, Ink ink, const std::string& part, bool closed, int sides);
 Model RoundedBoxOfSteps(Vec3 size, Ink ink, const std::string& part, float radius, int steps);
 
-/// The ball round the vertices that a part's triangles name.
+/// The ball round the vertices that a part's triangles name, about the middle of their box: a sphere's is its own.
 Model::Ball BallRound(const std::vector<Vec3>& positions, const std::vector<int>& indices) {
     Bounds bounds{positions[size_t(indices[0])], {}};
     for (const int vertex : indices)
         bounds.Include(positions[size_t(vertex)]);
-    return {bounds.center, bounds.size.Length() / 2};
+    float reach = 0;
+    for (const int vertex : indices)
+        reach = std::max(reach, (positions[size_t(vertex)] - bounds.center).SqrLength());
+    return {bounds.center, std::sqrt(reach)};
 }
 
 /// The largest distance of a profile from the axis.

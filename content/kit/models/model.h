@@ -36,7 +36,7 @@ namespace Quorbel::Kit {
 class Model {
 public:
     /// How many coarser forms the kit's round shapes and boxes have.
-    static constexpr int LEVELS = 3;
+    static constexpr int LEVELS = 4;
 
     /// Round a part, in the model's units.
     struct Ball {
