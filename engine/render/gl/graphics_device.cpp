@@ -139,8 +139,9 @@ void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const
     const std::vector<uint32_t> keptAt = m_kept->Prepare(plan);
     glBindVertexArray(m_layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
-    const Batches batches = MakeBatches(
-        plan, areas,
+    Batches& batches = m_batches;
+    MakeBatches(
+        batches, plan, areas,
         [this](const Texture* texture, int level, Placing placing) {
             return m_textures.Place(texture, level, placing);
         },

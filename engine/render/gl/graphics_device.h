@@ -38,6 +38,8 @@ private:
     unsigned m_vertices = 0, m_indices = 0;
     size_t m_vertexRoom = 0, m_indexRoom = 0; ///< In bytes, of `m_vertices` and `m_indices`.
     std::optional<KeptVertexCache> m_kept;
+    /// Those of the last drawing, whose memory the next takes again.
+    Batches m_batches;
     std::optional<Framebuffer> m_screen;
 };
 

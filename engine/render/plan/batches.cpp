@@ -1,5 +1,6 @@
 #include "engine/render/plan/batches.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Quorbel::Drawing {
@@ -94,12 +95,19 @@ void Join(std::vector<Group>& groups, const Plan& plan, const PlacedPiece& place
     groups.push_back({batch, piece.bounds, {placed}});
 }
 
+/// Appends the piece's indices, each moved by `base`.
+void AddIndices(Batches& out, const Plan& plan, const Piece& piece, uint32_t base) {
+    const auto indices = std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount);
+    const size_t at = out.indices.size();
+    out.indices.resize(at + indices.size());
+    std::ranges::transform(indices, out.indices.begin() + ptrdiff_t(at),
+                           [base](uint32_t index) { return base + index; });
+}
+
 void AddTriangles(Batches& out, const Plan& plan, const PlacedPiece& placed, std::span<const uint32_t> keptAt) {
     const Piece& piece = *placed.piece;
     if (piece.kept >= 0) {
-        const uint32_t base = keptAt[size_t(piece.kept)];
-        for (uint32_t index : std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount))
-            out.indices.push_back(base + index);
+        AddIndices(out, plan, piece, keptAt[size_t(piece.kept)]);
         return;
     }
     const auto base = uint32_t(out.vertices.size());
@@ -112,8 +120,7 @@ void AddTriangles(Batches& out, const Plan& plan, const PlacedPiece& placed, std
         vertex.blue = Tinted(vertex.blue, colour.b);
         out.vertices.push_back(vertex);
     }
-    for (uint32_t index : std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount))
-        out.indices.push_back(base + index);
+    AddIndices(out, plan, piece, base);
 }
 
 void AddPass(Batches& out, const Plan& plan, PixelRect area, const PlaceTexture& place,
@@ -141,16 +148,28 @@ int Batches::DrawCalls() const {
     return calls;
 }
 
+void Batches::Clear() {
+    vertices.clear();
+    indices.clear();
+    passes.clear();
+}
+
+void MakeBatches(Batches& out, const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,
+                 std::span<const uint32_t> keptAt) {
+    out.Clear();
+    PixelRect all;
+    for (const PixelRect& area : areas) {
+        AddPass(out, plan, area, place, keptAt);
+        all = all.Union(area);
+    }
+    if (areas.size() > 1 && out.DrawCalls() > MAX_CALLS_FOR_SEVERAL_AREAS)
+        MakeBatches(out, plan, {&all, 1}, place, keptAt);
+}
+
 Batches MakeBatches(const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,
                     std::span<const uint32_t> keptAt) {
     Batches batches;
-    PixelRect all;
-    for (const PixelRect& area : areas) {
-        AddPass(batches, plan, area, place, keptAt);
-        all = all.Union(area);
-    }
-    if (areas.size() > 1 && batches.DrawCalls() > MAX_CALLS_FOR_SEVERAL_AREAS)
-        return MakeBatches(plan, {&all, 1}, place, keptAt);
+    MakeBatches(batches, plan, areas, place, keptAt);
     return batches;
 }
 

@@ -49,11 +49,16 @@ struct Batches {
     std::vector<Pass> passes;
 
     int DrawCalls() const;
+    /// Empties them and keeps their memory.
+    void Clear();
 };
 
-/// The fewest draw calls that redraw `areas` of the plan. What lies under an opaque cover is left out, and its
-/// textures are not asked for. `keptAt` has, for each of the plan's kept draws, where its vertices start among those
-/// that the device keeps.
+/// The fewest draw calls that redraw `areas` of the plan, into `out`, whose memory is taken again. What lies under an
+/// opaque cover is left out, and its textures are not asked for. `keptAt` has, for each of the plan's kept draws,
+/// where its vertices start among those that the device keeps.
+void MakeBatches(Batches& out, const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,
+                 std::span<const uint32_t> keptAt = {});
+/// The same into batches of their own.
 Batches MakeBatches(const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,
                     std::span<const uint32_t> keptAt = {});
 
