@@ -150,10 +150,18 @@ int Mesh::LevelCount(int section) const {
 }
 
 int Mesh::LevelFor(int section, float pixelsPerUnit) const {
+    const float allowed = LevelPixels(2 * sections[section].radius * pixelsPerUnit);
     for (int level = LevelCount(section) - 1; level > 0; --level)
-        if (levels[level - 1].sections[section].deviation * pixelsPerUnit <= LEVEL_PIXELS)
+        if (levels[level - 1].sections[section].deviation * pixelsPerUnit <= allowed)
             return level;
     return 0;
+}
+
+float Mesh::LevelPixels(float across) {
+    // What moves is seen along the shape's edges: its outline, the edges of its tones and where it meets another
+    // shape. On a small one that is a pixel here and there of edges that step from pixel to pixel anyway, and the
+    // shape reads as the same; on a large one a fleck in a plain face, or a tone's edge that leaves its line, shows.
+    return std::clamp(SMALL_PIXELS * SMALL_ACROSS / across, LEVEL_PIXELS, SMALL_PIXELS);
 }
 
 int Mesh::FindSubMesh(const std::string& wanted) const {

@@ -66,8 +66,11 @@ public:
     CONTENT_FIELDS(Mesh, vertices, normals, uvs, colors, triangles, subMeshes, sections, levels)
 
     /// A section is drawn at a coarser level where that level's deviation spans at most this many pixels on the
-    /// screen.
+    /// screen; a small one, as much as SMALL_PIXELS.
     static constexpr float LEVEL_PIXELS = 0.5f;
+    /// A section whose ball spans at most SMALL_ACROSS pixels may lie SMALL_PIXELS off; a larger one less, in
+    /// proportion to its size, down to LEVEL_PIXELS.
+    static constexpr float SMALL_PIXELS = 1, SMALL_ACROSS = 32;
 
     /// A rectangle about the origin that faces a camera looking along +z, with the whole texture on it.
     static Ref<Mesh> Quad(Vec2 size = {1, 1});
@@ -81,8 +84,11 @@ public:
     /// How many levels a section can be drawn at, its own included: from the first level that lacks it, none counts.
     int LevelCount(int section) const;
     /// The coarsest level of a section whose deviation, where one unit of the mesh spans `pixelsPerUnit` pixels on
-    /// the screen, is at most LEVEL_PIXELS.
+    /// the screen, is at most what LevelPixels allows it.
     int LevelFor(int section, float pixelsPerUnit) const;
+    /// How many pixels a shape that spans `across` pixels may lie off at a coarser level: SMALL_PIXELS up to
+    /// SMALL_ACROSS, then in proportion to how small it is, but never less than LEVEL_PIXELS.
+    static float LevelPixels(float across);
     /// The index of the sub-mesh of that name; -1 when there is none.
     int FindSubMesh(const std::string& name) const;
     /// Appends triangles as a sub-mesh of their own. The triangles already there become the first, unnamed, if they

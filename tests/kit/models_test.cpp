@@ -308,22 +308,23 @@ TEST(ModelShapes, TheRoundShapesAndBoxesHaveCoarserLevelsThatKeepCloseToThem) {
 }
 
 TEST(ModelShapes, ABallGivesUpItsSidesInStepsSmallEnoughForEachSizeOnTheScreen) {
-    // One of a tree's balls, at sizes across on the screen where the half pixel allows each of its forms: 20 sides and
-    // 10 steps up its profile, then 16 and 8, 12 and 6, 8 and 4, 6 and 3. Between 15 and 26 pixels across it is drawn
-    // with 16 sides, where 12 would lie a pixel off.
+    // One of a tree's balls, at sizes across on the screen where the pixels that it may lie off allow each of its
+    // forms: 20 sides and 10 steps up its profile, then 16 and 8, 12 and 6, 8 and 4, 6 and 3. At 40 pixels across it
+    // may lie 0.8 pixels off and is drawn with 16 sides, at 24 a pixel off and with 12, where the half pixel kept 20.
     const Ref<Mesh> ball = Model::Sphere(1.7f, Inks::GREEN).MakeMesh();
     const struct {
         float across;
         size_t triangles;
-    } CASES[] = {{40, 360}, {24, 224}, {14, 120}, {6, 48}, {3, 24}};
+    } CASES[] = {{80, 360}, {40, 224}, {24, 120}, {12, 48}, {6, 24}};
     for (const auto& [across, triangles] : CASES) {
         const float pixelsPerUnit = across / 1.7f;
         const int level = ball->LevelFor(0, pixelsPerUnit);
         EXPECT_EQ(ball->SectionTriangles(level, 0).size() / 3, triangles) << across;
         if (level > 0)
-            EXPECT_LE(ball->levels[level - 1].sections[0].deviation * pixelsPerUnit, Mesh::LEVEL_PIXELS) << across;
+            EXPECT_LE(ball->levels[level - 1].sections[0].deviation * pixelsPerUnit, Mesh::LevelPixels(across))
+                << across;
     }
-    // The ball that tells how near it is is the sphere's own, not the one round its box.
+    // The ball that tells how near it is, and how large, is the sphere's own, not the one round its box.
     EXPECT_NEAR(ball->sections[0].radius, 0.85f, 1e-4f);
 }
 
@@ -378,13 +379,13 @@ TEST_F(Models, ANearModelIsDrawnAsItWasAndAFarOneInFewerTrianglesMuchTheSame) {
     Save(nearPicture, "kit_levels_near.png");
     Save(farPicture, "kit_levels_far.png");
 
-    // Near, every part is drawn whole; far, the same pixels but along a few edges, in fewer triangles.
+    // Near, every part is drawn whole; far, the same pixels but here and there along the edges, in fewer triangles.
     EXPECT_EQ(nearTriangles, nearWholeTriangles);
     EXPECT_EQ(differing(nearPicture, nearWholePicture), 0);
     EXPECT_LT(farTriangles * 4, wholeTriangles * 3) << farTriangles << " of " << wholeTriangles;
     const int covered = differing(wholePicture, sky), changed = differing(farPicture, wholePicture);
     EXPECT_GT(covered, 500) << covered;
-    EXPECT_LT(changed, covered / 20) << changed << " of " << covered;
+    EXPECT_LT(changed, covered / 10) << changed << " of " << covered;
 }
 
 TEST_F(Models, OutlinesOfTheFlatShapesAreClosedAndFitInOne) {

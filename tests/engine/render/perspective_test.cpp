@@ -358,13 +358,15 @@ TEST_F(Perspective, EachSectionIsDrawnAtTheCoarsestLevelThatItsSizeOnTheScreenHi
     shown->materials = {Material::Create({}, WHITE)};
     camera->fieldOfView = 20;
 
-    // At a distance d one unit spans about 100 / 2 / tan(10 degrees) / d = 283.6 / d pixels, so a level whose
-    // deviation is e is drawn from about 283.6 x e / LEVEL_PIXELS on: the left square's from 6.8 and 22.7, the right
-    // one's from 3.4 and 11.3.
+    // At a distance d one unit spans about 100 / 2 / tan(10 degrees) / d = 283.6 / d pixels, from the near side of a
+    // square's ball, 0.36 nearer, and each square's ball, 0.72 across, 204 / d: up to 32 pixels across (d over 6.7) a
+    // level may lie a pixel off, from 64 (d under 3.5) half a pixel, and between, 32 pixels over the size. So a level
+    // whose deviation is e is drawn from d = sqrt(283.6 x e x 204 / 32) on where that is under 6.7, and from
+    // 283.6 x e: the left square's from 5.0 and 11.7, the right one's from 3.7 and 6.4.
     const struct {
         float distance;
         Color left, right;
-    } CASES[] = {{3, RED, RED}, {5, RED, GREEN}, {9, GREEN, GREEN}, {15, GREEN, WHITE}, {28, WHITE, WHITE}};
+    } CASES[] = {{3, RED, RED}, {4.3f, RED, GREEN}, {8, GREEN, WHITE}, {14, WHITE, WHITE}, {28, WHITE, WHITE}};
     for (const auto& [distance, left, right] : CASES) {
         shown->SetPosition({0, 0, distance - 10});
         const Bitmap picture = Display::Capture();
@@ -372,16 +374,23 @@ TEST_F(Perspective, EachSectionIsDrawnAtTheCoarsestLevelThatItsSizeOnTheScreenHi
         EXPECT_EQ(At(picture, {0.35f, 0, distance - 10}), Pixel::From(right)) << distance;
         EXPECT_EQ(At(picture, {0, 0.2f, distance - 10}), Pixel::From({1, 1, 0})) << distance;
     }
+    // With the half pixel alone, the right square would still be drawn by its first coarser level at 8, and the left
+    // one at 14: being small on the screen is what lets them lie a pixel off.
+    EXPECT_GT(0.02f * 283.6f / (8 - 0.36f), Mesh::LEVEL_PIXELS);
+    EXPECT_LE(0.02f * 283.6f / (8 - 0.36f), Mesh::LevelPixels(0.72f * 283.6f / (8 - 0.36f)));
+    EXPECT_EQ(Mesh::LevelPixels(10), Mesh::SMALL_PIXELS);
+    EXPECT_FLOAT_EQ(Mesh::LevelPixels(Mesh::SMALL_ACROSS * 1.6f), Mesh::SMALL_PIXELS / 1.6f);
+    EXPECT_EQ(Mesh::LevelPixels(500), Mesh::LEVEL_PIXELS);
 
     // Made twice as large, it takes each level at twice the distance.
     shown->Owner()->SetLocalScale({2, 2, 2});
-    shown->SetPosition({0, 0, 18 - 10});
-    EXPECT_EQ(At(Display::Capture(), {0.7f, 0, 8}), Pixel::From(GREEN));
+    shown->SetPosition({0, 0, 8.6f - 10});
+    EXPECT_EQ(At(Display::Capture(), {0.7f, 0, -1.4f}), Pixel::From(GREEN));
     // Near the edge of the view a shape is stretched across it, and keeps a finer level.
     shown->Owner()->SetLocalScale({1, 1, 1});
     shown->SetPosition({0, 0, 12 - 10});
-    EXPECT_EQ(At(Display::Capture(), {0.35f, 0, 2}), Pixel::From(WHITE));
-    shown->SetPosition({3.67f, 0, 12 - 10});
+    EXPECT_EQ(At(Display::Capture(), {-0.35f, 0, 2}), Pixel::From(WHITE));
+    shown->SetPosition({4.37f, 0, 12 - 10});
     EXPECT_EQ(At(Display::Capture(), {4.02f, 0, 2}), Pixel::From(GREEN));
 }
 
