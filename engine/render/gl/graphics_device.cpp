@@ -158,6 +158,14 @@ void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const
             ClearDepthAndStencil(pass.area);
         for (const Batch& batch : pass.batches) {
             Scissor(batch.state.scissor.Intersection(pass.area));
+            if (batch.clear) {
+                const Pixel colour = *batch.clear;
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glClearColor(float(colour.r) / 255, float(colour.g) / 255, float(colour.b) / 255,
+                             float(colour.a) / 255);
+                glClear(GL_COLOR_BUFFER_BIT);
+                continue;
+            }
             Apply(batch.state);
             if (batch.view >= 0 && !keptBound)
                 m_kept->Bind();

@@ -123,13 +123,45 @@ void AddTriangles(Batches& out, const Plan& plan, const PlacedPiece& placed, std
     AddIndices(out, plan, piece, base);
 }
 
+/// The colour that the piece fills all of the area with, alone and without reading what lies under it, if it is of one
+/// colour: what a clear of that colour would leave.
+std::optional<Pixel> PlainColourOver(const Plan& plan, const PlacedPiece& placed, PixelRect area) {
+    const Piece& piece = *placed.piece;
+    const PieceState& state = piece.state;
+    if (piece.texture || piece.alphaMap || !HidesAllBelow(placed) || !piece.cover.Contains(area) ||
+        !state.scissor.Contains(area) || state.depth != DepthUse::None || state.stencilTested || state.stencilWritten ||
+        state.cutoff > 0 || (state.mix != Mix::Replace && state.mix != Mix::Over))
+        return std::nullopt;
+    const auto vertices = plan.VerticesOf(piece);
+    const PlanVertex& first = vertices.front();
+    const auto same = [&](const PlanVertex& vertex) {
+        return vertex.red == first.red && vertex.green == first.green && vertex.blue == first.blue &&
+               vertex.alpha == first.alpha;
+    };
+    // Blended, it leaves its own colour only where it is opaque.
+    if (!std::ranges::all_of(vertices, same) || (state.mix == Mix::Over && first.alpha != 255))
+        return std::nullopt;
+    const Pixel tint = placed.texture.colour;
+    return Pixel{Tinted(first.red, tint.r), Tinted(first.green, tint.g), Tinted(first.blue, tint.b), first.alpha};
+}
+
 void AddPass(Batches& out, const Plan& plan, PixelRect area, const PlaceTexture& place,
              std::span<const uint32_t> keptAt) {
-    std::vector<Group> groups;
-    for (const PlacedPiece& placed : VisiblePieces(plan, area, place))
-        Join(groups, plan, placed);
+    std::vector<PlacedPiece> visible = VisiblePieces(plan, area, place);
+    // What writes only depth or stencil matters only to what is drawn after it, and neither outlasts the pass.
+    while (!visible.empty() && visible.back().piece->state.mix == Mix::Unseen)
+        visible.pop_back();
 
     Pass& pass = out.passes.emplace_back(area);
+    // A software driver clears at a fraction of the cost of filling the same pixels with triangles.
+    if (!visible.empty())
+        if (const std::optional<Pixel> colour = PlainColourOver(plan, visible.front(), area)) {
+            pass.batches.push_back({.state = {.scissor = area, .mix = Mix::Replace}, .clear = colour});
+            visible.erase(visible.begin());
+        }
+    std::vector<Group> groups;
+    for (const PlacedPiece& placed : visible)
+        Join(groups, plan, placed);
     for (Group& group : groups) {
         group.batch.firstIndex = uint32_t(out.indices.size());
         for (const PlacedPiece& member : group.members)

@@ -4,6 +4,7 @@
 #include "engine/render/plan/plan.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace Quorbel::Drawing {
@@ -35,6 +36,8 @@ struct Batch {
     int view = -1;
     Vec4 place{0, 0, 1, 1};
     bool flat = false; ///< Untextured, each triangle of one colour.
+    /// Fills the area with this colour by clearing it, and draws no triangles: a backdrop of one colour under the rest.
+    std::optional<Pixel> clear;
 };
 
 /// The draw calls that make one area of the surface.

@@ -1,6 +1,7 @@
 #include "tests/engine/render/drawing_fixture.h"
 
 #include "engine/render/gl/skyline.h"
+#include "engine/render/plan/batches.h"
 #include "engine/render/texture_store.h"
 #include "tests/support/no_files.h"
 
@@ -185,6 +186,89 @@ TEST_F(Redrawing, AWindowShowsFromItsFirstDrawingWhatIsDrawnOffScreen) {
 
     Display::Close();
     driver ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+}
+
+/// A plan of a backdrop filling the surface, a solid square over it that writes depth, and then `after`.
+Drawing::Plan BackdropAndSquare(std::function<void(Drawing::Piece&, std::span<Drawing::PlanVertex>)> backdrop,
+                                std::vector<Drawing::PieceState> after) {
+    using namespace Drawing;
+    Plan plan;
+    plan.Restart(100, 50);
+    const auto add = [&](PieceState state, PixelRect bounds, Pixel colour) -> Piece& {
+        Piece& piece = plan.pieces.emplace_back(Piece{.state = state, .bounds = bounds});
+        piece.firstVertex = uint32_t(plan.vertices.size());
+        piece.vertexCount = 4;
+        piece.firstIndex = uint32_t(plan.indices.size());
+        piece.indexCount = 6;
+        for (auto [x, y] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+            plan.vertices.push_back({float(x), float(y), 0, 1, 0.5f, 0.5f, colour.r, colour.g, colour.b, colour.a});
+        plan.indices.insert(plan.indices.end(), {0, 1, 2, 0, 2, 3});
+        return piece;
+    };
+    Piece& under = add({.scissor = plan.surface, .mix = Mix::Replace}, plan.surface, {10, 20, 30, 255});
+    under.cover = plan.surface;
+    backdrop(under, std::span(plan.vertices).first(4));
+    add({.scissor = plan.surface, .mix = Mix::Replace, .depth = DepthUse::TestAndWrite}, {40, 20, 10, 10},
+        {200, 0, 0, 255});
+    for (PieceState state : after) {
+        state.scissor = plan.surface;
+        add(state, plan.surface, {});
+    }
+    return plan;
+}
+
+Drawing::Batches BatchesOf(const Drawing::Plan& plan) {
+    const auto place = [](const Texture*, int, Drawing::Placing) {
+        return Drawing::TexturePlace{.handle = 1, .opaque = true};
+    };
+    return Drawing::MakeBatches(plan, {&plan.surface, 1}, place);
+}
+
+TEST(Batches, ABackdropOfOneColourIsClearedToRatherThanFilled) {
+    using namespace Drawing;
+    const auto plain = [](Piece&, std::span<PlanVertex>) {};
+    const Batches cleared = BatchesOf(BackdropAndSquare(plain, {}));
+    ASSERT_EQ(cleared.passes.size(), 1u);
+    const std::vector<Batch>& calls = cleared.passes[0].batches;
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].clear, (Pixel{10, 20, 30, 255}));
+    EXPECT_EQ(calls[0].indexCount, 0u);
+    EXPECT_FALSE(calls[1].clear);
+    EXPECT_EQ(cleared.indices.size(), 6u);
+
+    const Texture* picture = Texture::White().Get();
+    const std::pair<const char*, std::function<void(Piece&, std::span<PlanVertex>)>> FILLED[] = {
+        {"two colours", [](Piece&, std::span<PlanVertex> corners) { corners[2].green = 21; }},
+        {"a picture", [&](Piece& piece, std::span<PlanVertex>) { piece.texture = picture; }},
+        {"blended, not opaque",
+         [](Piece& piece, std::span<PlanVertex> corners) {
+             piece.state.mix = Mix::Over;
+             for (PlanVertex& corner : corners)
+                 corner.alpha = 128;
+         }},
+        {"masked", [](Piece& piece, std::span<PlanVertex>) { piece.state.stencilTested = 1; }},
+        {"covering less", [](Piece& piece, std::span<PlanVertex>) { piece.cover.width -= 1; }},
+    };
+    for (const auto& [name, change] : FILLED) {
+        const Batches batches = BatchesOf(BackdropAndSquare(change, {}));
+        EXPECT_FALSE(batches.passes[0].batches[0].clear) << name;
+        EXPECT_EQ(batches.indices.size(), 12u) << name;
+    }
+}
+
+TEST(Batches, WhatWritesOnlyDepthOrStencilIsLeftOutWhenNothingAfterReadsThem) {
+    using namespace Drawing;
+    const auto plain = [](Piece&, std::span<PlanVertex>) {};
+    const PieceState depth{.mix = Mix::Unseen, .depth = DepthUse::Overwrite},
+        stencil{.mix = Mix::Unseen, .stencilWritten = 1, .stencilValue = 1},
+        tested{.mix = Mix::Over, .depth = DepthUse::Test};
+    const auto unseen = [](const Batches& batches) {
+        return std::ranges::count_if(batches.passes[0].batches,
+                                     [](const Batch& batch) { return batch.state.mix == Mix::Unseen; });
+    };
+    EXPECT_EQ(unseen(BatchesOf(BackdropAndSquare(plain, {depth, stencil}))), 0);
+    EXPECT_EQ(BatchesOf(BackdropAndSquare(plain, {depth, stencil})).indices.size(), 6u);
+    EXPECT_EQ(unseen(BatchesOf(BackdropAndSquare(plain, {depth, tested}))), 1);
 }
 
 TEST(Skyline, HandsOutEachPixelOnceAndFillsMostOfThePage) {
