@@ -18,6 +18,8 @@ uniform vec4 place;
 #endif
 #ifdef FLAT
 flat out vec4 color;
+#elif defined(PLAIN)
+out vec4 color;
 #else
 out vec2 uv;
 out vec4 color;
@@ -28,9 +30,9 @@ void main() {
 #else
     gl_Position = position;
 #endif
-#if defined(KEPT) && !defined(FLAT)
+#if defined(KEPT) && !defined(FLAT) && !defined(PLAIN)
     uv = place.xy + vertexUv * place.zw;
-#elif !defined(FLAT)
+#elif !defined(FLAT) && !defined(PLAIN)
     uv = vertexUv;
 #endif
     color = vertexColor;
@@ -46,13 +48,15 @@ uniform float invertAlphaMap;
 uniform float cutoff;
 #ifdef FLAT
 flat in vec4 color;
+#elif defined(PLAIN)
+in vec4 color;
 #else
 in vec2 uv;
 in vec4 color;
 #endif
 out vec4 result;
 void main() {
-#ifdef FLAT
+#if defined(FLAT) || defined(PLAIN)
     result = color;
 #else
     result = texture(picture, uv);
@@ -69,7 +73,7 @@ void main() {
 #endif
 })";
 
-GLuint Link(bool tint, bool alphaMap, bool cutoff, bool kept, bool flat) {
+GLuint Link(bool tint, bool alphaMap, bool cutoff, bool kept, bool flat, bool plain) {
     const GLuint program = glCreateProgram();
     for (GLenum kind : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
         const char* lines[] = {"#version 300 es\n",
@@ -78,6 +82,7 @@ GLuint Link(bool tint, bool alphaMap, bool cutoff, bool kept, bool flat) {
                                cutoff ? "#define CUTOFF\n" : "",
                                kept ? "#define KEPT\n" : "",
                                flat ? "#define FLAT\n" : "",
+                               plain ? "#define PLAIN\n" : "",
                                kind == GL_VERTEX_SHADER ? VERTEX_SHADER : FRAGMENT_SHADER};
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, GLsizei(std::size(lines)), lines, nullptr);
@@ -104,11 +109,12 @@ GLuint Link(bool tint, bool alphaMap, bool cutoff, bool kept, bool flat) {
 
 void Programs::Use(const Batch& batch, const Mat4* worldToClip) {
     const bool alphaMap = batch.alphaMap != 0, cutoff = batch.state.cutoff > 0, kept = worldToClip != nullptr;
-    // A flat colour needs no texture, and has nothing to tint.
-    const bool flat = batch.flat && !alphaMap, tinted = batch.tinted && !flat;
-    Program& program = m_programs[flat * 16 + kept * 8 + tinted * 4 + alphaMap * 2 + cutoff];
+    // A flat colour needs no texture, and has nothing to tint; nor have plain colours, which blend across a triangle.
+    const bool flat = batch.flat && !alphaMap, plain = batch.untextured && !alphaMap && !flat,
+               tinted = batch.tinted && !flat && !plain;
+    Program& program = m_programs[plain * 32 + flat * 16 + kept * 8 + tinted * 4 + alphaMap * 2 + cutoff];
     if (!program.handle) {
-        program.handle = Link(tinted, alphaMap, cutoff, kept, flat);
+        program.handle = Link(tinted, alphaMap, cutoff, kept, flat, plain);
         program.cutoff = glGetUniformLocation(program.handle, "cutoff");
         program.invertAlphaMap = glGetUniformLocation(program.handle, "invertAlphaMap");
         program.toClip = glGetUniformLocation(program.handle, "toClip");
@@ -117,7 +123,7 @@ void Programs::Use(const Batch& batch, const Mat4* worldToClip) {
     glUseProgram(program.handle);
     if (kept)
         glUniformMatrix4fv(program.toClip, 1, GL_FALSE, worldToClip->m);
-    if (kept && !flat)
+    if (kept && !flat && !plain)
         glUniform4f(program.place, batch.place.x, batch.place.y, batch.place.z, batch.place.w);
     if (alphaMap)
         glUniform1f(program.invertAlphaMap, batch.state.invertAlphaMap);

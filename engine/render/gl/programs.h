@@ -19,7 +19,7 @@ private:
         int cutoff = -1, invertAlphaMap = -1, toClip = -1, place = -1;
     };
 
-    std::array<Program, 32> m_programs;
+    std::array<Program, 64> m_programs;
 };
 
 }

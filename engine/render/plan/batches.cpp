@@ -167,6 +167,8 @@ void AddPass(Batches& out, const Plan& plan, PixelRect area, const PlaceTexture&
         for (const PlacedPiece& member : group.members)
             AddTriangles(out, plan, member, keptAt);
         group.batch.indexCount = uint32_t(out.indices.size()) - group.batch.firstIndex;
+        group.batch.untextured = std::ranges::all_of(
+            group.members, [](const PlacedPiece& member) { return !member.piece->texture && !member.piece->alphaMap; });
         pass.batches.push_back(group.batch);
     }
 }

@@ -35,7 +35,8 @@ struct Batch {
     /// texture's place on its page (offset, then scale); -1 for vertices in clip space.
     int view = -1;
     Vec4 place{0, 0, 1, 1};
-    bool flat = false; ///< Untextured, each triangle of one colour.
+    bool flat = false;       ///< Untextured, each triangle of one colour.
+    bool untextured = false; ///< Of plain colours only, whose texture is plain white.
     /// Fills the area with this colour by clearing it, and draws no triangles: a backdrop of one colour under the rest.
     std::optional<Pixel> clear;
 };

@@ -224,7 +224,7 @@ Drawing::Batches BatchesOf(const Drawing::Plan& plan) {
     return Drawing::MakeBatches(plan, {&plan.surface, 1}, place);
 }
 
-TEST(Batches, ABackdropOfOneColourIsClearedToRatherThanFilled) {
+TEST(Batches, ABackdropOfOneColourIsClearedToAndPlainColoursReadNoTexture) {
     using namespace Drawing;
     const auto plain = [](Piece&, std::span<PlanVertex>) {};
     const Batches cleared = BatchesOf(BackdropAndSquare(plain, {}));
@@ -234,6 +234,7 @@ TEST(Batches, ABackdropOfOneColourIsClearedToRatherThanFilled) {
     EXPECT_EQ(calls[0].clear, (Pixel{10, 20, 30, 255}));
     EXPECT_EQ(calls[0].indexCount, 0u);
     EXPECT_FALSE(calls[1].clear);
+    EXPECT_TRUE(calls[1].untextured);
     EXPECT_EQ(cleared.indices.size(), 6u);
 
     const Texture* picture = Texture::White().Get();
@@ -252,6 +253,8 @@ TEST(Batches, ABackdropOfOneColourIsClearedToRatherThanFilled) {
     for (const auto& [name, change] : FILLED) {
         const Batches batches = BatchesOf(BackdropAndSquare(change, {}));
         EXPECT_FALSE(batches.passes[0].batches[0].clear) << name;
+        // Drawn, a backdrop without a picture reads none.
+        EXPECT_EQ(batches.passes[0].batches[0].untextured, std::string_view(name) != "a picture") << name;
         EXPECT_EQ(batches.indices.size(), 12u) << name;
     }
 }
