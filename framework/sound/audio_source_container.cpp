@@ -18,8 +18,8 @@ void AudioSourceData::UpdateAudioSourceData() {
     const Ref<SoundClip> clip = m_audioSource->Clip();
     if (clip && m_audioSource->Time() < clip->Length())
         SetDisabled();
-    else
-        ResetAudioSourceData();
+    else if (clip || m_audioSource->group || m_isActive == m_isReserved)
+        ResetAudioSourceData(); // A source that is back already has nothing to clear.
 }
 
 void AudioSourceContainer::OnCreate() {
