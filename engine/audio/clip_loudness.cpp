@@ -63,8 +63,7 @@ void ClipLoudness::Append(std::span<const std::int16_t> samples, int channels) {
     }
 }
 
-void ClipLoudness::AddTo(std::span<float> mix, int mixRate, double seconds, float pitch, bool loop,
-                         float gain) const {
+void ClipLoudness::AddTo(std::span<float> mix, int mixRate, double seconds, float pitch, bool loop, float gain) const {
     const auto count = static_cast<std::uint64_t>(m_values.size());
     auto [at, step] = StepsOf(m_rate, mixRate, seconds, pitch);
     const float scale = gain / 128;

@@ -39,8 +39,8 @@ public:
     /// Adds the clip as it sounds from `seconds` in, one value for each of the mix's samples, `mixRate` of them to the
     /// second: the samples read so far, going round them for a loop.
     void AddTo(std::span<float> mix, int mixRate, double seconds, float pitch, bool loop, float gain) const;
-    /// The most that `AddTo` can add, in size, to any of the mix's samples from `first` for `count`, judged by the peaks
-    /// of the blocks that it reads there.
+    /// The most that `AddTo` can add, in size, to any of the mix's samples from `first` for `count`, judged by the
+    /// peaks of the blocks that it reads there.
     float Highest(std::size_t first, std::size_t count, int mixRate, double seconds, float pitch, bool loop,
                   float gain) const;
 

@@ -1,90 +1,72 @@
 #include "engine/audio/limiter.h"
 
+#include "engine/audio/clip_loudness.h"
 #include "engine/audio/sound_file.h"
 #include "engine/core/rest.h"
 #include "engine/core/time.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 namespace Quorbel {
 namespace {
 
-/// A clip that has not sounded for that long is read again when it next does.
+/// A clip that has not sounded for that long, before it was read to its end, is read again from its start when it next
+/// does.
 constexpr int FRAMES_KEPT = 10 * Time::FRAMES_PER_SECOND;
 /// The mix is added up at this rate. It passes over some of a clip's samples, but a peak is seldom a single one.
 constexpr int RATE = 24000;
 constexpr int PER_FRAME = RATE / Time::FRAMES_PER_SECOND;
-
-/// One channel at a byte a sample: enough for how loud the sum is, and a quarter of the decoded size of a stereo clip.
-struct Wave {
-    int rate = 1;
-    std::vector<std::int8_t> values;
-
-    /// Adds interleaved samples of one or two channels.
-    void Append(std::span<const std::int16_t> samples, int channels) {
-        for (std::size_t frame = 0; frame + channels <= samples.size(); frame += channels) {
-            // Of the two channels, the one further from the middle.
-            const std::int16_t* values = &samples[frame];
-            const int value = std::abs(values[0]) >= std::abs(values[channels - 1]) ? values[0] : values[channels - 1];
-            this->values.push_back(static_cast<std::int8_t>(std::clamp((value + 128) >> 8, -127, 127)));
-        }
-    }
-
-    /// Adds the clip as it sounds from `seconds` in, one value for each of the mix's samples.
-    void AddTo(std::span<float> mix, double seconds, float pitch, bool loop, float gain) const {
-        // In 32.32 fixed point, since this is the limiter's whole work.
-        constexpr double ONE = 4294967296.0;
-        const auto count = static_cast<std::uint64_t>(values.size());
-        const auto step = static_cast<std::uint64_t>(static_cast<double>(pitch) * rate / RATE * ONE);
-        std::uint64_t at = static_cast<std::uint64_t>(seconds * rate * ONE);
-        const float scale = gain / 128;
-        const std::int8_t* wave = values.data();
-        for (std::size_t done = 0; done < mix.size();) {
-            if (const std::uint64_t index = at >> 32; index >= count) {
-                if (!loop)
-                    break;
-                at -= (index / count * count) << 32;
-            }
-            // The samples up to the wave's end, which need no look for it.
-            const std::uint64_t left = mix.size() - done;
-            const std::uint64_t before = step == 0 ? left : std::min(left, ((count << 32) - at + step - 1) / step);
-            for (const std::size_t end = done + before; done < end; ++done, at += step)
-                mix[done] += scale * wave[at >> 32];
-        }
-    }
-};
+/// A mix whose clips' peaks add up to no more than this stays under the ceiling, with room for the rounding of the sum.
+constexpr double QUIET = Limiter::CEILING * (1 - 1e-4);
 
 }
 
-/// The samples of a clip, from its first play until it is gone or has long been silent. They are read a block at a
-/// time, as far as the mix looks ahead, so that no frame reads much of a clip.
+/// A clip from its first play until it is read to its end, it is gone or it has long been silent: its samples are read
+/// a block at a time, as far as the mix looks ahead, so that no frame reads much of a clip. Once read whole, or once an
+/// output has decoded it, what it holds is kept with the clip and nothing more is read.
 class Limiter::Reading {
 public:
-    explicit Reading(const Ref<SoundClip>& clip) : m_clip(clip), m_file(clip->File()), m_reader(m_file.Bytes()) {
-        m_wave.rate = std::max(1, m_reader.Rate());
-    }
+    explicit Reading(const Ref<SoundClip>& clip) : m_clip(clip), m_file(clip->File()) {}
 
     bool IsOver() const { return !m_clip.Lock() || Rest::FrameCount() - m_lastHeard > FRAMES_KEPT; }
 
     /// What sounds of the clip for the `mix` from `seconds` in, read so far at least.
-    const Wave& Get(double seconds, float pitch, std::size_t mix) {
+    const ClipLoudness& Get(const SoundClip& clip, double seconds, float pitch, std::size_t mix) {
         m_lastHeard = Rest::FrameCount();
-        const double last = (seconds + static_cast<double>(mix) * pitch / RATE) * m_wave.rate + 2;
+        if (m_whole || (m_whole = clip.Loudness())) {
+            m_reader.reset();
+            m_read.reset();
+            return *m_whole;
+        }
+        if (!m_reader) {
+            m_reader = std::make_unique<SoundFile::Reader>(m_file.Bytes());
+            m_read = std::make_shared<ClipLoudness>();
+            m_read->SetRate(m_reader->Rate());
+        }
+        const double last = (seconds + static_cast<double>(mix) * pitch / RATE) * m_read->Rate() + 2;
         std::vector<std::int16_t> block;
-        while (static_cast<double>(m_wave.values.size()) < last && m_reader.Next(block)) {
-            m_wave.Append(block, m_reader.Channels());
+        while (static_cast<double>(m_read->Size()) < last) {
+            if (!m_reader->Next(block)) {
+                m_read->Complete();
+                clip.KeepLoudness(m_whole = std::move(m_read));
+                m_reader.reset();
+                return *m_whole;
+            }
+            m_read->Append(block, m_reader->Channels());
             block.clear();
         }
-        return m_wave;
+        return *m_read;
     }
 
 private:
     Weak<SoundClip> m_clip;
     Blob m_file;
-    SoundFile::Reader m_reader;
-    Wave m_wave;
+    std::shared_ptr<const ClipLoudness> m_whole;
+    std::unique_ptr<SoundFile::Reader> m_reader;
+    std::shared_ptr<ClipLoudness> m_read;
     int m_lastHeard = 0;
 };
 
@@ -99,28 +81,49 @@ void Limiter::Ride(std::span<Playback> playing) {
         return;
     }
 
-    // The mix of this frame and those ahead, as if nothing new started; each is judged with the frame after it, since
-    // an output's frames need not begin where ours do.
-    std::vector<float> mix((LOOK_AHEAD + 2) * PER_FRAME);
-    for (std::size_t i = 0; i < playing.size(); ++i) {
-        const Playback& playback = playing[i];
+    // How loud this frame and those ahead will be, as if nothing new started; each is judged with the frame after it,
+    // since an output's frames need not begin where ours do. The clips' peaks are added up first: only where they could
+    // pass the ceiling is the mix itself added up.
+    struct Heard {
+        const ClipLoudness* clip;
+        const Playback* playback;
+    };
+    std::vector<Heard> heard;
+    std::array<double, LOOK_AHEAD + 1> highest{};
+    for (const Playback& playback : playing) {
         if (playback.gain <= 0 || !playback.clip)
             continue;
         std::unique_ptr<Reading>& reading = m_readings[playback.clip.Get()];
         if (!reading)
             reading = std::make_unique<Reading>(playback.clip);
-        const Wave& wave = reading->Get(playback.time, playback.pitch, mix.size());
-        if (!wave.values.empty())
-            wave.AddTo(mix, playback.time, playback.pitch, playback.loop, playback.gain);
+        const ClipLoudness& clip =
+            reading->Get(*playback.clip, playback.time, playback.pitch, (LOOK_AHEAD + 2) * PER_FRAME);
+        if (clip.Size() == 0)
+            continue;
+        heard.push_back({&clip, &playback});
+        for (int ahead = 0; ahead <= LOOK_AHEAD; ++ahead)
+            highest[ahead] += clip.Highest(ahead * PER_FRAME, 2 * PER_FRAME, RATE, playback.time, playback.pitch,
+                                           playback.loop, playback.gain);
+    }
+    std::array<float, LOOK_AHEAD + 1> loudest{};
+    if (std::ranges::max(highest) <= QUIET) {
+        // Nothing needs turning down: the sum is no louder than the peaks.
+        std::ranges::transform(highest, loudest.begin(), [](double value) { return static_cast<float>(value); });
+    } else {
+        std::vector<float> mix((LOOK_AHEAD + 2) * PER_FRAME);
+        for (const Heard& one : heard)
+            one.clip->AddTo(mix, RATE, one.playback->time, one.playback->pitch, one.playback->loop, one.playback->gain);
+        for (int ahead = 0; ahead <= LOOK_AHEAD; ++ahead) {
+            const auto frames = std::span(mix).subspan(ahead * PER_FRAME, 2 * PER_FRAME);
+            loudest[ahead] = std::abs(std::ranges::max(frames, {}, [](float value) { return std::abs(value); }));
+        }
     }
 
     static const float RELEASE = std::pow(10.0f, RELEASE_DECIBELS_PER_SECOND * Time::FRAME_SECONDS / 20);
     float gain = std::min(1.0f, m_gain * RELEASE);
     for (int ahead = 0; ahead <= LOOK_AHEAD; ++ahead) {
-        const auto frames = std::span(mix).subspan(ahead * PER_FRAME, 2 * PER_FRAME);
-        const float loudest = std::ranges::max(frames, {}, [](float value) { return std::abs(value); });
         // This frame gets what it needs; for one ahead, a straight line from here down to that arrives in time.
-        const float needed = std::abs(loudest) > CEILING ? CEILING / std::abs(loudest) : 1;
+        const float needed = loudest[ahead] > CEILING ? CEILING / loudest[ahead] : 1;
         if (ahead == 0 || needed < m_gain)
             gain = std::min(gain, m_gain + (needed - m_gain) / static_cast<float>(ahead + 1));
     }

@@ -10,7 +10,8 @@ namespace Quorbel {
 
 /// Keeps the sum of all that sounds from clipping. It turns everything down together, starting a few frames before a
 /// loud moment, and slowly back up after it; a mix that stays under `CEILING` is left exactly as it is. It adds up the
-/// clips' own samples to see how loud the mix will be.
+/// peaks of the clips' coming blocks to see whether the mix could pass the ceiling, and only then their samples, to
+/// see how loud it will be.
 class Limiter {
 public:
     static constexpr float CEILING = 0.891f; ///< -1 dB of full scale.

@@ -1,5 +1,6 @@
 #include "engine/audio/sound_clip.h"
 
+#include "engine/audio/clip_loudness.h"
 #include "engine/audio/sound_file.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
@@ -19,14 +20,20 @@ WorkerThread& TheDecoder() {
 const std::optional<Samples>& ClipSamples::Get() {
     const std::lock_guard lock(m_mutex);
     if (!std::exchange(m_decoded, true))
-        m_samples = SoundFile::Decode(m_file.Bytes());
+        Decode();
     return m_samples;
 }
 
 void ClipSamples::Prepare() {
     const std::lock_guard lock(m_mutex);
     if (!m_forgotten && !std::exchange(m_decoded, true))
-        m_samples = SoundFile::Decode(m_file.Bytes());
+        Decode();
+}
+
+void ClipSamples::Decode() {
+    m_samples = SoundFile::Decode(m_file.Bytes());
+    if (m_samples && !m_loudness)
+        m_loudness = std::make_shared<const ClipLoudness>(*m_samples);
 }
 
 void ClipSamples::Forget() {
@@ -39,6 +46,12 @@ void ClipSamples::Forget() {
 bool ClipSamples::IsDecoded() const {
     const std::lock_guard lock(m_mutex);
     return m_decoded;
+}
+
+std::shared_ptr<const ClipLoudness> ClipSamples::Loudness() const {
+    // Not while another thread decodes them: the limiter reads the clip itself meanwhile, and finds the same.
+    const std::unique_lock lock(m_mutex, std::try_to_lock);
+    return lock.owns_lock() ? m_loudness : nullptr;
 }
 
 Ref<SoundClip> SoundClip::FromFile(std::string name, Blob file, SoundKind kind) {
@@ -59,7 +72,25 @@ Ref<SoundClip> SoundClip::FromSamples(std::string name, std::span<const float> s
 }
 
 std::shared_ptr<ClipSamples> SoundClip::Decoding() const {
-    return m_samples ? m_samples : std::make_shared<ClipSamples>(m_file);
+    if (m_samples)
+        return m_samples;
+    std::shared_ptr<ClipSamples> samples = std::make_shared<ClipSamples>(m_file);
+    m_decoding = samples;
+    return samples;
+}
+
+std::shared_ptr<const ClipLoudness> SoundClip::Loudness() const {
+    if (!m_loudness) {
+        // Where an output has decoded the clip, the limiter reads it no more.
+        const std::shared_ptr<ClipSamples> decoded = m_samples ? m_samples : m_decoding.lock();
+        if (decoded)
+            m_loudness = decoded->Loudness();
+    }
+    return m_loudness;
+}
+
+void SoundClip::KeepLoudness(std::shared_ptr<const ClipLoudness> loudness) const {
+    m_loudness = std::move(loudness);
 }
 
 void SoundClip::OnFieldsLoaded() {

@@ -13,6 +13,8 @@
 
 namespace Quorbel {
 
+class ClipLoudness;
+
 /// Where there may be a device, a clip of up to this many seconds is decoded beside the game as soon as it is loaded,
 /// and kept so until the device has it: its first play finds it ready. A longer one would hold too much; the device
 /// reads it on a thread when it first plays, and it is silent there until then.
@@ -30,13 +32,19 @@ public:
     /// Frees them, once what needs them has what it needs; `Get` decodes them again.
     void Forget();
     bool IsDecoded() const;
+    /// How loud they are, for the limiter, made with them and kept when they are forgotten: none until they are
+    /// decoded, while they are being decoded, and for a damaged file.
+    std::shared_ptr<const ClipLoudness> Loudness() const;
 
 private:
+    void Decode();
+
     Blob m_file;
     mutable std::mutex m_mutex;
     bool m_decoded = false;
     bool m_forgotten = false;
     std::optional<Samples> m_samples;
+    std::shared_ptr<const ClipLoudness> m_loudness;
 };
 
 /// A stored sound. It is decoded only when something is there to hear it.
@@ -56,6 +64,10 @@ public:
     /// The samples: shared where they are decoded beside the game since the clip was loaded, otherwise new and not yet
     /// decoded.
     std::shared_ptr<ClipSamples> Decoding() const;
+    /// How loud the whole clip is, for the limiter, once something has read it all: a decode of its samples, or the
+    /// limiter itself, which keeps what it read with `KeepLoudness`. None before that. On the frames' thread.
+    std::shared_ptr<const ClipLoudness> Loudness() const;
+    void KeepLoudness(std::shared_ptr<const ClipLoudness> loudness) const;
 
 protected:
     void OnFieldsLoaded() override;
@@ -65,6 +77,9 @@ private:
     float m_length = 0;
     SoundKind m_kind = SoundKind::Effect;
     std::shared_ptr<ClipSamples> m_samples;
+    /// The last samples handed out that were not shared, while something has them.
+    mutable std::weak_ptr<ClipSamples> m_decoding;
+    mutable std::shared_ptr<const ClipLoudness> m_loudness;
 
 public:
     CONTENT_FIELDS(SoundClip, m_file, m_length, m_kind)

@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/audio/clip_loudness.h"
 #include "engine/audio/limiter.h"
 #include "engine/audio/sound_file.h"
 #include "engine/audio/sound_recording.h"
@@ -6,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/store/files.h"
+#include "tests/support/ears.h"
 #include "tests/support/test_clips.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +252,119 @@ TEST_F(Audio, TheLimiterLeavesAMixUnderItsCeilingAlone) {
     EXPECT_NEAR(recording.Level().peak, 20 * std::log10(0.85f), 0.05);
 }
 
+TEST_F(Audio, TheLimiterSeesALoudEndComingAndLetsGoOnceItHasPassed) {
+    // A voice that ends loud over quiet music: it is turned down before its last tenth, and the music is let back up.
+    constexpr int RATE = 8000;
+    std::vector<float> samples(RATE);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = (i < RATE * 9 / 10 ? 0.2f : 0.9f) * std::sin(2 * std::numbers::pi * 400 * i / RATE);
+    const Ref<SoundSource> music = NewSource();
+    music->loop = true;
+    music->Play(ToneClip("music", 0.5f, 0.2f, SoundKind::Music));
+    source->group = Make<MixerGroup>();
+    source->group->decibels = 3;
+    const SoundRecording recording;
+    source->Play(SoundClip::FromSamples("quiet, then loud to the end", samples, RATE, SoundKind::Voice));
+    Engine::Step(180);
+
+    const Samples saved = Saved(recording);
+    EXPECT_NEAR(PeakBetween(saved, 0.5f, 0.8f), 0.2f * 1.41f + 0.2f, 0.01);
+    EXPECT_LT(PeakBetween(saved, 0.88f, 0.9f), 0.45f);
+    EXPECT_LE(PeakBetween(saved, 0.9f, 1), Limiter::CEILING + 0.01f);
+    EXPECT_GT(PeakBetween(saved, 0.9f, 1), Limiter::CEILING - 0.03f);
+    EXPECT_NEAR(PeakBetween(saved, 2.9f, 3), 0.2f, 0.005);
+}
+
+TEST_F(Audio, TheLimiterJudgesTheSumOfTheClipsAndNotTheirPeaks) {
+    // Two tones that cancel each other out: their peaks add up to more than the ceiling, their sum to nothing.
+    constexpr int RATE = 8000;
+    std::vector<float> tone(RATE), opposite(RATE);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        opposite[i] = -(tone[i] = 0.6f * std::sin(2 * std::numbers::pi * 400 * i / RATE));
+    const SoundRecording recording;
+    source->Play(SoundClip::FromSamples("tone", tone, RATE));
+    NewSource()->Play(SoundClip::FromSamples("opposite", opposite, RATE));
+    Engine::Step(30);
+    EXPECT_EQ(recording.LeastLimited(), 1);
+    EXPECT_LT(recording.Level().peak, -30);
+}
+
+TEST_F(Audio, TheLimiterReadsAClipOnceAndNotAtAllWhereAnOutputHasDecodedIt) {
+    // These hear which clips begin, and decode none.
+    const auto ears = std::make_shared<Testing::Ears>();
+    AttachSoundOutput(ears);
+    const Ref<SoundClip> clip = ToneClip("tone", 0.5f);
+    source->Play(clip);
+    Engine::Step(10);
+    EXPECT_FALSE(clip->Loudness()) << "read only as far as the mix looks ahead";
+    Engine::Step(30);
+    const std::shared_ptr<const ClipLoudness> read = clip->Loudness();
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->IsComplete());
+    EXPECT_EQ(read->Size(), std::size_t{4000});
+    source->Play();
+    Engine::Step(40);
+    EXPECT_EQ(clip->Loudness(), read);
+
+    const Ref<SoundClip> heard = ToneClip("heard", 0.5f);
+    const SoundRecording recording;
+    source->Play(heard);
+    Engine::Step(2);
+    ASSERT_TRUE(heard->Loudness()) << "the recording's samples";
+    EXPECT_EQ(heard->Loudness()->Size(), std::size_t{4000});
+}
+
+/// A clip of a second at 8 kHz, quiet but for a tenth of a second at full scale from `loud` seconds in.
+Ref<SoundClip> LoudFrom(float loud) {
+    constexpr int RATE = 8000;
+    std::vector<float> samples(RATE, 0.1f);
+    std::fill_n(samples.begin() + std::lround(loud * RATE), RATE / 10, -1.0f);
+    return SoundClip::FromSamples("loud part", samples, RATE);
+}
+
+TEST(ClipLoudnesses, SeeWhatTheMixWillMeetFromAnyPositionAtAnyPitch) {
+    constexpr int MIX_RATE = 24000, WINDOW = 800;
+    // At twice the gain: the loud part, the rest and nothing.
+    constexpr float LOUD = 1.98f, QUIET = 0.2f, NONE = 0;
+    const Engine engine;
+    struct Case {
+        float loud, seconds, pitch;
+        bool loop;
+        float met;
+    };
+    const Case cases[] = {
+        {0, 0, 1, false, LOUD},         // starting loud
+        {0, 0.5f, 1, false, QUIET},     // past it
+        {0, 0.98f, 1, true, LOUD},      // a loop coming round to it
+        {0, 0.98f, 1, false, QUIET},    // not a loop: it is not heard again
+        {0, 0.9f, 0.5f, true, QUIET},   // slower, not round yet
+        {0.9f, 0.85f, 1, false, QUIET}, // not there yet
+        {0.9f, 0.88f, 1, false, LOUD},  // reaching it
+        {0.9f, 0.85f, 2, false, LOUD},  // faster
+        {0.45f, 0.4f, 3, false, LOUD},  // faster still
+        {0.9f, 1.01f, 1, false, NONE},  // past the end
+        {0.9f, 1.01f, 1, true, QUIET},  // round again, at the quiet start
+    };
+    for (const Case& test : cases) {
+        const ClipLoudness loudness(SoundFile::Decode(LoudFrom(test.loud)->File().Bytes()).value());
+        for (const std::size_t first : {std::size_t{0}, std::size_t{WINDOW / 2}}) {
+            const std::string what =
+                Format("{} s in at {}, loud from {} s, the mix from {}", test.seconds, test.pitch, test.loud, first);
+            const float highest = loudness.Highest(first, WINDOW, MIX_RATE, test.seconds, test.pitch, test.loop, 2);
+            std::vector<float> mix(first + WINDOW);
+            loudness.AddTo(mix, MIX_RATE, test.seconds, test.pitch, test.loop, 2);
+            const float met =
+                std::abs(std::ranges::max(std::span(mix).subspan(first), {}, [](float v) { return std::abs(v); }));
+            EXPECT_GE(highest, met) << what;
+            if (first == 0) {
+                EXPECT_NEAR(met, test.met, 0.01f) << what;
+                EXPECT_NEAR(highest, test.met, 0.01f) << what;
+            }
+        }
+    }
+    EXPECT_EQ(ClipLoudness().Highest(0, WINDOW, MIX_RATE, 0, 1, true, 1), 0);
+}
+
 TEST(SoundFiles, DamagedOnesAreRefused) {
     const std::vector<float> samples(20000, 0.25f);
     const std::vector<std::uint8_t> whole = SoundFile::Encode(samples, 32000, SoundFile::Encoding::Vorbis);
@@ -272,10 +387,14 @@ TEST(SoundClips, WhereADeviceMayHearThemShortOnesAreDecodedBesideTheGameOnceMade
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(samples->IsDecoded());
     EXPECT_EQ(samples->Get().value().values, SoundFile::Decode(shortClip->File().Bytes()).value().values);
+    // The limiter's look at them is made with them, and outlives them.
+    ASSERT_TRUE(shortClip->Loudness());
+    EXPECT_EQ(shortClip->Loudness()->Size(), samples->Get()->Frames());
     EXPECT_NE(longClip->Decoding(), longClip->Decoding());
     EXPECT_FALSE(longClip->Decoding()->IsDecoded());
     samples->Forget();
     EXPECT_FALSE(samples->IsDecoded());
+    EXPECT_TRUE(shortClip->Loudness());
     EXPECT_TRUE(samples->Get());
 }
 
