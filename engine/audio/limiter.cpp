@@ -39,6 +39,7 @@ public:
         if (m_whole || (m_whole = clip.Loudness())) {
             m_reader.reset();
             m_read.reset();
+            m_block = {};
             return *m_whole;
         }
         if (!m_reader) {
@@ -47,16 +48,16 @@ public:
             m_read->SetRate(m_reader->Rate());
         }
         const double last = (seconds + static_cast<double>(mix) * pitch / RATE) * m_read->Rate() + 2;
-        std::vector<std::int16_t> block;
         while (static_cast<double>(m_read->Size()) < last) {
-            if (!m_reader->Next(block)) {
+            if (!m_reader->Next(m_block)) {
                 m_read->Complete();
                 clip.KeepLoudness(m_whole = std::move(m_read));
                 m_reader.reset();
+                m_block = {};
                 return *m_whole;
             }
-            m_read->Append(block, m_reader->Channels());
-            block.clear();
+            m_read->Append(m_block, m_reader->Channels());
+            m_block.clear();
         }
         return *m_read;
     }
@@ -67,6 +68,7 @@ private:
     std::shared_ptr<const ClipLoudness> m_whole;
     std::unique_ptr<SoundFile::Reader> m_reader;
     std::shared_ptr<ClipLoudness> m_read;
+    std::vector<std::int16_t> m_block; ///< What the reader gave last, kept for its room.
     int m_lastHeard = 0;
 };
 

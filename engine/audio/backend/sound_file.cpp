@@ -76,8 +76,14 @@ Handle OpenToRead(MemoryFile& file, SF_INFO& info) {
     return plausible ? std::move(handle) : nullptr;
 }
 
+/// Rounds to the nearest whole number, the even one at a half, as `std::lrint` does, but with no call in the way of a
+/// loop over a block. Adding 1.5 * 2^23 leaves no bits below the point, and the sum and the product are apart so that
+/// no processor fuses them into one rounding.
 std::int16_t ToWhole(float sample) {
-    return std::isnan(sample) ? 0 : static_cast<std::int16_t>(std::lrint(std::clamp(sample, -1.0f, 1.0f) * 32767));
+    constexpr float ROUND = 12582912.0f;
+    const float scaled = (sample >= -1.0f ? (sample <= 1.0f ? sample : 1.0f) : -1.0f) * 32767;
+    const float rounded = scaled + ROUND;
+    return std::isnan(sample) ? 0 : static_cast<std::int16_t>(rounded - ROUND);
 }
 
 /// The library draws an Ogg stream's serial number from the clock. This zeroes it in every page and renews the
@@ -150,7 +156,9 @@ bool Reader::Next(std::vector<std::int16_t>& values) {
         return false;
     }
     const auto kept = std::min(static_cast<std::size_t>(count), m_open->valuesLeft);
-    std::transform(block, block + kept, std::back_inserter(values), ToWhole);
+    const std::size_t start = values.size();
+    values.resize(start + kept);
+    std::transform(block, block + kept, values.begin() + static_cast<std::ptrdiff_t>(start), ToWhole);
     m_open->valuesLeft -= kept;
     m_read += kept / m_open->info.channels;
     return true;
