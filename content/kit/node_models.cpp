@@ -1,5 +1,6 @@
 #include "content/kit/node.h"
 #include "content/kit/pack.h"
+#include "engine/render/hull_rim.h"
 
 #include <functional>
 #include <map>
@@ -29,10 +30,16 @@ void Show(Node node, const Model& model, Ink outline, float width, const std::st
     renderer->mesh = node.GetPack().SharedMesh(made);
     renderer->materials.Clear();
     const std::vector<Model::Part> parts = shown.Merged();
-    for (size_t index = 0; index < parts.size(); ++index)
-        renderer->materials.Add(outlined && index + 1 == parts.size()
-                                    ? ModelOutline(outline)
-                                    : ModelSurface(parts[index].name, parts[index].ink));
+    for (size_t index = 0; index < parts.size(); ++index) {
+        if (!outlined || index + 1 < parts.size()) {
+            renderer->materials.Add(ModelSurface(parts[index].name, parts[index].ink));
+            continue;
+        }
+        // The hull lies out from the model along its normals, so only its rim round the model need be sent.
+        const Ref<Material> rim = ModelOutline(outline);
+        rim->SetFloat(HULL_WIDTH, width);
+        renderer->materials.Add(rim);
+    }
 
     for (const Model::Piece& piece : model.Pieces()) {
         const Ref<SceneObject> found = node->Find(piece.name);

@@ -1,11 +1,16 @@
 #include "engine/render/mesh.h"
 
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/hull_rim.h"
 #include "engine/render/light.h"
 #include "engine/render/shade.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace Quorbel {
@@ -65,6 +70,8 @@ struct SectionRun {
 
 /// The sections of the part being drawn, each run of its triangles as ChooseLevels gave them.
 thread_local std::vector<SectionRun> t_runs;
+/// The width of the hull that the part being drawn is (see HullWidth), or 0.
+thread_local float t_hullWidth = 0;
 
 /// Round the vertices that the indices name, min and max alike, so that a part kept and one drawn anew agree.
 Bounds BoundsOf(const Vec3* positions, std::span<const int> indices) {
@@ -94,9 +101,120 @@ bool HideSections(const DrawList& out, std::span<const SectionRun> runs, size_t 
     return any;
 }
 
+/// Whether a material hides wholly what lies behind its faces: solid and opaque, of plain colour, seen from outside.
+bool HidesBehind(const Material& material) {
+    if (!material.solid || material.IsTranslucent() || material.cull == FaceCull::Front || material.coats.Empty())
+        return false;
+    for (const MaterialCoat& coat : material.coats)
+        if (const float* level = material.numbers.Find(coat.dissolve); level && *level < 1)
+            return false;
+    const MaterialCoat& first = material.coats[0];
+    const float* alpha = material.numbers.Find(first.alpha);
+    return !material.GetTexture(first.texture) && !material.GetTexture(first.alphaMap) && (!alpha || *alpha >= 1) &&
+           material.GetColor(first.color).a >= 1 && (first.tint.empty() || material.GetColor(first.tint).a >= 1) &&
+           first.blend == BlendMode::Alpha;
+}
+
+/// The width of the hull that a part draws (see HULL_WIDTH) where only its rim need be sent: the model, every other
+/// sub-mesh, is drawn whole, hiding what lies behind it, and the transform keeps angles. 0 where the part is drawn
+/// whole.
+float HullWidth(const List<Ref<Material>>& materials, int part, const Mesh& shown, const Mat4& localToWorld) {
+    const Material& material = *materials[part];
+    const float* width = material.numbers.Find(HULL_WIDTH);
+    const int count = shown.vertices.Count(), subMeshes = shown.SubMeshCount();
+    if (!width || !(*width > 0) || !material.solid || material.cull != FaceCull::Front ||
+        shown.normals.Count() != count || shown.colors.Count() == count || materials.Count() < subMeshes)
+        return 0;
+    const int hull = std::min(part, subMeshes - 1);
+    for (int other = 0; other < materials.Count(); ++other)
+        if (std::min(other, subMeshes - 1) != hull && (!materials[other] || !HidesBehind(*materials[other])))
+            return 0;
+    const Vec3 x = localToWorld.Column(0), y = localToWorld.Column(1), z = localToWorld.Column(2);
+    const float scale = x.SqrLength(), near = scale * 1e-4f;
+    const bool even = scale > 0 && std::abs(y.SqrLength() - scale) <= near && std::abs(z.SqrLength() - scale) <= near &&
+                      std::abs(Vec3::Dot(x, y)) <= near && std::abs(Vec3::Dot(y, z)) <= near &&
+                      std::abs(Vec3::Dot(z, x)) <= near;
+    return even ? *width : 0;
+}
+
+/// How many pixels across a hull must be for its rim alone to be sent.
+constexpr float RIM_PIXELS = 32;
+
+/// How far in from its ball's edge the rim of a hull round the box `bounds`, seen from `eye`, takes a ray to be hidden:
+/// a quarter of a pixel, for where the device rounds a corner of the model the other way.
+/// Negative where no rim is found: the eye must be a point, far enough off the box that the camera's near plane cuts
+/// nothing of the model.
+float RimMargin(const DrawList& out, const std::optional<Vec4>& eye, const Bounds& bounds, const Mat4& localToWorld,
+                float width) {
+    const Ref<Camera> camera = out.CurrentCamera();
+    if (!eye || eye->w != 1 || !camera)
+        return -1;
+    // A hull small on the screen is sent whole: its faces are small too, and most of those that the model hides
+    // cover no pixel's middle and are left out anyway.
+    const float radius = bounds.size.Length() / 2, pixels = out.PixelsPerUnit(bounds.center, 0);
+    if (!(2 * radius * out.PixelsPerUnit(bounds.center, radius) >= RIM_PIXELS) || !(pixels > 0) ||
+        !(pixels < std::numeric_limits<float>::infinity()))
+        return -1;
+    const float near = camera->nearClip / localToWorld.Column(0).Length();
+    Bounds grown = bounds;
+    grown.size += Vec3::ONE * (4 * near + 4 * width);
+    return grown.Contains({eye->x, eye->y, eye->z}) ? -1 : 0.25f / pixels;
+}
+
 template <class T>
 bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+/// A rim found, and what it was found from: copies of a model share their mesh, and a part drawn at another level
+/// and back, or moved, finds it again.
+struct FoundRim {
+    const Mesh* mesh;
+    float width;
+    std::vector<int> triangles;
+    std::vector<Vec3> corners; ///< The position and normal of each corner of the triangles, in turn.
+    std::shared_ptr<const HullRim> rim;
+};
+
+/// Rims found, by a hash of what they were found from; forgotten all at once when they hold too many faces.
+thread_local std::unordered_map<uint64_t, std::vector<FoundRim>> t_rims;
+thread_local size_t t_rimFaces = 0;
+constexpr size_t MOST_RIM_FACES = 1 << 17;
+
+/// The rim of a hull of those triangles of the mesh, found once for all that draw the same.
+std::shared_ptr<const HullRim> RimOf(const Mesh& mesh, std::span<const int> triangles, float width) {
+    const Vec3 *positions = mesh.vertices.Data(), *normals = mesh.normals.Data();
+    uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+    mix(uint64_t(reinterpret_cast<uintptr_t>(&mesh)));
+    mix(std::bit_cast<uint32_t>(width));
+    for (const int index : triangles)
+        mix(uint32_t(index));
+    std::vector<FoundRim>& found = t_rims[hash];
+    for (const FoundRim& known : found) {
+        if (known.mesh != &mesh || !SameBits(known.width, width) || !std::ranges::equal(known.triangles, triangles))
+            continue;
+        bool same = true;
+        for (size_t corner = 0; corner < triangles.size() && same; ++corner)
+            same = SameBits(known.corners[corner * 2], positions[triangles[corner]]) &&
+                   SameBits(known.corners[corner * 2 + 1], normals[triangles[corner]]);
+        if (same)
+            return known.rim;
+    }
+    auto rim = std::make_shared<HullRim>();
+    rim->Find(positions, normals, triangles, width);
+    t_rimFaces += triangles.size() / 3;
+    if (t_rimFaces > MOST_RIM_FACES) {
+        t_rims.clear();
+        t_rimFaces = triangles.size() / 3;
+    }
+    FoundRim& kept = t_rims[hash].emplace_back(FoundRim{&mesh, width, {triangles.begin(), triangles.end()}, {}, rim});
+    kept.corners.reserve(triangles.size() * 2);
+    for (const int index : triangles) {
+        kept.corners.push_back(positions[index]);
+        kept.corners.push_back(normals[index]);
+    }
+    return rim;
 }
 
 }
@@ -274,6 +392,10 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     std::span<const int> triangles = ChooseLevels(out, *shown, std::min(part, shown->SubMeshCount() - 1), gathered);
     triangles = triangles.first(triangles.size() / 3 * 3);
     const Ref<Light> key = material->lit && shown->normals.Count() == count ? Light::Key() : nullptr;
+    const Mat4 localToWorld = OwnerObject().LocalToWorld();
+    // A mesh that bends or takes shapes changes as it moves: its hull is sent whole rather than its rim found anew.
+    const float hullWidth = shown == mesh.Get() ? HullWidth(materials, part, *shown, localToWorld) : 0;
+    t_hullWidth = hullWidth;
     if (DrawKept(out, part, *shown, triangles, key.Get(), *material))
         return;
 
@@ -283,7 +405,8 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     for (const int index : triangles)
         if (index < 0 || index >= count)
             throw Error(Format("A triangle names vertex {} of {}", index, count));
-    if (out.IsOutOfView(BoundsOf(positions, triangles)))
+    const Bounds bounds = BoundsOf(positions, triangles);
+    if (out.IsOutOfView(bounds))
         return;
     for (SectionRun& run : t_runs)
         run.bounds = BoundsOf(positions, triangles.subspan(size_t(run.first), size_t(run.end - run.first)));
@@ -294,6 +417,14 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     // otherwise pay for all of its vertices in each of them, and for the faces that turn away.
     const std::optional<Vec4> eye = material->cull == FaceCull::None ? std::nullopt : out.Viewpoint();
     const bool keepFronts = material->cull == FaceCull::Back;
+    // Of a hull, only the rim round its model, as the part kept finds it.
+    const float margin = hullWidth > 0 ? RimMargin(out, eye, bounds, localToWorld, hullWidth) : -1;
+    const bool rimOnly = margin >= 0;
+    const std::shared_ptr<const HullRim> rim = rimOnly ? RimOf(*shown, triangles, hullWidth) : nullptr;
+    const Vec3 seenFrom = eye ? Vec3{eye->x, eye->y, eye->z} : Vec3{};
+    static thread_local std::vector<HullRim::Seen> seen;
+    if (rim)
+        rim->Look(seenFrom, margin, seen);
     const Vec2* uvs = withUvs ? shown->uvs.Data() : nullptr;
     const Color* colors = withColors ? shown->colors.Data() : nullptr;
     const Vec3* meshNormals = key ? shown->normals.Data() : nullptr;
@@ -318,9 +449,13 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
         const int* corners = &triangles[first];
         if (anyHidden && hiddenFaces[first / 3])
             continue;
-        if (eye &&
-            SeesFront(PlaneOf(positions[corners[0]], positions[corners[1]], positions[corners[2]]), *eye) != keepFronts)
-            continue;
+        if (eye) {
+            const Vec4 plane = PlaneOf(positions[corners[0]], positions[corners[1]], positions[corners[2]]);
+            if (SeesFront(plane, *eye) != keepFronts ||
+                (rim && rim->Hidden(seen, first / 3, seenFrom, positions[corners[0]], positions[corners[1]],
+                                    positions[corners[2]])))
+                continue;
+        }
         for (int corner = 0; corner < 3; ++corner) {
             const int index = corners[corner];
             int& at = local[size_t(index)];
@@ -344,7 +479,7 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
         return;
     }
     TriangleSet lit;
-    CutIntoTones(normals, OwnerObject().LocalToWorld(), *key, vertices, indices, lit);
+    CutIntoTones(normals, localToWorld, *key, vertices, indices, lit);
     material->Draw(out, lit.vertices, lit.indices, eye.has_value());
 }
 
@@ -370,7 +505,8 @@ struct MeshRenderer::KeptPart {
     std::shared_ptr<const std::vector<Vertex>> cutVertices;
     std::vector<int> origins; ///< The part's triangle that each of the cut's is a part of.
     KeptCoats coats;
-    std::vector<SectionRun> runs; ///< Of the sections, with the boxes round them, as last drawn.
+    std::vector<SectionRun> runs;       ///< Of the sections, with the boxes round them, as last drawn.
+    std::shared_ptr<const HullRim> rim; ///< Of a hull, once found.
 
     bool Matches(const Mesh& mesh, std::span<const int> shownTriangles, const Mat4& transform, const Light* key) const {
         const int count = mesh.vertices.Count();
@@ -411,6 +547,7 @@ struct MeshRenderer::KeptPart {
         withUvs = mesh.uvs.Count() == count;
         withColors = mesh.colors.Count() == count;
         made = false;
+        rim.reset();
         cut.Clear();
         cutVertices.reset();
         origins.clear();
@@ -479,6 +616,7 @@ MeshRenderer::KeptParts::~KeptParts() = default;
 
 bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::span<const int> triangles,
                             const Light* key, const Material& material) {
+    const float hullWidth = t_hullWidth;
     // A part is kept once it has been drawn twice the same, so that one that changes at every drawing, a bending
     // character's, costs only the look at what it was.
     if (m_kept.parts.size() <= size_t(part))
@@ -525,6 +663,16 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     const bool anyHidden = HideSections(out, kept->runs, kept->planes.size(), hiddenFaces);
     const std::optional<Vec4> eye = material.cull == FaceCull::None ? std::nullopt : out.Viewpoint();
     const bool keepFronts = material.cull == FaceCull::Back;
+    // Of a hull, only the rim round its model: found once for the part kept, from the same positions and normals as a
+    // part drawn anew finds it.
+    const float margin = hullWidth > 0 ? RimMargin(out, eye, kept->bounds, localToWorld, hullWidth) : -1;
+    const bool rimOnly = margin >= 0;
+    if (rimOnly && (!kept->rim || !SameBits(kept->rim->width, hullWidth)))
+        kept->rim = RimOf(shown, triangles, hullWidth);
+    const Vec3 seenFrom = eye ? Vec3{eye->x, eye->y, eye->z} : Vec3{};
+    static thread_local std::vector<HullRim::Seen> seen;
+    if (rimOnly)
+        kept->rim->Look(seenFrom, margin, seen);
     const size_t faces = kept->planes.size();
     static thread_local std::vector<uint8_t> shownFace;
     shownFace.resize(faces);
@@ -534,6 +682,20 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
             (!anyHidden || !hiddenFaces[face]) && (!eye || SeesFront(kept->planes[face], *eye) == keepFronts);
         shownFace[face] = shows;
         any |= shows;
+    }
+    if (rimOnly && any) {
+        const HullRim& rim = *kept->rim;
+        const int* corners = kept->indices.data();
+        const Vertex* vertices = kept->vertices->data();
+        uint8_t* shown = shownFace.data();
+        any = false;
+        for (size_t face = 0; face < faces; ++face) {
+            if (shown[face] &&
+                rim.Hidden(seen, face, seenFrom, vertices[corners[face * 3]].position,
+                           vertices[corners[face * 3 + 1]].position, vertices[corners[face * 3 + 2]].position))
+                shown[face] = 0;
+            any |= shown[face] != 0;
+        }
     }
     if (!any)
         return true;

@@ -1,6 +1,8 @@
 #include "content/builder/content_builder.h"
 #include "content/kit/kit.h"
+#include "content/kit/models/vehicles.h"
 #include "engine/packages/package.h"
+#include "engine/render/hull_rim.h"
 #include "tests/support/paths.h"
 #include "tests/support/test_content.h"
 
@@ -10,7 +12,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
+#include <tuple>
 
 namespace Quorbel::Kit {
 namespace {
@@ -386,6 +390,132 @@ TEST_F(Models, ANearModelIsDrawnAsItWasAndAFarOneInFewerTrianglesMuchTheSame) {
     const int covered = differing(wholePicture, sky), changed = differing(farPicture, wholePicture);
     EXPECT_GT(covered, 500) << covered;
     EXPECT_LT(changed, covered / 10) << changed << " of " << covered;
+}
+
+TEST_F(Models, OfAnOutlineOnlyTheRimRoundItsModelIsSentAndThePictureIsTheSame) {
+    // Round and flat shapes, open and bent ones, a house and a vehicle, from all round, near and far, above and below.
+    const Ref<SceneObject> stage =
+        Stage({Model::Sphere(1.6f, Inks::GREEN), Model::RoundedBox({2.2f, 1.2f, 1.4f}, Inks::RED, "body", 0.2f),
+               Model::Cylinder(0.5f, 2.2f, Inks::BROWN), Model::Cone(1.6f, 1.8f, Inks::GREEN),
+               Model::Torus(1.6f, 0.5f, Inks::BLUE), Street::House(Inks::CREAM, Inks::RED), Street::LampPost(),
+               Vehicles::Make("police_car")},
+              2.6f);
+    std::vector<std::tuple<Ref<MeshRenderer>, Ref<Material>, float>> outlines;
+    for (const Ref<MeshRenderer>& renderer : stage->GetAllInChildren<MeshRenderer>())
+        for (const Ref<Material>& material : renderer->materials)
+            if (material->HasProperty(HULL_WIDTH))
+                outlines.emplace_back(renderer, material, material->GetFloat(HULL_WIDTH));
+    ASSERT_GT(outlines.size(), 8u);
+    const auto rims = [&](bool only) {
+        for (const auto& [renderer, material, width] : outlines)
+            material->SetFloat(HULL_WIDTH, only ? width : 0);
+    };
+    const auto outlined = [&](bool shown) {
+        for (const auto& [renderer, material, width] : outlines)
+            if (shown)
+                renderer->materials.Add(material);
+            else
+                renderer->materials.Remove(material);
+    };
+    // Drawn twice, the second from what is kept.
+    const auto draw = [] {
+        Display::Invalidate();
+        Display::Draw();
+        Display::Invalidate();
+        const int triangles = Display::Draw().triangles;
+        return std::pair{triangles, Display::Capture()};
+    };
+    // The pixels that differ but for single ones where the model has a hole at the edge of a sliver that the planning
+    // leaves out and the device would fill, where the outline showed through and the sky shows now.
+    const Pixel outline = Pixel::From(Color(Node::MODEL_OUTLINE));
+    int holes = 0;
+    const auto differing = [&](const Bitmap& rim, const Bitmap& whole) {
+        int count = 0;
+        for (int y = 0; y < whole.height; ++y)
+            for (int x = 0; x < whole.width; ++x) {
+                if (rim.At(x, y) == whole.At(x, y))
+                    continue;
+                bool alone = whole.At(x, y) == outline;
+                for (int dy = -1; dy <= 1 && alone; ++dy)
+                    for (int dx = -1; dx <= 1 && alone; ++dx)
+                        alone = (dx == 0 && dy == 0) || x + dx < 0 || y + dy < 0 || x + dx >= whole.width ||
+                                y + dy >= whole.height || rim.At(x + dx, y + dy) == whole.At(x + dx, y + dy);
+                (alone ? holes : count) += 1;
+            }
+        return count;
+    };
+    const Ref<SceneObject> camera = Camera::Main()->Owner();
+    const auto look = [&](Vec3 from) {
+        camera->SetPosition(from);
+        camera->SetRotation(Quat::LookRotation(Vec3{0, 0.8f, 0} - from));
+    };
+    // The triangles of the outlines, with only their rims and whole.
+    const auto compare = [&](const std::string& seen) {
+        outlined(false);
+        const int models = draw().first;
+        outlined(true);
+        rims(false);
+        const auto [whole, wholePicture] = draw();
+        rims(true);
+        const auto [rim, rimPicture] = draw();
+        EXPECT_EQ(differing(rimPicture, wholePicture), 0) << seen;
+        return std::pair{rim - models, whole - models};
+    };
+    int sent = 0, all = 0;
+    for (const float height : {-0.6f, 1.5f, 6.0f})
+        for (int turn = 0; turn < 6; ++turn)
+            for (const float away : {6.0f, 14.0f, 60.0f}) {
+                const float angle = float(turn) * 1.047f + 0.3f;
+                look({std::sin(angle) * away, height * away / 14, -std::cos(angle) * away});
+                const auto [rim, whole] = compare(Format("from {} at {} turned {}", away, height, turn));
+                sent += rim;
+                all += whole;
+            }
+    EXPECT_LT(sent * 100, all * 97) << sent << " of " << all;
+    EXPECT_LE(holes, 4);
+
+    // A copy, which keeps nothing yet, is drawn anew the first time, and leaves out what the stage kept did.
+    look({5, 2, -9});
+    const auto [keptTriangles, keptPicture] = draw();
+    stage->SetActive(false);
+    const Ref<SceneObject> copy = stage->Copy();
+    copy->SetActive(true);
+    Display::Invalidate();
+    const int anewTriangles = Display::Draw().triangles;
+    EXPECT_EQ(anewTriangles, keptTriangles);
+    // The same picture but for single pixels along edges, where the device rounds a kept vertex the other way.
+    const Bitmap anewPicture = Display::Capture();
+    int moved = 0;
+    for (size_t index = 0; index < anewPicture.pixels.size(); ++index)
+        moved += anewPicture.pixels[index] != keptPicture.pixels[index];
+    EXPECT_LE(moved, 8);
+    copy->SetActive(false);
+    stage->SetActive(true);
+
+    // Where the model is not opaque or the transform squashes it, the hull is sent whole.
+    look({3, 2, -12});
+    for (const Ref<SceneObject>& shown : stage->Children())
+        shown->SetActive(shown->name == "model 0" || !shown->name.starts_with("model"));
+    const Ref<SceneObject> ball = stage->Find("model 0");
+    const Ref<MeshRenderer> shown = ball->Get<MeshRenderer>();
+    const std::pair<const char*, std::function<void(bool)>> CHANGES[] = {
+        {"faded", [&](bool on) { shown->materials[0]->SetColor("_Color", {0, 1, 0, on ? 0.5f : 1.0f}); }},
+        {"dissolving",
+         [&](bool on) {
+             shown->materials[0]->coats[0].dissolve = "_Dissove_Value";
+             shown->materials[0]->SetFloat("_Dissove_Value", on ? 0.6f : 1);
+         }},
+        {"squashed", [&](bool on) { ball->SetLocalScale({1, on ? 0.5f : 1, 1}); }},
+    };
+    shown->OwnMaterials();
+    for (const auto& [what, change] : CHANGES) {
+        const int before = compare(what).first;
+        change(true);
+        const auto [rim, whole] = compare(what);
+        EXPECT_EQ(rim, whole) << what;
+        change(false);
+        EXPECT_EQ(compare(what).first, before) << what;
+    }
 }
 
 TEST_F(Models, OutlinesOfTheFlatShapesAreClosedAndFitInOne) {

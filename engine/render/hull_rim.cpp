@@ -1,0 +1,264 @@
+#include "engine/render/hull_rim.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <unordered_map>
+
+namespace Quorbel {
+namespace {
+
+constexpr float ENDLESS = std::numeric_limits<float>::infinity();
+
+/// A place of the model: the bits of the normal that its vertices share, and where its line along it passes.
+using Place = std::array<int64_t, 6>;
+
+struct PlaceHash {
+    size_t operator()(const Place& place) const {
+        size_t hash = 0;
+        for (const int64_t part : place)
+            hash = hash * 0x9e3779b97f4a7c15ull + size_t(part);
+        return hash;
+    }
+};
+
+/// Gives the vertices of one place of the model one number; the same for the same faces, however they number them.
+class Places {
+public:
+    Places(const Vec3* positions, const Vec3* normals, float width)
+        : m_positions(positions), m_normals(normals), m_step(width / 64), m_width(width) {}
+
+    int Of(int vertex) {
+        if (size_t(vertex) >= m_known.size())
+            m_known.resize(size_t(vertex) + 1, -1);
+        int& known = m_known[size_t(vertex)];
+        if (known >= 0)
+            return known;
+        const Vec3 normal = m_normals[vertex], position = m_positions[vertex];
+        const Vec3 off = position - normal * Vec3::Dot(normal, position);
+        const float across[] = {off.x, off.y, off.z};
+        Place place{std::bit_cast<int32_t>(normal.x),
+                    std::bit_cast<int32_t>(normal.y),
+                    std::bit_cast<int32_t>(normal.z),
+                    0,
+                    0,
+                    0};
+        bool placed = true;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float steps = across[axis] / m_step;
+            placed &= std::abs(steps) < 1e15f;
+            place[size_t(3 + axis)] = placed ? std::llround(steps) : 0;
+        }
+        // Of the vertices on that line, those of one place lie at most the width apart along it, and other places
+        // farther. A place too far out to be told from its neighbours stands alone.
+        if (!placed)
+            return known = m_count++;
+        const float along = Vec3::Dot(normal, position);
+        const auto [line, added] = m_lines.try_emplace(place, -1);
+        for (int at = line->second; at >= 0; at = m_along[size_t(at)].next)
+            if (std::abs(m_along[size_t(at)].along - along) <= 1.5f * m_width)
+                return known = m_along[size_t(at)].number;
+        m_along.push_back({along, m_count, line->second});
+        line->second = int(m_along.size()) - 1;
+        return known = m_count++;
+    }
+
+private:
+    const Vec3 *m_positions, *m_normals;
+    float m_step, m_width;
+    std::vector<int> m_known;
+    /// The places along each line, as a list through `m_along` from the last found.
+    struct Along {
+        float along;
+        int number, next;
+    };
+    std::unordered_map<Place, int, PlaceHash> m_lines;
+    std::vector<Along> m_along;
+    int m_count = 0;
+};
+
+struct Side {
+    uint64_t from, to;
+    int face, corner;
+};
+
+int Root(std::vector<int>& parents, int face) {
+    while (parents[size_t(face)] != face)
+        face = parents[size_t(face)] = parents[size_t(parents[size_t(face)])];
+    return face;
+}
+
+}
+
+void HullRim::Find(const Vec3* positions, const Vec3* normals, std::span<const int> indices, float givenWidth) {
+    width = givenWidth;
+    const size_t count = indices.size() / 3;
+    balls.clear();
+    faceBalls.assign(count, -1);
+    vertexBalls.clear();
+    if (!(width > 0) || count == 0)
+        return;
+    std::vector<Vec3> middles(count);
+
+    // Each face's corners as places, and its plane.
+    Places places(positions, normals, width);
+    std::vector<std::array<int, 3>> corners(count);
+    std::vector<Vec4> planes(count);    // A normal of length 1, and its dot product with the face's points.
+    std::vector<uint8_t> flat(count);   // Has an area and three places, and so a plane.
+    std::vector<uint8_t> joined(count); // Has three places, and so three sides.
+    std::vector<Side> sides;
+    sides.reserve(indices.size());
+    for (size_t face = 0; face < count; ++face) {
+        const int* three = &indices[face * 3];
+        const Vec3 a = positions[three[0]], b = positions[three[1]], c = positions[three[2]];
+        middles[face] = (a + b + c) / 3;
+        for (int corner = 0; corner < 3; ++corner)
+            corners[face][size_t(corner)] = places.Of(three[corner]);
+        const std::array<int, 3>& at = corners[face];
+        if (at[0] == at[1] || at[1] == at[2] || at[2] == at[0])
+            continue;
+        joined[face] = 1;
+        for (int corner = 0; corner < 3; ++corner)
+            sides.push_back({uint64_t(at[size_t(corner)]), uint64_t(at[size_t((corner + 1) % 3)]), int(face), corner});
+        const Vec3 cross = Vec3::Cross(b - a, c - a);
+        const float doubled = cross.Length();
+        if (!(doubled > 0))
+            continue;
+        flat[face] = 1;
+        const Vec3 front = cross / doubled;
+        planes[face] = {front, Vec3::Dot(front, a)};
+    }
+
+    // Each side meets one other face, which runs along it the other way, or the face lies on an open edge of the hull.
+    const auto order = [](const Side& a, const Side& b) { return a.from != b.from ? a.from < b.from : a.to < b.to; };
+    std::ranges::sort(sides, order);
+    std::vector<std::array<int, 3>> next(count, {-1, -1, -1});
+    for (size_t at = 0; at < sides.size(); ++at) {
+        const Side& side = sides[at];
+        const bool alone =
+            (at == 0 || order(sides[at - 1], side)) && (at + 1 == sides.size() || order(side, sides[at + 1]));
+        if (!alone)
+            continue;
+        const auto [low, high] = std::ranges::equal_range(sides, Side{side.to, side.from, 0, 0}, order);
+        if (high - low == 1)
+            next[size_t(side.face)][size_t(side.corner)] = low->face;
+    }
+
+    // The pieces of the hull, joined along their sides. One with an open edge anywhere is drawn whole: its model
+    // need not be closed.
+    std::vector<int> parents(count);
+    std::iota(parents.begin(), parents.end(), 0);
+    for (size_t face = 0; face < count; ++face)
+        for (const int other : next[face])
+            if (other >= 0)
+                parents[size_t(Root(parents, int(face)))] = Root(parents, other);
+    std::vector<uint8_t> whole(count, 1);
+    for (size_t face = 0; face < count; ++face)
+        if (joined[face] && std::ranges::find(next[face], -1) != next[face].end())
+            whole[size_t(Root(parents, int(face)))] = 0;
+
+    // How far out from the model each face may lie: a vertex went out by the width over how square its own normal
+    // stood to the one that the vertices of its place share, which is about as square as the faces round the place
+    // stand to that, and at most twice the width.
+    int placeCount = 0;
+    for (const std::array<int, 3>& at : corners)
+        placeCount = std::max({placeCount, at[0] + 1, at[1] + 1, at[2] + 1});
+    std::vector<float> square(size_t(placeCount), 1);
+    for (size_t face = 0; face < count; ++face)
+        if (flat[face])
+            for (int corner = 0; corner < 3; ++corner) {
+                const Vec4& plane = planes[face];
+                const float dot =
+                    Vec3::Dot(normals[indices[face * 3 + size_t(corner)]].Normalized(), {plane.x, plane.y, plane.z});
+                float& least = square[size_t(corners[face][size_t(corner)])];
+                least = std::min(least, dot);
+            }
+    std::vector<float> out(count, 2 * width);
+    for (size_t face = 0; face < count; ++face)
+        if (flat[face]) {
+            float most = 0;
+            for (const int place : corners[face])
+                most = std::max(most, width / std::max(square[size_t(place)] - 0.05f, 0.5f));
+            out[face] = most * 1.001f;
+        }
+
+    // The faces of each piece, and the box round it.
+    std::vector<std::vector<int>> pieces(count);
+    for (size_t face = 0; face < count; ++face)
+        if (joined[face] || flat[face])
+            pieces[size_t(Root(parents, int(face)))].push_back(int(face));
+    for (size_t root = 0; root < count; ++root) {
+        const std::vector<int>& members = pieces[root];
+        if (members.empty() || !whole[root])
+            continue;
+        Vec3 low = positions[indices[size_t(members[0]) * 3]], high = low;
+        for (const int face : members)
+            for (int corner = 0; corner < 3; ++corner) {
+                low = Vec3::Min(low, positions[indices[size_t(face) * 3 + size_t(corner)]]);
+                high = Vec3::Max(high, positions[indices[size_t(face) * 3 + size_t(corner)]]);
+            }
+        // Balls at the middle of the box and along its longest side, each as large as the planes of the piece leave
+        // room for, less how far out from the model each face may lie.
+        const size_t first = balls.size();
+        const Vec3 centre = (low + high) / 2, size = high - low;
+        const Vec3 longest = size.x >= size.y && size.x >= size.z ? Vec3{size.x, 0, 0}
+                             : size.y >= size.z                   ? Vec3{0, size.y, 0}
+                                                                  : Vec3{0, 0, size.z};
+        for (const float share : {0.0f, -1 / 6.0f, 1 / 6.0f, -1 / 3.0f, 1 / 3.0f}) {
+            const Vec3 middle = centre + longest * share;
+            float radius = ENDLESS;
+            for (const int face : members)
+                if (flat[size_t(face)]) {
+                    const Vec4& plane = planes[size_t(face)];
+                    radius =
+                        std::min(radius, plane.w - Vec3::Dot({plane.x, plane.y, plane.z}, middle) - out[size_t(face)]);
+                }
+            if (radius > 0 && radius < ENDLESS)
+                balls.push_back({middle, radius});
+        }
+        // Each vertex takes the ball behind it that looks largest from it, each face the one its corners share.
+        for (const int face : members)
+            for (int corner = 0; corner < 3; ++corner) {
+                const int vertex = indices[size_t(face) * 3 + size_t(corner)];
+                if (size_t(vertex) >= vertexBalls.size())
+                    vertexBalls.resize(size_t(vertex) + 1, -2);
+                int& chosen = vertexBalls[size_t(vertex)];
+                if (chosen != -2)
+                    continue;
+                chosen = -1;
+                const Vec3 point = positions[vertex], normal = normals[vertex];
+                float largest = 0;
+                for (size_t ball = first; ball < balls.size(); ++ball) {
+                    const Vec3 way = Vec3{balls[ball].x, balls[ball].y, balls[ball].z} - point;
+                    const float length = way.Length();
+                    if (Vec3::Dot(way, normal) < 0 && balls[ball].w / length > largest) {
+                        largest = balls[ball].w / length;
+                        chosen = int(ball);
+                    }
+                }
+            }
+        for (const int face : members) {
+            const int* three = &indices[size_t(face) * 3];
+            const int ball = vertexBalls[size_t(three[0])];
+            if (flat[size_t(face)] && ball >= 0 && vertexBalls[size_t(three[1])] == ball &&
+                vertexBalls[size_t(three[2])] == ball)
+                faceBalls[size_t(face)] = ball;
+        }
+    }
+    for (int& ball : vertexBalls)
+        ball = std::max(ball, -1);
+}
+
+void HullRim::Look(Vec3 eye, float margin, std::vector<Seen>& seen) const {
+    seen.resize(balls.size());
+    for (size_t ball = 0; ball < balls.size(); ++ball) {
+        const Vec3 way = Vec3{balls[ball].x, balls[ball].y, balls[ball].z} - eye;
+        const float radius = balls[ball].w - margin;
+        seen[ball] = {way, radius > 0 ? way.SqrLength() - radius * radius : ENDLESS};
+    }
+}
+
+}
