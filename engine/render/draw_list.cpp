@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 
 #include "engine/core/bitmap.h"
+#include "engine/core/log.h"
+#include "engine/render/shade.h"
 #include "engine/render/sprite.h"
 
 #include <algorithm>
@@ -101,29 +103,56 @@ void KeptVertices::Set(std::vector<Vertex> vertices) {
     Set(std::make_shared<const std::vector<Vertex>>(std::move(vertices)));
 }
 
-void KeptVertices::Set(std::shared_ptr<const std::vector<Vertex>> vertices, Color tint) {
+void KeptVertices::Set(std::shared_ptr<const std::vector<Vertex>> vertices, Color tint,
+                       std::shared_ptr<const KeyTones> tones) {
     static std::atomic<uint64_t> last{0};
     m_vertices = std::move(vertices);
+    m_tones = std::move(tones);
     m_tint = tint;
     const Color white = {1, 1, 1, 1};
     m_tinted = std::memcmp(&tint, &white, sizeof tint) != 0;
     m_stamp = ++last;
     const std::vector<Vertex>& shared = *m_vertices;
+    if (m_tones && (m_tones->facing.size() != shared.size() || m_tones->tones.empty() ||
+                    m_tones->tones.size() > KeyTones::MOST || m_tones->edges.size() + 1 != m_tones->tones.size()))
+        throw Error(Format("Tones of {} vertices and {} edges for {} vertices and {} tones", m_tones->facing.size(),
+                           m_tones->edges.size(), shared.size(), m_tones->tones.size()));
     m_bounds = Bounds{shared.empty() ? Vec3{} : shared[0].position, {}};
     m_opaque = true;
     m_invisible = true;
     m_colours.clear();
     m_colours.shrink_to_fit();
-    m_colours.reserve(shared.size());
-    for (const Vertex& vertex : shared) {
-        const Color color = m_tinted ? vertex.color * tint : vertex.color;
+    m_colours.reserve(shared.size() * ColoursEach());
+    const auto add = [&](Color color) {
+        if (m_tinted)
+            color = color * tint;
         const float alpha = std::clamp(color.a, 0.0f, 1.0f);
         m_colours.push_back(uint32_t(Pixel::Byte(color.r * alpha)) | uint32_t(Pixel::Byte(color.g * alpha)) << 8 |
                             uint32_t(Pixel::Byte(color.b * alpha)) << 16 | uint32_t(Pixel::Byte(alpha)) << 24);
-        m_bounds.Include(vertex.position);
         m_opaque &= Pixel::Byte(alpha) == 255;
         m_invisible &= !(color.a > 0);
+    };
+    for (const Vertex& vertex : shared) {
+        // In the order of a cut into the tones: each tone multiplies the vertex, and then the tint.
+        if (m_tones)
+            for (const Color& tone : m_tones->tones)
+                add(vertex.color * tone.WithAlpha(1));
+        else
+            add(vertex.color);
+        m_bounds.Include(vertex.position);
     }
+}
+
+void KeptVertices::Cut(std::span<const int> indices, TriangleSet& out) const {
+    if (m_tones) {
+        CutIntoBands(*m_vertices, indices, m_tones->facing, m_tones->edges, m_tones->tones, out);
+    } else {
+        out.vertices = *m_vertices;
+        out.indices.assign(indices.begin(), indices.end());
+    }
+    if (m_tinted)
+        for (Vertex& vertex : out.vertices)
+            vertex.color = vertex.color * m_tint;
 }
 
 std::vector<Vertex> KeptVertices::Tinted() const {

@@ -31,6 +31,39 @@ enum class SpriteFit {
     Tiled,  ///< The borders keep their size and the rest repeats.
 };
 
+/// Triangles and the vertices that they use.
+struct TriangleSet {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
+};
+
+/// The key light's flat tones on a model's vertices: how square each vertex faces the key (0 edge on, 1 facing it),
+/// which runs straight across each triangle, and the edges where the tone changes as it crosses them, so that each
+/// tone has a sharp edge. The tones multiply the vertices' colours: tone b lies from `edges[b - 1]` up to `edges[b]`.
+struct KeyTones {
+    static constexpr size_t MOST = 3; ///< The device picks among at most this many.
+
+    std::vector<float> facing; ///< One a vertex.
+    std::vector<float> edges;  ///< Rising; one fewer than the tones.
+    std::vector<Color> tones;
+
+    /// Where a vertex's facing lies among the edges, as the device takes it: below 0 under the first edge, 1 or more
+    /// over the second, and between them between. It runs straight across a triangle as the facing does, and crosses
+    /// 0 and 1 where the facing crosses the edges. Where there is no second edge, it stays below 1.
+    float Between(size_t vertex) const {
+        const float at = facing[vertex];
+        if (edges.empty())
+            return -1;
+        // The facing lies within -1 to 1, and a quarter is exact.
+        return edges.size() == 1 ? (at - edges[0]) * 0.25f : (at - edges[0]) / (edges[1] - edges[0]);
+    }
+};
+
 /// Vertices that stay as they are from one picture to the next, so that the device may keep them between pictures
 /// rather than be handed them anew each time: a still model's. Whoever keeps them calls Set for each change; the
 /// stamp tells one content from another. The vertices may be shared, each coat of a model drawing the same ones in
@@ -38,13 +71,22 @@ enum class SpriteFit {
 class KeptVertices {
 public:
     void Set(std::vector<Vertex> vertices);
-    /// The vertices stay unchanged for as long as they are kept.
-    void Set(std::shared_ptr<const std::vector<Vertex>> vertices, Color tint = {1, 1, 1, 1});
+    /// The vertices stay unchanged for as long as they are kept, and so do their tones, if they are lit: then each
+    /// vertex has a colour for each tone, and the device picks the tone at each pixel.
+    void Set(std::shared_ptr<const std::vector<Vertex>> vertices, Color tint = {1, 1, 1, 1},
+             std::shared_ptr<const KeyTones> tones = nullptr);
     /// Before the tint: their positions are the ones drawn.
     const std::vector<Vertex>& Vertices() const { return *m_vertices; }
     Color Tint() const { return m_tint; }
     /// As drawn, with the tint.
     std::vector<Vertex> Tinted() const;
+    /// Of lit vertices; none for others.
+    const KeyTones* Tones() const { return m_tones.get(); }
+    /// How many colours each vertex has: one for each tone, or one.
+    size_t ColoursEach() const { return m_tones ? m_tones->tones.size() : 1; }
+    /// The triangles as they are drawn, tinted and, if they are lit, cut along the edges of their tones into
+    /// triangles of one tone each, for whoever cannot pick the tone at each pixel.
+    void Cut(std::span<const int> indices, TriangleSet& out) const;
     uint64_t Stamp() const { return m_stamp; }
     /// Round every vertex, in their own space.
     const Bounds& LocalBounds() const { return m_bounds; }
@@ -52,11 +94,12 @@ public:
     bool Opaque() const { return m_opaque; }
     bool Invisible() const { return m_invisible; }
     /// Each vertex's colour as the device takes it, tinted and multiplied by alpha, a byte a channel, red lowest:
-    /// vertices of the same colour there have the same number.
+    /// vertices of the same colour there have the same number. Lit vertices have ColoursEach in turn, in each tone.
     const std::vector<uint32_t>& Colours() const { return m_colours; }
 
 private:
     std::shared_ptr<const std::vector<Vertex>> m_vertices = std::make_shared<const std::vector<Vertex>>();
+    std::shared_ptr<const KeyTones> m_tones;
     Color m_tint = {1, 1, 1, 1};
     bool m_tinted = false;
     std::vector<uint32_t> m_colours;
@@ -106,7 +149,9 @@ public:
     /// they nor the transform change, so that only the indices go to it each time.
     virtual void KeptTriangles(const Paint& paint, const std::shared_ptr<const KeptVertices>& vertices,
                                std::span<const int> indices) {
-        Triangles(paint, vertices->Tinted(), indices);
+        TriangleSet drawn;
+        vertices->Cut(indices, drawn);
+        Triangles(paint, drawn.vertices, drawn.indices);
     }
     /// Four vertices a quad, in order around it.
     void Quads(const Paint& paint, std::span<const Vertex> vertices);

@@ -176,7 +176,8 @@ void Material::Draw(DrawList& out, std::span<const Vertex> vertices, std::span<c
 }
 
 void Material::DrawKept(DrawList& out, const std::shared_ptr<const std::vector<Vertex>>& shared,
-                        std::span<const int> indices, uint64_t source, KeptCoats& kept, bool culled) const {
+                        std::span<const int> indices, uint64_t source, KeptCoats& kept, bool culled,
+                        const std::shared_ptr<const KeyTones>& tones) const {
     const std::vector<Vertex>& vertices = *shared;
     std::vector<CoatDraw> drawn = CoatsToDraw(*this);
     if (culled)
@@ -185,9 +186,11 @@ void Material::DrawKept(DrawList& out, const std::shared_ptr<const std::vector<V
     const bool plain = std::ranges::none_of(
         drawn, [](const CoatDraw& coat) { return coat.paint.texture || coat.paint.alphaMap || coat.dissolve; });
     if (!plain) {
-        // A dissolve takes its heights from the vertices drawn, so they are first gathered.
+        // A dissolve takes its heights from the vertices drawn, so they are first gathered; lit ones are cut into
+        // their tones, each coat then drawn over the same cut.
         std::vector<int> renumbered(vertices.size(), -1);
         std::vector<Vertex> gathered;
+        std::vector<float> facing;
         std::vector<int> named;
         named.reserve(indices.size());
         for (int index : indices) {
@@ -197,10 +200,18 @@ void Material::DrawKept(DrawList& out, const std::shared_ptr<const std::vector<V
             if (at < 0) {
                 at = int(gathered.size());
                 gathered.push_back(vertices[size_t(index)]);
+                if (tones)
+                    facing.push_back(tones->facing.at(size_t(index)));
             }
             named.push_back(at);
         }
-        Draw(out, gathered, named, culled);
+        if (!tones) {
+            Draw(out, gathered, named, culled);
+            return;
+        }
+        TriangleSet cut;
+        CutIntoBands(gathered, named, facing, tones->edges, tones->tones, cut);
+        Draw(out, cut.vertices, cut.indices, culled);
         return;
     }
     std::vector<Color> tints;
@@ -213,7 +224,7 @@ void Material::DrawKept(DrawList& out, const std::shared_ptr<const std::vector<V
         kept.coats.clear();
         for (const Color& tint : tints) {
             kept.coats.push_back(std::make_shared<KeptVertices>());
-            kept.coats.back()->Set(shared, tint);
+            kept.coats.back()->Set(shared, tint, tones);
         }
     }
     for (size_t coat = 0; coat < drawn.size(); ++coat)

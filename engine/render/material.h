@@ -85,9 +85,11 @@ public:
     /// The same for some of the triangles of vertices that stay as they are while `source` stays the same: coats of
     /// plain colour keep what they make of them in `kept`, for the device to keep, sharing the vertices. The vertices
     /// that no triangle names play no part, as if they were not given. `culled` says that the faces that `cull`
-    /// leaves out are not among the triangles.
+    /// leaves out are not among the triangles. Lit vertices come with their `tones`, which the device picks at
+    /// each pixel where the coats are plain; otherwise they are cut along the tones' edges first.
     void DrawKept(DrawList& out, const std::shared_ptr<const std::vector<Vertex>>& vertices,
-                  std::span<const int> indices, uint64_t source, KeptCoats& kept, bool culled = false) const;
+                  std::span<const int> indices, uint64_t source, KeptCoats& kept, bool culled = false,
+                  const std::shared_ptr<const KeyTones>& tones = nullptr) const;
     /// For things that bring their own picture (sprites, particles): the first coat's colour and blend.
     Color Tint() const;
     BlendMode Blend() const;

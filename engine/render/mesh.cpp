@@ -25,29 +25,28 @@ Color Clamped(Color color) {
     return {std::min(color.r, 1.0f), std::min(color.g, 1.0f), std::min(color.b, 1.0f), 1};
 }
 
-/// Cuts the triangles into the flat tones of the key light; `normals` has one a vertex.
-void CutIntoTones(std::span<const Vec3> normals, const Mat4& localToWorld, const Light& key,
-                  std::span<const Vertex> vertices, std::span<const int> indices, TriangleSet& out,
-                  std::vector<int>* origins = nullptr) {
+/// The flat tones of the key light on vertices with these normals, placed by `localToWorld`: one a vertex.
+std::shared_ptr<const KeyTones> TonesOf(std::span<const Vec3> normals, const Mat4& localToWorld, const Light& key) {
     const bool three = RenderSettings::tones.Get() >= 3;
     const std::span<const float> edges = three ? std::span<const float>(THREE_TONE_EDGES) : TWO_TONE_EDGES;
     const std::span<const float> shares = three ? std::span<const float>(THREE_TONE_SHARES) : TWO_TONE_SHARES;
     const Color ambient = RenderSettings::ambientLight.Get(), keyColor = key.color * key.intensity;
-    std::vector<Color> tones;
+    auto tones = std::make_shared<KeyTones>();
+    tones->edges.assign(edges.begin(), edges.end());
     for (float share : shares)
-        tones.push_back(Clamped(ambient + keyColor * share));
+        tones->tones.push_back(Clamped(ambient + keyColor * share));
 
     // Normals turn by the inverse transpose, so that a squashed object still faces the right way.
     const Mat4 inverse = localToWorld.Inverse();
     const Vec3 toward = key.TowardLight();
-    std::vector<float> facing(vertices.size());
-    for (size_t index = 0; index < vertices.size(); ++index) {
+    tones->facing.resize(normals.size());
+    for (size_t index = 0; index < normals.size(); ++index) {
         const Vec3 normal = normals[index];
         const Vec3 world{Vec3::Dot(inverse.Column(0), normal), Vec3::Dot(inverse.Column(1), normal),
                          Vec3::Dot(inverse.Column(2), normal)};
-        facing[index] = Vec3::Dot(world.Normalized(), toward);
+        tones->facing[index] = Vec3::Dot(world.Normalized(), toward);
     }
-    CutIntoBands(vertices, indices, facing, edges, tones, out, origins);
+    return tones;
 }
 
 /// A face's plane: the normal of its front, of any length, and the normal's dot product with its points.
@@ -473,18 +472,15 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     }
     if (indices.empty())
         return;
-    // The faces were left out here already, as the part kept leaves them out.
-    if (!key) {
-        material->Draw(out, vertices, indices, eye.has_value());
-        return;
-    }
-    TriangleSet lit;
-    CutIntoTones(normals, localToWorld, *key, vertices, indices, lit);
-    material->Draw(out, lit.vertices, lit.indices, eye.has_value());
+    // The faces were left out here already, as the part kept leaves them out. The rest goes as it would from what is
+    // kept, so that it draws alike and may share a draw call with kept parts; the device picks each pixel's tone.
+    KeptCoats coats;
+    material->DrawKept(out, std::make_shared<const std::vector<Vertex>>(std::move(vertices)), indices, 0, coats,
+                       eye.has_value(), key ? TonesOf(normals, localToWorld, *key) : nullptr);
 }
 
-/// What a part was made of, and, for a lit one, its cut: every triangle of the part, facing the camera or not, so that
-/// it serves as the camera moves. Its vertices are the part's own, numbered as the triangles first name them.
+/// What a part was made of, and, for a lit one, its tones: every triangle of the part, facing the camera or not, so
+/// that it serves as the camera moves. Its vertices are the part's own, numbered as the triangles first name them.
 struct MeshRenderer::KeptPart {
     std::vector<int> taken; ///< The mesh's vertex for each of the part's.
     /// Shared with the coats of an unlit part, and so made anew rather than changed.
@@ -497,13 +493,11 @@ struct MeshRenderer::KeptPart {
     Color keyColor, ambient;
     int tones = 0;
 
-    bool made = false;        ///< The cut below is of all the above.
+    bool made = false;        ///< What follows is of all the above.
     uint64_t stamp = 0;       ///< Of what was made.
     std::vector<Vec4> planes; ///< Each triangle's front, as a normal and its distance from the origin along it.
     Bounds bounds;            ///< Round the part.
-    TriangleSet cut;          ///< Its vertices go to `cutVertices` once made, to be shared with the coats.
-    std::shared_ptr<const std::vector<Vertex>> cutVertices;
-    std::vector<int> origins; ///< The part's triangle that each of the cut's is a part of.
+    std::shared_ptr<const KeyTones> keyTones; ///< Of a lit part, where it stands in the light.
     KeptCoats coats;
     std::vector<SectionRun> runs;       ///< Of the sections, with the boxes round them, as last drawn.
     std::shared_ptr<const HullRim> rim; ///< Of a hull, once found.
@@ -548,9 +542,7 @@ struct MeshRenderer::KeptPart {
         withColors = mesh.colors.Count() == count;
         made = false;
         rim.reset();
-        cut.Clear();
-        cutVertices.reset();
-        origins.clear();
+        keyTones.reset();
         coats = {};
         taken.clear();
         vertices = std::make_shared<std::vector<Vertex>>();
@@ -571,17 +563,13 @@ struct MeshRenderer::KeptPart {
         }
     }
 
-    /// Cuts a lit part into its tones; an unlit one is drawn as it is.
+    /// Finds how a lit part's vertices face the key; the device then picks their tones.
     void Make(const Light* key) {
         static uint64_t last = 0;
-        if (key) {
-            CutIntoTones(normals, localToWorld, *key, *vertices, indices, cut, &origins);
-            cut.vertices.shrink_to_fit();
-            cutVertices = std::make_shared<const std::vector<Vertex>>(std::move(cut.vertices));
-            cut.vertices = {};
-        }
+        if (key)
+            keyTones = TonesOf(normals, localToWorld, *key);
         // Kept for as long as the part stays the same, so held in no more room than they take.
-        for (std::vector<int>* numbers : {&taken, &indices, &cut.indices, &origins})
+        for (std::vector<int>* numbers : {&taken, &indices})
             numbers->shrink_to_fit();
         vertices->shrink_to_fit();
         normals.shrink_to_fit();
@@ -602,8 +590,6 @@ struct MeshRenderer::KeptPart {
         made = true;
         stamp = ++last;
     }
-    std::shared_ptr<const std::vector<Vertex>> Shown() const { return lit ? cutVertices : vertices; }
-    const std::vector<int>& ShownIndices() const { return lit ? cut.indices : indices; }
 };
 
 MeshRenderer::KeptParts::KeptParts() = default;
@@ -700,13 +686,12 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     if (!any)
         return true;
 
-    const std::vector<int>& shownIndices = kept->ShownIndices();
+    const std::vector<int>& shownIndices = kept->indices;
     static thread_local std::vector<int> indices;
     indices.resize(shownIndices.size());
     size_t count = 0;
-    const size_t triangleCount = shownIndices.size() / 3;
-    for (size_t triangle = 0; triangle < triangleCount; ++triangle) {
-        if (!shownFace[kept->lit ? size_t(kept->origins[triangle]) : triangle])
+    for (size_t triangle = 0; triangle < faces; ++triangle) {
+        if (!shownFace[triangle])
             continue;
         const int* corners = &shownIndices[triangle * 3];
         indices[count] = corners[0];
@@ -715,7 +700,7 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
         count += 3;
     }
     indices.resize(count);
-    material.DrawKept(out, kept->Shown(), indices, kept->stamp, kept->coats, eye.has_value());
+    material.DrawKept(out, kept->vertices, indices, kept->stamp, kept->coats, eye.has_value(), kept->keyTones);
     return true;
 }
 

@@ -125,8 +125,8 @@ protected:
 
 private:
     struct KeptPart;
-    /// What each part was made of, and for a lit one its cut into tones, kept while it stays the same, so that the
-    /// device may keep it too. A copy starts without.
+    /// What each part was made of, and for a lit one how its vertices face the key, kept while it stays the same, so
+    /// that the device may keep it too. A copy starts without.
     struct KeptParts {
         std::vector<std::unique_ptr<KeptPart>> parts;
         KeptParts();

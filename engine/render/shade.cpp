@@ -47,11 +47,8 @@ int BandOf(float value, std::span<const float> edges) {
 }
 
 void CutIntoBands(std::span<const Vertex> vertices, std::span<const int> indices, std::span<const float> values,
-                  std::span<const float> edges, std::span<const Color> tones, TriangleSet& out,
-                  std::vector<int>* origins) {
+                  std::span<const float> edges, std::span<const Color> tones, TriangleSet& out) {
     out.Clear();
-    if (origins)
-        origins->clear();
     std::vector<int> shared(vertices.size(), -1);
     const auto tone = [&](int band) { return tones[std::min(size_t(band), tones.size() - 1)]; };
     const auto share = [&](int index, int band) {
@@ -78,8 +75,6 @@ void CutIntoBands(std::span<const Vertex> vertices, std::span<const int> indices
             if (tone(lowest).a > 0) {
                 for (int corner : corners)
                     out.indices.push_back(share(corner, lowest));
-                if (origins)
-                    origins->push_back(int(first / 3));
             }
             continue;
         }
@@ -101,11 +96,8 @@ void CutIntoBands(std::span<const Vertex> vertices, std::span<const int> indices
                 vertex.color = vertex.color * tone(band).WithAlpha(1);
                 out.vertices.push_back(vertex);
             }
-            for (int i = 1; i + 1 < int(polygon.size); ++i) {
+            for (int i = 1; i + 1 < int(polygon.size); ++i)
                 out.indices.insert(out.indices.end(), {base, base + i, base + i + 1});
-                if (origins)
-                    origins->push_back(int(first / 3));
-            }
         }
     }
 }

@@ -119,18 +119,18 @@ void KeptVertexCache::Upload(Copy& copy, const KeptDraw& draw) {
     copy.localToWorld = draw.localToWorld;
     copy.additive = draw.additive;
 
-    // As the plan's own vertices, but in the world rather than on the screen.
+    // As the plan's own vertices, but in the world rather than on the screen. A tone that is not there takes the
+    // last one's colour, and lies beyond no vertex.
+    const KeyTones* tones = draw.vertices->Tones();
+    const size_t each = draw.vertices->ColoursEach();
+    const uint32_t shownAlpha = draw.additive ? 0x00ffffff : 0xffffffff;
     m_placed.resize(vertices.size());
     for (size_t index = 0; index < vertices.size(); ++index) {
         const Vec3 at = draw.localToWorld.TransformPoint(vertices[index].position);
-        const uint32_t colour = colours[index];
-        m_placed[index] = {at.x,
-                           at.y,
-                           at.z,
-                           uint8_t(colour),
-                           uint8_t(colour >> 8),
-                           uint8_t(colour >> 16),
-                           draw.additive ? uint8_t(0) : uint8_t(colour >> 24)};
+        Placed& placed = m_placed[index];
+        placed = {at.x, at.y, at.z, tones ? tones->Between(index) : -1, {}};
+        for (size_t tone = 0; tone < KeyTones::MOST; ++tone)
+            placed.colours[tone] = colours[index * each + std::min(tone, each - 1)] & shownAlpha;
     }
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
     glBufferSubData(GL_ARRAY_BUFFER, GLintptr(copy.first * sizeof(Placed)),
@@ -203,18 +203,18 @@ void KeptVertexCache::Repack(uint32_t capacity) {
     glBindVertexArray(m_layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+    // The colours go as whole numbers, which the program takes apart once it has picked one.
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Placed), Offset(offsetof(Placed, x)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Placed), Offset(offsetof(Placed, red)));
-    glEnableVertexAttribArray(0);
-    glDisableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Placed), Offset(offsetof(Placed, between)));
+    glVertexAttribIPointer(4, KeyTones::MOST, GL_UNSIGNED_INT, sizeof(Placed), Offset(offsetof(Placed, colours)));
+    for (GLuint attribute : {1u, 2u})
+        glDisableVertexAttribArray(attribute);
+    for (GLuint attribute : {0u, 3u, 4u})
+        glEnableVertexAttribArray(attribute);
 }
 
 void KeptVertexCache::Bind() const {
     glBindVertexArray(m_layout);
-    // What is read where the texture coordinates have no array, which is the context's and not the layout's: the
-    // middle of the texture, as the plan's own vertices of one colour take.
-    glVertexAttrib2f(1, 0.5f, 0.5f);
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/draw_list.h"
 #include "engine/render/plan/plan.h"
 
 #include <map>
@@ -13,8 +14,9 @@ void DescribePlanVertices();
 
 /// The device's copies of kept vertices, placed in the world, all in one buffer so that draws of many models can be
 /// one call. A copy is made when its vertices are first drawn, made again when they or their place change, and goes
-/// once they have gone. Kept vertices are of plain colour, so a copy holds a place and a colour, 16 bytes, where a
-/// vertex of the plan takes 28: the program reads the texture's middle and a w of 1 for them.
+/// once they have gone. Kept vertices are of plain colour, so a copy holds a place and, for the key light's tones, a
+/// colour for each of three and where it lies among the edges between them, 28 bytes; the program reads a w of 1 for
+/// them, and no texture. Vertices that are not lit lie below the first edge, in their one colour.
 class KeptVertexCache {
 public:
     /// Needs a current context; `indices` is the buffer of indices that draws from the copies read.
@@ -43,7 +45,8 @@ private:
     };
     struct Placed {
         float x, y, z;
-        uint8_t red, green, blue, alpha;
+        float between;
+        uint32_t colours[KeyTones::MOST];
     };
 
     uint32_t Allocate(uint32_t count);

@@ -7,47 +7,73 @@
 namespace Quorbel::Drawing {
 namespace {
 
-// Kept vertices lie in the world, and their texture coordinates in the whole texture rather than its place.
+// Kept vertices lie in the world, and are of plain colours, so they read no texture. They bring a colour for each of
+// three tones of the key light, a byte a channel in a whole number, and where they lie among the two edges between the
+// tones: below 0 under the first, 1 or more over the second. That runs straight across a triangle, as its facing of
+// the key does, and each pixel takes the tone that it lies in. Those that are not lit lie under the first edge.
 constexpr const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
 #ifdef KEPT
 uniform mat4 toClip;
-uniform vec4 place;
+layout(location = 3) in float vertexBetween;
+layout(location = 4) in uvec3 vertexColors;
+out float between;
 #endif
-#ifdef FLAT
+#if defined(FLAT) && defined(KEPT)
+flat out uvec3 colors;
+#elif defined(FLAT)
 flat out vec4 color;
+#elif defined(KEPT)
+out vec4 color, color1, color2;
 #elif defined(PLAIN)
 out vec4 color;
 #else
 out vec2 uv;
 out vec4 color;
 #endif
+vec4 Unpacked(uint color) {
+    return vec4(uvec4(color, color >> 8, color >> 16, color >> 24) & 255u) / 255.0;
+}
 void main() {
 #ifdef KEPT
     gl_Position = toClip * position;
+    between = vertexBetween;
+#ifdef FLAT
+    colors = vertexColors;
+#else
+    color = Unpacked(vertexColors.x);
+    color1 = Unpacked(vertexColors.y);
+    color2 = Unpacked(vertexColors.z);
+#endif
 #else
     gl_Position = position;
-#endif
-#if defined(KEPT) && !defined(FLAT) && !defined(PLAIN)
-    uv = place.xy + vertexUv * place.zw;
-#elif !defined(FLAT) && !defined(PLAIN)
+#if !defined(FLAT) && !defined(PLAIN)
     uv = vertexUv;
 #endif
     color = vertexColor;
+#endif
 })";
 
 // Software drivers run every line for every pixel, so what is seldom needed is compiled out, not branched around.
 // The min changes no value. It keeps the tint off the fast road of Mesa 22's software driver, which garbles it.
 constexpr const char* FRAGMENT_SHADER = R"(
 precision highp float;
+precision highp int;
 uniform highp sampler2D picture;
 uniform highp sampler2D alphaMap;
 uniform float invertAlphaMap;
 uniform float cutoff;
-#ifdef FLAT
+#ifdef KEPT
+in float between;
+#endif
+#if defined(FLAT) && defined(KEPT)
+flat in uvec3 colors;
+#elif defined(FLAT)
 flat in vec4 color;
+#elif defined(KEPT)
+in vec4 color, color1, color2;
 #elif defined(PLAIN)
 in vec4 color;
 #else
@@ -56,7 +82,12 @@ in vec4 color;
 #endif
 out vec4 result;
 void main() {
-#if defined(FLAT) || defined(PLAIN)
+#if defined(FLAT) && defined(KEPT)
+    uint picked = between < 0.0 ? colors.x : between < 1.0 ? colors.y : colors.z;
+    result = vec4(uvec4(picked, picked >> 8, picked >> 16, picked >> 24) & 255u) / 255.0;
+#elif defined(KEPT)
+    result = between < 0.0 ? color : between < 1.0 ? color1 : color2;
+#elif defined(FLAT) || defined(PLAIN)
     result = color;
 #else
     result = texture(picture, uv);
@@ -108,23 +139,21 @@ GLuint Link(bool tint, bool alphaMap, bool cutoff, bool kept, bool flat, bool pl
 }
 
 void Programs::Use(const Batch& batch, const Mat4* worldToClip) {
-    const bool alphaMap = batch.alphaMap != 0, cutoff = batch.state.cutoff > 0, kept = worldToClip != nullptr;
+    // Kept vertices are of plain colours: they have no texture to read, nor to tint.
+    const bool kept = worldToClip != nullptr, alphaMap = batch.alphaMap != 0 && !kept, cutoff = batch.state.cutoff > 0;
     // A flat colour needs no texture, and has nothing to tint; nor have plain colours, which blend across a triangle.
-    const bool flat = batch.flat && !alphaMap, plain = batch.untextured && !alphaMap && !flat,
-               tinted = batch.tinted && !flat && !plain;
+    const bool flat = batch.flat && !alphaMap, plain = batch.untextured && !alphaMap && !flat && !kept,
+               tinted = batch.tinted && !flat && !plain && !kept;
     Program& program = m_programs[plain * 32 + flat * 16 + kept * 8 + tinted * 4 + alphaMap * 2 + cutoff];
     if (!program.handle) {
         program.handle = Link(tinted, alphaMap, cutoff, kept, flat, plain);
         program.cutoff = glGetUniformLocation(program.handle, "cutoff");
         program.invertAlphaMap = glGetUniformLocation(program.handle, "invertAlphaMap");
         program.toClip = glGetUniformLocation(program.handle, "toClip");
-        program.place = glGetUniformLocation(program.handle, "place");
     }
     glUseProgram(program.handle);
     if (kept)
         glUniformMatrix4fv(program.toClip, 1, GL_FALSE, worldToClip->m);
-    if (kept && !flat && !plain)
-        glUniform4f(program.place, batch.place.x, batch.place.y, batch.place.z, batch.place.w);
     if (alphaMap)
         glUniform1f(program.invertAlphaMap, batch.state.invertAlphaMap);
     if (cutoff)

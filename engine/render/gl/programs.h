@@ -16,7 +16,7 @@ public:
 private:
     struct Program {
         unsigned handle = 0;
-        int cutoff = -1, invertAlphaMap = -1, toClip = -1, place = -1;
+        int cutoff = -1, invertAlphaMap = -1, toClip = -1;
     };
 
     std::array<Program, 64> m_programs;

@@ -426,7 +426,9 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     // seen without a camera, is planned as usual.
     const std::optional<Vec4> eye = paint.cull == FaceCull::None ? std::nullopt : Viewpoint();
     if (m_writing || paint.texture || paint.alphaMap || (paint.cull != FaceCull::None && !eye)) {
-        Triangles(paint, kept->Tinted(), indices);
+        TriangleSet drawn;
+        kept->Cut(indices, drawn);
+        Triangles(paint, drawn.vertices, drawn.indices);
         return;
     }
     indices = indices.first(indices.size() / 3 * 3);
@@ -450,7 +452,11 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     // as one of the same triangles handed over, which a model is at its first drawing after a change.
     const Vec3 from = eye ? Vec3{eye->x, eye->y, eye->z} : Vec3{};
     const bool point = eye && eye->w != 0;
+    // Lit vertices have a colour for each tone, of which the device picks one at each pixel by where the facing lies
+    // among the edges.
     const uint32_t* colours = kept->Colours().data();
+    const KeyTones* tones = kept->Tones();
+    const size_t each = kept->ColoursEach();
     const uint32_t shownAlpha = paint.blend == BlendMode::Additive ? 0x00ffffff : 0xffffffff;
     if (m_placedAt.size() < vertices.size()) {
         m_placedAt.resize(vertices.size(), 0);
@@ -482,10 +488,23 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         m_usedAt[size_t(index)] = m_placing;
         const Vec4 clip = m_clip[size_t(index)];
         PlanVertex shown{clip.x, clip.y, clip.z, clip.w, 0.5f, 0.5f};
-        const uint32_t colour = colours[index] & shownAlpha;
+        const uint32_t* own = colours + size_t(index) * each;
+        const uint32_t colour = own[0] & shownAlpha;
         std::memcpy(&shown.red, &colour, sizeof colour);
-        m_digests[size_t(index)] = DigestVertex(shown);
+        if (tones)
+            shown.u = tones->Between(size_t(index));
+        uint64_t digest = DigestVertex(shown);
+        for (size_t tone = 1; tone < each; ++tone)
+            digest = (std::rotl(digest, 29) ^ (own[tone] & shownAlpha)) * 0x9E3779B97F4A7C15;
+        m_digests[size_t(index)] = digest;
         measure.Add(shown, m_onScreen[size_t(index)]);
+    };
+    const auto sameColours = [&](int a, int b) {
+        const uint32_t *first = colours + size_t(a) * each, *second = colours + size_t(b) * each;
+        for (size_t tone = 0; tone < each; ++tone)
+            if (first[tone] != second[tone])
+                return false;
+        return true;
     };
     bool flat = true;
     m_plan.indices.resize(piece.firstIndex + indices.size());
@@ -504,7 +523,7 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         use(a);
         use(b);
         use(c);
-        flat &= colours[a] == colours[b] && colours[b] == colours[c];
+        flat &= sameColours(a, b) && sameColours(b, c);
         written[0] = uint32_t(a);
         written[1] = uint32_t(b);
         written[2] = uint32_t(c);

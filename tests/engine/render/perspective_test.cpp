@@ -111,6 +111,46 @@ TEST_F(Perspective, AToneChangesSharplyAcrossARoundSurface) {
     EXPECT_EQ(seen, (std::vector{Tone(WHITE, 1), Tone(WHITE, 0.55f), Tone(WHITE, 0)}));
 }
 
+TEST_F(Perspective, EachToneEndsWhereTheFacingRunningStraightAcrossTheFaceCrossesItsEdge) {
+    // A panel that recedes to the right, its left side turned nearly full to the key and its right side nearly edge
+    // on, in two triangles: the facing runs straight across it in the world, so each tone ends on the line where it
+    // crosses an edge, which lies nearer the left on the screen than in the world, as the panel recedes.
+    constexpr float LEFT_FACING = 0.7f, RIGHT_FACING = 0.1f;
+    const Vec3 left{-6, 0, -3}, right{6, 0, 6};
+    const auto facing = [](float share) { return Vec3{std::sqrt(1 - share * share), 0, -share}; };
+    auto mesh = Make<Mesh>();
+    mesh->vertices = {left + Vec3{0, -2, 0}, left + Vec3{0, 2, 0}, right + Vec3{0, 2, 0}, right + Vec3{0, -2, 0}};
+    mesh->normals = {facing(LEFT_FACING), facing(LEFT_FACING), facing(RIGHT_FACING), facing(RIGHT_FACING)};
+    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    auto panel = SceneObject::Create("panel")->Add<MeshRenderer>();
+    panel->mesh = mesh;
+    panel->materials = {Lit(WHITE)};
+
+    const struct {
+        int tones;
+        std::vector<float> edges, shares;
+    } CASES[] = {{3, {0.6f, 0.2f}, {1, 0.55f, 0}}, {2, {0.3f}, {1, 0}}};
+    for (const auto& [tones, edges, shares] : CASES) {
+        RenderSettings::tones = tones;
+        // Drawn anew, and then from what is kept.
+        for (int time = 0; time < 3; ++time) {
+            Display::Invalidate();
+            const Bitmap picture = Display::Capture();
+            for (size_t edge = 0; edge < edges.size(); ++edge) {
+                const float along = (LEFT_FACING - edges[edge]) / (LEFT_FACING - RIGHT_FACING);
+                for (const float height : {-1.0f, 1.0f}) {
+                    const Vec3 seen =
+                        Camera::Main()->WorldToScreen(Vec3::Lerp(left, right, along) + Vec3{0, height, 0});
+                    // The first pixel whose middle lies beyond the line takes the next tone, give or take one.
+                    const int first = int(std::ceil(seen.x - 0.5f)), y = int(seen.y);
+                    EXPECT_EQ(picture.At(first - 2, y), Tone(WHITE, shares[edge])) << tones << " " << edge;
+                    EXPECT_EQ(picture.At(first + 1, y), Tone(WHITE, shares[edge + 1])) << tones << " " << edge;
+                }
+            }
+        }
+    }
+}
+
 /// Half a drum, open towards the camera, with a material for the faces seen from outside and one for those seen from
 /// inside; lit from the side, so that its tones' edges cross its faces.
 Ref<MeshRenderer> HalfDrum(Ref<Material> outside, Ref<Material> inside) {
