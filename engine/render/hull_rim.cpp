@@ -132,20 +132,36 @@ void HullRim::Find(const Vec3* positions, const Vec3* normals, std::span<const i
         planes[face] = {front, Vec3::Dot(front, a)};
     }
 
-    // Each side meets one other face, which runs along it the other way, or the face lies on an open edge of the hull.
-    const auto order = [](const Side& a, const Side& b) { return a.from != b.from ? a.from < b.from : a.to < b.to; };
-    std::ranges::sort(sides, order);
-    std::vector<std::array<int, 3>> next(count, {-1, -1, -1});
-    for (size_t at = 0; at < sides.size(); ++at) {
-        const Side& side = sides[at];
-        const bool alone =
-            (at == 0 || order(sides[at - 1], side)) && (at + 1 == sides.size() || order(side, sides[at + 1]));
-        if (!alone)
-            continue;
-        const auto [low, high] = std::ranges::equal_range(sides, Side{side.to, side.from, 0, 0}, order);
-        if (high - low == 1)
-            next[size_t(side.face)][size_t(side.corner)] = low->face;
+    // Each side meets one other face, which runs along it the other way, or the face lies on an open edge of the hull:
+    // the sides are found by the place that they run from.
+    int placeCount = 0;
+    for (const std::array<int, 3>& at : corners)
+        placeCount = std::max({placeCount, at[0] + 1, at[1] + 1, at[2] + 1});
+    std::vector<int> firstSide(size_t(placeCount) + 1, 0);
+    for (const Side& side : sides)
+        ++firstSide[size_t(side.from) + 1];
+    std::partial_sum(firstSide.begin(), firstSide.end(), firstSide.begin());
+    std::vector<Side> byPlace(sides.size());
+    {
+        std::vector<int> filled(firstSide.begin(), firstSide.end() - 1);
+        for (const Side& side : sides)
+            byPlace[size_t(filled[size_t(side.from)]++)] = side;
     }
+    const auto only = [&](uint64_t from, uint64_t to) {
+        const Side* found = nullptr;
+        for (int at = firstSide[size_t(from)]; at < firstSide[size_t(from) + 1]; ++at)
+            if (byPlace[size_t(at)].to == to) {
+                if (found)
+                    return static_cast<const Side*>(nullptr);
+                found = &byPlace[size_t(at)];
+            }
+        return found;
+    };
+    std::vector<std::array<int, 3>> next(count, {-1, -1, -1});
+    for (const Side& side : sides)
+        if (only(side.from, side.to))
+            if (const Side* back = only(side.to, side.from))
+                next[size_t(side.face)][size_t(side.corner)] = back->face;
 
     // The pieces of the hull, joined along their sides. One with an open edge anywhere is drawn whole: its model
     // need not be closed.
@@ -163,9 +179,6 @@ void HullRim::Find(const Vec3* positions, const Vec3* normals, std::span<const i
     // How far out from the model each face may lie: a vertex went out by the width over how square its own normal
     // stood to the one that the vertices of its place share, which is about as square as the faces round the place
     // stand to that, and at most twice the width.
-    int placeCount = 0;
-    for (const std::array<int, 3>& at : corners)
-        placeCount = std::max({placeCount, at[0] + 1, at[1] + 1, at[2] + 1});
     std::vector<float> square(size_t(placeCount), 1);
     for (size_t face = 0; face < count; ++face)
         if (flat[face])
