@@ -1,7 +1,6 @@
 #include "engine/render/plan/batches.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace Quorbel::Drawing {
 namespace {
@@ -28,8 +27,7 @@ struct Group {
 
     bool Takes(const Batch& other) const {
         return batch.texture == other.texture && batch.alphaMap == other.alphaMap && batch.tinted == other.tinted &&
-               batch.state == other.state && batch.view == other.view && batch.flat == other.flat &&
-               (batch.view < 0 || std::memcmp(&batch.place, &other.place, sizeof batch.place) == 0);
+               batch.state == other.state && batch.view == other.view && batch.flat == other.flat;
     }
     bool Overlaps(const PixelRect& area) const {
         const auto overlaps = [&](const PlacedPiece& member) { return member.piece->bounds.Overlaps(area); };
@@ -80,7 +78,6 @@ void Join(std::vector<Group>& groups, const Plan& plan, const PlacedPiece& place
     if (piece.kept >= 0) {
         batch.view = piece.view;
         batch.flat = piece.flat;
-        batch.place = {placed.texture.u, placed.texture.v, placed.texture.width, placed.texture.height};
     }
 
     for (auto group = groups.rbegin(); group != groups.rend(); ++group) {

@@ -31,10 +31,9 @@ struct Batch {
     unsigned texture = 0, alphaMap = 0;
     bool tinted = true; ///< False when the vertex colours can be ignored.
     uint32_t firstIndex = 0, indexCount = 0;
-    /// Of the plan's views, for the vertices that the device keeps, whose texture coordinates it then moves into the
-    /// texture's place on its page (offset, then scale); -1 for vertices in clip space.
+    /// Of the plan's views, for the vertices that the device keeps, which are of plain colours; -1 for vertices in
+    /// clip space.
     int view = -1;
-    Vec4 place{0, 0, 1, 1};
     bool flat = false;       ///< Untextured, each triangle of one colour.
     bool untextured = false; ///< Of plain colours only, whose texture is plain white.
     /// Fills the area with this colour by clearing it, and draws no triangles: a backdrop of one colour under the rest.
