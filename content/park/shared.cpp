@@ -8,7 +8,9 @@ namespace Quorbel::Kit::Fair {
 void AddSounds(Pack& pack, BaseActivityData& data, int number, Tune music, SoundList effects, const SoundList& voices) {
     effects.push_back({"mover", Effect::Pick});
     effects.push_back({Format("ending_game{}", number), Effect::Fanfare});
-    data.soundData = pack.Sounds({{Format("bgm_game{}", number), music}}, effects);
+    // The park speaks its lines at 0.7 of their level, some of them softer still: its music goes down with them.
+    data.soundData =
+        pack.Sounds({{Format("bgm_game{}", number), Sound(music).Louder(-MUSIC_UNDER_SOFT_LINES)}}, effects);
     data.locSoundData = pack.Voices(voices);
 }
 
