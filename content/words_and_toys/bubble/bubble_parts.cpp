@@ -116,7 +116,9 @@ Ref<BubbleData> MakeData(Pack& pack, const std::string& topic, const std::string
     for (const Filling& filling : fillings)
         voices.push_back({filling.name, Sound(filling.spoken).Louder(BUBBLE_WORD_DB)});
     voices.push_back({BubbleSoundNames::SFX_OPENING, opening});
-    data->m_soundList = pack.Sounds({{octopus ? BubbleSoundNames::BGM_RODE : BubbleSoundNames::BGM, tune}}, effects);
+    // The music goes down with the words, so that they stand above it as the kit levels a line over its music.
+    data->m_soundList = pack.Sounds(
+        {{octopus ? BubbleSoundNames::BGM_RODE : BubbleSoundNames::BGM, Sound(tune).Louder(BUBBLE_WORD_DB)}}, effects);
     data->m_locSoundData = pack.Voices(voices);
     return data;
 }
