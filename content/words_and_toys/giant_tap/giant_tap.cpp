@@ -203,7 +203,7 @@ void Sounds(Pack& pack, GiantTapData& data) {
                          {Names::COUNTDOWN, Effect::Beep},
                          {Names::COUNTDOWN_OUT, "Go!"},
                          {Names::FEVER, Effect::PowerUp},
-                         {Names::FEVER_SIREN, Sound(Tune::Party).Lasting(5).Louder(12)},
+                         {Names::FEVER_SIREN, Sound(Tune::Party).Lasting(5).Louder(7)},
                          {Names::OPEN_CLAM, Effect::Magic},
                          {Names::WARNING, Effect::Tick},
                          {Names::SUCCESS_GVT, Say("We found it!", Voice::Child)},
