@@ -167,10 +167,12 @@ RECIPE("lb_counting_zoo") {
     scene->_activityTemplate = Activity(pack);
 
     auto data = pack.Asset<Com::Grimbly::Core::CountingZooData>("counting_animal_default");
-    data->m_soundData = pack.Sounds({{Names::BGM, Tune::Jungle}}, {{Names::SFX_APPEAR, Effect::Pop},
-                                                                   {Names::SFX_BUTTON, Effect::Tap},
-                                                                   {Names::SFX_WRONG, Effect::Boing},
-                                                                   {Names::SFX_CORRECT, Effect::Chime}});
+    // The numbers are counted at 0.7 of their level: the music goes down with them.
+    data->m_soundData = pack.Sounds({{Names::BGM, Sound(Tune::Jungle).Louder(-MUSIC_UNDER_SOFT_LINES)}},
+                                    {{Names::SFX_APPEAR, Effect::Pop},
+                                     {Names::SFX_BUTTON, Effect::Tap},
+                                     {Names::SFX_WRONG, Effect::Boing},
+                                     {Names::SFX_CORRECT, Effect::Chime}});
     SoundList counts;
     for (int number = 1; number < ActivityBus::SEAT_COUNT; ++number)
         counts.push_back({Format("{}{:02}", Names::SFX_NUMBER_LOW, number), Format("{}!", number)});
