@@ -155,7 +155,7 @@ RECIPE("lb_running_bear") {
 
     const auto data = pack.Asset<RunGameDataContainer>("running_bear_1");
     data->m_sceneObject = Activity(pack, land);
-    data->m_soundData = pack.Sounds({{"bgm_running_bear", Tune::Stroll}}, {});
+    data->m_soundData = pack.Sounds({{"bgm_running_bear", Sound(Tune::Stroll).Louder(-MUSIC_UNDER_SOFT_LINES)}}, {});
     data->m_locSoundData = pack.Voices(voices);
 }
 
