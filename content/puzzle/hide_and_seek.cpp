@@ -131,7 +131,8 @@ void Game(Pack& pack, const Place& place) {
 
     const auto data = pack.Asset<HideNSeekPuzzleData>("puzzle_" + place.topic + "_default");
     data->m_gamePrefab = AsCanvasOfSprites(root);
-    data->m_bgmClip = pack.Clip(Names::BGM, place.tune);
+    // The hiders' names sit lower than the opening line: the music sits lower under them too.
+    data->m_bgmClip = pack.Clip(Names::BGM, Sound(place.tune).Louder(-3));
     data->m_soundData = pack.Sounds({}, {{Names::RIGHT, Effect::Chime},
                                          {Names::WRONG, Effect::Boing},
                                          {Names::MOVER, Effect::Whoosh},
