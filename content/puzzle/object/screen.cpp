@@ -85,8 +85,9 @@ Art Title(const std::string& text) {
 RECIPE("lb_puzzle_obj") {
     const Node root = pack.Controller().With<TollivexPuzzleFramework>();
     const auto game = root.Add<ObjectPuzzleManager>();
-    game->bgm_animal = pack.Clip("bgm_animal", Tune::Jungle);
-    game->bgm_vehicle = pack.Clip("bgm_vehicle", Tune::March);
+    // Each figure's sound and name are played at 0.7 of their level: the music goes down with them.
+    game->bgm_animal = pack.Clip("bgm_animal", Sound(Tune::Jungle).Louder(-MUSIC_UNDER_SOFT_LINES));
+    game->bgm_vehicle = pack.Clip("bgm_vehicle", Sound(Tune::March).Louder(-MUSIC_UNDER_SOFT_LINES));
     game->moverClip = pack.Clip("mover", Effect::Click);
     game->board_En = pack.UiSprite(Title("Puzzle"), 0, "board_En");
     game->board_Ko = pack.UiSprite(Title("퍼즐"), 0, "board_Ko");
