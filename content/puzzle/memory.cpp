@@ -78,7 +78,9 @@ void TopicData(Pack& pack, const Topic& topic) {
                                            {"daddy", "It's Daddy!"}})
             voices.push_back({Format("card_{}", member), line});
     }
-    data->m_soundData = pack.Sounds({{"bgm", Tune::Puzzle}},
+    // The cards' names are short and often fall on the tune's louder bars: it sits 3 dB lower under them. The rotating
+    // set's music goes through the mixer with its lines.
+    data->m_soundData = pack.Sounds({{"bgm", Sound(Tune::Puzzle).Louder(rotating ? 0 : -3)}},
                                     {{"tap", Effect::Flip}, {"right", Effect::Chime}, {"wrong", Effect::Boing}});
     data->m_locSoundData = pack.Voices(voices);
 }
