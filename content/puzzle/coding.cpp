@@ -230,8 +230,9 @@ RECIPE("lb_coding_gvt") {
     data->m_Maps = {MapOf({"..r-E", "S-J.."}), MapOf({"S7...", ".L--E"}), MapOf({".r-7.", "SJ.LE"}),
                     MapOf({"S-7rE", "..LJ."}), MapOf({".r-S", ".L-E"}),   MapOf({".r-E", ".L-S"}),
                     MapOf({"r--S", "L-E."})};
+    // Every line is spoken at 0.7 of its level: the music goes down with them.
     data->m_soundData =
-        pack.Sounds({{Names::BGM, Tune::Stroll}},
+        pack.Sounds({{Names::BGM, Sound(Tune::Stroll).Louder(-MUSIC_UNDER_SOFT_LINES)}},
                     {{Names::SOUND_INTRO_SAD, Say("Oh no! It's locked!", Voice::Child)},
                      {Names::SOUND_QUESTIONMARK, Effect::Pop},
                      {Names::SOUND_TOUCH, Effect::Pick},
