@@ -108,7 +108,8 @@ Ref<GachaEnglishGameData> Data(Pack& pack) {
         const std::string name = SmallLetter(letter);
         data->m_correctText.Add(pack.Sprite(tile.With(Art::Letter(name), {}, 1.7f), 0, name));
     }
-    data->m_soundData = pack.Sounds({{Names::BGM, Tune::Stroll}}, sounds);
+    // Its words and lines are spoken at 0.7 of their level: the music goes down with them.
+    data->m_soundData = pack.Sounds({{Names::BGM, Sound(Tune::Stroll).Louder(-MUSIC_UNDER_SOFT_LINES)}}, sounds);
     data->m_locSoundData = pack.Voices({});
     return data;
 }
