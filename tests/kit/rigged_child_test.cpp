@@ -242,6 +242,8 @@ TEST_F(RiggedChild, ItsFaceIsOfOneToneFromTheBrowsToTheChinUnderTheLightsOfItsGa
             return picture.At(int(screen.x), int(screen.y));
         };
         const Pixel brow = seen(0, 0.08f);
+        // The head, not the sky behind it.
+        ASSERT_NE(brow, picture.At(0, 0));
         for (const Vec2 low : {Vec2{0, -0.72f}, Vec2{-0.38f, -0.58f}, Vec2{0.38f, -0.58f}}) {
             const Pixel pixel = seen(low.x, low.y);
             EXPECT_LE(std::abs(int(pixel.r) - int(brow.r)) + std::abs(int(pixel.g) - int(brow.g)) +
