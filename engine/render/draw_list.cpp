@@ -13,6 +13,12 @@
 namespace Quorbel {
 namespace {
 
+/// Never reset, as texture stamps are not: the device outlives a run of the engine.
+std::atomic<uint64_t>& LastStamp() {
+    static std::atomic<uint64_t> last;
+    return last;
+}
+
 /// Beyond this many along one side, tiles are made larger.
 constexpr float MAX_TILES = 64;
 
@@ -103,15 +109,18 @@ void KeptVertices::Set(std::vector<Vertex> vertices) {
     Set(std::make_shared<const std::vector<Vertex>>(std::move(vertices)));
 }
 
+uint64_t KeptVertices::NewestStamp() {
+    return LastStamp().load();
+}
+
 void KeptVertices::Set(std::shared_ptr<const std::vector<Vertex>> vertices, Color tint,
                        std::shared_ptr<const KeyTones> tones) {
-    static std::atomic<uint64_t> last{0};
     m_vertices = std::move(vertices);
     m_tones = std::move(tones);
     m_tint = tint;
     const Color white = {1, 1, 1, 1};
     m_tinted = std::memcmp(&tint, &white, sizeof tint) != 0;
-    m_stamp = ++last;
+    m_stamp = ++LastStamp();
     const std::vector<Vertex>& shared = *m_vertices;
     if (m_tones && (m_tones->facing.size() != shared.size() || m_tones->tones.empty() ||
                     m_tones->tones.size() > KeyTones::MOST || m_tones->edges.size() + 1 != m_tones->tones.size()))

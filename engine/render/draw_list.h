@@ -87,7 +87,10 @@ public:
     /// The triangles as they are drawn, tinted and, if they are lit, cut along the edges of their tones into
     /// triangles of one tone each, for whoever cannot pick the tone at each pixel.
     void Cut(std::span<const int> indices, TriangleSet& out) const;
+    /// No two sets of vertices have had the same; a later set has a greater one.
     uint64_t Stamp() const { return m_stamp; }
+    /// The stamp of the last vertices set, anywhere.
+    static uint64_t NewestStamp();
     /// Round every vertex, in their own space.
     const Bounds& LocalBounds() const { return m_bounds; }
     /// No vertex is translucent, or none can be seen.

@@ -661,46 +661,48 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
         kept->rim->Look(seenFrom, margin, seen);
     const size_t faces = kept->planes.size();
     static thread_local std::vector<uint8_t> shownFace;
-    shownFace.resize(faces);
-    bool any = false;
-    for (size_t face = 0; face < faces; ++face) {
-        const bool shows =
-            (!anyHidden || !hiddenFaces[face]) && (!eye || SeesFront(kept->planes[face], *eye) == keepFronts);
-        shownFace[face] = shows;
-        any |= shows;
+    if (shownFace.size() < faces)
+        shownFace.resize(faces);
+    uint8_t* const shows = shownFace.data();
+    if (eye) {
+        const Vec4 from = *eye;
+        const Vec4* planes = kept->planes.data();
+        for (size_t face = 0; face < faces; ++face)
+            shows[face] = SeesFront(planes[face], from) == keepFronts;
+    } else {
+        std::fill(shows, shows + faces, uint8_t(1));
     }
-    if (rimOnly && any) {
+    if (anyHidden)
+        for (size_t face = 0; face < faces; ++face)
+            shows[face] &= uint8_t(!hiddenFaces[face]);
+    if (rimOnly) {
         const HullRim& rim = *kept->rim;
         const int* corners = kept->indices.data();
         const Vertex* vertices = kept->vertices->data();
-        uint8_t* shown = shownFace.data();
-        any = false;
-        for (size_t face = 0; face < faces; ++face) {
-            if (shown[face] &&
+        for (size_t face = 0; face < faces; ++face)
+            if (shows[face] &&
                 rim.Hidden(seen, face, seenFrom, vertices[corners[face * 3]].position,
                            vertices[corners[face * 3 + 1]].position, vertices[corners[face * 3 + 2]].position))
-                shown[face] = 0;
-            any |= shown[face] != 0;
-        }
+                shows[face] = 0;
     }
-    if (!any)
-        return true;
 
     const std::vector<int>& shownIndices = kept->indices;
     static thread_local std::vector<int> indices;
-    indices.resize(shownIndices.size());
-    size_t count = 0;
-    for (size_t triangle = 0; triangle < faces; ++triangle) {
-        if (!shownFace[triangle])
-            continue;
-        const int* corners = &shownIndices[triangle * 3];
-        indices[count] = corners[0];
-        indices[count + 1] = corners[1];
-        indices[count + 2] = corners[2];
-        count += 3;
-    }
-    indices.resize(count);
-    material.DrawKept(out, kept->vertices, indices, kept->stamp, kept->coats, eye.has_value(), kept->keyTones);
+    if (indices.size() < shownIndices.size())
+        indices.resize(shownIndices.size());
+    const int* from = shownIndices.data();
+    int* written = indices.data();
+    for (size_t face = 0; face < faces; ++face)
+        if (shows[face]) {
+            written[0] = from[face * 3];
+            written[1] = from[face * 3 + 1];
+            written[2] = from[face * 3 + 2];
+            written += 3;
+        }
+    const auto shownTriangles = std::span<const int>(indices.data(), size_t(written - indices.data()));
+    if (shownTriangles.empty())
+        return true;
+    material.DrawKept(out, kept->vertices, shownTriangles, kept->stamp, kept->coats, eye.has_value(), kept->keyTones);
     return true;
 }
 

@@ -47,8 +47,11 @@ std::vector<PixelRect> DamageTracker::Advance(const Plan& plan) {
     } else {
         // A pixel is unchanged when the same pieces reach it in the same order, so a match never goes backwards.
         uint32_t nextPlace = 0;
+        std::vector<bool> again(m_pieces, false);
         for (const Piece& piece : plan.pieces) {
             Shown* match = find(piece.hash, nextPlace);
+            if (!match && piece.hashAsHandedOver)
+                match = find(piece.hashAsHandedOver, nextPlace);
             if (!match && piece.hashBeforePaint && (match = find(piece.hashBeforePaint, nextPlace)) &&
                 !piece.painted.Empty())
                 AddArea(areas, piece.painted);
@@ -56,18 +59,24 @@ std::vector<PixelRect> DamageTracker::Advance(const Plan& plan) {
                 AddArea(areas, piece.bounds);
                 continue;
             }
-            match->kept = true;
+            again[match->place] = true;
             nextPlace = match->place + 1;
         }
         for (const Shown& shown : m_shown)
-            if (!shown.kept)
+            if (!again[shown.place])
                 AddArea(areas, shown.bounds);
     }
 
     m_surface = plan.surface;
     m_shown.clear();
-    for (const Piece& piece : plan.pieces)
-        m_shown.push_back({piece.hash, uint32_t(m_shown.size()), piece.bounds});
+    m_pieces = uint32_t(plan.pieces.size());
+    for (uint32_t place = 0; place < m_pieces; ++place) {
+        const Piece& piece = plan.pieces[place];
+        m_shown.push_back({piece.hash, place, piece.bounds});
+        // Kept vertices shown for the first time may be shown next from what is kept, in vertices of their own.
+        if (piece.hashAsHandedOver)
+            m_shown.push_back({piece.hashAsHandedOver, place, piece.bounds});
+    }
     std::ranges::sort(m_shown, {}, key);
     return areas;
 }

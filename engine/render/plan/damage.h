@@ -15,13 +15,13 @@ public:
 private:
     struct Shown {
         uint64_t hash;
-        uint32_t place;
+        uint32_t place; ///< Of its piece, which may be known by two hashes.
         PixelRect bounds;
-        bool kept = false;
     };
 
     PixelRect m_surface;
     std::vector<Shown> m_shown; ///< By hash, then place.
+    uint32_t m_pieces = 0;
 };
 
 }

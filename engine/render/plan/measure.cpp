@@ -63,7 +63,7 @@ struct Hasher {
 
 /// Each corner of each triangle in turn, by what it is rather than by its number, so that the same triangles hash the
 /// same however their vertices are numbered: a model drawn from what is kept, or handed over anew.
-uint64_t Hash(Hasher hasher, const Piece& piece, std::span<const uint64_t> digests, std::span<const uint32_t> indices) {
+void AddFacts(Hasher& hasher, const Piece& piece) {
     const PieceState& state = piece.state;
     const int facts[] = {piece.bounds.x,      piece.bounds.y,       piece.bounds.width,
                          piece.bounds.height, piece.level,          std::bit_cast<int>(state.cutoff),
@@ -72,6 +72,10 @@ uint64_t Hash(Hasher hasher, const Piece& piece, std::span<const uint64_t> diges
     hasher.AddWords(std::as_bytes(std::span(facts)));
     hasher.Add(piece.texture);
     hasher.Add(piece.alphaMap);
+}
+
+uint64_t Hash(Hasher hasher, const Piece& piece, std::span<const uint64_t> digests, std::span<const uint32_t> indices) {
+    AddFacts(hasher, piece);
     for (const uint32_t index : indices)
         hasher.Add(digests[index]);
     return hasher.value;
@@ -154,6 +158,19 @@ uint64_t HashPiece(const Piece& piece, std::span<const PlanVertex> vertices, std
 
 uint64_t HashPiece(const Piece& piece, std::span<const uint64_t> digests, std::span<const uint32_t> indices) {
     return Hash({}, piece, digests, indices);
+}
+
+uint64_t HashKeptPiece(const Piece& piece, std::span<const uint32_t> source, std::span<const uint32_t> indices) {
+    // Begun apart from the others, so that it is never taken for a piece of vertices handed over.
+    Hasher hasher{.value = 0x6b657074};
+    AddFacts(hasher, piece);
+    hasher.AddWords(std::as_bytes(source));
+    size_t at = 0;
+    for (; at + 2 <= indices.size(); at += 2)
+        hasher.Add(uint64_t(indices[at]) | uint64_t(indices[at + 1]) << 32);
+    if (at < indices.size())
+        hasher.Add(indices[at]);
+    return hasher.value;
 }
 
 void MeasurePaint(Piece& piece, std::span<const PlanVertex> vertices, std::span<const uint32_t> indices,

@@ -35,6 +35,25 @@ public:
     }
     PixelRect Result(PixelRect surface) const;
 
+    /// What Add takes of a vertex beside its place on the screen, as bits, so that many can be noted together.
+    enum Fact : uint8_t { BROKEN = 1, TOO_NEAR = 2, TOO_FAR = 4, BEHIND = 8 };
+    static uint8_t FactsOf(const Vec4& clip) {
+        return (std::isfinite(clip.x + clip.y + clip.z + clip.w) ? 0 : BROKEN) | (clip.z < -clip.w ? TOO_NEAR : 0) |
+               (clip.z > clip.w ? TOO_FAR : 0) | (clip.w > 0 ? 0 : BEHIND);
+    }
+    /// The same as adding each of many vertices: `any` holds the facts of any of them and `every` those of all, and
+    /// the box is round the places of those in front of the eye, x and y over w (if none is behind it).
+    void AddAll(uint8_t any, uint8_t every, float left, float bottom, float right, float top) {
+        m_broken |= (any & BROKEN) != 0;
+        m_allTooNear &= (every & TOO_NEAR) != 0;
+        m_allTooFar &= (every & TOO_FAR) != 0;
+        m_anyBehind |= (any & BEHIND) != 0;
+        m_left = std::min(m_left, std::clamp(left, -2.0f, 2.0f));
+        m_right = std::max(m_right, std::clamp(right, -2.0f, 2.0f));
+        m_bottom = std::min(m_bottom, std::clamp(bottom, -2.0f, 2.0f));
+        m_top = std::max(m_top, std::clamp(top, -2.0f, 2.0f));
+    }
+
 private:
     float m_left = 2, m_bottom = 2, m_right = -2, m_top = -2;
     bool m_allTooNear = true, m_allTooFar = true, m_anyBehind = false, m_broken = false;
@@ -58,6 +77,9 @@ inline uint64_t DigestVertex(const PlanVertex& vertex) {
 }
 /// The same as HashPiece, given the digest of each vertex that the indices name: for vertices that are not in the plan.
 uint64_t HashPiece(const Piece& piece, std::span<const uint64_t> digests, std::span<const uint32_t> indices);
+/// The hash of triangles of vertices that the device keeps, which it places itself: `source` tells the vertices (by
+/// their stamp) and how they are placed and seen, bit for bit, and the indices name them.
+uint64_t HashKeptPiece(const Piece& piece, std::span<const uint32_t> source, std::span<const uint32_t> indices);
 /// Fills in `hashBeforePaint` and `painted`, where the piece is simple enough to tell.
 void MeasurePaint(Piece& piece, std::span<const PlanVertex> vertices, std::span<const uint32_t> indices,
                   PixelRect surface);

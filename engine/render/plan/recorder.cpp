@@ -6,6 +6,7 @@
 #include "engine/render/plan/measure.h"
 #include "engine/render/texture_store.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -40,7 +41,16 @@ Vec4 ToClip(const Mat4& toClip, Vec3 p) {
             m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14], m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15]};
 }
 
+/// The newest stamp of kept vertices when the last plan was finished.
+std::atomic<uint64_t>& ShownStamps() {
+    static std::atomic<uint64_t> stamp;
+    return stamp;
 }
+
+}
+
+Recorder::Recorder(Plan& plan, const Texture* target)
+    : m_plan(plan), m_target(target), m_shownStamps(ShownStamps().load()) {}
 
 void Recorder::BeginView(Ref<Camera> camera, const Mat4& worldToClip, Rect viewport) {
     Erase(m_spriteMask);
@@ -77,7 +87,7 @@ bool Recorder::Hides(const Piece& piece) const {
 
 template <class DepthOf>
 void Recorder::NoteHiding(const Piece& piece, std::span<const uint32_t> indices, std::span<const Vec2> onScreen,
-                          const DepthOf& depthOf) {
+                          const DepthOf& depthOf, const std::vector<uint32_t>* large) {
     if (!Hides(piece))
         return;
     const float halfWidth = 0.5f * float(m_plan.surface.width), halfHeight = 0.5f * float(m_plan.surface.height);
@@ -90,14 +100,16 @@ void Recorder::NoteHiding(const Piece& piece, std::span<const uint32_t> indices,
     // whatever the device's rounding.
     constexpr float MARGIN = 0.5f;
     const auto small = [](float low, float high) { return !(high - low >= HIDING_CELL + 2 * MARGIN); };
-    for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+    // Notes the triangle that begins at `first`, or the quad of it and the next, and returns where the next to note
+    // begins.
+    const auto note = [&](size_t first) {
         uint32_t corners[4] = {indices[first], indices[first + 1], indices[first + 2]};
-        {
+        if (!large) {
             // Most triangles are too small to cover a cell, and so is the quad of two such, whose diagonal they span.
             const Vec2 a = pixelOf(corners[0]), b = pixelOf(corners[1]), c = pixelOf(corners[2]);
             if (small(std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x})) ||
                 small(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y})))
-                continue;
+                return first + 3;
         }
         int count = 3;
         if (first + 5 < indices.size()) {
@@ -156,7 +168,7 @@ void Recorder::NoteHiding(const Piece& piece, std::span<const uint32_t> indices,
             highY = std::max(highY, at[corner].y);
         }
         if (!usable || !std::isfinite(farthest) || small(lowX, highX) || small(lowY, highY))
-            continue;
+            return first + 3;
         // Where a line across the screen runs inside the polygon, which is convex: from its leftmost crossing of an
         // edge to its rightmost. A cell lies inside where both its lower and its upper edge do.
         const auto across = [&](float y) {
@@ -188,6 +200,17 @@ void Recorder::NoteHiding(const Piece& piece, std::span<const uint32_t> indices,
                 cells[column] = std::min(cells[column], farthest);
             m_anyHiding |= fromColumn < toColumn;
         }
+        return first + 3;
+    };
+    if (large) {
+        // Only these can be large enough: the others are passed over as above, and no quad begins with one of them.
+        size_t next = 0;
+        for (const uint32_t first : *large)
+            if (first >= next)
+                next = note(first);
+    } else {
+        for (size_t first = 0; first + 2 < indices.size();)
+            first = note(first);
     }
 }
 
@@ -448,8 +471,9 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     }
     // Faces are left out as the device would leave them out: by how they turn as seen from the eye. Each vertex that
     // a triangle names is placed on the screen once, as the device would place it, to leave out a triangle that
-    // covers no pixel's middle; and it is known by what it would be if handed over anew, so that the piece is the same
-    // as one of the same triangles handed over, which a model is at its first drawing after a change.
+    // covers no pixel's middle. The piece is known by the stamp of the vertices and how they are placed and seen;
+    // where no plan has shown them yet, also by what each would be if handed over anew, so that it is the same as one
+    // of the same triangles handed over, which a model is at its first drawing after a change.
     const Vec3 from = eye ? Vec3{eye->x, eye->y, eye->z} : Vec3{};
     const bool point = eye && eye->w != 0;
     // Lit vertices have a colour for each tone, of which the device picks one at each pixel by where the facing lies
@@ -457,48 +481,51 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     const uint32_t* colours = kept->Colours().data();
     const KeyTones* tones = kept->Tones();
     const size_t each = kept->ColoursEach();
-    const uint32_t shownAlpha = paint.blend == BlendMode::Additive ? 0x00ffffff : 0xffffffff;
     if (m_placedAt.size() < vertices.size()) {
         m_placedAt.resize(vertices.size(), 0);
-        m_usedAt.resize(vertices.size(), 0);
+        m_digestedAt.resize(vertices.size(), 0);
         m_clip.resize(vertices.size());
+        m_facts.resize(vertices.size());
         m_digests.resize(vertices.size());
     }
     if (m_onScreen.size() < vertices.size())
         m_onScreen.resize(vertices.size());
     if (++m_placing == 0) {
         std::ranges::fill(m_placedAt, 0);
-        std::ranges::fill(m_usedAt, 0);
+        std::ranges::fill(m_digestedAt, 0);
         m_placing = 1;
     }
     const Mat4& toClip = m_localToClip;
-    BoundsMeasure measure;
-    const auto placed = [&](int index) -> const Vec2& {
-        Vec2& onScreen = m_onScreen[size_t(index)];
-        if (m_placedAt[size_t(index)] != m_placing) {
-            m_placedAt[size_t(index)] = m_placing;
-            const Vec4 clip = m_clip[size_t(index)] = ToClip(toClip, vertices[size_t(index)].position);
-            onScreen = clip.w > 0 ? Vec2{clip.x / clip.w, clip.y / clip.w} : Vec2{NAN, NAN};
-        }
-        return onScreen;
-    };
-    const auto use = [&](int index) {
-        if (m_usedAt[size_t(index)] == m_placing)
+    const Vertex* corners = vertices.data();
+    uint32_t* placedAt = m_placedAt.data();
+    Vec4* clips = m_clip.data();
+    Vec2* onScreen = m_onScreen.data();
+    uint8_t* facts = m_facts.data();
+    const uint32_t placing = m_placing;
+    const auto place = [&](size_t index) {
+        if (placedAt[index] == placing)
             return;
-        m_usedAt[size_t(index)] = m_placing;
-        const Vec4 clip = m_clip[size_t(index)];
-        PlanVertex shown{clip.x, clip.y, clip.z, clip.w, 0.5f, 0.5f};
-        const uint32_t* own = colours + size_t(index) * each;
-        const uint32_t colour = own[0] & shownAlpha;
-        std::memcpy(&shown.red, &colour, sizeof colour);
-        if (tones)
-            shown.u = tones->Between(size_t(index));
-        uint64_t digest = DigestVertex(shown);
-        for (size_t tone = 1; tone < each; ++tone)
-            digest = (std::rotl(digest, 29) ^ (own[tone] & shownAlpha)) * 0x9E3779B97F4A7C15;
-        m_digests[size_t(index)] = digest;
-        measure.Add(shown, m_onScreen[size_t(index)]);
+        placedAt[index] = placing;
+        const Vec4 clip = clips[index] = ToClip(toClip, corners[index].position);
+        onScreen[index] = clip.w > 0 ? Vec2{clip.x / clip.w, clip.y / clip.w} : Vec2{NAN, NAN};
+        facts[index] = BoundsMeasure::FactsOf(clip);
     };
+    // The device fills the pixels whose middles a triangle covers, so one whose bounds hold no pixel's middle fills
+    // none: a far model's small triangles. A corner behind the eye (NaN here), or a margin for the device's rounding,
+    // keeps it. These are the tests of MissesEveryPixel, and of NoteHiding for a triangle too small to hide a cell.
+    constexpr float MARGIN = 1.0f / 64, HIDING_MARGIN = 0.5f;
+    const float halfWidth = 0.5f * float(m_plan.surface.width), halfHeight = 0.5f * float(m_plan.surface.height);
+    const auto misses = [](float lowest, float highest) {
+        const float low = lowest - 0.5f - MARGIN, high = highest - 0.5f + MARGIN;
+        // No pixel's middle, a whole number, lies from low to high. Beyond 2^23 every number is whole.
+        if (!(high - low < 1) || !(std::abs(high) < 8388608.0f))
+            return false;
+        float below = float(int32_t(high));
+        below -= below > high ? 1.0f : 0.0f;
+        return below < low;
+    };
+    const auto small = [](float low, float high) { return !(high - low >= HIDING_CELL + 2 * HIDING_MARGIN); };
+
     const auto sameColours = [&](int a, int b) {
         const uint32_t *first = colours + size_t(a) * each, *second = colours + size_t(b) * each;
         for (size_t tone = 0; tone < each; ++tone)
@@ -507,22 +534,42 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         return true;
     };
     bool flat = true;
+    uint8_t anyFacts = 0, everyFacts = 0xff;
+    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    m_large.clear();
     m_plan.indices.resize(piece.firstIndex + indices.size());
-    uint32_t* written = m_plan.indices.data() + piece.firstIndex;
+    uint32_t* const shownFrom = m_plan.indices.data() + piece.firstIndex;
+    uint32_t* written = shownFrom;
     for (size_t first = 0; first < indices.size(); first += 3) {
         const int a = indices[first], b = indices[first + 1], c = indices[first + 2];
         if (eye) {
-            const Vec3 at = vertices[size_t(a)].position;
-            const Vec3 normal = Vec3::Cross(vertices[size_t(b)].position - at, vertices[size_t(c)].position - at);
+            const Vec3 at = corners[size_t(a)].position;
+            const Vec3 normal = Vec3::Cross(corners[size_t(b)].position - at, corners[size_t(c)].position - at);
             const bool front = Vec3::Dot(normal, point ? from - at : from) > 0;
             if (front != (paint.cull == FaceCull::Back))
                 continue;
         }
-        if (MissesEveryPixel(placed(a), placed(b), placed(c)))
+        place(size_t(a));
+        place(size_t(b));
+        place(size_t(c));
+        const Vec2 p = onScreen[a], q = onScreen[b], r = onScreen[c];
+        const float lowX = std::min(std::min(p.x, q.x), r.x), highX = std::max(std::max(p.x, q.x), r.x);
+        const float lowY = std::min(std::min(p.y, q.y), r.y), highY = std::max(std::max(p.y, q.y), r.y);
+        const bool behind = std::isnan(p.x) || std::isnan(q.x) || std::isnan(r.x);
+        // On the screen in pixels, as the device places them.
+        const float fromX = (lowX + 1) * halfWidth, toX = (highX + 1) * halfWidth;
+        const float fromY = (lowY + 1) * halfHeight, toY = (highY + 1) * halfHeight;
+        if (!behind && (misses(fromX, toX) || misses(fromY, toY)))
             continue;
-        use(a);
-        use(b);
-        use(c);
+        if (!behind && !small(fromX, toX) && !small(fromY, toY))
+            m_large.push_back(uint32_t(written - shownFrom));
+        const uint8_t these = facts[a] | facts[b] | facts[c];
+        anyFacts |= these;
+        everyFacts &= facts[a] & facts[b] & facts[c];
+        left = std::min(left, lowX);
+        right = std::max(right, highX);
+        bottom = std::min(bottom, lowY);
+        top = std::max(top, highY);
         flat &= sameColours(a, b) && sameColours(b, c);
         written[0] = uint32_t(a);
         written[1] = uint32_t(b);
@@ -534,6 +581,8 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         return;
 
     // The pixels that the triangles shown may touch, as of the same handed over.
+    BoundsMeasure measure;
+    measure.AddAll(anyFacts, everyFacts, left, bottom, right, top);
     const PixelRect clip = m_unmasked ? m_clips.front() : m_clips.back(), unclipped = measure.Result(m_plan.surface);
     piece.bounds = unclipped.Intersection(clip);
     if (ApplyMasks(piece.state, piece.bounds).Empty()) {
@@ -548,17 +597,39 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     piece.kept = int(m_plan.kept.size());
     piece.view = m_view;
     piece.flat = flat;
-    m_plan.kept.push_back({kept, m_localToWorld, paint.blend == BlendMode::Additive});
+    const bool additive = paint.blend == BlendMode::Additive;
+    m_plan.kept.push_back({kept, m_localToWorld, additive});
     piece.state.scissor = clip.Contains(unclipped) ? m_plan.surface : clip;
     piece.indexCount = uint32_t(m_plan.indices.size() - piece.firstIndex);
     // Nothing of it is written while the rest is planned, so it is known by its triangles at once.
     const auto shownIndices = std::span(m_plan.indices).subspan(piece.firstIndex, piece.indexCount);
-    piece.hash = HashPiece(piece, m_digests, shownIndices);
+    uint32_t source[3 + 32] = {uint32_t(kept->Stamp()), uint32_t(kept->Stamp() >> 32), additive};
+    std::memcpy(&source[3], m_localToWorld.m, sizeof(float) * 16);
+    std::memcpy(&source[3 + 16], m_worldToClip.m, sizeof(float) * 16);
+    piece.hash = HashKeptPiece(piece, source, shownIndices);
+    if (kept->Stamp() > m_shownStamps) {
+        const uint32_t shownAlpha = additive ? 0x00ffffff : 0xffffffff;
+        for (const uint32_t index : shownIndices) {
+            if (m_digestedAt[index] == placing)
+                continue;
+            m_digestedAt[index] = placing;
+            const Vec4 at = clips[index];
+            PlanVertex shown{at.x, at.y, at.z, at.w, 0.5f, 0.5f};
+            const uint32_t* own = colours + size_t(index) * each;
+            const uint32_t colour = own[0] & shownAlpha;
+            std::memcpy(&shown.red, &colour, sizeof colour);
+            if (tones)
+                shown.u = tones->Between(size_t(index));
+            uint64_t digest = DigestVertex(shown);
+            for (size_t tone = 1; tone < each; ++tone)
+                digest = (std::rotl(digest, 29) ^ (own[tone] & shownAlpha)) * 0x9E3779B97F4A7C15;
+            m_digests[index] = digest;
+        }
+        piece.hashAsHandedOver = HashPiece(piece, m_digests, shownIndices);
+    }
     m_plan.pieces.push_back(piece);
-    NoteHiding(piece, shownIndices, m_onScreen, [&](uint32_t index) {
-        const Vec4& at = m_clip[index];
-        return at.z / at.w;
-    });
+    NoteHiding(
+        piece, shownIndices, m_onScreen, [&](uint32_t index) { return clips[index].z / clips[index].w; }, &m_large);
 }
 
 void Recorder::KeepUsedVertices(const Piece& piece) {
@@ -632,6 +703,7 @@ void Recorder::Fill(PixelRect area, PieceState state, Color color) {
 }
 
 void Recorder::Finish() {
+    ShownStamps() = KeptVertices::NewestStamp();
     // Drawables may write into textures as they are planned, as text does into its glyph pages, so a piece is known by
     // its textures as they will be drawn, not as they were when it was added.
     for (Piece& piece : m_plan.pieces) {

@@ -14,7 +14,7 @@ namespace Drawing {
 class Recorder final : public DrawList {
 public:
     /// `target` is the texture that the plan is for, if any: it cannot be shown inside itself.
-    explicit Recorder(Plan& plan, const Texture* target = nullptr) : m_plan(plan), m_target(target) {}
+    explicit Recorder(Plan& plan, const Texture* target = nullptr);
 
     /// What follows is seen through `worldToClip`, in `viewport` (pixels of the surface).
     void BeginView(Ref<Camera> camera, const Mat4& worldToClip, Rect viewport);
@@ -67,13 +67,15 @@ private:
     /// True when depth and stencil are blank, so that an opaque piece makes everything before it needless.
     bool NothingPending() const;
     void Fill(PixelRect area, PieceState state, Color color);
-    /// Notes what a piece's triangles hide once it is drawn, if it hides whatever lies behind it wherever it fills:
-    /// `onScreen` holds its vertices divided by w, and `depthOf` gives each one's z over w.
     /// Whether a piece hides whatever lies behind it wherever it fills.
     bool Hides(const Piece& piece) const;
+    /// Notes what a piece's triangles hide once it is drawn, if it hides whatever lies behind it wherever it fills:
+    /// `onScreen` holds its vertices divided by w, and `depthOf` gives each one's z over w. `large`, if given, holds
+    /// where each triangle begins in `indices` that spans a cell and a margin each way, in order; the others cannot
+    /// hide a cell.
     template <class DepthOf>
     void NoteHiding(const Piece& piece, std::span<const uint32_t> indices, std::span<const Vec2> onScreen,
-                    const DepthOf& depthOf);
+                    const DepthOf& depthOf, const std::vector<uint32_t>* large = nullptr);
     /// Whether the solid things planned so far hide every pixel of `area` from depths beyond `nearest` (z over w).
     bool IsHidden(PixelRect area, float nearest) const;
     void ForgetHiding();
@@ -86,12 +88,16 @@ private:
     std::vector<Vec2> m_onScreen;
     /// For kept vertices: in which of their placings each was last placed on the screen.
     std::vector<uint32_t> m_placedAt;
-    /// The same for their being named by a triangle that is sent, with the digest of what each of those would be if
-    /// handed over anew.
-    std::vector<uint32_t> m_usedAt;
-    std::vector<Vec4> m_clip; ///< Where each was placed, in clip space.
+    std::vector<Vec4> m_clip;      ///< Where each was placed, in clip space.
+    std::vector<uint8_t> m_facts;  ///< What BoundsMeasure takes of each beside its place.
+    std::vector<uint32_t> m_large; ///< Of the triangles sent, those that may hide a cell.
+    /// Where vertices first shown are known by what each would be if handed over anew: in which placing each was
+    /// so known, and as what.
+    std::vector<uint32_t> m_digestedAt;
     std::vector<uint64_t> m_digests;
     uint32_t m_placing = 0;
+    /// Kept vertices of a stamp above this were set since the last plan was finished, and none has shown them yet.
+    uint64_t m_shownStamps = 0;
     /// What the solid, opaque things planned so far hide, by cells of the surface: for each, the farthest depth (z
     /// over w) of a triangle that covers all of it, the least of those; infinite where none does.
     std::vector<float> m_hiding;
