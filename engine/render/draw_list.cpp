@@ -127,6 +127,7 @@ void KeptVertices::Set(std::shared_ptr<const std::vector<Vertex>> vertices, Colo
         throw Error(Format("Tones of {} vertices and {} edges for {} vertices and {} tones", m_tones->facing.size(),
                            m_tones->edges.size(), shared.size(), m_tones->tones.size()));
     m_bounds = Bounds{shared.empty() ? Vec3{} : shared[0].position, {}};
+    m_lowest = m_highest = m_bounds.center;
     m_opaque = true;
     m_invisible = true;
     m_colours.clear();
@@ -149,6 +150,8 @@ void KeptVertices::Set(std::shared_ptr<const std::vector<Vertex>> vertices, Colo
         else
             add(vertex.color);
         m_bounds.Include(vertex.position);
+        m_lowest = Vec3::Min(m_lowest, vertex.position);
+        m_highest = Vec3::Max(m_highest, vertex.position);
     }
 }
 

@@ -93,6 +93,9 @@ public:
     static uint64_t NewestStamp();
     /// Round every vertex, in their own space.
     const Bounds& LocalBounds() const { return m_bounds; }
+    /// The least and the greatest of each coordinate over the vertices, exactly.
+    Vec3 Lowest() const { return m_lowest; }
+    Vec3 Highest() const { return m_highest; }
     /// No vertex is translucent, or none can be seen.
     bool Opaque() const { return m_opaque; }
     bool Invisible() const { return m_invisible; }
@@ -108,6 +111,7 @@ private:
     std::vector<uint32_t> m_colours;
     uint64_t m_stamp = 0;
     Bounds m_bounds;
+    Vec3 m_lowest, m_highest;
     bool m_opaque = true, m_invisible = true;
 };
 

@@ -483,6 +483,7 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
 /// that it serves as the camera moves. Its vertices are the part's own, numbered as the triangles first name them.
 struct MeshRenderer::KeptPart {
     std::vector<int> taken; ///< The mesh's vertex for each of the part's.
+    int mostTaken = -1;     ///< The greatest of them.
     /// Shared with the coats of an unlit part, and so made anew rather than changed.
     std::shared_ptr<std::vector<Vertex>> vertices = std::make_shared<std::vector<Vertex>>();
     std::vector<Vec3> normals;
@@ -504,7 +505,7 @@ struct MeshRenderer::KeptPart {
 
     bool Matches(const Mesh& mesh, std::span<const int> shownTriangles, const Mat4& transform, const Light* key) const {
         const int count = mesh.vertices.Count();
-        if (lit != (key != nullptr) || withUvs != (mesh.uvs.Count() == count) ||
+        if (mostTaken >= count || lit != (key != nullptr) || withUvs != (mesh.uvs.Count() == count) ||
             withColors != (mesh.colors.Count() == count) || shownTriangles.size() != indices.size())
             return false;
         if (key && (!SameBits(transform, localToWorld) || !SameBits(key->TowardLight(), towardLight) ||
@@ -549,11 +550,13 @@ struct MeshRenderer::KeptPart {
         normals.clear();
         indices.clear();
         std::vector<int> local(size_t(count), -1);
+        mostTaken = -1;
         for (int index : shownTriangles) {
             int& at = local[size_t(index)];
             if (at < 0) {
                 at = int(taken.size());
                 taken.push_back(index);
+                mostTaken = std::max(mostTaken, index);
                 vertices->push_back({mesh.vertices[index], withUvs ? mesh.uvs[index] : Vec2{0, 0},
                                      withColors ? mesh.colors[index] : Color{1, 1, 1, 1}});
                 if (lit)
@@ -609,12 +612,14 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
         m_kept.parts.resize(size_t(part) + 1);
     std::unique_ptr<KeptPart>& kept = m_kept.parts[size_t(part)];
     const Mat4 localToWorld = OwnerObject().LocalToWorld();
-    for (int index : triangles)
-        if (index < 0 || index >= shown.vertices.Count())
-            return false;
     if (!kept)
         kept = std::make_unique<KeptPart>();
+    // Triangles that match what was taken name only vertices that the mesh has; others are looked at before they are
+    // taken, and a part that names one that it lacks is drawn anew, which tells of it.
     if (!kept->Matches(shown, triangles, localToWorld, key)) {
+        for (int index : triangles)
+            if (index < 0 || index >= shown.vertices.Count())
+                return false;
         kept->Take(shown, triangles, localToWorld, key);
         return false;
     }
@@ -690,15 +695,30 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     static thread_local std::vector<int> indices;
     if (indices.size() < shownIndices.size())
         indices.resize(shownIndices.size());
+    // Faces shown, and faces not, come in runs: those of one side of a model, or of a section. Each run of the shown
+    // is taken whole, looking at eight faces at once where it can.
     const int* from = shownIndices.data();
     int* written = indices.data();
-    for (size_t face = 0; face < faces; ++face)
-        if (shows[face]) {
-            written[0] = from[face * 3];
-            written[1] = from[face * 3 + 1];
-            written[2] = from[face * 3 + 2];
-            written += 3;
-        }
+    const auto eight = [&](size_t face) {
+        uint64_t word;
+        std::memcpy(&word, shows + face, sizeof word);
+        return word;
+    };
+    constexpr uint64_t ALL = 0x0101010101010101;
+    for (size_t face = 0; face < faces;) {
+        while (face + 8 <= faces && eight(face) == 0)
+            face += 8;
+        while (face < faces && !shows[face])
+            ++face;
+        size_t end = face;
+        while (end + 8 <= faces && eight(end) == ALL)
+            end += 8;
+        while (end < faces && shows[end])
+            ++end;
+        std::copy(from + face * 3, from + end * 3, written);
+        written += (end - face) * 3;
+        face = end;
+    }
     const auto shownTriangles = std::span<const int>(indices.data(), size_t(written - indices.data()));
     if (shownTriangles.empty())
         return true;

@@ -33,12 +33,25 @@ bool CanBeHalved(const Texture& texture) {
 /// The side of the square cells by which the planning notes what solid things hide, in pixels.
 constexpr int HIDING_CELL = 4;
 
-/// Where a point goes in clip space: the same bits for vertices handed over and for kept ones, so that the same
-/// triangles are left out of both and hash the same.
+/// Four numbers worked on at once, where the processor can.
+using Four = float __attribute__((vector_size(16)));
+
+/// Where points go in clip space: the same bits for vertices handed over and for kept ones, so that the same
+/// triangles are left out of both and hash the same. Each coordinate is m x + m y + m z + m, summed in that order.
+class ClipPlacer {
+public:
+    explicit ClipPlacer(const Mat4& toClip) { std::memcpy(m_columns, toClip.m, sizeof m_columns); }
+    Vec4 operator()(Vec3 p) const {
+        const Four clip = ((m_columns[0] * p.x + m_columns[1] * p.y) + m_columns[2] * p.z) + m_columns[3];
+        return {clip[0], clip[1], clip[2], clip[3]};
+    }
+
+private:
+    Four m_columns[4];
+};
+
 Vec4 ToClip(const Mat4& toClip, Vec3 p) {
-    const float* m = toClip.m;
-    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
-            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14], m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15]};
+    return ClipPlacer(toClip)(p);
 }
 
 /// The newest stamp of kept vertices when the last plan was finished.
@@ -341,6 +354,29 @@ bool Recorder::IsCulled(FaceCull cull, const PlanVertex& a, const PlanVertex& b,
     return cull == FaceCull::Back ? !front : front;
 }
 
+bool Recorder::IsWithinDepths(Vec3 lowest, Vec3 highest) const {
+    // A point within the box is a blend of its corners, and so is where it goes in clip space but for rounding, which
+    // for a sum of four terms is far below a hundred-thousandth of their size.
+    const float* m = m_localToClip.m;
+    const float x = std::max(std::abs(lowest.x), std::abs(highest.x)),
+                y = std::max(std::abs(lowest.y), std::abs(highest.y)),
+                z = std::max(std::abs(lowest.z), std::abs(highest.z));
+    const auto size = [&](int row) {
+        return std::abs(m[row]) * x + std::abs(m[row + 4]) * y + std::abs(m[row + 8]) * z + std::abs(m[row + 12]);
+    };
+    const float margin = 1e-5f * (size(0) + size(1) + size(2) + size(3));
+    if (!(margin < 1e30f))
+        return false;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at{corner & 1 ? highest.x : lowest.x, corner & 2 ? highest.y : lowest.y,
+                      corner & 4 ? highest.z : lowest.z};
+        const Vec4 clip = ToClip(m_localToClip, at);
+        if (!(clip.w > margin && clip.z + clip.w > margin && clip.w - clip.z > margin))
+            return false;
+    }
+    return true;
+}
+
 bool Recorder::MissesEveryPixel(const Vec2& a, const Vec2& b, const Vec2& c) const {
     // The device fills the pixels whose middles a triangle covers, so one whose bounds hold no pixel's middle fills
     // none: a far model's small triangles. A corner behind the eye (NaN here), or a margin for the device's rounding,
@@ -455,9 +491,14 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         return;
     }
     indices = indices.first(indices.size() / 3 * 3);
-    for (int index : indices)
-        if (size_t(index) >= vertices.size())
-            throw Error(Format("A triangle names vertex {} of {}", index, vertices.size()));
+    // The greatest as unsigned, in which a negative index is greater than any vertex's.
+    uint32_t most = 0;
+    for (const int index : indices)
+        most = std::max(most, uint32_t(index));
+    if (most >= vertices.size())
+        for (int index : indices)
+            if (size_t(index) >= vertices.size())
+                throw Error(Format("A triangle names vertex {} of {}", index, vertices.size()));
     if (indices.empty() || kept->Invisible())
         return;
 
@@ -495,21 +536,13 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         std::ranges::fill(m_digestedAt, 0);
         m_placing = 1;
     }
-    const Mat4& toClip = m_localToClip;
+    const ClipPlacer toClip(m_localToClip);
     const Vertex* corners = vertices.data();
     uint32_t* placedAt = m_placedAt.data();
     Vec4* clips = m_clip.data();
     Vec2* onScreen = m_onScreen.data();
     uint8_t* facts = m_facts.data();
     const uint32_t placing = m_placing;
-    const auto place = [&](size_t index) {
-        if (placedAt[index] == placing)
-            return;
-        placedAt[index] = placing;
-        const Vec4 clip = clips[index] = ToClip(toClip, corners[index].position);
-        onScreen[index] = clip.w > 0 ? Vec2{clip.x / clip.w, clip.y / clip.w} : Vec2{NAN, NAN};
-        facts[index] = BoundsMeasure::FactsOf(clip);
-    };
     // The device fills the pixels whose middles a triangle covers, so one whose bounds hold no pixel's middle fills
     // none: a far model's small triangles. A corner behind the eye (NaN here), or a margin for the device's rounding,
     // keeps it. These are the tests of MissesEveryPixel, and of NoteHiding for a triangle too small to hide a cell.
@@ -540,41 +573,64 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     m_plan.indices.resize(piece.firstIndex + indices.size());
     uint32_t* const shownFrom = m_plan.indices.data() + piece.firstIndex;
     uint32_t* written = shownFrom;
-    for (size_t first = 0; first < indices.size(); first += 3) {
-        const int a = indices[first], b = indices[first + 1], c = indices[first + 2];
-        if (eye) {
-            const Vec3 at = corners[size_t(a)].position;
-            const Vec3 normal = Vec3::Cross(corners[size_t(b)].position - at, corners[size_t(c)].position - at);
-            const bool front = Vec3::Dot(normal, point ? from - at : from) > 0;
-            if (front != (paint.cull == FaceCull::Back))
+    // Where the vertices lie well in front of the eye and within the view's depths, none needs the tests for what
+    // does not.
+    const auto planAll = [&](auto withinDepths) {
+        const auto place = [&](size_t index) __attribute__((always_inline)) {
+            if (placedAt[index] == placing)
+                return;
+            placedAt[index] = placing;
+            const Vec4 clip = clips[index] = toClip(corners[index].position);
+            if constexpr (withinDepths) {
+                onScreen[index] = Vec2{clip.x / clip.w, clip.y / clip.w};
+            } else {
+                onScreen[index] = clip.w > 0 ? Vec2{clip.x / clip.w, clip.y / clip.w} : Vec2{NAN, NAN};
+                facts[index] = BoundsMeasure::FactsOf(clip);
+            }
+        };
+        for (size_t first = 0; first < indices.size(); first += 3) {
+            const int a = indices[first], b = indices[first + 1], c = indices[first + 2];
+            if (eye) {
+                const Vec3 at = corners[size_t(a)].position;
+                const Vec3 normal = Vec3::Cross(corners[size_t(b)].position - at, corners[size_t(c)].position - at);
+                const bool front = Vec3::Dot(normal, point ? from - at : from) > 0;
+                if (front != (paint.cull == FaceCull::Back))
+                    continue;
+            }
+            place(size_t(a));
+            place(size_t(b));
+            place(size_t(c));
+            const Vec2 p = onScreen[a], q = onScreen[b], r = onScreen[c];
+            const float lowX = std::min(std::min(p.x, q.x), r.x), highX = std::max(std::max(p.x, q.x), r.x);
+            const float lowY = std::min(std::min(p.y, q.y), r.y), highY = std::max(std::max(p.y, q.y), r.y);
+            const bool behind = !withinDepths && (std::isnan(p.x) || std::isnan(q.x) || std::isnan(r.x));
+            // On the screen in pixels, as the device places them.
+            const float fromX = (lowX + 1) * halfWidth, toX = (highX + 1) * halfWidth;
+            const float fromY = (lowY + 1) * halfHeight, toY = (highY + 1) * halfHeight;
+            if (!behind && (misses(fromX, toX) || misses(fromY, toY)))
                 continue;
+            if (!behind && !small(fromX, toX) && !small(fromY, toY))
+                m_large.push_back(uint32_t(written - shownFrom));
+            if constexpr (!withinDepths) {
+                anyFacts |= facts[a] | facts[b] | facts[c];
+                everyFacts &= facts[a] & facts[b] & facts[c];
+            }
+            left = std::min(left, lowX);
+            right = std::max(right, highX);
+            bottom = std::min(bottom, lowY);
+            top = std::max(top, highY);
+            flat &= sameColours(a, b) && sameColours(b, c);
+            written[0] = uint32_t(a);
+            written[1] = uint32_t(b);
+            written[2] = uint32_t(c);
+            written += 3;
         }
-        place(size_t(a));
-        place(size_t(b));
-        place(size_t(c));
-        const Vec2 p = onScreen[a], q = onScreen[b], r = onScreen[c];
-        const float lowX = std::min(std::min(p.x, q.x), r.x), highX = std::max(std::max(p.x, q.x), r.x);
-        const float lowY = std::min(std::min(p.y, q.y), r.y), highY = std::max(std::max(p.y, q.y), r.y);
-        const bool behind = std::isnan(p.x) || std::isnan(q.x) || std::isnan(r.x);
-        // On the screen in pixels, as the device places them.
-        const float fromX = (lowX + 1) * halfWidth, toX = (highX + 1) * halfWidth;
-        const float fromY = (lowY + 1) * halfHeight, toY = (highY + 1) * halfHeight;
-        if (!behind && (misses(fromX, toX) || misses(fromY, toY)))
-            continue;
-        if (!behind && !small(fromX, toX) && !small(fromY, toY))
-            m_large.push_back(uint32_t(written - shownFrom));
-        const uint8_t these = facts[a] | facts[b] | facts[c];
-        anyFacts |= these;
-        everyFacts &= facts[a] & facts[b] & facts[c];
-        left = std::min(left, lowX);
-        right = std::max(right, highX);
-        bottom = std::min(bottom, lowY);
-        top = std::max(top, highY);
-        flat &= sameColours(a, b) && sameColours(b, c);
-        written[0] = uint32_t(a);
-        written[1] = uint32_t(b);
-        written[2] = uint32_t(c);
-        written += 3;
+    };
+    if (IsWithinDepths(kept->Lowest(), kept->Highest())) {
+        planAll(std::true_type{});
+        anyFacts = everyFacts = 0;
+    } else {
+        planAll(std::false_type{});
     }
     m_plan.indices.resize(size_t(written - m_plan.indices.data()));
     if (m_plan.indices.size() == piece.firstIndex)

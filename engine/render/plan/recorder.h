@@ -53,6 +53,9 @@ private:
 
     PlanVertex Project(const Vertex& vertex, BlendMode blend) const;
     bool IsCulled(FaceCull cull, const PlanVertex& a, const PlanVertex& b, const PlanVertex& c) const;
+    /// Whether every point of the box, in its own space, lies in front of the eye and within the depths of the view,
+    /// by a margin that rounding cannot cross: then none is behind the eye, cut off by the view, or broken.
+    bool IsWithinDepths(Vec3 lowest, Vec3 highest) const;
     /// Takes the corners divided by w; a corner behind the eye is NaN.
     bool MissesEveryPixel(const Vec2& a, const Vec2& b, const Vec2& c) const;
     /// Sets the stencil test for the masks in use, and returns the part of `bounds` that they may let through.

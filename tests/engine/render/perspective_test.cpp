@@ -208,6 +208,28 @@ TEST_F(Perspective, ALitPartKeptCutBetweenPicturesFollowsEveryChangeOfWhatItWasC
     }
 }
 
+TEST_F(Perspective, AKeptPartWhoseMeshLosesTheVerticesItNamesIsNotDrawnFromWhatWasKept) {
+    auto drum = HalfDrum(Lit(WHITE), Lit(RED));
+    for (int time = 0; time < 3; ++time) {
+        Display::Invalidate();
+        Display::Draw();
+    }
+    drum->SetEnabled(false);
+    Display::Invalidate();
+    const Bitmap without = Display::Capture();
+    drum->SetEnabled(true);
+
+    // Its triangles still name the vertices that went, which are read no more: the part is not drawn, and says why.
+    Mesh& mesh = *drum->mesh;
+    const int kept = mesh.vertices.Count() / 2;
+    mesh.vertices.Resize(kept);
+    mesh.normals.Resize(kept);
+    Display::Invalidate();
+    EXPECT_EQ(Difference(Display::Capture(), without), 0);
+    EXPECT_TRUE(log.Has("A triangle names vertex"));
+    log.Clear();
+}
+
 TEST_F(Perspective, TranslucentThingsGoBackToFrontAfterSolidOnesAndTheLateQueueLast) {
     auto nearer = Panel(Lit({1, 0, 0, 0.5f}, 3000), {0, 0, 0}, {10, 10});
     auto farther = Panel(Lit({0, 1, 0, 0.5f}, 3000), {0, 0, 4}, {10, 10});
