@@ -570,8 +570,10 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     uint8_t anyFacts = 0, everyFacts = 0xff;
     float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
     m_large.clear();
-    m_plan.indices.resize(piece.firstIndex + indices.size());
-    uint32_t* const shownFrom = m_plan.indices.data() + piece.firstIndex;
+    // Written apart first, so that the plan grows by the triangles sent alone.
+    if (m_sent.size() < indices.size())
+        m_sent.resize(indices.size());
+    uint32_t* const shownFrom = m_sent.data();
     uint32_t* written = shownFrom;
     // Where the vertices lie well in front of the eye and within the view's depths, none needs the tests for what
     // does not.
@@ -632,7 +634,7 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     } else {
         planAll(std::false_type{});
     }
-    m_plan.indices.resize(size_t(written - m_plan.indices.data()));
+    m_plan.indices.insert(m_plan.indices.end(), shownFrom, written);
     if (m_plan.indices.size() == piece.firstIndex)
         return;
 

@@ -93,6 +93,7 @@ private:
     std::vector<uint32_t> m_placedAt;
     std::vector<Vec4> m_clip;      ///< Where each was placed, in clip space.
     std::vector<uint8_t> m_facts;  ///< What BoundsMeasure takes of each beside its place.
+    std::vector<uint32_t> m_sent;  ///< The triangles sent, as they are chosen.
     std::vector<uint32_t> m_large; ///< Of the triangles sent, those that may hide a cell.
     /// Where vertices first shown are known by what each would be if handed over anew: in which placing each was
     /// so known, and as what.
