@@ -149,6 +149,11 @@ public:
     /// The most pixels of the screen that one unit of that space spans anywhere within a ball of it: more where it is
     /// nearer. Infinite where it is not known, or where the ball reaches the eye.
     virtual float PixelsPerUnit(Vec3 center, float radius) const { return std::numeric_limits<float>::infinity(); }
+    /// Says that what this drawable has added holds a closed shape within `box` whose faces look out, each that the
+    /// eye may see added whole and solid, and that the shape holds the ball of `center` and `radius` wholly, all in
+    /// the space of the transform: wherever the ball is seen, the shape is seen in front of it, so what lies behind
+    /// may be left out.
+    virtual void HoldsBall(const Bounds& box, Vec3 center, float radius) {}
 
     /// Three indices a triangle. Throws for an index past the vertices.
     virtual void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) = 0;

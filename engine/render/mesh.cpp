@@ -65,6 +65,7 @@ bool SeesFront(const Vec4& plane, const Vec4& eye) {
 struct SectionRun {
     int first = 0, end = 0;
     Bounds bounds;
+    int section = -1; ///< Of the mesh's.
 };
 
 /// The sections of the part being drawn, each run of its triangles as ChooseLevels gave them.
@@ -158,6 +159,26 @@ float RimMargin(const DrawList& out, const std::optional<Vec4>& eye, const Bound
     Bounds grown = bounds;
     grown.size += Vec3::ONE * (4 * near + 4 * width);
     return grown.Contains({eye->x, eye->y, eye->z}) ? -1 : 0.25f / pixels;
+}
+
+/// Whether a part drawn in this material shows every face of its closed shapes that looks at the eye, solid and
+/// whole: not only their insides, as an outline does, nor what a dissolve uncovers.
+bool ShowsShapesWhole(const Material& material) {
+    return material.solid && material.cull != FaceCull::Front &&
+           std::ranges::all_of(material.coats, [](const MaterialCoat& coat) { return coat.dissolve.empty(); });
+}
+
+/// Tells `out` of the balls that the part's closed sections hold, once the part is drawn, so that what is drawn after
+/// them and lies behind them may be left out. A hidden section hides nothing more.
+void HoldBalls(DrawList& out, const Mesh& mesh, std::span<const SectionRun> runs, bool anyHidden,
+               const std::vector<uint8_t>& hidden) {
+    for (const SectionRun& run : runs) {
+        if (run.section < 0 || run.first >= run.end || (anyHidden && hidden[size_t(run.first / 3)]))
+            continue;
+        const MeshSection& section = mesh.sections[run.section];
+        if (section.solidRadius > 0)
+            out.HoldsBall(run.bounds, section.solidCenter, section.solidRadius);
+    }
 }
 
 template <class T>
@@ -359,7 +380,7 @@ std::span<const int> MeshRenderer::ChooseLevels(const DrawList& out, const Mesh&
         const int level =
             shown.levels.Empty() ? 0 : shown.LevelFor(section, out.PixelsPerUnit(placed.center, placed.radius));
         if (level == 0 && !changed) {
-            t_runs.push_back({placed.firstIndex - start, placed.firstIndex - start + placed.indexCount});
+            t_runs.push_back({placed.firstIndex - start, placed.firstIndex - start + placed.indexCount, {}, section});
             next = placed.firstIndex + placed.indexCount;
             continue;
         }
@@ -370,7 +391,7 @@ std::span<const int> MeshRenderer::ChooseLevels(const DrawList& out, const Mesh&
             gathered.insert(gathered.end(), shown.triangles.Data() + next, shown.triangles.Data() + placed.firstIndex);
         }
         const std::span<const int> chosen = shown.SectionTriangles(level, section);
-        t_runs.push_back({int(gathered.size()), int(gathered.size() + chosen.size())});
+        t_runs.push_back({int(gathered.size()), int(gathered.size() + chosen.size()), {}, section});
         gathered.insert(gathered.end(), chosen.begin(), chosen.end());
         next = placed.firstIndex + placed.indexCount;
     }
@@ -477,6 +498,9 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     KeptCoats coats;
     material->DrawKept(out, std::make_shared<const std::vector<Vertex>>(std::move(vertices)), indices, 0, coats,
                        eye.has_value(), key ? TonesOf(normals, localToWorld, *key) : nullptr);
+    // A shape that bends leaves the balls where it was made.
+    if (shown == mesh.Get() && ShowsShapesWhole(*material))
+        HoldBalls(out, *shown, t_runs, anyHidden, hiddenFaces);
 }
 
 /// What a part was made of, and, for a lit one, its tones: every triangle of the part, facing the camera or not, so
@@ -632,7 +656,7 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
         return true;
     const bool sameRuns = kept->runs.size() == t_runs.size() &&
                           std::ranges::equal(kept->runs, t_runs, [](const SectionRun& a, const SectionRun& b) {
-                              return a.first == b.first && a.end == b.end;
+                              return a.first == b.first && a.end == b.end && a.section == b.section;
                           });
     if (!sameRuns) {
         kept->runs = t_runs;
@@ -723,6 +747,8 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     if (shownTriangles.empty())
         return true;
     material.DrawKept(out, kept->vertices, shownTriangles, kept->stamp, kept->coats, eye.has_value(), kept->keyTones);
+    if (&shown == mesh.Get() && ShowsShapesWhole(material))
+        HoldBalls(out, shown, kept->runs, anyHidden, hiddenFaces);
     return true;
 }
 

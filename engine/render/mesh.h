@@ -29,7 +29,11 @@ struct MeshSection {
     int indexCount = 0;
     Vec3 center; ///< A ball round the shape, in the mesh's units, that tells how near it is; kept as made.
     float radius = 0;
-    RECORD_FIELDS(MeshSection, subMesh, firstIndex, indexCount, center, radius)
+    /// A ball that the shape holds wholly at each of its levels, where it is closed and its faces look out, so that
+    /// the shape hides whatever lies behind the ball; a radius of 0 says nothing of it.
+    Vec3 solidCenter;
+    float solidRadius = 0;
+    RECORD_FIELDS(MeshSection, subMesh, firstIndex, indexCount, center, radius, solidCenter, solidRadius)
 };
 
 /// A section's triangles at a coarser level.

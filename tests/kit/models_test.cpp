@@ -332,6 +332,43 @@ TEST(ModelShapes, ABallGivesUpItsSidesInStepsSmallEnoughForEachSizeOnTheScreen) 
     EXPECT_NEAR(ball->sections[0].radius, 0.85f, 1e-4f);
 }
 
+TEST(ModelShapes, TheConvexShapesSayWhatBallTheyHoldAtEveryLevel) {
+    // Moved, turned and squashed, each convex shape's section names a ball that every face of every level has on its
+    // inside, and not much less than the largest such: a sphere's is nearly its own. The hulls, drawn from behind,
+    // and the shapes that are not convex name none.
+    const struct {
+        Model model;
+        float least; ///< The radius held, at least.
+    } CASES[] = {
+        {Model::Sphere(1.7f, Inks::GREEN).At({0, 2, 0}), 0.85f * 0.7f},
+        {Model::Capsule(0.5f, 2, Inks::RED).Turned({90, 0, 0}).At({1, 0, 0}), 0.25f * 0.7f},
+        {Model::Cylinder(0.35f, 1.4f, Inks::BROWN).Scaled({1, 2, 0.5f}).At({0, 0.7f, 0}), 0.0875f * 0.7f},
+        {Model::Cone(2, 1.6f, Inks::GREEN).At({0, 1.5f, 0}), 0.5f * 0.7f},
+        {Model::RoundedBox({3, 2.2f, 3}, Inks::CREAM, "walls", 0.15f).Turned({0, 30, 0}), 1.1f * 0.99f},
+    };
+    for (const auto& [model, least] : CASES) {
+        const Ref<Mesh> mesh = model.With(model.Hull(0.05f).Named("outline")).MakeMesh();
+        ASSERT_EQ(mesh->sections.Count(), 2);
+        EXPECT_EQ(mesh->sections[1].solidRadius, 0) << "the hull";
+        const MeshSection& section = mesh->sections[0];
+        EXPECT_GE(section.solidRadius, least);
+        for (int level = 0; level <= Model::LEVELS; ++level) {
+            const std::span<const int> triangles = mesh->SectionTriangles(level, 0);
+            float nearest = INFINITY;
+            for (size_t first = 0; first < triangles.size(); first += 3) {
+                const Vec3 a = mesh->vertices[triangles[first]], b = mesh->vertices[triangles[first + 1]],
+                           c = mesh->vertices[triangles[first + 2]];
+                nearest = std::min(nearest, Vec3::Dot(Vec3::Cross(b - a, c - a).Normalized(), a - section.solidCenter));
+            }
+            EXPECT_GE(nearest, section.solidRadius) << level;
+        }
+    }
+    for (const Model& open : {Model::Torus(1, 0.3f, Inks::RED), Model::Wheel(0.9f, 0.4f),
+                              Model::Lathe({{0.2f, 0}, {0.5f, 0.5f}, {0.2f, 1}}, Inks::RED)})
+        for (const MeshSection& section : open.MakeMesh()->sections)
+            EXPECT_EQ(section.solidRadius, 0);
+}
+
 TEST_F(Models, ANearModelIsDrawnAsItWasAndAFarOneInFewerTrianglesMuchTheSame) {
     Node root = pack.Template("street");
     root.Child("camera").PerspectiveCamera({0, 2.2f, -7}, {0, 1.6f, 0}, 40);

@@ -144,6 +144,32 @@ public:
         }
         return model;
     }
+    /// The model, one closed shape that is convex at every level, with the ball about `center` that it holds at
+    /// each: as far as its nearest face's plane at any of them, and a little less for rounding.
+    static Model Solid(Model model, Vec3 center = {}) {
+        float reach = INFINITY;
+        const auto measure = [&](const Model& form) {
+            for (const Model::Part& part : form.m_parts)
+                for (size_t first = 0; first + 2 < part.indices.size(); first += 3) {
+                    const Vec3 a = form.m_positions[size_t(part.indices[first])],
+                               b = form.m_positions[size_t(part.indices[first + 1])],
+                               c = form.m_positions[size_t(part.indices[first + 2])];
+                    reach = std::min(reach, Vec3::Dot(Vec3::Cross(b - a, c - a).Normalized(), a - center));
+                }
+        };
+        measure(model);
+        for (const Model& level : model.m_levels)
+            measure(level);
+        if (!(reach > 0) || !std::isfinite(reach))
+            return model;
+        const Model::Ball ball{center, reach * 0.999f};
+        for (Model::Part& part : model.m_parts)
+            part.holds = ball;
+        for (Model& level : model.m_levels)
+            for (Model::Part& part : level.m_parts)
+                part.holds = ball;
+        return model;
+    }
     /// A model's form at a level: its own where it has none.
     static Model LevelOf(const Model& model, int level) {
         if (!model.m_levels.empty())
@@ -261,7 +287,7 @@ Model Model::Sphere(float diameter, Ink ink, const std::string& part) {
     const float radius = diameter / 2;
     const auto sides = [](int level) { return AtLevel(SIDES, level, LEAST_SIDES); };
     const auto steps = [](int level) { return AtLevel(SPHERE_STEPS, level, 1); };
-    return ModelMaker::Leveled(
+    return ModelMaker::Solid(ModelMaker::Leveled(
         [&](int level) {
             std::vector<Vec2> profile;
             Arc(profile, {}, radius, -90, 90, steps(level));
@@ -271,7 +297,7 @@ Model Model::Sphere(float diameter, Ink ink, const std::string& part) {
         [&](int level) {
             return ChordDeviation(radius, 360, SIDES, sides(level)) +
                    ChordDeviation(radius, 180, SPHERE_STEPS, steps(level));
-        });
+        }));
 }
 
 Model Model::Bead(float diameter, Ink ink, const std::string& part, int rows, int sides) {
@@ -288,7 +314,7 @@ Model Model::Capsule(float diameter, float height, Ink ink, const std::string& p
     const float radius = diameter / 2, reach = std::max(height / 2 - radius, 0.0f);
     const auto sides = [](int level) { return AtLevel(SIDES, level, LEAST_SIDES); };
     const auto steps = [](int level) { return AtLevel(CAPSULE_STEPS, level, 1); };
-    return ModelMaker::Leveled(
+    return ModelMaker::Solid(ModelMaker::Leveled(
         [&](int level) {
             std::vector<Vec2> profile;
             Arc(profile, {0, -reach}, radius, -90, 0, steps(level));
@@ -299,14 +325,14 @@ Model Model::Capsule(float diameter, float height, Ink ink, const std::string& p
         [&](int level) {
             return ChordDeviation(radius, 360, SIDES, sides(level)) +
                    ChordDeviation(radius, 90, CAPSULE_STEPS, steps(level));
-        });
+        }));
 }
 
 Model Model::Cylinder(float diameter, float height, Ink ink, const std::string& part) {
     const float radius = diameter / 2, half = height / 2, bevel = 0.15f * std::min(radius, half);
     const auto sides = [](int level) { return AtLevel(SIDES, level, LEAST_SIDES); };
     const auto steps = [](int level) { return AtLevel(RIM_STEPS, level, 1); };
-    return ModelMaker::Leveled(
+    return ModelMaker::Solid(ModelMaker::Leveled(
         [&](int level) {
             std::vector<Vec2> profile{{0, -half}};
             Arc(profile, {radius - bevel, -half + bevel}, bevel, -90, 0, steps(level));
@@ -317,11 +343,14 @@ Model Model::Cylinder(float diameter, float height, Ink ink, const std::string& 
         [&](int level) {
             return ChordDeviation(radius, 360, SIDES, sides(level)) +
                    ChordDeviation(bevel, 90, RIM_STEPS, steps(level));
-        });
+        }));
 }
 
 Model Model::Cone(float diameter, float height, Ink ink, const std::string& part) {
-    return Lathe({{0, -height / 2}, {diameter / 2, -height / 2}, {0, height / 2}}, ink, part);
+    // The ball that touches its base and its side.
+    const float radius = diameter / 2, inside = radius * height / (radius + std::hypot(radius, height));
+    return ModelMaker::Solid(Lathe({{0, -height / 2}, {radius, -height / 2}, {0, height / 2}}, ink, part),
+                             {0, -height / 2 + inside, 0});
 }
 
 Model Model::Torus(float diameter, float thickness, Ink ink, const std::string& part) {
@@ -348,14 +377,14 @@ Model Model::RoundedBox(Vec3 size, Ink ink, const std::string& part, float corne
     // rounded one by the most. Each step rounds the edge on both of its faces, so a quarter turn has twice as many.
     const int steps = radius < SHARP_CORNER ? 0 : radius < SMALL_CORNER ? 1 : 2;
     if (steps == 0)
-        return RoundedBoxOfSteps(size, ink, part, radius, 0);
+        return ModelMaker::Solid(RoundedBoxOfSteps(size, ink, part, radius, 0));
     const auto stepsAt = [&](int level) { return std::max(steps - level, 0); };
-    return ModelMaker::Leveled([&](int level) { return RoundedBoxOfSteps(size, ink, part, radius, stepsAt(level)); },
-                               [&](int level) {
-                                   return stepsAt(level) == 0
-                                              ? radius * (std::sqrt(3.0f) - 1)
-                                              : ChordDeviation(radius, 90, 2 * steps, 2 * stepsAt(level));
-                               });
+    return ModelMaker::Solid(
+        ModelMaker::Leveled([&](int level) { return RoundedBoxOfSteps(size, ink, part, radius, stepsAt(level)); },
+                            [&](int level) {
+                                return stepsAt(level) == 0 ? radius * (std::sqrt(3.0f) - 1)
+                                                           : ChordDeviation(radius, 90, 2 * steps, 2 * stepsAt(level));
+                            }));
 }
 
 namespace {
@@ -521,9 +550,12 @@ Model Model::At(Vec3 offset) const {
     // A piece's shape lies about its pivot, so only the pivot moves.
     for (Piece& piece : moved.m_pieces)
         piece.pivot += offset;
-    for (Part& part : moved.m_parts)
+    for (Part& part : moved.m_parts) {
         if (part.outlines)
             part.outlines->center += offset;
+        if (part.holds)
+            part.holds->center += offset;
+    }
     for (Model& level : moved.m_levels)
         level = level.At(offset);
     return moved;
@@ -540,9 +572,12 @@ Model Model::Turned(Vec3 degrees) const {
         piece.pivot = turn * piece.pivot;
         piece.model = piece.model.Turned(degrees);
     }
-    for (Part& part : turned.m_parts)
+    for (Part& part : turned.m_parts) {
         if (part.outlines)
             part.outlines->center = turn * part.outlines->center;
+        if (part.holds)
+            part.holds->center = turn * part.holds->center;
+    }
     for (Model& level : turned.m_levels)
         level = level.Turned(degrees);
     return turned;
@@ -567,6 +602,11 @@ Model Model::Scaled(Vec3 factors) const {
         part.deviation *= most;
         if (part.outlines)
             part.outlines = Ball{part.outlines->center * factors, part.outlines->radius * most};
+        // The ball held, stretched, holds the one of its least stretch.
+        if (part.holds)
+            part.holds =
+                Ball{part.holds->center * factors,
+                     part.holds->radius * std::min({std::abs(factors.x), std::abs(factors.y), std::abs(factors.z)})};
     }
     for (Model& level : scaled.m_levels)
         level = level.Scaled(factors);
@@ -721,7 +761,8 @@ Ref<Mesh> Model::MakeMesh() const {
                 std::ranges::any_of(m_levels, [&](const Model& level) { return level.m_parts[index].deviation > 0; });
             if (coarser && count > 0) {
                 const Ball ball = part.outlines ? *part.outlines : BallRound(m_positions, part.indices);
-                mesh->sections.Add({int(group), first, count, ball.center, ball.radius});
+                const Ball held = part.holds.value_or(Ball{});
+                mesh->sections.Add({int(group), first, count, ball.center, ball.radius, held.center, held.radius});
                 sectioned.push_back(index);
             }
             first += count;
@@ -802,9 +843,12 @@ Model Model::Hull(float width) const {
         shared[key(m_positions[index])] += m_normals[index];
     Model hull = *this;
     hull.m_pieces.clear();
-    for (Part& part : hull.m_parts)
+    for (Part& part : hull.m_parts) {
         if (!part.outlines && !part.indices.empty())
             part.outlines = BallRound(m_positions, part.indices);
+        // Drawn from behind, it hides nothing in front of what it outlines.
+        part.holds.reset();
+    }
     for (size_t index = 0; index < m_positions.size(); ++index) {
         const Vec3 out = shared[key(m_positions[index])].Normalized();
         // Out as far along the vertex's own normal as a plain push along it would be.

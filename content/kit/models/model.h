@@ -50,6 +50,9 @@ public:
         float deviation = 0;      ///< In a level: how far at most this part lies from the model's own.
         /// What a hull's part takes its level by: the ball round the part it outlines, so that the two take the same.
         std::optional<Ball> outlines;
+        /// Of a closed shape that is convex at every level, a sphere, a capsule, a cylinder, a cone or a rounded box:
+        /// a ball that it holds wholly at each, so that the mesh's section tells the renderer what the shape hides.
+        std::optional<Ball> holds;
     };
     struct Piece;
 

@@ -6,6 +6,7 @@
 #include "engine/render/plan/measure.h"
 #include "engine/render/texture_store.h"
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -241,6 +242,125 @@ bool Recorder::IsHidden(PixelRect area, float nearest) const {
     return true;
 }
 
+void Recorder::HoldsBall(const Bounds& box, Vec3 center, float radius) {
+    if (!m_addedHiding || m_writing || !(radius > 0))
+        return;
+    // The whole shape lies beyond the near plane, so the eye is outside it and the device cuts none of it off: the
+    // ray through a pixel that sees the ball meets one of the faces that look at the eye before the ball, and nearer.
+    const Vec3 low = box.Min(), high = box.Max();
+    const Vec3 ballLow = Vec3::Max(low, center - Vec3{radius, radius, radius}),
+               ballHigh = Vec3::Min(high, center + Vec3{radius, radius, radius});
+    float lowY = INFINITY, highY = -INFINITY, lowX = INFINITY, highX = -INFINITY;
+    for (int corner = 0; corner < 16; ++corner) {
+        const Vec3 from = corner < 8 ? low : ballLow, to = corner < 8 ? high : ballHigh;
+        const Vec4 clip =
+            ToClip(m_localToClip, {corner & 1 ? to.x : from.x, corner & 2 ? to.y : from.y, corner & 4 ? to.z : from.z});
+        if (!(clip.w > 0 && clip.z + clip.w > 1e-5f * clip.w))
+            return;
+        if (corner >= 8) {
+            // The box round the ball, where it is in the shape's box, holds the pixels that see the ball.
+            lowX = std::min(lowX, clip.x / clip.w), highX = std::max(highX, clip.x / clip.w);
+            lowY = std::min(lowY, clip.y / clip.w), highY = std::max(highY, clip.y / clip.w);
+        }
+    }
+    const float halfWidth = 0.5f * float(m_plan.surface.width), halfHeight = 0.5f * float(m_plan.surface.height);
+    lowY = (lowY + 1) * halfHeight, highY = (highY + 1) * halfHeight;
+    if (!((highX - lowX) * halfWidth >= HIDING_CELL + 1 && highY - lowY >= HIDING_CELL + 1))
+        return;
+
+    // How far the faces seen in front of the ball may lie, at most: no farther than where each ray enters the ball,
+    // a point of it whose way out from the middle turns from the ray. Along one unit of that way, the depth grows
+    // by at most the sine of the angle between the ray and the way depth grows, times how fast it grows.
+    const Mat4& m = m_localToClip;
+    const auto row = [&](int index) { return Vec3{m.At(index, 0), m.At(index, 1), m.At(index, 2)}; };
+    const Vec3 toX = row(0), toY = row(1), toZ = row(2), toW = row(3);
+    const Vec4 middle = ToClip(m, center);
+    const auto sine = [](Vec3 a, Vec3 b, float widening) {
+        const float cosine = Vec3::Dot(a, b) / (a.Length() * b.Length());
+        const float angle = std::acos(std::clamp(cosine, -1.0f, 1.0f)) + widening;
+        return angle >= 0.5f * Math::PI || !std::isfinite(angle) ? 1.0f : std::sin(angle);
+    };
+    const float wGrowth = toW.Length(), wLeast = middle.w - radius * wGrowth;
+    if (!(wLeast > 0))
+        return;
+    float depth;
+    if (wGrowth > 1e-6f * toZ.Length()) {
+        // In perspective the rays leave the eye, where x, y and w are 0, and depth is z over w, where z grows as w
+        // does but for a rounding: it is taken as exact through the middle, and what is left over added.
+        const Vec3 across = Vec3::Cross(toY, toW), up = Vec3::Cross(toW, toX), ahead = Vec3::Cross(toX, toY);
+        const float volume = Vec3::Dot(toX, across);
+        if (!(std::abs(volume) > 0))
+            return;
+        const Vec3 eye = (across * -m.m[12] + up * -m.m[13] + ahead * -m.m[15]) / volume;
+        const Vec3 toBall = center - eye;
+        const float distance = toBall.Length();
+        if (!(distance > radius))
+            return;
+        const float most = middle.w + radius * wGrowth * sine(toBall, toW, std::asin(radius / distance));
+        const float rate = Vec3::Dot(toZ, toW) / (wGrowth * wGrowth);
+        const float leftOver = (toZ - toW * rate).Length() * radius;
+        const auto depthAt = [&](float w) { return rate + (middle.z - rate * middle.w) / w; };
+        depth = std::max(depthAt(most), depthAt(wLeast)) + leftOver / wLeast;
+    } else {
+        // Seen square on, the rays run one way, along which x and y do not change.
+        const Vec3 along = Vec3::Cross(toX, toY) * (Vec3::Dot(Vec3::Cross(toX, toY), toZ) < 0 ? -1.0f : 1.0f);
+        const float most = middle.z + radius * toZ.Length() * sine(along, toZ, 0);
+        depth = std::max(most / wLeast, most / (middle.w + radius * wGrowth));
+    }
+    if (!(depth < 1))
+        return;
+    NoteBall(center, radius, depth, lowY, highY);
+}
+
+void Recorder::NoteBall(Vec3 center, float radius, float depth, float lowY, float highY) {
+    constexpr float MARGIN = 0.5f;
+    const int fromRow = std::max(0, int(std::ceil((lowY + MARGIN) / HIDING_CELL)));
+    const int toRow = std::min(m_hidingRows, int(std::floor((highY - MARGIN) / HIDING_CELL)));
+    if (fromRow >= toRow)
+        return;
+    // The ray through a point x, y of the view (-1 to 1) is where the planes of clip x - x w = 0 and clip y - y w = 0
+    // meet. Its distance from the middle, as the gradients of those planes, a and b, and their values there, A and
+    // B, tell it, is within the radius where A²b² - 2AB a.b + B²a² <= r² (a²b² - (a.b)²): along a row of the view that
+    // is a quadratic in x, whose roots bound the pixels that see the ball.
+    const Mat4& m = m_localToClip;
+    using Vec = std::array<double, 3>;
+    const auto row = [&](int index) { return Vec{m.At(index, 0), m.At(index, 1), m.At(index, 2)}; };
+    const auto dot = [](const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+    const Vec p = row(0), q = row(3), toY = row(1);
+    const Vec4 middle = ToClip(m, center);
+    const double alpha = middle.x, beta = middle.w, r2 = double(radius) * radius;
+    const double pp = dot(p, p), pq = dot(p, q), qq = dot(q, q);
+    const double halfWidth = 0.5 * m_plan.surface.width, halfHeight = 0.5 * m_plan.surface.height;
+    const auto across = [&](float pixelY) {
+        const double y = pixelY / halfHeight - 1;
+        const Vec b{toY[0] - y * q[0], toY[1] - y * q[1], toY[2] - y * q[2]};
+        const double big = middle.y - y * middle.w, bb = dot(b, b), pb = dot(p, b), qb = dot(q, b);
+        const double squared = bb * beta * beta - 2 * big * beta * qb + big * big * qq - r2 * (bb * qq - qb * qb);
+        const double linear = -2 * bb * alpha * beta + 2 * big * (alpha * qb + beta * pb) - 2 * big * big * pq +
+                              2 * r2 * (bb * pq - pb * qb);
+        const double constant = bb * alpha * alpha - 2 * big * alpha * pb + big * big * pp - r2 * (bb * pp - pb * pb);
+        const double discriminant = linear * linear - 4 * squared * constant;
+        if (!(squared > 0) || !(discriminant > 0))
+            return std::pair(INFINITY, -INFINITY);
+        const double root = std::sqrt(discriminant);
+        return std::pair(float(((-linear - root) / (2 * squared) + 1) * halfWidth),
+                         float(((-linear + root) / (2 * squared) + 1) * halfWidth));
+    };
+    for (int row = fromRow; row < toRow; ++row) {
+        const auto [lowerLeft, lowerRight] = across(float(row * HIDING_CELL) - MARGIN);
+        const auto [upperLeft, upperRight] = across(float((row + 1) * HIDING_CELL) + MARGIN);
+        const float left = std::max(lowerLeft, upperLeft) + MARGIN, right = std::min(lowerRight, upperRight) - MARGIN;
+        if (!(right - left > HIDING_CELL))
+            continue;
+        const int fromColumn = std::max(0, int(std::floor(left / HIDING_CELL)) + 1);
+        const int toColumn = std::min(m_hidingColumns, int(std::ceil(right / HIDING_CELL)) - 1);
+        float* cells = &m_hiding[size_t(row * m_hidingColumns)];
+        for (int column = fromColumn; column < toColumn; ++column)
+            cells[column] = std::min(cells[column], depth);
+        m_anyHiding |= fromColumn < toColumn;
+    }
+}
+
 void Recorder::ClearColor(Color color) {
     ClearDepth();
     Fill(m_clips.front(), {.mix = Mix::Replace}, color);
@@ -256,6 +376,7 @@ void Recorder::ClearDepth() {
 void Recorder::Add(Drawable& drawable, int part, std::span<SpriteMask* const> masksInScope) {
     m_drawable = &drawable;
     m_masksInScope = masksInScope;
+    m_addedHiding = false;
     SetTransform(drawable.OwnerObject().LocalToWorld());
     Guard([&] { drawable.DrawPart(*this, part); });
 
@@ -453,6 +574,7 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
     const size_t pieces = m_plan.pieces.size();
     Commit(piece, opaqueColors);
     if (m_plan.pieces.size() > pieces && Hides(m_plan.pieces.back())) {
+        m_addedHiding = true;
         const Piece& committed = m_plan.pieces.back();
         const PlanVertex* kept = &m_plan.vertices[committed.firstVertex];
         m_onScreen.resize(committed.vertexCount);
@@ -686,6 +808,7 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         piece.hashAsHandedOver = HashPiece(piece, m_digests, shownIndices);
     }
     m_plan.pieces.push_back(piece);
+    m_addedHiding |= Hides(piece);
     NoteHiding(
         piece, shownIndices, m_onScreen, [&](uint32_t index) { return clips[index].z / clips[index].w; }, &m_large);
 }

@@ -31,6 +31,7 @@ public:
     std::optional<Vec4> Viewpoint() const override;
     bool IsOutOfView(const Bounds& local) const override;
     float PixelsPerUnit(Vec3 center, float radius) const override;
+    void HoldsBall(const Bounds& box, Vec3 center, float radius) override;
     void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void KeptTriangles(const Paint& paint, const std::shared_ptr<const KeptVertices>& vertices,
                        std::span<const int> indices) override;
@@ -79,6 +80,9 @@ private:
     template <class DepthOf>
     void NoteHiding(const Piece& piece, std::span<const uint32_t> indices, std::span<const Vec2> onScreen,
                     const DepthOf& depthOf, const std::vector<uint32_t>* large = nullptr);
+    /// Notes `depth` in the cells, between the rows of pixels `lowY` and `highY`, whose pixels all see the ball of
+    /// `center` and `radius` in the space of the transform, and half a pixel round them.
+    void NoteBall(Vec3 center, float radius, float depth, float lowY, float highY);
     /// Whether the solid things planned so far hide every pixel of `area` from depths beyond `nearest` (z over w).
     bool IsHidden(PixelRect area, float nearest) const;
     void ForgetHiding();
@@ -107,6 +111,8 @@ private:
     std::vector<float> m_hiding;
     int m_hidingColumns = 0, m_hidingRows = 0;
     bool m_anyHiding = false;
+    /// Something that the drawable being added has added hides what lies behind it.
+    bool m_addedHiding = false;
     Ref<Camera> m_camera;
     Mat4 m_worldToClip, m_localToWorld, m_localToClip;
     int m_view = -1;                ///< Of the plan's views, once kept vertices are seen through this one.

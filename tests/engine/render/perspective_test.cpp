@@ -666,6 +666,90 @@ TEST_F(Perspective, WhatSolidThingsNearerHideIsNotSent) {
     EXPECT_EQ(drawn(), wallAlone);
 }
 
+/// A ball of `rings` from pole to pole and `sides` round about the origin, its faces looking out, as one section that
+/// says the ball that it holds: as far as its nearest face's plane.
+Ref<Mesh> HoldingBall(float radius, int rings, int sides) {
+    auto mesh = Make<Mesh>();
+    for (int ring = 0; ring <= rings; ++ring)
+        for (int side = 0; side <= sides; ++side) {
+            const float up = Math::PI * (float(ring) / float(rings) - 0.5f), round = 2 * Math::PI * float(side) / sides;
+            mesh->vertices.Add(Vec3{std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)} *
+                               radius);
+        }
+    float held = radius;
+    const auto face = [&](int a, int b, int c) {
+        const Vec3 pa = mesh->vertices[a], normal = Vec3::Cross(mesh->vertices[b] - pa, mesh->vertices[c] - pa);
+        if (normal.SqrLength() < 1e-12f)
+            return;
+        const bool out = Vec3::Dot(normal, pa + mesh->vertices[b] + mesh->vertices[c]) > 0;
+        for (int index : {a, out ? b : c, out ? c : b})
+            mesh->triangles.Add(index);
+        held = std::min(held, std::abs(Vec3::Dot(normal.Normalized(), pa)));
+    };
+    for (int ring = 0; ring < rings; ++ring)
+        for (int side = 0; side < sides; ++side) {
+            const int corner = ring * (sides + 1) + side, above = corner + sides + 1;
+            face(corner, above, above + 1);
+            face(corner, above + 1, corner + 1);
+        }
+    mesh->sections = {MeshSection{0, 0, mesh->triangles.Count(), {}, radius, {}, held * 0.999f}};
+    return mesh;
+}
+
+TEST_F(Perspective, WhatARoundSolidShapeHidesIsNotSent) {
+    // A ball that says what it holds, before a box: where the ball hides all of the box, the box is not sent, drawn
+    // anew or from what is kept. Wherever the box stands, as it comes out past the ball's rim, the picture is the one
+    // drawn as if the ball said nothing, to the byte, in perspective and seen square on, in the middle and off it.
+    auto ball = SceneObject::Create("ball")->Add<MeshRenderer>();
+    ball->mesh = HoldingBall(3, 16, 32);
+    ball->materials = {Material::Create({}, RED)};
+    ball->materials[0]->solid = true;
+    ball->materials[0]->cull = FaceCull::Back;
+    const float held = ball->mesh->sections[0].solidRadius;
+    auto box = SceneObject::Create("box")->Add<MeshRenderer>();
+    box->mesh = Make<Mesh>();
+    const TriangleSet cube = ColouredBox({1.5f, 1.5f, 1.5f});
+    for (const Vertex& vertex : cube.vertices)
+        box->mesh->vertices.Add(vertex.position);
+    for (const int index : cube.indices)
+        box->mesh->triangles.Add(index);
+    box->materials = {Material::Create({}, GREEN)};
+    box->materials[0]->solid = true;
+    box->materials[0]->cull = FaceCull::Back;
+
+    const auto drawn = [] {
+        Display::Invalidate();
+        return Display::Draw().triangles;
+    };
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        for (const Vec3 middle : {Vec3{0, 0, 2}, Vec3{5, 2, 2}}) {
+            ball->SetPosition(middle);
+            ball->SetEnabled(true);
+            box->SetEnabled(false);
+            const int alone = drawn();
+            box->SetEnabled(true);
+            int hidden = 0, shown = 0;
+            for (float out = 0; out < 5; out += 0.125f) {
+                box->SetPosition(middle + Vec3{out, out / 2, 8});
+                ball->mesh->sections[0].solidRadius = held;
+                drawn();
+                const int sent = drawn();
+                const Bitmap picture = Display::Capture();
+                ball->mesh->sections[0].solidRadius = 0;
+                drawn();
+                const int asBefore = drawn();
+                ASSERT_EQ(Difference(Display::Capture(), picture), 0) << orthographic << " " << middle.x << " " << out;
+                hidden += sent == alone;
+                shown += sent > alone;
+                EXPECT_TRUE(sent == alone || sent == asBefore) << out;
+            }
+            EXPECT_GT(hidden, 3) << orthographic;
+            EXPECT_GT(shown, 3) << orthographic;
+        }
+    }
+}
+
 TEST_F(Perspective, EachCoatOfAKeptModelSharesItsVerticesInItsOwnTint) {
     struct Catcher final : Testing::DrawCatcher {
         std::vector<std::shared_ptr<const KeptVertices>> kept;
