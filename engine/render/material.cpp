@@ -218,7 +218,7 @@ void Material::DrawKept(DrawList& out, const std::shared_ptr<const std::vector<V
     for (const CoatDraw& coat : drawn)
         tints.push_back(coat.tint);
     if (kept.source != source || kept.tints.size() != tints.size() ||
-        std::memcmp(kept.tints.data(), tints.data(), tints.size() * sizeof(Color)) != 0) {
+        (!tints.empty() && std::memcmp(kept.tints.data(), tints.data(), tints.size() * sizeof(Color)) != 0)) {
         kept.source = source;
         kept.tints = tints;
         kept.coats.clear();

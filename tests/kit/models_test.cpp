@@ -364,9 +364,11 @@ TEST(ModelShapes, TheConvexShapesSayWhatBallTheyHoldAtEveryLevel) {
         }
     }
     for (const Model& open : {Model::Torus(1, 0.3f, Inks::RED), Model::Wheel(0.9f, 0.4f),
-                              Model::Lathe({{0.2f, 0}, {0.5f, 0.5f}, {0.2f, 1}}, Inks::RED)})
-        for (const MeshSection& section : open.MakeMesh()->sections)
+                              Model::Lathe({{0.2f, 0}, {0.5f, 0.5f}, {0.2f, 1}}, Inks::RED)}) {
+        const Ref<Mesh> mesh = open.MakeMesh();
+        for (const MeshSection& section : mesh->sections)
             EXPECT_EQ(section.solidRadius, 0);
+    }
 }
 
 TEST_F(Models, ANearModelIsDrawnAsItWasAndAFarOneInFewerTrianglesMuchTheSame) {
