@@ -34,6 +34,29 @@ bool CanBeHalved(const Texture& texture) {
 /// The side of the square cells by which the planning notes what solid things hide, in pixels.
 constexpr int HIDING_CELL = 4;
 
+/// Notes `depth` in each cell of the rows from `fromRow` up to `toRow` that a convex shape covers whole, with `margin`
+/// round it, where `across(y)` gives where the line across the screen at height y runs inside the shape; tells whether
+/// it noted any cell.
+template <class Across>
+bool NoteCoveredCells(float* hiding, int columns, int fromRow, int toRow, float margin, const Across& across,
+                      float depth) {
+    bool any = false;
+    for (int row = fromRow; row < toRow; ++row) {
+        const auto [lowerLeft, lowerRight] = across(float(row * HIDING_CELL) - margin);
+        const auto [upperLeft, upperRight] = across(float((row + 1) * HIDING_CELL) + margin);
+        const float left = std::max(lowerLeft, upperLeft) + margin, right = std::min(lowerRight, upperRight) - margin;
+        if (!(right - left > HIDING_CELL))
+            continue;
+        const int fromColumn = std::max(0, int(std::floor(left / HIDING_CELL)) + 1);
+        const int toColumn = std::min(columns, int(std::ceil(right / HIDING_CELL)) - 1);
+        float* cells = &hiding[size_t(row * columns)];
+        for (int column = fromColumn; column < toColumn; ++column)
+            cells[column] = std::min(cells[column], depth);
+        any |= fromColumn < toColumn;
+    }
+    return any;
+}
+
 /// Four numbers worked on at once, where the processor can.
 using Four = float __attribute__((vector_size(16)));
 
@@ -200,20 +223,7 @@ void Recorder::NoteHiding(const Piece& piece, std::span<const uint32_t> indices,
         };
         const int fromRow = std::max(0, int(std::ceil((lowY + MARGIN) / HIDING_CELL)));
         const int toRow = std::min(m_hidingRows, int(std::floor((highY - MARGIN) / HIDING_CELL)));
-        for (int row = fromRow; row < toRow; ++row) {
-            const auto [lowerLeft, lowerRight] = across(float(row * HIDING_CELL) - MARGIN);
-            const auto [upperLeft, upperRight] = across(float((row + 1) * HIDING_CELL) + MARGIN);
-            const float left = std::max(lowerLeft, upperLeft) + MARGIN,
-                        right = std::min(lowerRight, upperRight) - MARGIN;
-            if (!(right - left > HIDING_CELL))
-                continue;
-            const int fromColumn = std::max(0, int(std::floor(left / HIDING_CELL)) + 1);
-            const int toColumn = std::min(m_hidingColumns, int(std::ceil(right / HIDING_CELL)) - 1);
-            float* cells = &m_hiding[size_t(row * m_hidingColumns)];
-            for (int column = fromColumn; column < toColumn; ++column)
-                cells[column] = std::min(cells[column], farthest);
-            m_anyHiding |= fromColumn < toColumn;
-        }
+        m_anyHiding |= NoteCoveredCells(m_hiding.data(), m_hidingColumns, fromRow, toRow, MARGIN, across, farthest);
         return first + 3;
     };
     if (large) {
@@ -346,19 +356,7 @@ void Recorder::NoteBall(Vec3 center, float radius, float depth, float lowY, floa
         return std::pair(float(((-linear - root) / (2 * squared) + 1) * halfWidth),
                          float(((-linear + root) / (2 * squared) + 1) * halfWidth));
     };
-    for (int row = fromRow; row < toRow; ++row) {
-        const auto [lowerLeft, lowerRight] = across(float(row * HIDING_CELL) - MARGIN);
-        const auto [upperLeft, upperRight] = across(float((row + 1) * HIDING_CELL) + MARGIN);
-        const float left = std::max(lowerLeft, upperLeft) + MARGIN, right = std::min(lowerRight, upperRight) - MARGIN;
-        if (!(right - left > HIDING_CELL))
-            continue;
-        const int fromColumn = std::max(0, int(std::floor(left / HIDING_CELL)) + 1);
-        const int toColumn = std::min(m_hidingColumns, int(std::ceil(right / HIDING_CELL)) - 1);
-        float* cells = &m_hiding[size_t(row * m_hidingColumns)];
-        for (int column = fromColumn; column < toColumn; ++column)
-            cells[column] = std::min(cells[column], depth);
-        m_anyHiding |= fromColumn < toColumn;
-    }
+    m_anyHiding |= NoteCoveredCells(m_hiding.data(), m_hidingColumns, fromRow, toRow, MARGIN, across, depth);
 }
 
 void Recorder::ClearColor(Color color) {
