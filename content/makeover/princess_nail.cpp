@@ -194,6 +194,19 @@ Vec2 NailPlace(const Finger& finger, bool right, Vec2 leftAt, Vec2 rightAt) {
     return right ? rightAt + Vec2{-finger.nail.x, finger.nail.y} : leftAt + finger.nail;
 }
 
+/// A nail of a pair of hands, named by its finger, placed and turned as the finger lies; and the bare nail drawn there.
+Node NailAt(const Node& parent, const Finger& finger, bool right, Vec2 leftAt, Vec2 rightAt) {
+    const int index = static_cast<int>(right ? finger.right : finger.left);
+    return parent.Child(Format("nail_{}", index))
+        .At(NailPlace(finger, right, leftAt, rightAt))
+        .Turned(right ? -finger.degrees : finger.degrees);
+}
+
+Ref<Sprite> BareNail(const NailData& data, FingerEnum which) {
+    const int index = static_cast<int>(which);
+    return data.whiteNailImgs[index < 6 ? index % 5 : index % 5 + 5];
+}
+
 /// Where the four bracelet and ring slots of a pair of hands lie.
 Vec2 SlotPlace(BraceletEnum slot, Vec2 leftAt, Vec2 rightAt) {
     const Finger& ring = FINGERS[1];
@@ -209,8 +222,14 @@ Vec2 SlotPlace(BraceletEnum slot, Vec2 leftAt, Vec2 rightAt) {
     }
 }
 
-Vec2 SlotSize(BraceletEnum slot) {
-    return slot == BraceletEnum::leftBracelet || slot == BraceletEnum::rightBracelet ? Vec2{300, 115} : Vec2{84, 63};
+const BraceletEnum SLOTS[] = {BraceletEnum::leftBracelet, BraceletEnum::rightBracelet, BraceletEnum::leftRing,
+                              BraceletEnum::rightRing};
+
+/// The empty image of a bracelet or ring slot of a pair of hands, named by its slot and waiting for its picture.
+Node SlotImage(const Node& parent, BraceletEnum slot, Vec2 leftAt, Vec2 rightAt) {
+    const bool bracelet = slot == BraceletEnum::leftBracelet || slot == BraceletEnum::rightBracelet;
+    return EmptyImage(parent, Format("slot_{}", static_cast<int>(slot)), bracelet ? Vec2{300, 115} : Vec2{84, 63})
+        .At(SlotPlace(slot, leftAt, rightAt));
 }
 
 void Lobby(Pack& pack) {
@@ -249,13 +268,8 @@ void Room(Pack& pack, const NailData& data) {
     for (const bool right : {false, true}) {
         for (const Finger& finger : FINGERS) {
             const FingerEnum which = right ? finger.right : finger.left;
-            const int index = static_cast<int>(which);
-            const Ref<Sprite> bare = data.whiteNailImgs[index < 6 ? index % 5 : index % 5 + 5];
-            const Node nail = room.Child(Format("nail_{}", index))
-                                  .Picture(bare)
-                                  .At(NailPlace(finger, right, LEFT_HAND_AT, RIGHT_HAND_AT))
-                                  .Turned(right ? -finger.degrees : finger.degrees)
-                                  .With<Button>();
+            const Ref<Sprite> bare = BareNail(data, which);
+            const Node nail = NailAt(room, finger, right, LEFT_HAND_AT, RIGHT_HAND_AT).Picture(bare).With<Button>();
             nail.Get<Button>()->pressedScale = 0.92f;
             nail.Child("hit").Size(finger.size.x + 34, finger.size.y + 110).At(0, -40).TouchArea();
             const Node polish = nail.Child("Nail").Picture(bare);
@@ -268,12 +282,8 @@ void Room(Pack& pack, const NailData& data) {
             nail.Add<NailCtrl>()->fingerEnum = which;
         }
     }
-    for (const BraceletEnum slot :
-         {BraceletEnum::leftBracelet, BraceletEnum::rightBracelet, BraceletEnum::leftRing, BraceletEnum::rightRing}) {
-        const Vec2 size = SlotSize(slot);
-        const Node image = EmptyImage(room, Format("slot_{}", static_cast<int>(slot)), size)
-                               .At(SlotPlace(slot, LEFT_HAND_AT, RIGHT_HAND_AT));
-        const Ref<Image> shown = image;
+    for (const BraceletEnum slot : SLOTS) {
+        const Ref<Image> shown = SlotImage(room, slot, LEFT_HAND_AT, RIGHT_HAND_AT);
         switch (slot) {
         case BraceletEnum::leftBracelet:
             ctrl->leftBraceletImg = shown;
@@ -379,21 +389,15 @@ void EndPage(Pack& pack, const NailData& data) {
     for (const bool right : {false, true}) {
         for (const Finger& finger : FINGERS) {
             const FingerEnum which = right ? finger.right : finger.left;
-            const int index = static_cast<int>(which);
-            const Node holder = page.Child(Format("nail_{}", index))
-                                    .At(NailPlace(finger, right, END_LEFT_HAND_AT, END_RIGHT_HAND_AT))
-                                    .Turned(right ? -finger.degrees : finger.degrees)
-                                    .Size(finger.size.x, finger.size.y);
-            const Node nail = holder.Child("Nail").Picture(data.whiteNailImgs[index < 6 ? index % 5 : index % 5 + 5]);
+            const Node holder =
+                NailAt(page, finger, right, END_LEFT_HAND_AT, END_RIGHT_HAND_AT).Size(finger.size.x, finger.size.y);
+            const Node nail = holder.Child("Nail").Picture(BareNail(data, which));
             EmptyImage(nail, "sticker", {STICKER_SIZE, STICKER_SIZE}).Scaled(STICKER_ON_NAIL).At(0, -4);
             holder.Add<NailEndShow>()->fingerEnum = which;
         }
     }
-    for (const BraceletEnum slot :
-         {BraceletEnum::leftBracelet, BraceletEnum::rightBracelet, BraceletEnum::leftRing, BraceletEnum::rightRing}) {
-        const Vec2 size = SlotSize(slot);
-        const Node image = EmptyImage(page, Format("slot_{}", static_cast<int>(slot)), size)
-                               .At(SlotPlace(slot, END_LEFT_HAND_AT, END_RIGHT_HAND_AT));
+    for (const BraceletEnum slot : SLOTS) {
+        const Node image = SlotImage(page, slot, END_LEFT_HAND_AT, END_RIGHT_HAND_AT);
         const auto end = image.Add<BraceletEnd>();
         end->braceletEnum = slot;
         end->img = image;

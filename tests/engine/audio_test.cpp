@@ -187,6 +187,20 @@ Samples Saved(const SoundRecording& recording) {
     return saved;
 }
 
+/// A second of a 400 Hz tone at 8 kHz, of amplitude `before` up to `change` seconds and `after` from there, played
+/// through a group of its own turned up by `decibels`.
+void PlayTwoLevels(SoundSource& source, const std::string& name, float change, float before, float after,
+                   float decibels, SoundKind kind = SoundKind::Effect) {
+    constexpr int RATE = 8000;
+    const auto changing = std::size_t(std::lround(change * RATE));
+    std::vector<float> samples(RATE);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = (i < changing ? before : after) * std::sin(2 * std::numbers::pi * 400 * i / RATE);
+    source.group = Make<MixerGroup>();
+    source.group->decibels = decibels;
+    source.Play(SoundClip::FromSamples(name, samples, RATE, kind));
+}
+
 TEST_F(Audio, TheLimiterTurnsOverlappingVoicesDownAndThenBackUp) {
     const SoundRecording recording;
     source->Play(ToneClip("first", 2, 0.7f, SoundKind::Voice));
@@ -205,14 +219,8 @@ TEST_F(Audio, TheLimiterTurnsOverlappingVoicesDownAndThenBackUp) {
 }
 
 TEST_F(Audio, TheLimiterSeesALoudPartComing) {
-    constexpr int RATE = 8000;
-    std::vector<float> samples(RATE);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = (i < RATE / 2 ? 0.2f : 0.9f) * std::sin(2 * std::numbers::pi * 400 * i / RATE);
-    source->group = Make<MixerGroup>();
-    source->group->decibels = 6;
     const SoundRecording recording;
-    source->Play(SoundClip::FromSamples("quiet, then too loud", samples, RATE));
+    PlayTwoLevels(*source, "quiet, then too loud", 0.5f, 0.2f, 0.9f, 6);
     Engine::Step(60);
 
     const Samples saved = Saved(recording);
@@ -224,15 +232,9 @@ TEST_F(Audio, TheLimiterSeesALoudPartComing) {
 
 TEST_F(Audio, TheLimiterSeesALoopComingRoundToItsLoudPart) {
     // A second that begins too loud and goes on quietly, going round: the loud part is seen coming over its end.
-    constexpr int RATE = 8000;
-    std::vector<float> samples(RATE);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = (i < RATE / 10 ? 0.9f : 0.2f) * std::sin(2 * std::numbers::pi * 400 * i / RATE);
-    source->group = Make<MixerGroup>();
-    source->group->decibels = 6;
     source->loop = true;
     const SoundRecording recording;
-    source->Play(SoundClip::FromSamples("loud, then quiet, round and round", samples, RATE));
+    PlayTwoLevels(*source, "loud, then quiet, round and round", 0.1f, 0.9f, 0.2f, 6);
     Engine::Step(70);
 
     const Samples saved = Saved(recording);
@@ -254,17 +256,11 @@ TEST_F(Audio, TheLimiterLeavesAMixUnderItsCeilingAlone) {
 
 TEST_F(Audio, TheLimiterSeesALoudEndComingAndLetsGoOnceItHasPassed) {
     // A voice that ends loud over quiet music: it is turned down before its last tenth, and the music is let back up.
-    constexpr int RATE = 8000;
-    std::vector<float> samples(RATE);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = (i < RATE * 9 / 10 ? 0.2f : 0.9f) * std::sin(2 * std::numbers::pi * 400 * i / RATE);
     const Ref<SoundSource> music = NewSource();
     music->loop = true;
     music->Play(ToneClip("music", 0.5f, 0.2f, SoundKind::Music));
-    source->group = Make<MixerGroup>();
-    source->group->decibels = 3;
     const SoundRecording recording;
-    source->Play(SoundClip::FromSamples("quiet, then loud to the end", samples, RATE, SoundKind::Voice));
+    PlayTwoLevels(*source, "quiet, then loud to the end", 0.9f, 0.2f, 0.9f, 3, SoundKind::Voice);
     Engine::Step(180);
 
     const Samples saved = Saved(recording);

@@ -61,6 +61,16 @@ protected:
             .write(reinterpret_cast<const char*>(png.Data()), std::streamsize(png.Size()));
     }
 
+    /// The triangles sent and the picture of a still scene's second drawing, which draws from what was kept of the
+    /// first.
+    static std::pair<int, Bitmap> DrawnFromWhatIsKept() {
+        Display::Invalidate();
+        Display::Draw();
+        Display::Invalidate();
+        const int triangles = Display::Draw().triangles;
+        return std::pair{triangles, Display::Capture()};
+    }
+
     LogCapture log;
     Engine engine{{.seed = 1, .width = 1280, .height = 720}};
     Pack pack{"test"};
@@ -379,13 +389,7 @@ TEST_F(Models, ANearModelIsDrawnAsItWasAndAFarOneInFewerTrianglesMuchTheSame) {
     root.Child("house").Model3D(Street::House(Inks::CREAM, Inks::RED)).At(2, 0)->SetLocalEuler({0, 150, 0});
     const Ref<SceneObject> street = root->Copy();
     // Each is drawn twice, as a still scene is, so that the second is drawn from what was kept of the first.
-    const auto draw = [] {
-        Display::Invalidate();
-        Display::Draw();
-        Display::Invalidate();
-        const int triangles = Display::Draw().triangles;
-        return std::pair{triangles, Display::Capture()};
-    };
+    const auto draw = DrawnFromWhatIsKept;
     const auto differing = [](const Bitmap& a, const Bitmap& b) {
         int count = 0;
         for (size_t index = 0; index < a.pixels.size(); ++index)
@@ -457,13 +461,7 @@ TEST_F(Models, OfAnOutlineOnlyTheRimRoundItsModelIsSentAndThePictureIsTheSame) {
                 renderer->materials.Remove(material);
     };
     // Drawn twice, the second from what is kept.
-    const auto draw = [] {
-        Display::Invalidate();
-        Display::Draw();
-        Display::Invalidate();
-        const int triangles = Display::Draw().triangles;
-        return std::pair{triangles, Display::Capture()};
-    };
+    const auto draw = DrawnFromWhatIsKept;
     // The pixels that differ but for single ones where the model has a hole at the edge of a sliver that the planning
     // leaves out and the device would fill, where the outline showed through and the sky shows now.
     const Pixel outline = Pixel::From(Color(Node::MODEL_OUTLINE));

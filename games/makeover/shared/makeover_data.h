@@ -86,8 +86,8 @@ private:
     static Ref<SceneObject> FirstNamed(const List<Ref<SceneObject>>& list, const std::string& name);
 };
 
-/// The clip names that every makeover engine plays. A voice name ends in "0", and the engine adds a number: "Intro0"
-/// 1 is "Intro01".
+/// The clip names that every makeover engine plays, and those of the steps that several makeovers share, each named
+/// the same wherever it is played. A voice name ends in "0", and the engine adds a number: "Intro0" 1 is "Intro01".
 class MakeoverClipNames : public SoundNames {
 public:
     static constexpr const char* BaseBGM = "BaseBGM";
@@ -99,6 +99,16 @@ public:
     static constexpr const char* EndingSFX = "EndingSFX0";
     static constexpr const char* Intro = "Intro0";
     static constexpr const char* Ending = "Ending0";
+
+    static constexpr const char* TutorialIcon = "TutorialIcon";
+    static constexpr const char* ItemChange = "ItemChange";
+    static constexpr const char* BreakNail = "BreakNail";
+    static constexpr const char* IntroTutorial = "IntroTutorial0";
+    static constexpr const char* Stage01Clear = "Stage01Clear0";
+    static constexpr const char* Stage03Tutorial = "Stage03Tutorial0";
+    static constexpr const char* Stage04Tutorial = "Stage04Tutorial0";
+    static constexpr const char* Stage04Induce = "Stage04Induce0";
+    static constexpr const char* EndingTap = "EndingTap0";
 };
 
 /// And those of the makeovers that begin with a wash.
@@ -115,49 +125,20 @@ public:
     static constexpr const char* Stage02Induce = "Stage02Induce0";
 };
 
-/// The dinosaur's makeover's names: the wash's, and its broken nail and first clear.
-class MakeoverGameSoundName : public MakeoverWashClipNames {
-public:
-    static constexpr const char* BreakNail = "BreakNail";
-    static constexpr const char* Stage01Clear = "Stage01Clear0";
-};
+/// The dinosaur's makeover's names: the wash's, its broken nail and its first clear among them.
+class MakeoverGameSoundName : public MakeoverWashClipNames {};
 
-/// The Tamsel makeover's names: the engine's, and those of its hair, clothes and ending.
-class MakeoverGame_TamselSoundName : public MakeoverWashClipNames {
-public:
-    static constexpr const char* TutorialIcon = "TutorialIcon";
-    static constexpr const char* ItemChange = "ItemChange";
-    static constexpr const char* IntroTutorial = "IntroTutorial0";
-    static constexpr const char* Stage03Tutorial = "Stage03Tutorial0";
-    static constexpr const char* Stage04Tutorial = "Stage04Tutorial0";
-    static constexpr const char* Stage04Induce = "Stage04Induce0";
-    static constexpr const char* EndingTap = "EndingTap0";
-};
+/// The Tamsel makeover's names: the wash's, and those of its hair, clothes and ending.
+class MakeoverGame_TamselSoundName : public MakeoverWashClipNames {};
 
-/// The nail salon's names.
-class MakeoverGame_BrumboSoundName : public MakeoverClipNames {
-public:
-    static constexpr const char* TutorialIcon = "TutorialIcon";
-    static constexpr const char* IntroTutorial = "IntroTutorial0";
-    static constexpr const char* Stage01Clear = "Stage01Clear0";
-    static constexpr const char* Stage03Tutorial = "Stage03Tutorial0";
-    static constexpr const char* Stage04Tutorial = "Stage04Tutorial0";
-};
+/// The nail salon's names, which begin with no wash.
+class MakeoverGame_BrumboSoundName : public MakeoverClipNames {};
 
-/// The Yusko makeover's names.
+/// The Yusko makeover's names: the wash's, and the drop and the second step that are his alone.
 class MakeoverGame_YuskoSoundName : public MakeoverWashClipNames {
 public:
-    static constexpr const char* TutorialIcon = "TutorialIcon";
     static constexpr const char* Drop = "Drop";
-    static constexpr const char* BreakNail = "BreakNail";
-    static constexpr const char* ItemChange = "ItemChange";
-    static constexpr const char* IntroTutorial = "IntroTutorial0";
     static constexpr const char* Stage01StepTwoVoice = "Stage01StepTwoVoice0";
-    static constexpr const char* Stage01Clear = "Stage01Clear0";
-    static constexpr const char* Stage03Tutorial = "Stage03Tutorial0";
-    static constexpr const char* Stage04Tutorial = "Stage04Tutorial0";
-    static constexpr const char* Stage04Induce = "Stage04Induce0";
-    static constexpr const char* EndingTap = "EndingTap0";
 };
 
 }
