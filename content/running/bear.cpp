@@ -66,7 +66,7 @@ RECIPE(Pack::BUILT_IN) {
     honey->_eatObj = pot.Child("eaten").Picture(Pot(), SLOT_POT).Plays(Effect::Gulp).Hidden();
     pot.Untouchable();
 
-    const Node help = UiTemplate(pack.Keyed(FOLDER + "JumpHelp")).Plays("Tap to jump up to the honey!");
+    const Node help = UiTemplate(pack.Keyed(FOLDER + "JumpHelp")).Source("Tap to jump up to the honey!");
     help.Child("ring").Picture(Art::Ring(Inks::WHITE), 240).Idle(Scale(0.8f, 0.3f, 1) + Fade(0.8f, 1, 0));
     help.Child("hand").Picture(PointingHand(), 260).Idle(Pulse(0.8f, 0.8f));
     help.Untouchable();

@@ -69,6 +69,10 @@ bool ActivityBear::HasFirstPotArrived() const {
 Routine ActivityBear::CorJump() {
     _uiJumpHelp->SetActive(true);
     Log::Info("Jump Process : {}", _uiJumpHelp->IsActiveSelf() ? "True" : "False");
+    // The hint's line is said by the sound player, not by the hint, so that the tap that hides the hint, which often
+    // comes as soon as it shows, does not cut the line off.
+    if (const Ref<SoundSource> line = _uiJumpHelp->Get<SoundSource>())
+        m_hintLine = SoundPlayer::Instance()->Play(m_hintClip = line->Clip(), line->volume);
     _uiJumpArea->onPointerDown = [this] { m_jumpAsked = true; };
     while (true) {
         co_await Until([this] { return m_jumpAsked; });
@@ -106,7 +110,11 @@ void ActivityBear::Eat(const Ref<Honey>& honey, int type) {
     _bear->SetState(1);
     ++_eatCount;
     const std::string voice = Format("{}_{:02}", _eatCount < HONEY_COUNT ? "low" : "high", _eatCount);
-    QBSoundManager::Instance()->PlaySound(RunningBearGameFramework::Instance()->m_locSoundData->GetLocAudioClip(voice));
+    const Ref<SoundClip> count = RunningBearGameFramework::Instance()->m_locSoundData->GetLocAudioClip(voice);
+    if (IsHintSpeaking())
+        StartRoutine(CorCountAfterTheHint(count));
+    else
+        QBSoundManager::Instance()->PlaySound(count);
 
     _uiNumberImage->sprite = _uiNumberSprites[_eatCount - 1];
     _uiNumberImage->SetNativeSize();
@@ -122,6 +130,17 @@ void ActivityBear::Eat(const Ref<Honey>& honey, int type) {
         _uiHoneyOrigin->Copy(slot)->SetLocalPosition({0, 7, 0});
         honey->Owner()->Destroy();
     });
+}
+
+bool ActivityBear::IsHintSpeaking() const {
+    // The pool's source is the hint's only while it plays the hint's line.
+    return m_hintLine && m_hintLine->IsPlaying() && m_hintLine->Clip() == m_hintClip;
+}
+
+Routine ActivityBear::CorCountAfterTheHint(Ref<SoundClip> count) {
+    // A child who taps as soon as the hint shows eats the first pot before its line has ended.
+    co_await Until([this] { return !IsHintSpeaking(); });
+    QBSoundManager::Instance()->PlaySound(count);
 }
 
 Routine ActivityBear::CorFadeNumber() {

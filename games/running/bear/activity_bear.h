@@ -10,7 +10,7 @@ class ActivityBear : public Component {
 public:
     static constexpr int HONEY_COUNT = 10;
     static constexpr int LOW = 0, HIGH = 1;
-    /// Of the built-in templates "Bear", "Honey" and "JumpHelp".
+    /// Of the built-in templates "Bear", "Honey" and "JumpHelp". The hint's line is the clip of a source on it.
     static constexpr const char* RESOURCE_FOLDER = "Activity/Games/Running/Bear/";
 
     float _moveSpeed = 0; ///< World units a second.
@@ -43,6 +43,8 @@ private:
     bool HasFirstPotArrived() const;
     Routine CorJump();
     void Eat(const Ref<Honey>& honey, int type);
+    bool IsHintSpeaking() const;
+    Routine CorCountAfterTheHint(Ref<SoundClip> count);
     Routine CorFadeNumber();
 
     float _honeyTime = 0; ///< Seconds between pots.
@@ -56,6 +58,8 @@ private:
     Ref<Bear> _bear;
     Ref<Honey> _honeyOrigin;
     Ref<SceneObject> _uiJumpHelp;
+    Ref<SoundClip> m_hintClip;
+    Ref<SoundSource> m_hintLine;
     float fade_time = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/audio/sound_recording.h"
 #include "games/running/bear/activity_bear.h"
 #include "tests/support/play/play.h"
 
@@ -29,6 +30,21 @@ TEST(BearRun, TheFirstPotWaitsHighAboveTheBearUntilItJumps) {
     EXPECT_NEAR(bear->Position().y, ground, 0.001f);
     EXPECT_EQ(play.The<ActivityBear>()->EatCount(), 1);
     EXPECT_FALSE(Scenes::Find("JumpHelp(Clone)"));
+}
+
+TEST(BearRun, TheHintSaysItsLineToTheEndThoughTheChildTapsAsSoonAsItShows) {
+    Play play("entry:RunningBear");
+    const SoundRecording recording;
+    ASSERT_TRUE(play.WaitUntil([] { return bool(Scenes::Find("JumpHelp(Clone)")); }));
+    play.Tap(play.The<UIPointer>());
+    play.Wait(0.2f);
+    EXPECT_FALSE(Scenes::Find("JumpHelp(Clone)")) << "the tap hides the hint at once";
+    play.Wait(3);
+    EXPECT_EQ(play.Heard("JumpHelp"), 1);
+    EXPECT_THAT(recording.CutVoices(), testing::IsEmpty());
+    EXPECT_EQ(play.The<ActivityBear>()->EatCount(), 1);
+    EXPECT_EQ(play.Heard("low_01"), 1) << "the first pot is counted once the hint has said its line";
+    EXPECT_THAT(recording.Report(), testing::Not(testing::HasSubstr("voices at once")));
 }
 
 TEST(BearRun, MissedPotsDoNotCountAndTenAreCountedAloud) {
