@@ -19,10 +19,14 @@ std::string PieceMeshName(const std::string& model, const std::string& piece) {
     return model + "/" + piece;
 }
 
-/// Shows the model's parts on the object, and each piece on a child of its name at its pivot.
-void Show(Node node, const Model& model, Ink outline, float width, const std::string& meshName) {
+/// Shows the model's parts on the object, and each piece on a child of its name at its pivot. A model that does not
+/// bend (`rigid`) is shown without its buried faces where it is outlined, and so opaque.
+void Show(Node node, const Model& model, Ink outline, float width, const std::string& meshName, bool rigid) {
     const bool outlined = outline.alpha > 0 && width > 0 && !model.Parts().empty();
-    const Model shown = outlined ? model.With(model.Hull(width).Named("outline").Painted(outline)) : model;
+    // Its outline is the whole model's, so that each piece of the hull stays closed.
+    const Model shown = !outlined ? model
+                        : rigid   ? model.WithoutBuriedFaces().With(model.Hull(width).Named("outline").Painted(outline))
+                                  : model.With(model.Hull(width).Named("outline").Painted(outline));
 
     const auto renderer = node->GetOrAdd<MeshRenderer>();
     const Ref<Quorbel::Mesh> made = shown.MakeMesh();
@@ -47,7 +51,7 @@ void Show(Node node, const Model& model, Ink outline, float width, const std::st
         child->SetLocalPosition(piece.pivot);
         child->SetLocalRotation({});
         child->SetLocalScale(Vec3::ONE);
-        Show(child, piece.model, outline, width, PieceMeshName(meshName, piece.name));
+        Show(child, piece.model, outline, width, PieceMeshName(meshName, piece.name), rigid);
     }
 }
 
@@ -100,18 +104,19 @@ Ref<Quorbel::Mesh> WithoutOutline(Pack& pack, const Ref<Quorbel::Mesh>& mesh) {
 Node Node::Model3D(const Model& model, Ink outline, float width) const {
     const Bounds bounds = model.LocalBounds();
     const float longest = std::max({bounds.size.x, bounds.size.y, bounds.size.z});
-    Show(*this, model, outline, width * longest, m_object->name);
+    Show(*this, model, outline, width * longest, m_object->name, true);
     return *this;
 }
 
 Node Node::BlendedModel3D(const Model& model, const std::vector<std::pair<std::string, Model>>& shapes, Ink outline,
                           float width) const {
     const auto renderer = m_object->GetOrAdd<SkinnedMeshRenderer>();
-    // A shape that bends is drawn whole, since its coarser forms would not bend with it.
-    Model3D(model.WithoutLevels(), outline, width);
-    // The mesh as Model3D made it, and each pose made the same way, outline and all, for their vertices to match.
+    // A shape that bends is drawn whole, since its coarser forms would not bend with it, and so are the faces that
+    // lie buried at rest.
     const Bounds bounds = model.LocalBounds();
     const float rim = width * std::max({bounds.size.x, bounds.size.y, bounds.size.z});
+    Show(*this, model.WithoutLevels(), outline, rim, m_object->name, false);
+    // The mesh as Show made it, and each pose made the same way, outline and all, for their vertices to match.
     const bool outlined = outline.alpha > 0 && rim > 0 && !model.Parts().empty();
     const auto made = [&](const Model& given) {
         const Model pose = given.WithoutLevels();

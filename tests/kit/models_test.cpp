@@ -381,6 +381,98 @@ TEST(ModelShapes, TheConvexShapesSayWhatBallTheyHoldAtEveryLevel) {
     }
 }
 
+TEST(ModelShapes, FacesBuriedInAnotherSolidShapeAreLeftOutAtEveryLevelAndNoOther) {
+    // A sharp box, which is the same at every level, with a ball half in it, a bead wholly in it, a pipe through it
+    // and a ball beside it: of each, at each level, a face is left out only with all three corners inside the box,
+    // and one that lies well inside is left out. The box, which the others cut into, keeps every face.
+    const Model model =
+        Model::RoundedBox({2, 2, 2}, Inks::RED, "box", 0)
+            .With(Model::Sphere(1, Inks::BLUE, "half").At({1, 0, 0}))
+            .With(Model::Sphere(0.6f, Inks::GREEN, "buried").At({-0.2f, 0.1f, 0.3f}))
+            .With(Model::Lathe({{0.2f, -1.5f}, {0.2f, -0.5f}, {0.2f, 0.5f}, {0.2f, 1.5f}}, Inks::WHITE, "pipe"))
+            .With(Model::Sphere(0.5f, Inks::BLUE, "beside").At({3, 0, 0}));
+    const Model trimmed = model.WithoutBuriedFaces();
+    const auto reach = [](Vec3 at) { return std::max({std::abs(at.x), std::abs(at.y), std::abs(at.z)}); };
+    const auto check = [&](const Model& before, const Model& after) {
+        const Ref<Mesh> whole = before.WithoutLevels().MakeMesh(), left = after.WithoutLevels().MakeMesh();
+        ASSERT_EQ(whole->SubMeshCount(), left->SubMeshCount());
+        for (int part = 0; part < whole->SubMeshCount(); ++part) {
+            const std::string name = whole->subMeshes[part].name;
+            SCOPED_TRACE(name);
+            const std::span<const int> all = whole->SubMeshTriangles(part), kept = left->SubMeshTriangles(part);
+            std::multiset<std::tuple<int, int, int>> shown;
+            for (size_t first = 0; first < kept.size(); first += 3)
+                shown.insert({kept[first], kept[first + 1], kept[first + 2]});
+            int lost = 0;
+            for (size_t first = 0; first < all.size(); first += 3) {
+                const float farthest =
+                    std::max({reach(whole->vertices[all[first]]), reach(whole->vertices[all[first + 1]]),
+                              reach(whole->vertices[all[first + 2]])});
+                const bool gone = !shown.contains({all[first], all[first + 1], all[first + 2]});
+                lost += gone;
+                EXPECT_FALSE(gone && (name == "box" || farthest >= 1)) << "a face that shows, out to " << farthest;
+                EXPECT_FALSE(!gone && name != "box" && farthest < 0.99f) << "a buried face, out to " << farthest;
+            }
+            EXPECT_EQ(lost > 0, name != "box" && name != "beside");
+            if (name == "buried")
+                EXPECT_EQ(lost, int(all.size() / 3));
+        }
+    };
+    {
+        SCOPED_TRACE("its own");
+        check(model, trimmed);
+    }
+    ASSERT_EQ(trimmed.Levels().size(), size_t(Model::LEVELS));
+    for (size_t level = 0; level < size_t(Model::LEVELS); ++level) {
+        SCOPED_TRACE(level + 1);
+        check(model.Levels()[level], trimmed.Levels()[level]);
+    }
+    // The others take their levels by the balls round them whole, as before; the buried bead has no faces left.
+    const Ref<Mesh> made = model.MakeMesh(), left = trimmed.MakeMesh();
+    ASSERT_EQ(left->sections.Count(), made->sections.Count() - 1);
+    EXPECT_EQ(left->sections[0].radius, made->sections[0].radius);
+}
+
+TEST_F(Models, LeavingOutTheFacesBuriedInTheirSolidShapesChangesNoPixelFromAnySide) {
+    const std::vector<Model> models = {Vehicles::Make("fire_truck").Flat(), Vehicles::Make("police_car").Flat(),
+                                       Street::Tree(), Street::House(Inks::CREAM, Inks::RED), Street::LampPost()};
+    const Ref<SceneObject> stage = Stage(models, 6);
+    std::vector<std::pair<Ref<MeshRenderer>, Ref<Mesh>>> whole;
+    for (size_t index = 0; index < models.size(); ++index) {
+        const Model& model = models[index];
+        const Bounds bounds = model.LocalBounds();
+        const float width = 0.015f * std::max({bounds.size.x, bounds.size.y, bounds.size.z});
+        const auto renderer = stage->Find("model " + std::to_string(index))->Get<MeshRenderer>();
+        whole.emplace_back(renderer,
+                           model.With(model.Hull(width).Named("outline").Painted(Node::MODEL_OUTLINE)).MakeMesh());
+        EXPECT_LT(renderer->mesh->triangles.Count(), whole.back().second->triangles.Count()) << index;
+    }
+    const auto draw = [] {
+        Display::Invalidate();
+        Display::Draw();
+        Display::Invalidate();
+        const int triangles = Display::Draw().triangles;
+        return std::pair{triangles, Display::Capture()};
+    };
+    const Ref<SceneObject> camera = Camera::Main()->Owner();
+    for (const Vec3 from : {Vec3{0, 3.5f, -14}, Vec3{9, 1.2f, 8}, Vec3{-12, 9, 3}, Vec3{4, -0.6f, -9}}) {
+        SCOPED_TRACE(from.x);
+        camera->SetPosition(from);
+        camera->SetRotation(Quat::LookRotation(Vec3{0, 1, 0} - from));
+        const auto [fewer, trimmed] = draw();
+        std::vector<Ref<Mesh>> made;
+        for (auto& [renderer, mesh] : whole) {
+            made.push_back(renderer->mesh);
+            renderer->mesh = mesh;
+        }
+        const auto [all, picture] = draw();
+        for (size_t index = 0; index < whole.size(); ++index)
+            whole[index].first->mesh = made[index];
+        EXPECT_LT(fewer, all);
+        EXPECT_TRUE(trimmed.pixels == picture.pixels);
+    }
+}
+
 TEST_F(Models, ANearModelIsDrawnAsItWasAndAFarOneInFewerTrianglesMuchTheSame) {
     Node root = pack.Template("street");
     root.Child("camera").PerspectiveCamera({0, 2.2f, -7}, {0, 1.6f, 0}, 40);
@@ -616,6 +708,8 @@ TEST_F(Models, ABlendedModelMovesEveryVertexOutlineTooToItsPoseByTheWeight) {
         EXPECT_LT(worst, 1e-4f);
     }
     EXPECT_EQ(shown->materials.Count(), open->SubMeshCount());
+    // The ball lies inside the open lid, but shows as the lid shuts: nothing of it is left out.
+    EXPECT_EQ(shown->SharedMesh()->triangles.Count(), open->triangles.Count());
     EXPECT_THROW(pack.Template("odd").BlendedModel3D(Eye(1), {{"ball", Model::Sphere(1, Inks::WHITE)}}),
                  std::invalid_argument);
 }

@@ -833,6 +833,120 @@ std::vector<Model::Part> Model::Merged() const {
     return merged;
 }
 
+namespace {
+
+/// A closed convex shape of a model as the planes of its faces at each of its levels, and the box that they all
+/// share: a point lies inside it at every level where it lies behind each plane.
+struct ConvexShape {
+    size_t part = 0;
+    std::vector<Vec4> planes; ///< Normal of length 1, and its dot product with the face's points.
+    Vec3 low, high;
+};
+
+}
+
+Model Model::WithoutBuriedFaces() const {
+    return WithoutFacesInside(*this);
+}
+
+Model Model::WithoutFacesInside(const Model& solid) const {
+    Model trimmed = *this;
+    const auto formsOf = [&](size_t part) {
+        std::vector<const Part*> forms{&solid.m_parts[part]};
+        for (const Model& level : solid.m_levels)
+            forms.push_back(&level.m_parts[part]);
+        return forms;
+    };
+    const auto solidPositions = [&](size_t form) -> const std::vector<Vec3>& {
+        return form == 0 ? solid.m_positions : solid.m_levels[form - 1].m_positions;
+    };
+    const auto positionsOf = [&](size_t form) -> const std::vector<Vec3>& {
+        return form == 0 ? m_positions : m_levels[form - 1].m_positions;
+    };
+    const auto leveled = [](const Model& model) {
+        return std::ranges::all_of(model.m_levels,
+                                   [&](const Model& level) { return level.m_parts.size() == model.m_parts.size(); });
+    };
+    if (!leveled(*this) || !leveled(solid) || solid.m_parts.size() != m_parts.size() ||
+        solid.m_levels.size() != m_levels.size())
+        return trimmed;
+
+    // A point counts as inside only where it lies that far in, so that the depth test never has to tell it apart.
+    const Bounds bounds = solid.LocalBounds();
+    const float margin = 1e-3f * std::max({bounds.size.x, bounds.size.y, bounds.size.z});
+    std::vector<ConvexShape> shapes;
+    for (size_t part = 0; part < solid.m_parts.size(); ++part) {
+        if (!solid.m_parts[part].holds)
+            continue;
+        ConvexShape shape{part, {}, Vec3{-INFINITY, -INFINITY, -INFINITY}, Vec3{INFINITY, INFINITY, INFINITY}};
+        std::map<std::array<int, 4>, bool> known;
+        const std::vector<const Part*> forms = formsOf(part);
+        for (size_t form = 0; form < forms.size(); ++form) {
+            const std::vector<Vec3>& at = solidPositions(form);
+            const std::vector<int>& indices = forms[form]->indices;
+            if (indices.size() < 3)
+                continue;
+            Vec3 low = at[size_t(indices[0])], high = low;
+            for (const int vertex : indices) {
+                low = Vec3::Min(low, at[size_t(vertex)]);
+                high = Vec3::Max(high, at[size_t(vertex)]);
+            }
+            shape.low = Vec3::Max(shape.low, low);
+            shape.high = Vec3::Min(shape.high, high);
+            for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+                const Vec3 a = at[size_t(indices[first])], b = at[size_t(indices[first + 1])],
+                           c = at[size_t(indices[first + 2])];
+                const Vec3 cross = Vec3::Cross(b - a, c - a);
+                if (!(cross.Length() > 0))
+                    continue;
+                const Vec3 normal = cross.Normalized();
+                const Vec4 plane{normal, Vec3::Dot(normal, a)};
+                const std::array<int, 4> key{int(std::lround(plane.x * 1e5f)), int(std::lround(plane.y * 1e5f)),
+                                             int(std::lround(plane.z * 1e5f)), int(std::lround(plane.w * 1e5f))};
+                if (known.emplace(key, true).second)
+                    shape.planes.push_back(plane);
+            }
+        }
+        if (!shape.planes.empty())
+            shapes.push_back(std::move(shape));
+    }
+    if (shapes.empty())
+        return trimmed;
+
+    const auto inside = [&](const ConvexShape& shape, Vec3 point) {
+        if (point.x < shape.low.x + margin || point.y < shape.low.y + margin || point.z < shape.low.z + margin ||
+            point.x > shape.high.x - margin || point.y > shape.high.y - margin || point.z > shape.high.z - margin)
+            return false;
+        for (const Vec4& plane : shape.planes)
+            if (Vec3::Dot(Vec3{plane.x, plane.y, plane.z}, point) - plane.w > -margin)
+                return false;
+        return true;
+    };
+    for (size_t part = 0; part < m_parts.size(); ++part) {
+        for (size_t form = 0; form <= m_levels.size(); ++form) {
+            Part& kept = form == 0 ? trimmed.m_parts[part] : trimmed.m_levels[form - 1].m_parts[part];
+            const std::vector<Vec3>& at = positionsOf(form);
+            std::vector<int> indices;
+            indices.reserve(kept.indices.size());
+            for (size_t first = 0; first + 2 < kept.indices.size(); first += 3) {
+                const Vec3 a = at[size_t(kept.indices[first])], b = at[size_t(kept.indices[first + 1])],
+                           c = at[size_t(kept.indices[first + 2])];
+                const bool buried = std::ranges::any_of(shapes, [&](const ConvexShape& shape) {
+                    return shape.part != part && inside(shape, a) && inside(shape, b) && inside(shape, c);
+                });
+                if (!buried)
+                    indices.insert(indices.end(), kept.indices.begin() + std::ptrdiff_t(first),
+                                   kept.indices.begin() + std::ptrdiff_t(first + 3));
+            }
+            // It takes its level by the ball round it whole, as its outline does.
+            if (form == 0 && indices.size() < kept.indices.size() && !kept.outlines)
+                kept.outlines = BallRound(m_positions, kept.indices);
+            kept.indices = std::move(indices);
+        }
+    }
+    return trimmed;
+}
+
 Model Model::Hull(float width) const {
     // Vertices at one place share the sum of their normals, so that the hull has no gaps along sharp edges.
     std::map<std::tuple<int, int, int>, Vec3> shared;

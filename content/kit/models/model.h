@@ -48,7 +48,8 @@ public:
         Ink ink;
         std::vector<int> indices; ///< Three vertices a triangle, clockwise seen from outside.
         float deviation = 0;      ///< In a level: how far at most this part lies from the model's own.
-        /// What a hull's part takes its level by: the ball round the part it outlines, so that the two take the same.
+        /// What a part takes its level by where not the ball round its own faces: a hull's, the ball round the part
+        /// it outlines, and one that lost its buried faces, the ball round it whole; so that they take the same.
         std::optional<Ball> outlines;
         /// Of a closed shape that is convex at every level, a sphere, a capsule, a cylinder, a cone or a rounded box:
         /// a ball that it holds wholly at each, so that the mesh's section tells the renderer what the shape hides.
@@ -121,6 +122,11 @@ public:
     /// and no vertex colours. Each part that has coarser forms is a section of its sub-mesh, which takes its level by
     /// the ball round it; the levels' vertices follow the model's own, which they share where they are the same.
     Ref<Mesh> MakeMesh() const;
+    /// Without the faces that lie wholly inside another of its closed convex shapes (a sphere, a capsule, a cylinder,
+    /// a cone or a rounded box) at every level of that shape, each level of a part on its own: a face that no eye
+    /// outside can see while the model is drawn opaque, such as a window band's inside the body or a trunk's top
+    /// inside the leaves. The pieces, which move, are left as they are: each is a model of its own.
+    Model WithoutBuriedFaces() const;
     /// The parts pushed out by `width` along normals shared where vertices meet: drawn from behind, it outlines them.
     /// The pieces are left out; each level has the hull of its own parts.
     Model Hull(float width) const;
@@ -128,6 +134,9 @@ public:
 private:
     friend class ModelMaker;
 
+    /// Without the faces of each part that lie wholly inside a closed convex shape of another part of `solid`, whose
+    /// parts and levels are these', its pieces left as they are.
+    Model WithoutFacesInside(const Model& solid) const;
     /// For each part of Merged, the parts that it joins.
     std::vector<std::vector<size_t>> MergedGroups() const;
 
