@@ -23,10 +23,10 @@ std::string PieceMeshName(const std::string& model, const std::string& piece) {
 /// bend (`rigid`) is shown without its buried faces where it is outlined, and so opaque.
 void Show(Node node, const Model& model, Ink outline, float width, const std::string& meshName, bool rigid) {
     const bool outlined = outline.alpha > 0 && width > 0 && !model.Parts().empty();
-    // Its outline is the whole model's, so that each piece of the hull stays closed.
-    const Model shown = !outlined ? model
-                        : rigid   ? model.WithoutBuriedFaces().With(model.Hull(width).Named("outline").Painted(outline))
-                                  : model.With(model.Hull(width).Named("outline").Painted(outline));
+    const Model shown =
+        !outlined ? model
+        : rigid   ? model.WithoutBuriedFaces().With(model.OutlineHull(width).Named("outline").Painted(outline))
+                  : model.With(model.Hull(width).Named("outline").Painted(outline));
 
     const auto renderer = node->GetOrAdd<MeshRenderer>();
     const Ref<Quorbel::Mesh> made = shown.MakeMesh();

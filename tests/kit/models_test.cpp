@@ -433,6 +433,27 @@ TEST(ModelShapes, FacesBuriedInAnotherSolidShapeAreLeftOutAtEveryLevelAndNoOther
     EXPECT_EQ(left->sections[0].radius, made->sections[0].radius);
 }
 
+TEST(ModelShapes, AnOutlineLosesItsFacesBuriedInTheModelButARoundPartsStaysClosed) {
+    // A plate half in a box and a ball half in it: the plate's hull loses its face inside the box, and the ball's,
+    // which the renderer sends as a rim while it is closed, keeps every face.
+    const Model model = Model::RoundedBox({2, 2, 2}, Inks::RED, "box", 0)
+                            .With(Model::RoundedBox({0.4f, 1, 1}, Inks::BLUE, "plate", 0).At({1, 0, 0}))
+                            .With(Model::Sphere(1, Inks::GREEN, "ball").At({-1, 0, 0}));
+    const Ref<Mesh> hull = model.Hull(0.05f).WithoutLevels().MakeMesh();
+    const Ref<Mesh> outline = model.OutlineHull(0.05f).WithoutLevels().MakeMesh();
+    ASSERT_EQ(outline->SubMeshCount(), 3);
+    EXPECT_EQ(outline->SubMeshTriangles(0).size(), hull->SubMeshTriangles(0).size());
+    EXPECT_EQ(outline->SubMeshTriangles(2).size(), hull->SubMeshTriangles(2).size());
+    // The plate's inner face, two triangles, is what it loses.
+    const std::span<const int> plate = outline->SubMeshTriangles(1);
+    EXPECT_EQ(plate.size(), hull->SubMeshTriangles(1).size() - 6);
+    for (size_t first = 0; first < plate.size(); first += 3)
+        EXPECT_GT(std::max({outline->vertices[plate[first]].x, outline->vertices[plate[first + 1]].x,
+                            outline->vertices[plate[first + 2]].x}),
+                  1)
+            << "a face of the plate's hull that lies inside the box";
+}
+
 TEST_F(Models, LeavingOutTheFacesBuriedInTheirSolidShapesChangesNoPixelFromAnySide) {
     const std::vector<Model> models = {Vehicles::Make("fire_truck").Flat(), Vehicles::Make("police_car").Flat(),
                                        Street::Tree(), Street::House(Inks::CREAM, Inks::RED), Street::LampPost()};

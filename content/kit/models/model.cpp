@@ -846,10 +846,17 @@ struct ConvexShape {
 }
 
 Model Model::WithoutBuriedFaces() const {
-    return WithoutFacesInside(*this);
+    return WithoutFacesInside(*this, INFINITY);
 }
 
-Model Model::WithoutFacesInside(const Model& solid) const {
+Model Model::OutlineHull(float width) const {
+    // The renderer sends of a hull's closed piece only its rim, found from balls inside it, which leave little of a
+    // round shape's back faces; an open piece goes whole. So a round part's hull is left closed.
+    constexpr float ROUND = 0.5f;
+    return Hull(width).WithoutFacesInside(*this, ROUND);
+}
+
+Model Model::WithoutFacesInside(const Model& solid, float round) const {
     Model trimmed = *this;
     const auto formsOf = [&](size_t part) {
         std::vector<const Part*> forms{&solid.m_parts[part]};
@@ -923,6 +930,10 @@ Model Model::WithoutFacesInside(const Model& solid) const {
         return true;
     };
     for (size_t part = 0; part < m_parts.size(); ++part) {
+        const Part& given = solid.m_parts[part];
+        if (given.holds && !given.indices.empty() &&
+            given.holds->radius >= round * BallRound(solid.m_positions, given.indices).radius)
+            continue;
         for (size_t form = 0; form <= m_levels.size(); ++form) {
             Part& kept = form == 0 ? trimmed.m_parts[part] : trimmed.m_levels[form - 1].m_parts[part];
             const std::vector<Vec3>& at = positionsOf(form);

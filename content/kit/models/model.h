@@ -130,13 +130,19 @@ public:
     /// The parts pushed out by `width` along normals shared where vertices meet: drawn from behind, it outlines them.
     /// The pieces are left out; each level has the hull of its own parts.
     Model Hull(float width) const;
+    /// The hull as Model3D outlines the model with it: without the faces that lie wholly inside another of the model's
+    /// solid shapes at every level, but of the parts that are round, whose ball held is at least half the ball round
+    /// them. Those are seen from behind only through the model, but leaving them out opens the hull's piece, of which
+    /// the renderer then sends every back face rather than its rim, which hides most of a round shape's.
+    Model OutlineHull(float width) const;
 
 private:
     friend class ModelMaker;
 
     /// Without the faces of each part that lie wholly inside a closed convex shape of another part of `solid`, whose
-    /// parts and levels are these', its pieces left as they are.
-    Model WithoutFacesInside(const Model& solid) const;
+    /// parts and levels are these', its pieces left as they are; but for the parts of `solid` whose ball held is at
+    /// least `round` times the ball round them.
+    Model WithoutFacesInside(const Model& solid, float round) const;
     /// For each part of Merged, the parts that it joins.
     std::vector<std::vector<size_t>> MergedGroups() const;
 
