@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace Quorbel::Kit {
 namespace {
@@ -215,6 +216,70 @@ TEST_F(RiggedChild, FarAwayItsRoundShapesTakeFewerOfTheirOwnVerticesWhichTheBone
     EXPECT_EQ(trianglesFrom(2), near);
     const int whole = trianglesFrom(12);
     EXPECT_LT(far * 10, whole * 9) << far << " of " << whole;
+}
+
+TEST_F(RiggedChild, ItsClosedPartsThatMoveWithOneBoneHideTheirBacksInEveryPose) {
+    // Shoes of closed shapes that each move with a foot leave out the faces that turn away; boots, which bend at the
+    // ankle, clothes and hats, which are open, the face, whose marks take shapes, and the hair show both sides.
+    const Ref<SceneObject> child = pack.Template("child")
+                                       .RiggedChild()
+                                       .Dress(Outfits::Shorts())
+                                       .Dress(Outfits::Trainers())
+                                       .Dress(Outfits::Cap())
+                                       ->Copy();
+    const auto cull = [&](const char* name) {
+        const Ref<SceneObject> found = child->FindDeep(name);
+        return found ? found->Get<SkinnedMeshRenderer>()->materials[0]->cull : FaceCull::Front;
+    };
+    EXPECT_EQ(cull("trainers"), FaceCull::Back);
+    EXPECT_EQ(cull(ChildRig::BODY), FaceCull::Back);
+    for (const char* open : {"shorts", "cap", ChildRig::FACE, ChildRig::HAIR1, ChildRig::EYEBROW})
+        EXPECT_EQ(cull(open), FaceCull::None) << open;
+    // Boots bend at the ankle; shoes with a hole, a vertex shared by two bones or a shape of their own show both sides.
+    const ChildPart trainers = Outfits::Trainers();
+    const auto changed = [&](const std::function<void(SkinnedMesh&)>& change) {
+        const Ref<SkinnedMesh> mesh = CopyAsset(*trainers.mesh).As<SkinnedMesh>();
+        change(*mesh);
+        return ChildPart{Wear::Shoes, "changed", mesh};
+    };
+    const std::pair<const char*, ChildPart> BOTH_SIDES[] = {
+        {"boots", Outfits::Boots()},
+        {"a hole", changed([](SkinnedMesh& mesh) { mesh.triangles[3 * 60 + 2] = mesh.triangles[3 * 60 + 1]; })},
+        {"two bones",
+         changed([](SkinnedMesh& mesh) { mesh.boneWeights[mesh.triangles[0]] = {13, 12, 0, 0, 0.5f, 0.5f, 0, 0}; })},
+        {"a shape", changed([](SkinnedMesh& mesh) { mesh.blendShapes.Add({"toe", {0}, {Vec3{0, 0.01f, 0}}, {}}); })},
+    };
+    for (const auto& [what, part] : BOTH_SIDES) {
+        const Ref<SceneObject> dressed = pack.Template(what).RiggedChild().Dress(part)->Copy();
+        EXPECT_EQ(dressed->FindDeep(part.name)->Get<SkinnedMeshRenderer>()->materials[0]->cull, FaceCull::None) << what;
+        dressed->SetActive(false);
+    }
+
+    // From below, behind and the side, the feet turned and the knees bent, both sides shown or not: the same picture.
+    Node stage = pack.Template("stage");
+    stage.Child("camera").Tag(Camera::MAIN_TAG).With<Camera>([](Camera& camera) {
+        camera.orthographic = false;
+        camera.fieldOfView = 30;
+    });
+    stage.Child("key").With<Light>()->SetLocalEuler({16, -10, 0});
+    const Ref<SceneObject> shown = stage->Copy();
+    child->SetParent(shown);
+    const Ref<SceneObject> camera = Camera::Main()->Owner();
+    const Ref<Material> shoes = child->FindDeep("trainers")->Get<SkinnedMeshRenderer>()->materials[0];
+    const auto picture = [&](FaceCull faces) {
+        shoes->cull = faces;
+        Display::Invalidate();
+        Display::Draw();
+        return Display::Capture();
+    };
+    for (const Vec3 from : {Vec3{0, 0.3f, -1.2f}, Vec3{0.9f, -0.3f, 0.6f}, Vec3{-1.1f, 0.1f, 0.2f}}) {
+        camera->SetPosition(from);
+        camera->SetRotation(Quat::LookRotation(Vec3{0, 0.1f, 0} - from));
+        child->FindDeep("foot_l")->SetLocalEuler({40, 20, 0});
+        child->FindDeep("knee_r")->SetLocalEuler({-60, 0, 0});
+        child->FindDeep("foot_r")->SetLocalEuler({-30, 0, 35});
+        EXPECT_TRUE(picture(FaceCull::Back).pixels == picture(FaceCull::None).pixels) << from.x;
+    }
 }
 
 TEST_F(RiggedChild, ItsFaceIsOfOneToneFromTheBrowsToTheChinUnderTheLightsOfItsGames) {

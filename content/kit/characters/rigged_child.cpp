@@ -2,6 +2,10 @@
 #include "content/kit/models/model.h"
 #include "engine/scene/scene_object.h"
 
+#include <array>
+#include <cmath>
+#include <map>
+
 namespace Quorbel::Kit {
 
 using namespace ChildMaking;
@@ -53,11 +57,69 @@ Ref<SkinnedMesh> BodyMesh(const ChildLooks& looks) {
     return builder.Done(RIM);
 }
 
-/// One material a sub-mesh: the surface, lit, and the outline. Their colours are the vertices'. The body is closed, so
-/// its faces that turn away are hidden and left out; the rest is seen from both sides, since hair, brows and clothes
-/// are open shells and the face's marks lie on it.
+/// Whether the faces are closed: each side of one runs along one other face the other way, of the same bone, where
+/// vertices of one place count as one. Faces with two corners at one place have no sides.
+bool Closed(const SkinnedMesh& mesh, std::span<const int> triangles) {
+    using Place = std::array<int32_t, 3>;
+    const auto placeOf = [&](int vertex) {
+        const Vec3 at = mesh.vertices[vertex];
+        return Place{int32_t(std::lround(at.x * 1e5f)), int32_t(std::lround(at.y * 1e5f)),
+                     int32_t(std::lround(at.z * 1e5f))};
+    };
+    std::map<std::pair<Place, Place>, std::pair<int, int>> sides; // How often each runs so, and its bone.
+    for (size_t first = 0; first + 2 < triangles.size(); first += 3) {
+        const int bone = mesh.boneWeights[triangles[first]].bone0;
+        const Place corners[3] = {placeOf(triangles[first]), placeOf(triangles[first + 1]),
+                                  placeOf(triangles[first + 2])};
+        if (corners[0] == corners[1] || corners[1] == corners[2] || corners[2] == corners[0])
+            continue;
+        for (int corner = 0; corner < 3; ++corner) {
+            if (mesh.boneWeights[triangles[first + size_t(corner)]].bone0 != bone)
+                return false;
+            auto& [count, owner] = sides[{corners[corner], corners[(corner + 1) % 3]}];
+            count += 1;
+            owner = bone;
+        }
+    }
+    for (const auto& [side, seen] : sides) {
+        const auto back = sides.find({side.second, side.first});
+        if (seen.first != 1 || back == sides.end() || back->second.first != 1 || back->second.second != seen.second)
+            return false;
+    }
+    return true;
+}
+
+/// Whether no pose shows the back of a face of the mesh's surface: it takes no shapes, each of its vertices moves with
+/// one bone alone, and each of its shapes at each of its levels, and the rest of it, is closed and moves with one.
+bool ShowsNoBack(const SkinnedMesh& mesh) {
+    if (!mesh.blendShapes.Empty() || mesh.boneWeights.Count() != mesh.vertices.Count() || mesh.vertices.Empty())
+        return false;
+    for (const BoneWeight& weight : mesh.boneWeights)
+        if (weight.weight0 != 1)
+            return false;
+    const std::span<const int> surface = mesh.SubMeshTriangles(0);
+    const int start = int(surface.data() - mesh.triangles.Data()), end = start + int(surface.size());
+    std::vector<int> rest;
+    int next = start;
+    for (int section = 0; section < mesh.sections.Count(); ++section) {
+        const MeshSection& shape = mesh.sections[section];
+        if (shape.subMesh != 0)
+            continue;
+        for (int level = 0; level < mesh.LevelCount(section); ++level)
+            if (!Closed(mesh, mesh.SectionTriangles(level, section)))
+                return false;
+        rest.insert(rest.end(), mesh.triangles.Data() + next, mesh.triangles.Data() + shape.firstIndex);
+        next = shape.firstIndex + shape.indexCount;
+    }
+    rest.insert(rest.end(), mesh.triangles.Data() + std::min(next, end), mesh.triangles.Data() + end);
+    return Closed(mesh, rest);
+}
+
+/// One material a sub-mesh: the surface, lit, and the outline. Their colours are the vertices'. The body is closed, and
+/// so are shoes, so their faces that turn away are hidden and left out; the rest is seen from both sides, since hair,
+/// brows and clothes are open shells and the face's marks lie on it.
 List<Ref<Material>> ChildMaterials(const Ref<SkinnedMesh>& mesh) {
-    const bool closed = mesh->name == ChildRig::BODY;
+    const bool closed = mesh->name == ChildRig::BODY || ShowsNoBack(*mesh);
     const Ref<Material> surface = ModelSurface("child", Inks::WHITE, closed ? FaceCull::Back : FaceCull::None);
     if (mesh->FindSubMesh("outline") < 0)
         return {surface};
