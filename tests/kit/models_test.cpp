@@ -433,6 +433,24 @@ TEST(ModelShapes, FacesBuriedInAnotherSolidShapeAreLeftOutAtEveryLevelAndNoOther
     EXPECT_EQ(left->sections[0].radius, made->sections[0].radius);
 }
 
+TEST(ModelShapes, AnExtrusionOfAConvexOutlineBuriesWhatLiesInItAndAStarDoesNot) {
+    const Model prism = Model::Extrusion("triangle", 2, 1, Inks::RED, "prism");
+    const Model star = Model::Extrusion("star", 2, 1, Inks::RED, "star");
+    ASSERT_TRUE(prism.Parts()[0].holds);
+    EXPECT_FALSE(star.Parts()[0].holds);
+    const Model bead = Model::Sphere(0.2f, Inks::BLUE, "bead");
+    EXPECT_TRUE(prism.With(bead).WithoutBuriedFaces().Parts()[1].indices.empty());
+    EXPECT_EQ(star.With(bead).WithoutBuriedFaces().Parts()[1].indices.size(), bead.Parts()[0].indices.size());
+    // The ball held lies inside every face's plane.
+    const Model::Ball held = *prism.Parts()[0].holds;
+    const Ref<Mesh> mesh = prism.MakeMesh();
+    for (int first = 0; first < mesh->triangles.Count(); first += 3) {
+        const Vec3 a = mesh->vertices[mesh->triangles[first]], b = mesh->vertices[mesh->triangles[first + 1]],
+                   c = mesh->vertices[mesh->triangles[first + 2]];
+        EXPECT_GE(Vec3::Dot(Vec3::Cross(b - a, c - a).Normalized(), a - held.center), held.radius);
+    }
+}
+
 TEST(ModelShapes, AnOutlineLosesItsFacesBuriedInTheModelButARoundPartsStaysClosed) {
     // A plate half in a box and a ball half in it: the plate's hull loses its face inside the box, and the ball's,
     // which the renderer sends as a rim while it is closed, keeps every face.

@@ -511,7 +511,15 @@ Model Model::Extrusion(const std::vector<Vec2>& given, float depth, Ink ink, con
                       wall(outline[next], rim, end, to, 0.5f), wall(inset[next], z, face, to, v), side + face);
         }
     }
-    return model;
+    // Of a convex outline the shape is convex too, its bevels sloping in from the sides to the faces, and holds a ball
+    // about the outline's middle.
+    for (size_t i = 0; i < count; ++i)
+        if (Vec2::Cross(outline[(i + 1) % count] - outline[i], outline[(i + 2) % count] - outline[(i + 1) % count]) < 0)
+            return model;
+    Vec2 middle;
+    for (const Vec2 point : outline)
+        middle += point / float(count);
+    return ModelMaker::Solid(model, {middle.x, middle.y, 0});
 }
 
 Model Model::Extrusion(const std::string& shapeName, float size, float depth, Ink ink, const std::string& part) {
