@@ -138,6 +138,10 @@ class DrawList {
 public:
     /// The camera that is drawing; absent for an overlay.
     virtual Ref<Camera> CurrentCamera() const = 0;
+    /// Tells one picture from another, each later one a greater number; 0 where it is not known. While one picture is
+    /// made nothing changes a mesh but the renderer that bends its own copy as it adds itself, so what a drawable
+    /// finds of a mesh that it does not bend holds for the rest of the picture.
+    virtual uint64_t PictureNumber() const { return 0; }
     /// The local-to-world transform of everything added from now on.
     virtual void SetTransform(const Mat4& localToWorld) = 0;
     /// Where the camera sees from, in the space of that transform: a point (w 1), or for an orthographic camera the

@@ -7,6 +7,7 @@
 #include "engine/render/shade.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -235,6 +236,56 @@ std::shared_ptr<const HullRim> RimOf(const Mesh& mesh, std::span<const int> tria
         kept.corners.push_back(normals[index]);
     }
     return rim;
+}
+
+/// A mesh's vertex lists as they were when last looked at, so that all the parts that draw it find whether they have
+/// changed since with one comparison of each list as a whole, once a picture.
+struct MeshLook {
+    uint64_t picture = 0; ///< When it was last looked at.
+    uint64_t version = 0; ///< New whenever the lists were found changed, and never given to another mesh.
+    std::vector<Vec3> vertices, normals;
+    std::vector<Vec2> uvs;
+    std::vector<Color> colors;
+};
+
+/// By the meshes' instance ids, which a later mesh never takes again; forgotten when not looked at for a while.
+thread_local std::unordered_map<int, MeshLook> t_looks;
+thread_local uint64_t t_lastSweep = 0;
+std::atomic<uint64_t> t_lastVersion;
+constexpr uint64_t FORGOTTEN_AFTER = 64;
+
+template <class T>
+bool SameList(const std::vector<T>& kept, const PackedList<T>& now) {
+    return kept.size() == now.size() &&
+           (kept.empty() || std::memcmp(kept.data(), now.Data(), kept.size() * sizeof(T)) == 0);
+}
+
+template <class T>
+void TakeList(std::vector<T>& kept, const PackedList<T>& now) {
+    kept.assign(now.Data(), now.Data() + now.size());
+}
+
+/// A number that stays the same for as long as the mesh's vertices, normals, texture coordinates and colours stay the
+/// same to the bit. `picture` tells the picture being made (DrawList::PictureNumber): a mesh is looked at once in
+/// each, unless `bent` says that the renderer bends it as it draws, or the picture is not known.
+uint64_t VersionOf(const Mesh& mesh, uint64_t picture, bool bent) {
+    if (picture != 0 && (picture > t_lastSweep + FORGOTTEN_AFTER || picture < t_lastSweep)) {
+        std::erase_if(t_looks, [&](const auto& entry) { return entry.second.picture + FORGOTTEN_AFTER < picture; });
+        t_lastSweep = picture;
+    }
+    MeshLook& look = t_looks[mesh.InstanceId()];
+    if (picture != 0 && look.picture == picture && !bent)
+        return look.version;
+    look.picture = picture;
+    if (look.version != 0 && SameList(look.vertices, mesh.vertices) && SameList(look.normals, mesh.normals) &&
+        SameList(look.uvs, mesh.uvs) && SameList(look.colors, mesh.colors))
+        return look.version;
+    TakeList(look.vertices, mesh.vertices);
+    TakeList(look.normals, mesh.normals);
+    TakeList(look.uvs, mesh.uvs);
+    TakeList(look.colors, mesh.colors);
+    look.version = ++t_lastVersion;
+    return look.version;
 }
 
 }
@@ -506,12 +557,13 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
 /// What a part was made of, and, for a lit one, its tones: every triangle of the part, facing the camera or not, so
 /// that it serves as the camera moves. Its vertices are the part's own, numbered as the triangles first name them.
 struct MeshRenderer::KeptPart {
-    std::vector<int> taken; ///< The mesh's vertex for each of the part's.
-    int mostTaken = -1;     ///< The greatest of them.
+    int meshId = 0;           ///< The instance id of the mesh it was taken from.
+    uint64_t meshVersion = 0; ///< Of that mesh's vertex lists, as VersionOf gave it.
+    std::vector<int> shown;   ///< The mesh's triangles that it was taken from.
     /// Shared with the coats of an unlit part, and so made anew rather than changed.
     std::shared_ptr<std::vector<Vertex>> vertices = std::make_shared<std::vector<Vertex>>();
     std::vector<Vec3> normals;
-    bool lit = false, withUvs = false, withColors = false;
+    bool lit = false;
     std::vector<int> indices; ///< The part's triangles in its own vertices.
     Mat4 localToWorld;
     Vec3 towardLight;
@@ -527,34 +579,27 @@ struct MeshRenderer::KeptPart {
     std::vector<SectionRun> runs;       ///< Of the sections, with the boxes round them, as last drawn.
     std::shared_ptr<const HullRim> rim; ///< Of a hull, once found.
 
-    bool Matches(const Mesh& mesh, std::span<const int> shownTriangles, const Mat4& transform, const Light* key) const {
-        const int count = mesh.vertices.Count();
-        if (mostTaken >= count || lit != (key != nullptr) || withUvs != (mesh.uvs.Count() == count) ||
-            withColors != (mesh.colors.Count() == count) || shownTriangles.size() != indices.size())
+    /// Whether the part is what it was taken from: the same triangles of the same mesh, whose vertex lists are as
+    /// they were (`version`), and for a lit part the same transform and light.
+    bool Matches(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, const Mat4& transform,
+                 const Light* key) const {
+        if (meshId != mesh.InstanceId() || meshVersion != version || lit != (key != nullptr) ||
+            shownTriangles.size() != shown.size())
             return false;
         if (key && (!SameBits(transform, localToWorld) || !SameBits(key->TowardLight(), towardLight) ||
                     !SameBits(key->color * key->intensity, keyColor) ||
                     !SameBits(RenderSettings::ambientLight.Get(), ambient) || RenderSettings::tones.Get() != tones))
             return false;
-        for (size_t index = 0; index < indices.size(); ++index)
-            if (taken[size_t(indices[index])] != shownTriangles[index])
-                return false;
-        const Vec3 *positions = mesh.vertices.Data(), *meshNormals = mesh.normals.Data();
-        const Vec2* uvs = mesh.uvs.Data();
-        const Color* colors = mesh.colors.Data();
-        for (size_t index = 0; index < taken.size(); ++index) {
-            const size_t from = size_t(taken[index]);
-            const Vertex& vertex = (*vertices)[index];
-            if (!SameBits(positions[from], vertex.position) || (lit && !SameBits(meshNormals[from], normals[index])) ||
-                (withUvs && !SameBits(uvs[from], vertex.uv)) || (withColors && !SameBits(colors[from], vertex.color)))
-                return false;
-        }
-        return true;
+        return shown.empty() || std::memcmp(shown.data(), shownTriangles.data(), shown.size() * sizeof(int)) == 0;
     }
 
     /// Takes what the part is now, to be made if it is the same at the next drawing.
-    void Take(const Mesh& mesh, std::span<const int> shownTriangles, const Mat4& transform, const Light* key) {
+    void Take(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, const Mat4& transform,
+              const Light* key) {
         const int count = mesh.vertices.Count();
+        meshId = mesh.InstanceId();
+        meshVersion = version;
+        shown.assign(shownTriangles.begin(), shownTriangles.end());
         lit = key != nullptr;
         if (key) {
             localToWorld = transform;
@@ -563,24 +608,19 @@ struct MeshRenderer::KeptPart {
             ambient = RenderSettings::ambientLight.Get();
             tones = RenderSettings::tones.Get();
         }
-        withUvs = mesh.uvs.Count() == count;
-        withColors = mesh.colors.Count() == count;
+        const bool withUvs = mesh.uvs.Count() == count, withColors = mesh.colors.Count() == count;
         made = false;
         rim.reset();
         keyTones.reset();
         coats = {};
-        taken.clear();
         vertices = std::make_shared<std::vector<Vertex>>();
         normals.clear();
         indices.clear();
         std::vector<int> local(size_t(count), -1);
-        mostTaken = -1;
         for (int index : shownTriangles) {
             int& at = local[size_t(index)];
             if (at < 0) {
-                at = int(taken.size());
-                taken.push_back(index);
-                mostTaken = std::max(mostTaken, index);
+                at = int(vertices->size());
                 vertices->push_back({mesh.vertices[index], withUvs ? mesh.uvs[index] : Vec2{0, 0},
                                      withColors ? mesh.colors[index] : Color{1, 1, 1, 1}});
                 if (lit)
@@ -596,7 +636,7 @@ struct MeshRenderer::KeptPart {
         if (key)
             keyTones = TonesOf(normals, localToWorld, *key);
         // Kept for as long as the part stays the same, so held in no more room than they take.
-        for (std::vector<int>* numbers : {&taken, &indices})
+        for (std::vector<int>* numbers : {&shown, &indices})
             numbers->shrink_to_fit();
         vertices->shrink_to_fit();
         normals.shrink_to_fit();
@@ -640,11 +680,13 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
         kept = std::make_unique<KeptPart>();
     // Triangles that match what was taken name only vertices that the mesh has; others are looked at before they are
     // taken, and a part that names one that it lacks is drawn anew, which tells of it.
-    if (!kept->Matches(shown, triangles, localToWorld, key)) {
+    // A renderer that bends its mesh bends it as it draws, so it is looked at in each part.
+    const uint64_t version = VersionOf(shown, out.PictureNumber(), &shown != mesh.Get());
+    if (!kept->Matches(shown, version, triangles, localToWorld, key)) {
         for (int index : triangles)
             if (index < 0 || index >= shown.vertices.Count())
                 return false;
-        kept->Take(shown, triangles, localToWorld, key);
+        kept->Take(shown, version, triangles, localToWorld, key);
         return false;
     }
     if (!kept->made)

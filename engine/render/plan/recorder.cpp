@@ -78,6 +78,12 @@ Vec4 ToClip(const Mat4& toClip, Vec3 p) {
     return ClipPlacer(toClip)(p);
 }
 
+/// How many plans have begun, on any thread.
+std::atomic<uint64_t>& Pictures() {
+    static std::atomic<uint64_t> count;
+    return count;
+}
+
 /// The newest stamp of kept vertices when the last plan was finished.
 std::atomic<uint64_t>& ShownStamps() {
     static std::atomic<uint64_t> stamp;
@@ -87,7 +93,7 @@ std::atomic<uint64_t>& ShownStamps() {
 }
 
 Recorder::Recorder(Plan& plan, const Texture* target)
-    : m_plan(plan), m_target(target), m_shownStamps(ShownStamps().load()) {}
+    : m_plan(plan), m_target(target), m_picture(++Pictures()), m_shownStamps(ShownStamps().load()) {}
 
 void Recorder::BeginView(Ref<Camera> camera, const Mat4& worldToClip, Rect viewport) {
     Erase(m_spriteMask);

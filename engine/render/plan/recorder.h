@@ -27,6 +27,7 @@ public:
     void Finish();
 
     Ref<Camera> CurrentCamera() const override;
+    uint64_t PictureNumber() const override { return m_picture; }
     void SetTransform(const Mat4& localToWorld) override;
     std::optional<Vec4> Viewpoint() const override;
     bool IsOutOfView(const Bounds& local) const override;
@@ -91,6 +92,7 @@ private:
 
     Plan& m_plan;
     const Texture* m_target;
+    uint64_t m_picture;
     std::vector<int> m_renumbered;
     std::vector<Vec2> m_onScreen;
     /// For kept vertices: in which of their placings each was last placed on the screen.

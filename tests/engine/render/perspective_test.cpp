@@ -230,6 +230,35 @@ TEST_F(Perspective, AKeptPartWhoseMeshLosesTheVerticesItNamesIsNotDrawnFromWhatW
     log.Clear();
 }
 
+TEST_F(Perspective, EveryPartThatDrawsAMeshSharedByManyFollowsItsChangesAtTheNextPicture) {
+    // Unlit, so that nothing but the mesh tells whether what was kept of each part still holds.
+    auto left = Panel(Material::Create({}, WHITE), {-3, 0, 0}, {2, 2});
+    auto right = Panel(Material::Create({}, WHITE), {3, 0, 0}, {2, 2});
+    left->materials[0]->solid = right->materials[0]->solid = true;
+    const Ref<Mesh> mesh = left->mesh;
+    right->mesh = mesh;
+    mesh->colors = List<Color>::Filled(4, RED);
+    const auto drawn = [&](Color color, const char* what) {
+        for (int time = 0; time < 3; ++time) {
+            Display::Invalidate();
+            const Bitmap picture = Display::Capture();
+            EXPECT_EQ(At(picture, {-3.5f, 0.5f, 0}), Pixel::From(color)) << what << ", picture " << time;
+            EXPECT_EQ(At(picture, {3.5f, 0.5f, 0}), Pixel::From(color)) << what << ", picture " << time;
+        }
+    };
+    drawn(RED, "at first");
+    mesh->colors[1] = mesh->colors[0] = mesh->colors[2] = mesh->colors[3] = GREEN;
+    drawn(GREEN, "its colours");
+    // A quarter as wide: the points looked at, near the edges, show what lies behind.
+    for (Vec3& vertex : mesh->vertices)
+        vertex.x *= 0.25f;
+    Display::Invalidate();
+    const Bitmap narrower = Display::Capture();
+    EXPECT_NE(At(narrower, {-3.5f, 0.5f, 0}), Pixel::From(GREEN));
+    EXPECT_NE(At(narrower, {3.5f, 0.5f, 0}), Pixel::From(GREEN));
+    EXPECT_EQ(At(narrower, {-3, 0.5f, 0}), Pixel::From(GREEN));
+}
+
 TEST_F(Perspective, TranslucentThingsGoBackToFrontAfterSolidOnesAndTheLateQueueLast) {
     auto nearer = Panel(Lit({1, 0, 0, 0.5f}, 3000), {0, 0, 0}, {10, 10});
     auto farther = Panel(Lit({0, 1, 0, 0.5f}, 3000), {0, 0, 4}, {10, 10});
