@@ -153,6 +153,11 @@ void KeptVertices::Set(std::shared_ptr<const std::vector<Vertex>> vertices, Colo
         m_lowest = Vec3::Min(m_lowest, vertex.position);
         m_highest = Vec3::Max(m_highest, vertex.position);
     }
+    const size_t each = ColoursEach();
+    m_oneColour = true;
+    for (size_t at = each; at < m_colours.size() && m_oneColour; at += each)
+        m_oneColour =
+            std::equal(m_colours.begin(), m_colours.begin() + ptrdiff_t(each), m_colours.begin() + ptrdiff_t(at));
 }
 
 void KeptVertices::Cut(std::span<const int> indices, TriangleSet& out) const {

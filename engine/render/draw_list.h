@@ -102,6 +102,8 @@ public:
     /// Each vertex's colour as the device takes it, tinted and multiplied by alpha, a byte a channel, red lowest:
     /// vertices of the same colour there have the same number. Lit vertices have ColoursEach in turn, in each tone.
     const std::vector<uint32_t>& Colours() const { return m_colours; }
+    /// Every vertex has the same Colours as the first: each triangle is of one colour at its corners in each tone.
+    bool OneColour() const { return m_oneColour; }
 
 private:
     std::shared_ptr<const std::vector<Vertex>> m_vertices = std::make_shared<const std::vector<Vertex>>();
@@ -112,7 +114,7 @@ private:
     uint64_t m_stamp = 0;
     Bounds m_bounds;
     Vec3 m_lowest, m_highest;
-    bool m_opaque = true, m_invisible = true;
+    bool m_opaque = true, m_invisible = true, m_oneColour = true;
 };
 
 /// Which faces of triangles are left out. A front face is clockwise on the screen.

@@ -692,6 +692,7 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
                 return false;
         return true;
     };
+    const bool oneColour = kept->OneColour();
     bool flat = true;
     uint8_t anyFacts = 0, everyFacts = 0xff;
     float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
@@ -747,7 +748,8 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
             right = std::max(right, highX);
             bottom = std::min(bottom, lowY);
             top = std::max(top, highY);
-            flat &= sameColours(a, b) && sameColours(b, c);
+            if (!oneColour)
+                flat &= sameColours(a, b) && sameColours(b, c);
             written[0] = uint32_t(a);
             written[1] = uint32_t(b);
             written[2] = uint32_t(c);

@@ -569,6 +569,19 @@ TEST_F(Perspective, KeptVerticesShowAsTheyWouldIfHandedOverAnewWhereverTheyStand
         vertex.color = GREEN;
     kept->Set(greener);
     EXPECT_TRUE(shows(GREEN));
+
+    // Colours that blend across each face: a kept triangle of them is not filled in one.
+    std::vector<Vertex> blended = box.vertices;
+    for (size_t index = 0; index < blended.size(); ++index)
+        blended[index].color = index % 3 ? RED : GREEN;
+    kept->Set(blended);
+    place(anew, {-5, 0, 0}, {}, {1, 1, 1});
+    anew->draw = [&](DrawList& out) { out.Triangles(paint, blended, box.indices); };
+    const Bitmap keptBlend = picture(fromKept, anew), handedBlend = picture(anew, fromKept);
+    int differing = 0;
+    for (size_t index = 0; index < keptBlend.pixels.size(); ++index)
+        differing += keptBlend.pixels[index] != handedBlend.pixels[index];
+    EXPECT_LE(differing, 4);
 }
 
 TEST_F(Perspective, AModelDrawnAnewAndThenFromWhatIsKeptIsOnePictureWhichIsNotDrawnTwice) {
