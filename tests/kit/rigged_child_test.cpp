@@ -185,9 +185,9 @@ TEST_F(RiggedChild, FarAwayItsRoundShapesTakeFewerOfTheirOwnVerticesWhichTheBone
                 ASSERT_TRUE(own[size_t(index)]) << index;
             EXPECT_LT(level.triangles.Count(), mesh->triangles.Count());
         }
-        EXPECT_EQ(mesh->FindSubMesh("outline"), 1);
-        EXPECT_TRUE(
-            std::ranges::any_of(mesh->sections, [](const MeshSection& section) { return section.subMesh == 1; }));
+        EXPECT_EQ(mesh->FindSubMesh("outline"), mesh->SubMeshCount() - 1);
+        EXPECT_TRUE(std::ranges::any_of(
+            mesh->sections, [&](const MeshSection& section) { return section.subMesh == mesh->SubMeshCount() - 1; }));
     }
 
     // Far away the child is drawn in fewer triangles; near, whole.
@@ -233,8 +233,13 @@ TEST_F(RiggedChild, ItsClosedPartsThatMoveWithOneBoneHideTheirBacksInEveryPose) 
     };
     EXPECT_EQ(cull("trainers"), FaceCull::Back);
     EXPECT_EQ(cull(ChildRig::BODY), FaceCull::Back);
-    for (const char* open : {"shorts", "cap", ChildRig::FACE, ChildRig::HAIR1, ChildRig::EYEBROW})
+    EXPECT_EQ(cull(ChildRig::FACE), FaceCull::Back) << "the head";
+    for (const char* open : {"shorts", "cap", ChildRig::HAIR1, ChildRig::EYEBROW})
         EXPECT_EQ(cull(open), FaceCull::None) << open;
+    const auto face = child->FindDeep(ChildRig::FACE)->Get<SkinnedMeshRenderer>();
+    ASSERT_EQ(face->materials.Count(), 3);
+    EXPECT_EQ(face->SharedMesh()->subMeshes[1].name, "marks");
+    EXPECT_EQ(face->materials[1]->cull, FaceCull::None) << "the marks, which the face's shapes move";
     // Boots bend at the ankle; shoes with a hole, a vertex shared by two bones or a shape of their own show both sides.
     const ChildPart trainers = Outfits::Trainers();
     const auto changed = [&](const std::function<void(SkinnedMesh&)>& change) {

@@ -176,7 +176,7 @@ public:
         });
     }
 
-    /// What is built from here on has no outline: the marks of the face.
+    /// What is built from here on has no outline: the marks of the face, which are a sub-mesh of their own, "marks".
     void EndOutline() { m_outlined = m_mesh->triangles.Count(); }
 
     /// With an outline `rim` wide, as the pictures have: the shape again, pushed out along its normals, in a darker
@@ -184,10 +184,14 @@ public:
     /// them as the shape does.
     Ref<SkinnedMesh> Done(float rim = 0) {
         m_mesh->RecalculateNormals();
-        if (rim <= 0)
-            return m_mesh;
         SkinnedMesh& mesh = *m_mesh;
         const int outlined = m_outlined < 0 ? mesh.triangles.Count() : m_outlined;
+        if (outlined > 0 && outlined < mesh.triangles.Count()) {
+            mesh.subMeshes.Add({"", 0, outlined});
+            mesh.subMeshes.Add({"marks", outlined, mesh.triangles.Count() - outlined});
+        }
+        if (rim <= 0)
+            return m_mesh;
         std::vector<int> hull(size_t(mesh.vertices.Count()), -1);
         std::vector<int> indices;
         for (int index = 0; index < outlined; ++index) {
@@ -210,7 +214,7 @@ public:
             MeshSection outline = mesh.sections[section];
             if (outline.firstIndex + outline.indexCount > outlined)
                 break;
-            outline.subMesh = 1;
+            outline.subMesh = mesh.SubMeshCount() - 1;
             outline.firstIndex += start;
             mesh.sections.Add(outline);
             for (MeshLevel& level : mesh.levels) {

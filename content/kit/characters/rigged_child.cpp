@@ -89,21 +89,28 @@ bool Closed(const SkinnedMesh& mesh, std::span<const int> triangles) {
     return true;
 }
 
-/// Whether no pose shows the back of a face of the mesh's surface: it takes no shapes, each of its vertices moves with
-/// one bone alone, and each of its shapes at each of its levels, and the rest of it, is closed and moves with one.
-bool ShowsNoBack(const SkinnedMesh& mesh) {
-    if (!mesh.blendShapes.Empty() || mesh.boneWeights.Count() != mesh.vertices.Count() || mesh.vertices.Empty())
+/// Whether no pose shows the back of a face of the sub-mesh: no blend shape moves its vertices, each of which moves
+/// with one bone alone, and each of its shapes at each of its levels, and the rest of it, is closed and moves with one.
+bool ShowsNoBack(const SkinnedMesh& mesh, int subMesh) {
+    if (mesh.boneWeights.Count() != mesh.vertices.Count() || mesh.vertices.Empty())
         return false;
-    for (const BoneWeight& weight : mesh.boneWeights)
-        if (weight.weight0 != 1)
+    const std::span<const int> own = mesh.SubMeshTriangles(subMesh);
+    std::vector<uint8_t> named(size_t(mesh.vertices.Count()));
+    for (const int vertex : own)
+        named[size_t(vertex)] = 1;
+    for (const BlendShape& shape : mesh.blendShapes)
+        for (const int vertex : shape.indices)
+            if (named[size_t(vertex)])
+                return false;
+    for (const int vertex : own)
+        if (mesh.boneWeights[vertex].weight0 != 1)
             return false;
-    const std::span<const int> surface = mesh.SubMeshTriangles(0);
-    const int start = int(surface.data() - mesh.triangles.Data()), end = start + int(surface.size());
+    const int start = int(own.data() - mesh.triangles.Data()), end = start + int(own.size());
     std::vector<int> rest;
     int next = start;
     for (int section = 0; section < mesh.sections.Count(); ++section) {
         const MeshSection& shape = mesh.sections[section];
-        if (shape.subMesh != 0)
+        if (shape.subMesh != subMesh)
             continue;
         for (int level = 0; level < mesh.LevelCount(section); ++level)
             if (!Closed(mesh, mesh.SectionTriangles(level, section)))
@@ -115,15 +122,20 @@ bool ShowsNoBack(const SkinnedMesh& mesh) {
     return Closed(mesh, rest);
 }
 
-/// One material a sub-mesh: the surface, lit, and the outline. Their colours are the vertices'. The body is closed, and
-/// so are shoes, so their faces that turn away are hidden and left out; the rest is seen from both sides, since hair,
-/// brows and clothes are open shells and the face's marks lie on it.
+/// One material a sub-mesh: the surface, lit, the face's marks, and the outline. Their colours are the vertices'. The
+/// body is closed, and so are the head and shoes, so their faces that turn away are hidden and left out; the rest is
+/// seen from both sides, since hair, brows and clothes are open shells and the face's marks lie on it.
 List<Ref<Material>> ChildMaterials(const Ref<SkinnedMesh>& mesh) {
-    const bool closed = mesh->name == ChildRig::BODY || ShowsNoBack(*mesh);
-    const Ref<Material> surface = ModelSurface("child", Inks::WHITE, closed ? FaceCull::Back : FaceCull::None);
-    if (mesh->FindSubMesh("outline") < 0)
-        return {surface};
-    return {surface, ModelOutline(Inks::WHITE)};
+    List<Ref<Material>> materials;
+    for (int part = 0; part < mesh->SubMeshCount(); ++part) {
+        if (part > 0 && mesh->subMeshes[part].name == "outline") {
+            materials.Add(ModelOutline(Inks::WHITE));
+            continue;
+        }
+        const bool closed = (part == 0 && mesh->name == ChildRig::BODY) || ShowsNoBack(*mesh, part);
+        materials.Add(ModelSurface("child", Inks::WHITE, closed ? FaceCull::Back : FaceCull::None));
+    }
+    return materials;
 }
 
 void Attach(const Ref<SceneObject>& parent, const std::string& name, const Ref<SkinnedMesh>& mesh,
