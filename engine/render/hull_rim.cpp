@@ -98,10 +98,12 @@ void HullRim::Find(const Vec3* positions, const Vec3* normals, std::span<const i
     const size_t count = indices.size() / 3;
     balls.clear();
     faceBalls.assign(count, -1);
-    vertexBalls.clear();
     if (!(width > 0) || count == 0)
         return;
     std::vector<Vec3> middles(count);
+    // For each vertex that the faces name, the ball it took, -1 for none; -2 for one not yet looked at. Only the
+    // faces' balls are kept.
+    std::vector<int> vertexBalls;
 
     // Each face's corners as places, and its plane.
     Places places(positions, normals, width);
@@ -261,8 +263,6 @@ void HullRim::Find(const Vec3* positions, const Vec3* normals, std::span<const i
                 faceBalls[size_t(face)] = ball;
         }
     }
-    for (int& ball : vertexBalls)
-        ball = std::max(ball, -1);
 }
 
 void HullRim::Look(Vec3 eye, float margin, std::vector<Seen>& seen) const {

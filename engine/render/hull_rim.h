@@ -25,10 +25,9 @@ inline constexpr const char* HULL_WIDTH = "_Hull_Width";
 /// corners took one ball is hidden where the ray from the eye to each of them, and so to every point of it, passes
 /// through that ball. A face of a piece that is open is always drawn, as is one whose corners took no ball or several.
 struct HullRim {
-    std::vector<Vec4> balls;      ///< Middles and radii.
-    std::vector<int> vertexBalls; ///< For each vertex that the faces name, its ball; -1 for none.
-    std::vector<int> faceBalls;   ///< For each face, the ball that its corners took; -1 for none.
-    float width = 0;              ///< What the rim was found for.
+    std::vector<Vec4> balls;    ///< Middles and radii.
+    std::vector<int> faceBalls; ///< For each face, the ball that its corners took; -1 for none.
+    float width = 0;            ///< What the rim was found for.
 
     /// Finds the rim of the faces that the indices give, three a face, over vertices with one normal each.
     void Find(const Vec3* positions, const Vec3* normals, std::span<const int> indices, float width);

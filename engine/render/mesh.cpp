@@ -193,7 +193,8 @@ struct FoundRim {
     const Mesh* mesh;
     float width;
     std::vector<int> triangles;
-    std::vector<Vec3> corners; ///< The position and normal of each corner of the triangles, in turn.
+    std::vector<int> named;      ///< The vertices that the triangles name, each once, rising.
+    std::vector<Vec3> positions; ///< The position and normal of each of those, in turn.
     std::shared_ptr<const HullRim> rim;
 };
 
@@ -216,9 +217,9 @@ std::shared_ptr<const HullRim> RimOf(const Mesh& mesh, std::span<const int> tria
         if (known.mesh != &mesh || !SameBits(known.width, width) || !std::ranges::equal(known.triangles, triangles))
             continue;
         bool same = true;
-        for (size_t corner = 0; corner < triangles.size() && same; ++corner)
-            same = SameBits(known.corners[corner * 2], positions[triangles[corner]]) &&
-                   SameBits(known.corners[corner * 2 + 1], normals[triangles[corner]]);
+        for (size_t at = 0; at < known.named.size() && same; ++at)
+            same = SameBits(known.positions[at * 2], positions[known.named[at]]) &&
+                   SameBits(known.positions[at * 2 + 1], normals[known.named[at]]);
         if (same)
             return known.rim;
     }
@@ -229,11 +230,17 @@ std::shared_ptr<const HullRim> RimOf(const Mesh& mesh, std::span<const int> tria
         t_rims.clear();
         t_rimFaces = triangles.size() / 3;
     }
-    FoundRim& kept = t_rims[hash].emplace_back(FoundRim{&mesh, width, {triangles.begin(), triangles.end()}, {}, rim});
-    kept.corners.reserve(triangles.size() * 2);
-    for (const int index : triangles) {
-        kept.corners.push_back(positions[index]);
-        kept.corners.push_back(normals[index]);
+    // A vertex is held once, however many corners it is of: most are of six.
+    FoundRim& kept =
+        t_rims[hash].emplace_back(FoundRim{&mesh, width, {triangles.begin(), triangles.end()}, {}, {}, rim});
+    kept.named = kept.triangles;
+    std::ranges::sort(kept.named);
+    kept.named.erase(std::ranges::unique(kept.named).begin(), kept.named.end());
+    kept.named.shrink_to_fit();
+    kept.positions.reserve(kept.named.size() * 2);
+    for (const int index : kept.named) {
+        kept.positions.push_back(positions[index]);
+        kept.positions.push_back(normals[index]);
     }
     return rim;
 }
