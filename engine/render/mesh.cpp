@@ -561,88 +561,61 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
         HoldBalls(out, *shown, t_runs, anyHidden, hiddenFaces);
 }
 
-/// What a part was made of, and, for a lit one, its tones: every triangle of the part, facing the camera or not, so
-/// that it serves as the camera moves. Its vertices are the part's own, numbered as the triangles first name them.
-struct MeshRenderer::KeptPart {
+namespace {
+
+/// What a part is made of, taken from its mesh: its vertices and, once it is kept, the planes of its faces. It is
+/// shared by the parts of the copies of a model that show the same triangles of it, and stays a part's while only
+/// its place or its light change, so it is never changed once taken but to be made.
+struct KeptShape {
     int meshId = 0;           ///< The instance id of the mesh it was taken from.
     uint64_t meshVersion = 0; ///< Of that mesh's vertex lists, as VersionOf gave it.
-    std::vector<int> shown;   ///< The mesh's triangles that it was taken from.
-    /// Shared with the coats of an unlit part, and so made anew rather than changed.
-    std::shared_ptr<std::vector<Vertex>> vertices = std::make_shared<std::vector<Vertex>>();
-    std::vector<Vec3> normals;
     bool lit = false;
-    std::vector<int> indices; ///< The part's triangles in its own vertices.
-    Mat4 localToWorld;
-    Vec3 towardLight;
-    Color keyColor, ambient;
-    int tones = 0;
+    std::vector<int> shown; ///< The mesh's triangles that it was taken from.
+    /// Shared with the coats of an unlit part.
+    std::shared_ptr<std::vector<Vertex>> vertices = std::make_shared<std::vector<Vertex>>();
+    std::vector<Vec3> normals; ///< Of a lit shape.
+    std::vector<int> indices;  ///< The triangles in the shape's own vertices.
 
     bool made = false;        ///< What follows is of all the above.
-    uint64_t stamp = 0;       ///< Of what was made.
     std::vector<Vec4> planes; ///< Each triangle's front, as a normal and its distance from the origin along it.
-    Bounds bounds;            ///< Round the part.
-    std::shared_ptr<const KeyTones> keyTones; ///< Of a lit part, where it stands in the light.
-    KeptCoats coats;
-    std::vector<SectionRun> runs;       ///< Of the sections, with the boxes round them, as last drawn.
-    std::shared_ptr<const HullRim> rim; ///< Of a hull, once found.
+    Bounds bounds;            ///< Round the shape.
 
-    /// Whether the part is what it was taken from: the same triangles of the same mesh, whose vertex lists are as
-    /// they were (`version`), and for a lit part the same transform and light.
-    bool Matches(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, const Mat4& transform,
-                 const Light* key) const {
-        if (meshId != mesh.InstanceId() || meshVersion != version || lit != (key != nullptr) ||
-            shownTriangles.size() != shown.size())
-            return false;
-        if (key && (!SameBits(transform, localToWorld) || !SameBits(key->TowardLight(), towardLight) ||
-                    !SameBits(key->color * key->intensity, keyColor) ||
-                    !SameBits(RenderSettings::ambientLight.Get(), ambient) || RenderSettings::tones.Get() != tones))
-            return false;
-        return shown.empty() || std::memcmp(shown.data(), shownTriangles.data(), shown.size() * sizeof(int)) == 0;
+    /// Whether it is of those triangles of that mesh, whose vertex lists are as they were (`version`).
+    bool Of(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, bool litNow) const {
+        return meshId == mesh.InstanceId() && meshVersion == version && lit == litNow &&
+               shownTriangles.size() == shown.size() &&
+               (shown.empty() || std::memcmp(shown.data(), shownTriangles.data(), shown.size() * sizeof(int)) == 0);
     }
 
-    /// Takes what the part is now, to be made if it is the same at the next drawing.
-    void Take(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, const Mat4& transform,
-              const Light* key) {
+    /// What the mesh gives for those triangles now. Their vertices are those that the mesh has.
+    static std::shared_ptr<KeptShape> Take(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles,
+                                           bool lit) {
+        auto shape = std::make_shared<KeptShape>();
         const int count = mesh.vertices.Count();
-        meshId = mesh.InstanceId();
-        meshVersion = version;
-        shown.assign(shownTriangles.begin(), shownTriangles.end());
-        lit = key != nullptr;
-        if (key) {
-            localToWorld = transform;
-            towardLight = key->TowardLight();
-            keyColor = key->color * key->intensity;
-            ambient = RenderSettings::ambientLight.Get();
-            tones = RenderSettings::tones.Get();
-        }
+        shape->meshId = mesh.InstanceId();
+        shape->meshVersion = version;
+        shape->lit = lit;
+        shape->shown.assign(shownTriangles.begin(), shownTriangles.end());
         const bool withUvs = mesh.uvs.Count() == count, withColors = mesh.colors.Count() == count;
-        made = false;
-        rim.reset();
-        keyTones.reset();
-        coats = {};
-        vertices = std::make_shared<std::vector<Vertex>>();
-        normals.clear();
-        indices.clear();
         std::vector<int> local(size_t(count), -1);
+        std::vector<Vertex>& vertices = *shape->vertices;
         for (int index : shownTriangles) {
             int& at = local[size_t(index)];
             if (at < 0) {
-                at = int(vertices->size());
-                vertices->push_back({mesh.vertices[index], withUvs ? mesh.uvs[index] : Vec2{0, 0},
-                                     withColors ? mesh.colors[index] : Color{1, 1, 1, 1}});
+                at = int(vertices.size());
+                vertices.push_back({mesh.vertices[index], withUvs ? mesh.uvs[index] : Vec2{0, 0},
+                                    withColors ? mesh.colors[index] : Color{1, 1, 1, 1}});
                 if (lit)
-                    normals.push_back(mesh.normals[index]);
+                    shape->normals.push_back(mesh.normals[index]);
             }
-            indices.push_back(at);
+            shape->indices.push_back(at);
         }
+        return shape;
     }
 
-    /// Finds how a lit part's vertices face the key; the device then picks their tones.
-    void Make(const Light* key) {
-        static uint64_t last = 0;
-        if (key)
-            keyTones = TonesOf(normals, localToWorld, *key);
-        // Kept for as long as the part stays the same, so held in no more room than they take.
+    /// Finds the planes of its faces and its bounds, once it is kept.
+    void Make() {
+        // Kept for as long as the shape stays the same, so held in no more room than they take.
         for (std::vector<int>* numbers : {&shown, &indices})
             numbers->shrink_to_fit();
         vertices->shrink_to_fit();
@@ -660,6 +633,100 @@ struct MeshRenderer::KeptPart {
         for (const Vertex& vertex : *vertices)
             positions.push_back(vertex.position);
         bounds = BoundsOf(positions.data(), indices);
+        made = true;
+    }
+};
+
+/// Shapes taken, by a hash of their mesh, its version and the triangles, while some part holds them.
+thread_local std::unordered_map<uint64_t, std::vector<std::weak_ptr<KeptShape>>> t_shapes;
+thread_local size_t t_shapesTaken = 0;
+
+/// The shape that those triangles of the mesh give now: one that a part holds already where there is one, so that
+/// the copies of a model keep their vertices once.
+std::shared_ptr<KeptShape> ShapeOf(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, bool lit) {
+    uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+    mix(uint64_t(uint32_t(mesh.InstanceId())));
+    mix(version);
+    mix(uint64_t(lit));
+    for (const int index : shownTriangles)
+        mix(uint32_t(index));
+    std::vector<std::weak_ptr<KeptShape>>& found = t_shapes[hash];
+    std::erase_if(found, [](const std::weak_ptr<KeptShape>& shape) { return shape.expired(); });
+    for (const std::weak_ptr<KeptShape>& known : found)
+        if (std::shared_ptr<KeptShape> shape = known.lock(); shape && shape->Of(mesh, version, shownTriangles, lit))
+            return shape;
+    std::shared_ptr<KeptShape> shape = KeptShape::Take(mesh, version, shownTriangles, lit);
+    found.push_back(shape);
+    // Now and then, the hashes of shapes that no part holds any more go.
+    if (++t_shapesTaken % 4096 == 0)
+        std::erase_if(t_shapes, [](const auto& entry) {
+            return std::ranges::all_of(entry.second, [](const auto& known) { return known.expired(); });
+        });
+    return shape;
+}
+
+}
+
+/// What a part was made of, and, for a lit one, its tones: every triangle of the part, facing the camera or not, so
+/// that it serves as the camera moves. Its vertices are the shape's, numbered as the triangles first name them.
+struct MeshRenderer::KeptPart {
+    std::shared_ptr<KeptShape> shape;
+    bool lit = false;
+    Mat4 localToWorld;
+    Vec3 towardLight;
+    Color keyColor, ambient;
+    int tones = 0;
+
+    bool made = false;                        ///< What follows is of all the above.
+    uint64_t stamp = 0;                       ///< Of what was made.
+    std::shared_ptr<const KeyTones> keyTones; ///< Of a lit part, where it stands in the light.
+    KeptCoats coats;
+    std::vector<SectionRun> runs;       ///< Of the sections, with the boxes round them, as last drawn.
+    std::shared_ptr<const HullRim> rim; ///< Of a hull, once found.
+
+    /// Whether the part is what it was taken from: the same triangles of the same mesh, whose vertex lists are as
+    /// they were (`version`), and for a lit part the same transform and light.
+    bool Matches(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, const Mat4& transform,
+                 const Light* key) const {
+        if (!shape || lit != (key != nullptr))
+            return false;
+        if (key && (!SameBits(transform, localToWorld) || !SameBits(key->TowardLight(), towardLight) ||
+                    !SameBits(key->color * key->intensity, keyColor) ||
+                    !SameBits(RenderSettings::ambientLight.Get(), ambient) || RenderSettings::tones.Get() != tones))
+            return false;
+        return shape->Of(mesh, version, shownTriangles, lit);
+    }
+
+    /// Takes what the part is now, to be made if it is the same at the next drawing. A part that has only moved, or
+    /// whose light has changed, keeps its shape.
+    void Take(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, const Mat4& transform,
+              const Light* key) {
+        lit = key != nullptr;
+        if (key) {
+            localToWorld = transform;
+            towardLight = key->TowardLight();
+            keyColor = key->color * key->intensity;
+            ambient = RenderSettings::ambientLight.Get();
+            tones = RenderSettings::tones.Get();
+        }
+        made = false;
+        rim.reset();
+        keyTones.reset();
+        coats = {};
+        if (!shape || !shape->Of(mesh, version, shownTriangles, lit)) {
+            shape.reset();
+            shape = ShapeOf(mesh, version, shownTriangles, lit);
+        }
+    }
+
+    /// Finds how a lit part's vertices face the key; the device then picks their tones.
+    void Make(const Light* key) {
+        static uint64_t last = 0;
+        if (!shape->made)
+            shape->Make();
+        if (key)
+            keyTones = TonesOf(shape->normals, localToWorld, *key);
         runs.clear();
         made = true;
         stamp = ++last;
@@ -701,7 +768,7 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
 
     // The faces that turn away are left out: in front of its plane, the eye sees a face's front. So is what cannot be
     // seen, as a part drawn anew leaves it out.
-    if (out.IsOutOfView(kept->bounds))
+    if (out.IsOutOfView(kept->shape->bounds))
         return true;
     const bool sameRuns = kept->runs.size() == t_runs.size() &&
                           std::ranges::equal(kept->runs, t_runs, [](const SectionRun& a, const SectionRun& b) {
@@ -710,13 +777,13 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     if (!sameRuns) {
         kept->runs = t_runs;
         // As a part drawn anew finds them, from the same positions.
-        const std::vector<Vertex>& vertices = *kept->vertices;
+        const std::vector<Vertex>& vertices = *kept->shape->vertices;
         for (SectionRun& run : kept->runs) {
             if (run.first >= run.end)
                 continue;
-            Vec3 low = vertices[size_t(kept->indices[size_t(run.first)])].position, high = low;
+            Vec3 low = vertices[size_t(kept->shape->indices[size_t(run.first)])].position, high = low;
             for (int at = run.first; at < run.end; ++at) {
-                const Vec3 position = vertices[size_t(kept->indices[size_t(at)])].position;
+                const Vec3 position = vertices[size_t(kept->shape->indices[size_t(at)])].position;
                 low = Vec3::Min(low, position);
                 high = Vec3::Max(high, position);
             }
@@ -724,12 +791,12 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
         }
     }
     static thread_local std::vector<uint8_t> hiddenFaces;
-    const bool anyHidden = HideSections(out, kept->runs, kept->planes.size(), hiddenFaces);
+    const bool anyHidden = HideSections(out, kept->runs, kept->shape->planes.size(), hiddenFaces);
     const std::optional<Vec4> eye = material.cull == FaceCull::None ? std::nullopt : out.Viewpoint();
     const bool keepFronts = material.cull == FaceCull::Back;
     // Of a hull, only the rim round its model: found once for the part kept, from the same positions and normals as a
     // part drawn anew finds it.
-    const float margin = hullWidth > 0 ? RimMargin(out, eye, kept->bounds, localToWorld, hullWidth) : -1;
+    const float margin = hullWidth > 0 ? RimMargin(out, eye, kept->shape->bounds, localToWorld, hullWidth) : -1;
     const bool rimOnly = margin >= 0;
     if (rimOnly && (!kept->rim || !SameBits(kept->rim->width, hullWidth)))
         kept->rim = RimOf(shown, triangles, hullWidth);
@@ -737,14 +804,14 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     static thread_local std::vector<HullRim::Seen> seen;
     if (rimOnly)
         kept->rim->Look(seenFrom, margin, seen);
-    const size_t faces = kept->planes.size();
+    const size_t faces = kept->shape->planes.size();
     static thread_local std::vector<uint8_t> shownFace;
     if (shownFace.size() < faces)
         shownFace.resize(faces);
     uint8_t* const shows = shownFace.data();
     if (eye) {
         const Vec4 from = *eye;
-        const Vec4* planes = kept->planes.data();
+        const Vec4* planes = kept->shape->planes.data();
         for (size_t face = 0; face < faces; ++face)
             shows[face] = SeesFront(planes[face], from) == keepFronts;
     } else {
@@ -755,8 +822,8 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
             shows[face] &= uint8_t(!hiddenFaces[face]);
     if (rimOnly) {
         const HullRim& rim = *kept->rim;
-        const int* corners = kept->indices.data();
-        const Vertex* vertices = kept->vertices->data();
+        const int* corners = kept->shape->indices.data();
+        const Vertex* vertices = kept->shape->vertices->data();
         for (size_t face = 0; face < faces; ++face)
             if (shows[face] &&
                 rim.Hidden(seen, face, seenFrom, vertices[corners[face * 3]].position,
@@ -764,7 +831,7 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
                 shows[face] = 0;
     }
 
-    const std::vector<int>& shownIndices = kept->indices;
+    const std::vector<int>& shownIndices = kept->shape->indices;
     static thread_local std::vector<int> indices;
     if (indices.size() < shownIndices.size())
         indices.resize(shownIndices.size());
@@ -795,7 +862,8 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     const auto shownTriangles = std::span<const int>(indices.data(), size_t(written - indices.data()));
     if (shownTriangles.empty())
         return true;
-    material.DrawKept(out, kept->vertices, shownTriangles, kept->stamp, kept->coats, eye.has_value(), kept->keyTones);
+    material.DrawKept(out, kept->shape->vertices, shownTriangles, kept->stamp, kept->coats, eye.has_value(),
+                      kept->keyTones);
     if (&shown == mesh.Get() && ShowsShapesWhole(material))
         HoldBalls(out, shown, kept->runs, anyHidden, hiddenFaces);
     return true;

@@ -831,6 +831,66 @@ TEST_F(Perspective, EachCoatOfAKeptModelSharesItsVerticesInItsOwnTint) {
     EXPECT_EQ(out.kept[5]->Colours()[0] >> 24, 255u);
 }
 
+TEST_F(Perspective, CopiesOfAModelKeepItsShapeOnceEachInItsOwnPlaceAndLight) {
+    struct Catcher final : Testing::DrawCatcher {
+        std::vector<std::shared_ptr<const KeptVertices>> kept;
+        void KeptTriangles(const Paint&, const std::shared_ptr<const KeptVertices>& vertices,
+                           std::span<const int>) override {
+            kept.push_back(vertices);
+        }
+    };
+    key->Owner()->SetEuler({0, 70, 0});
+    auto drum = HalfDrum(Lit(WHITE), Lit(RED));
+    auto unlit = Material::Create({}, GREEN);
+    unlit->solid = true;
+    drum->materials.Add(unlit);
+    std::vector<Ref<MeshRenderer>> copies{drum};
+    for (const float turn : {0.0f, 60.0f}) {
+        const Ref<MeshRenderer> copy = drum->Owner()->Copy()->Get<MeshRenderer>();
+        copy->SetPosition({4, 0, 0});
+        copy->Owner()->SetEuler({0, turn, 0});
+        copies.push_back(copy);
+    }
+    // Each part of each copy drawn twice, as a still scene is: the second from what was kept of the first.
+    const auto keptOf = [&](const Ref<MeshRenderer>& shown) {
+        Catcher out;
+        for (int time = 0; time < 2; ++time) {
+            out.kept.clear();
+            for (int part = 0; part < shown->PartCount(); ++part)
+                shown->DrawPart(out, part);
+        }
+        EXPECT_EQ(out.kept.size(), 3u);
+        return out.kept;
+    };
+    const auto facing = [](const KeptVertices& kept) {
+        return kept.Tones() ? kept.Tones()->facing : std::vector<float>{};
+    };
+    std::vector<std::vector<std::shared_ptr<const KeptVertices>>> kept;
+    for (const Ref<MeshRenderer>& copy : copies)
+        kept.push_back(keptOf(copy));
+    for (size_t part = 0; part < 3; ++part) {
+        // One set of vertices for every copy, which a lit part faces the light from where it stands.
+        EXPECT_EQ(&kept[1][part]->Vertices(), &kept[0][part]->Vertices()) << part;
+        EXPECT_EQ(&kept[2][part]->Vertices(), &kept[0][part]->Vertices()) << part;
+        EXPECT_EQ(facing(*kept[1][part]), facing(*kept[0][part])) << part;
+        if (part < 2)
+            EXPECT_NE(facing(*kept[2][part]), facing(*kept[0][part])) << part;
+    }
+
+    // One that moves keeps the same; a change of the mesh is taken once for all.
+    copies[1]->SetPosition({-4, 1, 0});
+    EXPECT_EQ(&keptOf(copies[1])[0]->Vertices(), &kept[0][0]->Vertices());
+    const Vec3 moved = drum->mesh->vertices[4] + Vec3{0, 0.5f, 0};
+    drum->mesh->vertices[4] = moved;
+    const auto first = keptOf(copies[0]), second = keptOf(copies[2]);
+    EXPECT_EQ(&second[0]->Vertices(), &first[0]->Vertices());
+    EXPECT_NE(&first[0]->Vertices(), &kept[0][0]->Vertices());
+    EXPECT_TRUE(
+        std::ranges::any_of(first[0]->Vertices(), [&](const Vertex& vertex) { return vertex.position == moved; }));
+    EXPECT_FALSE(
+        std::ranges::any_of(kept[0][0]->Vertices(), [&](const Vertex& vertex) { return vertex.position == moved; }));
+}
+
 TEST_F(Perspective, KeptVerticesOfManySizesComeAndGoWhileOthersStay) {
     // A square that stays throughout, beside one made anew at each picture with many more vertices than it shows,
     // so that the device's room for them fills, grows and is packed again as they go.
