@@ -1,14 +1,17 @@
 // bench_perspective: prints the milliseconds that a perspective frame takes to draw whole at 1280 x 720, the median of
-// many, and on standard error what it held. The street is the kit's own: road tiles, the small town along them, three
-// of its vehicles in their lanes and the rigged child, dressed, on the pavement, lit in flat tones and outlined, over
-// a sky.
+// many, and on standard error what it held. The device draws a frame while the next is planned, so a frame's time runs
+// from its start to the next one's: what it costs the frame rate. The last frame runs until it is drawn. The street is
+// the kit's own: road tiles, the small town along them, three of its vehicles in their lanes and the rigged child,
+// dressed, on the pavement, lit in flat tones and outlined, over a sky.
 //   bench_perspective [--picture FILE]   FILE gets the last frame as PNG
+//   bench_perspective --window           draws in a window, shown after each frame, where there is a display
 //   bench_perspective --kinds            also prints on standard error the triangles that each kind of thing sends in
 //                                        the last frame, alone in the street, and of them its outlines'
 
 #include "content/kit/kit.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -70,6 +73,8 @@ int TrianglesOf(const Ref<SceneObject>& scene, const std::vector<std::string_vie
 
 int main(int count, char** arguments) {
     const Engine engine({.width = 1280, .height = 720});
+    if (count == 2 && std::string_view(arguments[1]) == "--window")
+        Display::OpenWindow("bench_perspective");
     Pack pack("bench");
     Node street = pack.Template("street");
     street.Child("camera").PerspectiveCamera({0, 4.5f, -14}, LOOK_AT, 45);
@@ -92,20 +97,26 @@ int main(int count, char** arguments) {
     scene->Find("child")->SetLocalEuler({0, -30, 0});
     const Ref<SceneObject> camera = Camera::Main()->Owner();
 
-    std::vector<double> times;
+    using Clock = std::chrono::steady_clock;
+    std::vector<Clock::time_point> starts;
     DrawStats most, last;
     for (int frame = 0; frame < FRAMES; ++frame) {
+        starts.push_back(Clock::now());
         // The camera sways, so that every frame is a new picture.
         camera->SetPosition({std::sin(float(frame) * 0.05f) * 2, 4.5f, -14});
         camera->SetRotation(Quat::LookRotation(LOOK_AT - camera->Position()));
         Display::Invalidate();
         const DrawStats stats = Display::Draw();
-        if (frame > 0)
-            times.push_back(stats.milliseconds);
         most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
         most.triangles = std::max(most.triangles, stats.triangles);
         last = stats;
     }
+    Display::Finish();
+    starts.push_back(Clock::now());
+    // The first frames are drawn before anything is kept.
+    std::vector<double> times;
+    for (size_t frame = 1; frame + 1 < starts.size(); ++frame)
+        times.push_back(std::chrono::duration<double, std::milli>(starts[frame + 1] - starts[frame]).count());
     if (count == 3 && std::string_view(arguments[1]) == "--picture") {
         const Blob png = EncodePng(Display::Capture());
         std::ofstream(arguments[2], std::ios::binary)
@@ -118,7 +129,6 @@ int main(int count, char** arguments) {
                          all - TrianglesOf(scene, names, false));
         }
     std::ranges::sort(times);
-    // The first frames are drawn before anything is kept.
     std::fprintf(stderr, "%d draw calls, %d triangles; the last frame %d triangles\n", most.drawCalls, most.triangles,
                  last.triangles);
     std::printf("%.2f\n", times[times.size() / 2]);

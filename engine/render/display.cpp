@@ -39,6 +39,8 @@ struct OpenDisplay {
     Plan plan, targetPlan;
     DamageTracker damage;
     std::map<const Texture*, TargetHistory> targets;
+    /// The frame in flight is copied to the window's back buffer, and is shown once it is drawn.
+    bool unshown = false;
 };
 
 /// Not per run: a context is slow to make, and a host's window stays up between games. Never destroyed at exit, when
@@ -67,6 +69,14 @@ OpenDisplay& Ready() {
     return display;
 }
 
+/// Before the device is handed more: waits for the frame in flight, and shows it in the window. The window's present
+/// waits for the whole frame, so it is made once the device is done, rather than as soon as the frame is handed over.
+void Settle(OpenDisplay& display) {
+    display.device->Settle();
+    if (std::exchange(display.unshown, false))
+        display.window.Present();
+}
+
 std::vector<const Texture*> TexturesOf(const Plan& plan) {
     std::vector<const Texture*> textures;
     for (const Piece& piece : plan.pieces)
@@ -90,8 +100,10 @@ void DrawTargets(OpenDisplay& display, const Stage& stage, DrawStats& stats) {
 
         TargetHistory& history = histories[target] = std::move(display.targets[target]);
         stage.PlanTarget(display.targetPlan, *target, sharing);
-        if (!history.damage.Advance(display.targetPlan).empty() || history.stamp != target->Store()->stamp)
+        if (!history.damage.Advance(display.targetPlan).empty() || history.stamp != target->Store()->stamp) {
+            Settle(display);
             display.device->DrawInto(*target, display.targetPlan, stats);
+        }
         history.stamp = target->Store()->stamp;
     }
     display.targets = std::move(histories);
@@ -150,15 +162,17 @@ DrawStats Display::Draw() {
     DrawTargets(display, stage, stats);
     if (!early)
         stage.PlanScreen(display.plan);
-    if (const auto areas = display.damage.Advance(display.plan); !areas.empty() && !display.plan.surface.Empty()) {
+    const auto areas = display.damage.Advance(display.plan);
+    // A frame still in flight is shown by the next call even when nothing has changed since.
+    Settle(display);
+    if (!areas.empty() && !display.plan.surface.Empty()) {
         display.device->DrawScreen(display.plan, areas, stats);
-        if (HasWindow()) {
+        if (HasWindow())
             display.device->CopyScreenToWindow();
-            display.window.Present();
-        } else {
-            display.device->Finish();
-        }
+        display.unshown = HasWindow();
     }
+    if (stats.drawn)
+        display.device->Send();
     stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return stats;
 }
@@ -166,6 +180,11 @@ DrawStats Display::Draw() {
 Bitmap Display::Capture() {
     Draw();
     return Ready().device->ReadScreen();
+}
+
+void Display::Finish() {
+    if (g_display && g_display->device)
+        Settle(*g_display);
 }
 
 void Display::Invalidate() {
@@ -193,7 +212,9 @@ void Camera::Render() {
     } const done{cameras};
     DrawStats stats;
     Stage().PlanTarget(display.plan, *targetTexture, cameras);
+    Settle(display);
     display.device->DrawInto(*targetTexture, display.plan, stats);
+    display.device->Send();
 }
 
 }

@@ -8,8 +8,9 @@ namespace Quorbel {
 
 /// What the last Display::Draw did.
 struct DrawStats {
-    bool drawn = false;      ///< False when the picture was unchanged, so nothing was drawn.
-    double milliseconds = 0; ///< Real time; off screen it includes waiting for the device to finish.
+    bool drawn = false; ///< False when the picture was unchanged, so nothing was drawn.
+    /// Real time on the calling thread: planning, waiting for the frame before to be drawn, and handing this one over.
+    double milliseconds = 0;
     int drawCalls = 0;
     int triangles = 0;
     int redrawnPixels = 0;  ///< The area of the screen that was drawn again.
@@ -34,10 +35,14 @@ public:
     static bool IsMakingWindow();
 
     /// Draws the scene as it stands, and shows it when there is a window. Only what has changed since the last call is
-    /// drawn again. Opens off screen when nothing is open.
+    /// drawn again. Opens off screen when nothing is open. The device draws the frame while the caller goes on: what
+    /// the scene's textures and meshes become meanwhile is not seen in it, and the next call first waits until it is
+    /// drawn.
     static DrawStats Draw();
-    /// Draws, and returns the opaque picture.
+    /// Draws, and returns the opaque picture, finished.
     static Bitmap Capture();
+    /// Waits until the device has drawn all that it was handed.
+    static void Finish();
     /// Makes the next Draw draw everything, for measuring.
     static void Invalidate();
 };

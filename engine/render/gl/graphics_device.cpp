@@ -133,6 +133,7 @@ void GraphicsDevice::LetGoOfDeletedTextures() {
 }
 
 void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats) {
+    Settle();
     if (m_textures.Tidy(plan))
         LetGoOfDeletedTextures();
     m_textures.GiveMemoryBack();
@@ -191,6 +192,7 @@ void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const
 }
 
 void GraphicsDevice::CopyScreenToWindow() {
+    Settle();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, m_screenArea.width, m_screenArea.height);
     glDisable(GL_SCISSOR_TEST);
@@ -206,12 +208,25 @@ void GraphicsDevice::CopyScreenToWindow() {
 }
 
 Bitmap GraphicsDevice::ReadScreen() {
+    Settle();
     m_screen->Bind();
     return PixelTransfer::Download(m_screenArea.width, m_screenArea.height);
 }
 
+void GraphicsDevice::Send() {
+    // The driver's filling threads start on what it has set up, while the caller plans the next frame.
+    glFlush();
+    m_inFlight = true;
+}
+
 void GraphicsDevice::Finish() {
     glFinish();
+    m_inFlight = false;
+}
+
+void GraphicsDevice::Settle() {
+    if (m_inFlight)
+        Finish();
 }
 
 }

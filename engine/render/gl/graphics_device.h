@@ -9,6 +9,9 @@
 namespace Quorbel::Drawing {
 
 /// Draws plans with OpenGL ES 3. It lives inside one context, which must be current, and whose end frees its objects.
+/// What it is handed is drawn by the driver while the caller goes on: one hand-over at a time is in flight, and the
+/// next use of the device first waits until that is drawn. Everything handed over is the driver's own copy once the
+/// call returns, so what the caller changes or frees meanwhile is not seen by the frame in flight.
 class GraphicsDevice {
 public:
     GraphicsDevice();
@@ -20,9 +23,14 @@ public:
 
     /// Copies the screen's picture to the window's back buffer.
     void CopyScreenToWindow();
+    /// The finished picture.
     Bitmap ReadScreen();
-    /// Waits until all is drawn.
+    /// Lets the driver draw what it was handed since the last wait, and returns at once.
+    void Send();
+    /// Waits until all that was handed over is drawn.
     void Finish();
+    /// Waits for the hand-over in flight, if there is one. Every drawing and reading does this first.
+    void Settle();
 
 private:
     void Draw(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats);
@@ -41,6 +49,7 @@ private:
     /// Those of the last drawing, whose memory the next takes again.
     Batches m_batches;
     std::optional<Framebuffer> m_screen;
+    bool m_inFlight = false;
 };
 
 }

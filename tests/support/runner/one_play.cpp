@@ -137,14 +137,17 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
         waits.Add(play.WaitMilliseconds());
         if (options.draw) {
             const DrawStats stats = Display::Draw();
+            // Nothing has moved since, so nothing may be drawn; the call waits for the frame before.
+            const DrawStats again = Display::Draw();
             if (stats.drawn) {
-                draws.Add(stats.milliseconds);
+                // The frame's whole cost: the device draws it while the next is planned, and only the second call
+                // waits for it to end.
+                draws.Add(stats.milliseconds + again.milliseconds);
                 drawCalls.Add(stats.drawCalls);
                 triangles.Add(stats.triangles);
                 redrawn.Add(stats.redrawnPixels);
             }
-            // Nothing has moved since, so nothing may be drawn.
-            if (Display::Draw().drawn)
+            if (again.drawn)
                 ++redrawnUnchanged;
         }
         if (!play.Ended())

@@ -1,0 +1,124 @@
+#include "tests/engine/render/drawing_fixture.h"
+
+namespace Quorbel {
+namespace {
+
+constexpr Color YELLOW{1, 1, 0};
+
+/// The device draws a frame while the next is planned: what the scene becomes meanwhile must not reach it, and what
+/// reads the picture gets it finished.
+class FramesInFlight : public DrawingTest {
+protected:
+    static constexpr int CROWD = 12000;
+
+    /// The shade of the crowd's quad `index`: the quads come in runs of a thousand, so that every run that the device
+    /// is handed apart shows.
+    static Color ShadeOf(int index) {
+        constexpr Color SHADES[] = {RED, GREEN, YELLOW};
+        return SHADES[size_t(index / 1000) % std::size(SHADES)];
+    }
+    static float LeftOf(int index) { return -9.5f + 18.0f * float(index) / CROWD; }
+
+    /// Quads of one unit, each a little right of the one before, across the screen: many triangles in one draw, which
+    /// keep the device busy after the drawing is handed over. Where they overlap the later one is seen.
+    static Ref<Sketched> Crowd() {
+        TriangleSet quads;
+        for (int index = 0; index < CROWD; ++index) {
+            const auto first = int(quads.vertices.size());
+            for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+                quads.vertices.push_back({{LeftOf(index) + float(x), 4.0f * float(y) - 2}, {}, ShadeOf(index)});
+            quads.indices.insert(quads.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        return Sketch([quads](DrawList& out) { out.Triangles({}, quads.vertices, quads.indices); });
+    }
+
+    /// Whether the screen shows along its middle row the shade of the last quad that covers each point.
+    static testing::AssertionResult ShowsCrowd(const Bitmap& picture) {
+        for (int x = 1; x < picture.width; x += 3) {
+            const float world = (float(x) + 0.5f - 100) / 10;
+            Color expected = BLUE;
+            for (int index = CROWD - 1; index >= 0; --index)
+                if (LeftOf(index) <= world && world < LeftOf(index) + 1) {
+                    expected = ShadeOf(index);
+                    break;
+                }
+            if (const Pixel seen = picture.At(x, 50); !Near(seen, Pixel::From(expected)))
+                return testing::AssertionFailure() << Format("at pixel {} it is {} {} {}", x, seen.r, seen.g, seen.b);
+        }
+        return testing::AssertionSuccess();
+    }
+
+    /// A camera that draws x 95 to 105 into a texture of 40 pixels a side.
+    static Ref<Camera> Studio(const Ref<RenderTexture>& target) {
+        auto studio = AddCamera();
+        studio->targetTexture = target;
+        studio->SetPosition({100, 0, -10});
+        return studio;
+    }
+};
+
+TEST_F(FramesInFlight, EveryTriangleOfALargeDrawIsDrawnInOrderAndReadFinished) {
+    const auto crowd = Crowd();
+    EXPECT_TRUE(Display::Draw().drawn);
+    // Right after the drawing, while the device may still fill it.
+    EXPECT_TRUE(ShowsCrowd(Display::Capture()));
+
+    crowd->Owner()->SetPosition({0, 0.5f});
+    Display::Draw();
+    crowd->Owner()->SetPosition({0, 0});
+    Display::Draw();
+    Display::Finish();
+    EXPECT_TRUE(ShowsCrowd(Display::Capture()));
+}
+
+TEST_F(FramesInFlight, WhatChangesOrGoesAfterADrawingIsNotSeenInIt) {
+    // The studio's picture is read afterwards without drawing again, while the crowd keeps the device busy.
+    auto target = RenderTexture::Create(40, 40);
+    Studio(target);
+    auto painted = Texture::Create(20, 20, RED);
+    Show(painted, {98, 0}, 4);
+    auto gone = Show(Stored(Halves(GREEN, GREEN)), {102, 0}, 4);
+    const auto crowd = Crowd();
+    Display::Draw();
+
+    std::fill_n(painted->EditPixels().Row(0), 20 * 20, Pixel::From(WHITE));
+    gone->Owner()->DestroyNow();
+    gone = {};
+    crowd->Owner()->SetActive(false);
+    EXPECT_TRUE(Near(target->Pixels().At(10, 20), Pixel::From(RED)));
+    EXPECT_TRUE(Near(target->Pixels().At(30, 20), Pixel::From(GREEN)));
+
+    // The next drawing shows what the scene has become.
+    Display::Draw();
+    EXPECT_TRUE(Near(target->Pixels().At(10, 20), Pixel::From(WHITE)));
+    EXPECT_TRUE(Near(target->Pixels().At(30, 20), Pixel::From(BLUE)));
+}
+
+TEST_F(FramesInFlight, ADisplayClosedWithAFrameInFlightKeepsWhatItDrew) {
+    const char* driver = getenv("SDL_VIDEODRIVER");
+    const std::string before = driver ? driver : "";
+    for (const bool window : {false, true}) {
+        SCOPED_TRACE(window ? "in a window" : "off screen");
+        if (window) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            Display::OpenWindow("test");
+        }
+        auto target = RenderTexture::Create(40, 40);
+        const auto studio = Studio(target);
+        const auto square = Square(GREEN, {100, 0}, 4);
+        const auto crowd = Crowd();
+        Display::Draw();
+        Display::Close();
+        EXPECT_TRUE(Near(target->Pixels().At(20, 20), Pixel::From(GREEN)));
+
+        // And a new display draws as the first did.
+        EXPECT_TRUE(ShowsCrowd(Display::Capture()));
+        Display::Close();
+        for (const Ref<SceneObject>& object : {studio->Owner(), square->Owner(), crowd->Owner()})
+            object->DestroyNow();
+    }
+    driver ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+}
+
+}
+}
