@@ -121,8 +121,8 @@ struct CoatDraw {
     std::optional<float> dissolve; ///< Between 0 and 1, where the coat is uncovered in part.
 };
 
-std::vector<CoatDraw> CoatsToDraw(const Material& material) {
-    std::vector<CoatDraw> drawn;
+void CoatsToDraw(const Material& material, std::vector<CoatDraw>& drawn) {
+    drawn.clear();
     bool first = true;
     for (const MaterialCoat& coat : material.coats) {
         const float* level = material.numbers.Find(coat.dissolve);
@@ -145,6 +145,11 @@ std::vector<CoatDraw> CoatsToDraw(const Material& material) {
             tint.a *= *alpha;
         drawn.push_back({paint, tint, level && *level < 1 ? std::optional(*level) : std::nullopt});
     }
+}
+
+std::vector<CoatDraw> CoatsToDraw(const Material& material) {
+    std::vector<CoatDraw> drawn;
+    CoatsToDraw(material, drawn);
     return drawn;
 }
 
@@ -179,7 +184,10 @@ void Material::DrawKept(DrawList& out, const std::shared_ptr<const std::vector<V
                         std::span<const int> indices, uint64_t source, KeptCoats& kept, bool culled,
                         const std::shared_ptr<const KeyTones>& tones) const {
     const std::vector<Vertex>& vertices = *shared;
-    std::vector<CoatDraw> drawn = CoatsToDraw(*this);
+    // Drawn for each part of each model in every picture, so the coats' list is not made anew each time.
+    static thread_local std::vector<CoatDraw> coats;
+    std::vector<CoatDraw>& drawn = coats;
+    CoatsToDraw(*this, drawn);
     if (culled)
         for (CoatDraw& coat : drawn)
             coat.paint.cull = FaceCull::None;
@@ -214,17 +222,17 @@ void Material::DrawKept(DrawList& out, const std::shared_ptr<const std::vector<V
         Draw(out, cut.vertices, cut.indices, culled);
         return;
     }
-    std::vector<Color> tints;
-    for (const CoatDraw& coat : drawn)
-        tints.push_back(coat.tint);
-    if (kept.source != source || kept.tints.size() != tints.size() ||
-        (!tints.empty() && std::memcmp(kept.tints.data(), tints.data(), tints.size() * sizeof(Color)) != 0)) {
+    bool same = kept.source == source && kept.tints.size() == drawn.size();
+    for (size_t coat = 0; coat < drawn.size() && same; ++coat)
+        same = std::memcmp(&kept.tints[coat], &drawn[coat].tint, sizeof(Color)) == 0;
+    if (!same) {
         kept.source = source;
-        kept.tints = tints;
+        kept.tints.clear();
         kept.coats.clear();
-        for (const Color& tint : tints) {
+        for (const CoatDraw& coat : drawn) {
+            kept.tints.push_back(coat.tint);
             kept.coats.push_back(std::make_shared<KeptVertices>());
-            kept.coats.back()->Set(shared, tint, tones);
+            kept.coats.back()->Set(shared, coat.tint, tones);
         }
     }
     for (size_t coat = 0; coat < drawn.size(); ++coat)

@@ -576,9 +576,12 @@ struct KeptShape {
     std::vector<Vec3> normals; ///< Of a lit shape.
     std::vector<int> indices;  ///< The triangles in the shape's own vertices.
 
-    bool made = false;        ///< What follows is of all the above.
-    std::vector<Vec4> planes; ///< Each triangle's front, as a normal and its distance from the origin along it.
-    Bounds bounds;            ///< Round the shape.
+    bool made = false; ///< What follows is of all the above.
+    /// Each triangle's front, as a normal and its distance from the origin along it, each number of them in a list of
+    /// its own, so that many faces are looked at together.
+    std::vector<float> planes[4];
+    size_t faces = 0;
+    Bounds bounds; ///< Round the shape.
 
     /// Whether it is of those triangles of that mesh, whose vertex lists are as they were (`version`).
     bool Of(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, bool litNow) const {
@@ -620,13 +623,20 @@ struct KeptShape {
             numbers->shrink_to_fit();
         vertices->shrink_to_fit();
         normals.shrink_to_fit();
-        planes.clear();
-        planes.reserve(indices.size() / 3);
+        faces = indices.size() / 3;
+        for (std::vector<float>& numbers : planes) {
+            numbers.clear();
+            numbers.reserve(faces);
+        }
         for (size_t first = 0; first + 2 < indices.size(); first += 3) {
             const Vec3 a = (*vertices)[size_t(indices[first])].position,
                        b = (*vertices)[size_t(indices[first + 1])].position,
                        c = (*vertices)[size_t(indices[first + 2])].position;
-            planes.push_back(PlaneOf(a, b, c));
+            const Vec4 plane = PlaneOf(a, b, c);
+            planes[0].push_back(plane.x);
+            planes[1].push_back(plane.y);
+            planes[2].push_back(plane.z);
+            planes[3].push_back(plane.w);
         }
         std::vector<Vec3> positions;
         positions.reserve(vertices->size());
@@ -791,7 +801,7 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
         }
     }
     static thread_local std::vector<uint8_t> hiddenFaces;
-    const bool anyHidden = HideSections(out, kept->runs, kept->shape->planes.size(), hiddenFaces);
+    const bool anyHidden = HideSections(out, kept->runs, kept->shape->faces, hiddenFaces);
     const std::optional<Vec4> eye = material.cull == FaceCull::None ? std::nullopt : out.Viewpoint();
     const bool keepFronts = material.cull == FaceCull::Back;
     // Of a hull, only the rim round its model: found once for the part kept, from the same positions and normals as a
@@ -804,16 +814,18 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     static thread_local std::vector<HullRim::Seen> seen;
     if (rimOnly)
         kept->rim->Look(seenFrom, margin, seen);
-    const size_t faces = kept->shape->planes.size();
+    const size_t faces = kept->shape->faces;
     static thread_local std::vector<uint8_t> shownFace;
     if (shownFace.size() < faces)
         shownFace.resize(faces);
     uint8_t* const shows = shownFace.data();
     if (eye) {
+        // SeesFront, to the bit, for many faces at once.
         const Vec4 from = *eye;
-        const Vec4* planes = kept->shape->planes.data();
+        const float *x = kept->shape->planes[0].data(), *y = kept->shape->planes[1].data(),
+                    *z = kept->shape->planes[2].data(), *w = kept->shape->planes[3].data();
         for (size_t face = 0; face < faces; ++face)
-            shows[face] = SeesFront(planes[face], from) == keepFronts;
+            shows[face] = (x[face] * from.x + y[face] * from.y + z[face] * from.z - w[face] * from.w > 0) == keepFronts;
     } else {
         std::fill(shows, shows + faces, uint8_t(1));
     }
@@ -821,14 +833,25 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
         for (size_t face = 0; face < faces; ++face)
             shows[face] &= uint8_t(!hiddenFaces[face]);
     if (rimOnly) {
+        // As HullRim::Hidden finds it, but each vertex looked at once: the ball of a face is the one that each of its
+        // corners took, so whether the ray to a corner passes through it is the same in every face round it.
         const HullRim& rim = *kept->rim;
         const int* corners = kept->shape->indices.data();
         const Vertex* vertices = kept->shape->vertices->data();
-        for (size_t face = 0; face < faces; ++face)
-            if (shows[face] &&
-                rim.Hidden(seen, face, seenFrom, vertices[corners[face * 3]].position,
-                           vertices[corners[face * 3 + 1]].position, vertices[corners[face * 3 + 2]].position))
+        static thread_local std::vector<uint8_t> through;
+        through.assign(kept->shape->vertices->size(), 0);
+        const auto passes = [&](int ball, int vertex) {
+            uint8_t& known = through[size_t(vertex)];
+            if (!known)
+                known = HullRim::Through(seen[size_t(ball)], seenFrom, vertices[vertex].position) ? 1 : 2;
+            return known == 1;
+        };
+        for (size_t face = 0; face < faces; ++face) {
+            const int ball = rim.faceBalls[face];
+            if (shows[face] && ball >= 0 && passes(ball, corners[face * 3]) && passes(ball, corners[face * 3 + 1]) &&
+                passes(ball, corners[face * 3 + 2]))
                 shows[face] = 0;
+        }
     }
 
     const std::vector<int>& shownIndices = kept->shape->indices;

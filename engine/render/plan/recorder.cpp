@@ -617,11 +617,12 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         return;
     }
     indices = indices.first(indices.size() / 3 * 3);
-    // The greatest as unsigned, in which a negative index is greater than any vertex's.
-    uint32_t most = 0;
+    // As unsigned, a negative index is past every vertex. Looked at many at once.
+    const uint32_t count = uint32_t(std::min(vertices.size(), size_t(UINT32_MAX)));
+    uint32_t past = 0;
     for (const int index : indices)
-        most = std::max(most, uint32_t(index));
-    if (most >= vertices.size())
+        past |= uint32_t(uint32_t(index) >= count);
+    if (past)
         for (int index : indices)
             if (size_t(index) >= vertices.size())
                 throw Error(Format("A triangle names vertex {} of {}", index, vertices.size()));
