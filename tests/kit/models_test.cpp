@@ -451,17 +451,20 @@ TEST(ModelShapes, AnExtrusionOfAConvexOutlineBuriesWhatLiesInItAndAStarDoesNot) 
     }
 }
 
-TEST(ModelShapes, AnOutlineLosesItsFacesBuriedInTheModelButARoundPartsStaysClosed) {
-    // A plate half in a box and a ball half in it: the plate's hull loses its face inside the box, and the ball's,
-    // which the renderer sends as a rim while it is closed, keeps every face.
+TEST(ModelShapes, AnOutlineLosesItsFacesBuriedInTheModelButARoundPartsStaysClosedUnlessMuchIsBuried) {
+    // A plate half in a box, a ball dipped a little into it and one sunk half in: the plate's hull loses its face
+    // inside the box and the sunk ball's hull its buried half, while the dipped ball's, which the renderer sends as a
+    // rim while it is closed, keeps every face.
     const Model model = Model::RoundedBox({2, 2, 2}, Inks::RED, "box", 0)
                             .With(Model::RoundedBox({0.4f, 1, 1}, Inks::BLUE, "plate", 0).At({1, 0, 0}))
-                            .With(Model::Sphere(1, Inks::GREEN, "ball").At({-1, 0, 0}));
+                            .With(Model::Sphere(1, Inks::GREEN, "dipped").At({-1.35f, 0, 0}))
+                            .With(Model::Sphere(1, Inks::GREEN, "sunk").At({0, 1, 0}));
     const Ref<Mesh> hull = model.Hull(0.05f).WithoutLevels().MakeMesh();
     const Ref<Mesh> outline = model.OutlineHull(0.05f).WithoutLevels().MakeMesh();
-    ASSERT_EQ(outline->SubMeshCount(), 3);
+    ASSERT_EQ(outline->SubMeshCount(), 4);
     EXPECT_EQ(outline->SubMeshTriangles(0).size(), hull->SubMeshTriangles(0).size());
     EXPECT_EQ(outline->SubMeshTriangles(2).size(), hull->SubMeshTriangles(2).size());
+    EXPECT_LT(outline->SubMeshTriangles(3).size() * 3, hull->SubMeshTriangles(3).size() * 2);
     // The plate's inner face, two triangles, is what it loses.
     const std::span<const int> plate = outline->SubMeshTriangles(1);
     EXPECT_EQ(plate.size(), hull->SubMeshTriangles(1).size() - 6);

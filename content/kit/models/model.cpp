@@ -854,17 +854,18 @@ struct ConvexShape {
 }
 
 Model Model::WithoutBuriedFaces() const {
-    return WithoutFacesInside(*this, INFINITY);
+    return WithoutFacesInside(*this, INFINITY, 0);
 }
 
 Model Model::OutlineHull(float width) const {
     // The renderer sends of a hull's closed piece only its rim, found from balls inside it, which leave little of a
-    // round shape's back faces; an open piece goes whole. So a round part's hull is left closed.
-    constexpr float ROUND = 0.5f;
-    return Hull(width).WithoutFacesInside(*this, ROUND);
+    // round shape's back faces; an open piece goes whole. So a round part's hull is left closed unless much of it lies
+    // buried, as a lamp's half in a body does.
+    constexpr float ROUND = 0.5f, BURIED = 0.25f;
+    return Hull(width).WithoutFacesInside(*this, ROUND, BURIED);
 }
 
-Model Model::WithoutFacesInside(const Model& solid, float round) const {
+Model Model::WithoutFacesInside(const Model& solid, float round, float share) const {
     Model trimmed = *this;
     const auto formsOf = [&](size_t part) {
         std::vector<const Part*> forms{&solid.m_parts[part]};
@@ -939,9 +940,8 @@ Model Model::WithoutFacesInside(const Model& solid, float round) const {
     };
     for (size_t part = 0; part < m_parts.size(); ++part) {
         const Part& given = solid.m_parts[part];
-        if (given.holds && !given.indices.empty() &&
-            given.holds->radius >= round * BallRound(solid.m_positions, given.indices).radius)
-            continue;
+        const bool isRound = given.holds && !given.indices.empty() &&
+                             given.holds->radius >= round * BallRound(solid.m_positions, given.indices).radius;
         for (size_t form = 0; form <= m_levels.size(); ++form) {
             Part& kept = form == 0 ? trimmed.m_parts[part] : trimmed.m_levels[form - 1].m_parts[part];
             const std::vector<Vec3>& at = positionsOf(form);
@@ -957,6 +957,9 @@ Model Model::WithoutFacesInside(const Model& solid, float round) const {
                     indices.insert(indices.end(), kept.indices.begin() + std::ptrdiff_t(first),
                                    kept.indices.begin() + std::ptrdiff_t(first + 3));
             }
+            if (form == 0 && isRound &&
+                float(kept.indices.size() - indices.size()) < share * float(kept.indices.size()))
+                break;
             // It takes its level by the ball round it whole, as its outline does.
             if (form == 0 && indices.size() < kept.indices.size() && !kept.outlines)
                 kept.outlines = BallRound(m_positions, kept.indices);

@@ -132,17 +132,18 @@ public:
     Model Hull(float width) const;
     /// The hull as Model3D outlines the model with it: without the faces that lie wholly inside another of the model's
     /// solid shapes at every level, but of the parts that are round, whose ball held is at least half the ball round
-    /// them. Those are seen from behind only through the model, but leaving them out opens the hull's piece, of which
-    /// the renderer then sends every back face rather than its rim, which hides most of a round shape's.
+    /// them, unless a quarter of them lies so. Those are seen from behind only through the model, but leaving them out
+    /// opens the hull's piece, of which the renderer then sends every back face rather than its rim, which hides most
+    /// of a round shape's.
     Model OutlineHull(float width) const;
 
 private:
     friend class ModelMaker;
 
     /// Without the faces of each part that lie wholly inside a closed convex shape of another part of `solid`, whose
-    /// parts and levels are these', its pieces left as they are; but for the parts of `solid` whose ball held is at
-    /// least `round` times the ball round them.
-    Model WithoutFacesInside(const Model& solid, float round) const;
+    /// parts and levels are these', its pieces left as they are; of a part of `solid` whose ball held is at least
+    /// `round` times the ball round it, only where at least `share` of its own faces lie so.
+    Model WithoutFacesInside(const Model& solid, float round, float share) const;
     /// For each part of Merged, the parts that it joins.
     std::vector<std::vector<size_t>> MergedGroups() const;
 
