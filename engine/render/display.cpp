@@ -39,7 +39,7 @@ struct OpenDisplay {
     Plan plan, targetPlan;
     DamageTracker damage;
     std::map<const Texture*, TargetHistory> targets;
-    /// The frame in flight is copied to the window's back buffer, and is shown once it is drawn.
+    /// The frame in flight goes to the window once it is drawn.
     bool unshown = false;
 };
 
@@ -69,12 +69,15 @@ OpenDisplay& Ready() {
     return display;
 }
 
-/// Before the device is handed more: waits for the frame in flight, and shows it in the window. The window's present
-/// waits for the whole frame, so it is made once the device is done, rather than as soon as the frame is handed over.
+/// Before the device is handed more: waits for the frame in flight, and shows it in the window. The copy into the
+/// window reads the picture that the frame draws, and the present waits for what it shows: made as soon as the frame
+/// is handed over, either would wait for the whole frame.
 void Settle(OpenDisplay& display) {
     display.device->Settle();
-    if (std::exchange(display.unshown, false))
+    if (std::exchange(display.unshown, false)) {
+        display.device->CopyScreenToWindow();
         display.window.Present();
+    }
 }
 
 std::vector<const Texture*> TexturesOf(const Plan& plan) {
@@ -167,8 +170,6 @@ DrawStats Display::Draw() {
     Settle(display);
     if (!areas.empty() && !display.plan.surface.Empty()) {
         display.device->DrawScreen(display.plan, areas, stats);
-        if (HasWindow())
-            display.device->CopyScreenToWindow();
         display.unshown = HasWindow();
     }
     if (stats.drawn)
