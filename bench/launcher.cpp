@@ -167,7 +167,9 @@ int main(int argc, char** argv) {
                 MeasureStill(library, data.Path());
             }
             if (Scenes::ActiveName() == SceneNames::START) {
-                // Ends here, as the bare window does, without the unloading.
+                // The frame is shown once the device has drawn it. Ends here, as the bare window does, without the
+                // unloading.
+                Display::Finish();
                 std::filesystem::remove_all(data.Path());
                 std::_Exit(0);
             }
