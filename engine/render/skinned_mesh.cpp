@@ -94,12 +94,20 @@ void SkinnedMeshRenderer::CaptureBindPoses() {
 const Mesh& SkinnedMeshRenderer::Deformed() const {
     const Ref<SkinnedMesh> shared = SharedMesh();
     if (!m_deformed || m_source != mesh) {
-        // The copy keeps whatever a mesh holds besides its vertices; only those, and what follows them, change.
-        m_deformed = mesh ? CopyAsset(*mesh).As<Mesh>() : Make<Mesh>();
-        if (const Ref<SkinnedMesh> copy = m_deformed.As<SkinnedMesh>()) {
-            copy->boneWeights.Clear();
-            copy->blendShapes.Clear();
-            copy->bindPoses.Clear();
+        // A plain mesh of what the shared one holds besides its bones and shapes, which the bending reads from the
+        // shared one: only its vertices and normals change.
+        m_deformed = Make<Mesh>();
+        if (mesh) {
+            Mesh& copy = *m_deformed;
+            copy.name = mesh->name + "(Clone)";
+            copy.vertices = mesh->vertices;
+            copy.normals = mesh->normals;
+            copy.uvs = mesh->uvs;
+            copy.colors = mesh->colors;
+            copy.triangles = mesh->triangles;
+            copy.subMeshes = mesh->subMeshes;
+            copy.sections = mesh->sections;
+            copy.levels = mesh->levels;
         }
         m_source = mesh;
         m_bent = false;

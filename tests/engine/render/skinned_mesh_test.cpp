@@ -52,6 +52,11 @@ TEST_F(Skinning, BonesBendTheVerticesAndShareTheOnesBetween) {
     const Mesh& rest = figure.body->Deformed();
     ExpectNear(rest.vertices[7], {4, 0.5f, 0});
 
+    // The bent copy is a plain mesh of the shared one's triangles and vertices, holding nothing of its bones and
+    // shapes, which the bending reads from the shared one.
+    EXPECT_EQ(dynamic_cast<const SkinnedMesh*>(&rest), nullptr);
+    EXPECT_EQ(rest.triangles, figure.body->mesh->triangles);
+
     figure.knee->SetLocalEuler({0, 0, 90});
     const Mesh& bent = figure.body->Deformed();
     ExpectNear(bent.vertices[6], {2.5f, 2, 0});  // (4, -0.5) turned a quarter about (2, 0)
