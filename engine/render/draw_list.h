@@ -152,13 +152,16 @@ public:
     virtual std::optional<Vec4> Viewpoint() const { return std::nullopt; }
     /// True when everything within these bounds of that space lies wholly beyond one edge of the view.
     virtual bool IsOutOfView(const Bounds& local) const { return false; }
+    /// The same for what lies within the ball of `center` and `radius` of that space too, which may tell more: what
+    /// is drawn there is seen only where the ball is.
+    virtual bool IsOutOfView(const Bounds& local, Vec3 center, float radius) const { return IsOutOfView(local); }
     /// The most pixels of the screen that one unit of that space spans anywhere within a ball of it: more where it is
     /// nearer. Infinite where it is not known, or where the ball reaches the eye.
     virtual float PixelsPerUnit(Vec3 center, float radius) const { return std::numeric_limits<float>::infinity(); }
-    /// Says that what this drawable has added holds a closed shape within `box` whose faces look out, each that the
-    /// eye may see added whole and solid, and that the shape holds the ball of `center` and `radius` wholly, all in
-    /// the space of the transform: wherever the ball is seen, the shape is seen in front of it, so what lies behind
-    /// may be left out.
+    /// Says that what this drawable has added, or adds in this picture, holds closed shapes within `box` whose faces
+    /// look out, each that the eye may see added whole and solid, and that together they hold the ball of `center`
+    /// and `radius` wholly, all in the space of the transform: wherever the ball is seen, one of them is seen in
+    /// front of it, so what lies behind may be left out.
     virtual void HoldsBall(const Bounds& box, Vec3 center, float radius) {}
 
     /// Three indices a triangle. Throws for an index past the vertices.

@@ -67,6 +67,9 @@ struct SectionRun {
     int first = 0, end = 0;
     Bounds bounds;
     int section = -1; ///< Of the mesh's.
+    /// How far from the box's middle its vertices lie at most: where its shape is round, the ball that this makes
+    /// tells better than the box where it may be seen.
+    float reach = 0;
 };
 
 /// The sections of the part being drawn, each run of its triangles as ChooseLevels gave them.
@@ -86,13 +89,23 @@ Bounds BoundsOf(const Vec3* positions, std::span<const int> indices) {
     return Bounds::MinMax(low, high);
 }
 
+/// How far from the middle of its box the vertices of a run lie at most, a little more for rounding; 0 where the
+/// ball of that radius would hold little less than the box does, as round a box.
+float ReachOf(const Bounds& bounds, const auto& positionOf, int first, int end) {
+    float most = 0;
+    for (int at = first; at < end; ++at)
+        most = std::max(most, (positionOf(at) - bounds.center).SqrLength());
+    const float reach = std::sqrt(most) * (1 + 1e-5f);
+    return reach < 0.45f * bounds.size.Length() ? reach : 0;
+}
+
 /// Whether the section of each run can be seen at all: a part's own triangles outside sections are always drawn.
 /// Every triangle of a part that a run holds whose section is hidden is marked in `hidden`, by triangle.
 bool HideSections(const DrawList& out, std::span<const SectionRun> runs, size_t triangleCount,
                   std::vector<uint8_t>& hidden) {
     bool any = false;
     for (const SectionRun& run : runs) {
-        if (!out.IsOutOfView(run.bounds))
+        if (!out.IsOutOfView(run.bounds, run.bounds.center, run.reach))
             continue;
         if (!any)
             hidden.assign(triangleCount, 0);
@@ -169,16 +182,49 @@ bool ShowsShapesWhole(const Material& material) {
            std::ranges::all_of(material.coats, [](const MaterialCoat& coat) { return coat.dissolve.empty(); });
 }
 
+/// Whether each of the mesh's sub-meshes but the hulls round it (see HULL_WIDTH) is drawn by a material of its own
+/// that hides what lies behind it, solid and whole: then what its closed shapes hold together is hidden once any of
+/// them is drawn, since the others, drawn before or after in the same picture, are nearer wherever it is seen.
+bool EveryShapeHides(const List<Ref<Material>>& materials, const Mesh& mesh) {
+    const int count = mesh.SubMeshCount();
+    if (materials.Count() < count)
+        return false;
+    for (int index = 0; index < count; ++index) {
+        const Material* material = materials[index].Get();
+        if (material && material->numbers.Find(HULL_WIDTH) && material->cull == FaceCull::Front)
+            continue;
+        if (!material || !HidesBehind(*material) || !ShowsShapesWhole(*material))
+            return false;
+    }
+    return true;
+}
+
 /// Tells `out` of the balls that the part's closed sections hold, once the part is drawn, so that what is drawn after
-/// them and lies behind them may be left out. A hidden section hides nothing more.
-void HoldBalls(DrawList& out, const Mesh& mesh, std::span<const SectionRun> runs, bool anyHidden,
-               const std::vector<uint8_t>& hidden) {
+/// them and lies behind them may be left out. A hidden section hides nothing more. A ball that reaches past its
+/// section's box is held with the mesh's other shapes, and hides only where every one of them does, round the box of
+/// them all, which `whole` keeps once found.
+void HoldBalls(DrawList& out, const Mesh& mesh, const List<Ref<Material>>& materials, std::span<const SectionRun> runs,
+               bool anyHidden, const std::vector<uint8_t>& hidden, std::optional<Bounds>& whole) {
+    bool everyShapeHides = false;
     for (const SectionRun& run : runs) {
         if (run.section < 0 || run.first >= run.end || (anyHidden && hidden[size_t(run.first / 3)]))
             continue;
         const MeshSection& section = mesh.sections[run.section];
-        if (section.solidRadius > 0)
+        if (!(section.solidRadius > 0))
+            continue;
+        // Its own shape holds it, but for rounding.
+        const Vec3 reach = Vec3::ONE * (section.solidRadius * 0.999f);
+        const Vec3 low = run.bounds.Min() - section.solidCenter + reach,
+                   high = run.bounds.Max() - section.solidCenter - reach;
+        if (low.x <= 0 && low.y <= 0 && low.z <= 0 && high.x >= 0 && high.y >= 0 && high.z >= 0) {
             out.HoldsBall(run.bounds, section.solidCenter, section.solidRadius);
+            continue;
+        }
+        if (!everyShapeHides && !(everyShapeHides = EveryShapeHides(materials, mesh)))
+            return;
+        if (!whole)
+            whole = mesh.LocalBounds();
+        out.HoldsBall(*whole, section.solidCenter, section.solidRadius);
     }
 }
 
@@ -486,8 +532,15 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     const Bounds bounds = BoundsOf(positions, triangles);
     if (out.IsOutOfView(bounds))
         return;
-    for (SectionRun& run : t_runs)
+    // A shape that bends is tested by its boxes alone: the balls round its sections, found anew at each drawing,
+    // would cost more than they save.
+    const bool bends = shown != mesh.Get();
+    for (SectionRun& run : t_runs) {
         run.bounds = BoundsOf(positions, triangles.subspan(size_t(run.first), size_t(run.end - run.first)));
+        run.reach =
+            bends ? 0
+                  : ReachOf(run.bounds, [&](int at) { return positions[triangles[size_t(at)]]; }, run.first, run.end);
+    }
     static thread_local std::vector<uint8_t> hiddenFaces;
     const bool anyHidden = HideSections(out, t_runs, triangles.size() / 3, hiddenFaces);
 
@@ -557,8 +610,10 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     material->DrawKept(out, std::make_shared<const std::vector<Vertex>>(std::move(vertices)), indices, 0, coats,
                        eye.has_value(), key ? TonesOf(normals, localToWorld, *key) : nullptr);
     // A shape that bends leaves the balls where it was made.
-    if (shown == mesh.Get() && ShowsShapesWhole(*material))
-        HoldBalls(out, *shown, t_runs, anyHidden, hiddenFaces);
+    if (shown == mesh.Get() && ShowsShapesWhole(*material)) {
+        std::optional<Bounds> whole;
+        HoldBalls(out, *shown, materials, t_runs, anyHidden, hiddenFaces, whole);
+    }
 }
 
 namespace {
@@ -694,6 +749,8 @@ struct MeshRenderer::KeptPart {
     KeptCoats coats;
     std::vector<SectionRun> runs;       ///< Of the sections, with the boxes round them, as last drawn.
     std::shared_ptr<const HullRim> rim; ///< Of a hull, once found.
+    /// Round the whole mesh as it was taken, once a ball that its shapes hold together needs it.
+    std::optional<Bounds> whole;
 
     /// Whether the part is what it was taken from: the same triangles of the same mesh, whose vertex lists are as
     /// they were (`version`), and for a lit part the same transform and light.
@@ -722,6 +779,7 @@ struct MeshRenderer::KeptPart {
         }
         made = false;
         rim.reset();
+        whole.reset();
         keyTones.reset();
         coats = {};
         if (!shape || !shape->Of(mesh, version, shownTriangles, lit)) {
@@ -798,6 +856,13 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
                 high = Vec3::Max(high, position);
             }
             run.bounds = Bounds::MinMax(low, high);
+            // As a part drawn anew finds it, which for a shape that bends is not at all.
+            if (&shown == mesh.Get())
+                run.reach = ReachOf(
+                    run.bounds, [&](int at) { return vertices[size_t(kept->shape->indices[size_t(at)])].position; },
+                    run.first, run.end);
+            else
+                run.reach = 0;
         }
     }
     static thread_local std::vector<uint8_t> hiddenFaces;
@@ -888,7 +953,7 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     material.DrawKept(out, kept->shape->vertices, shownTriangles, kept->stamp, kept->coats, eye.has_value(),
                       kept->keyTones);
     if (&shown == mesh.Get() && ShowsShapesWhole(material))
-        HoldBalls(out, shown, kept->runs, anyHidden, hiddenFaces);
+        HoldBalls(out, shown, materials, kept->runs, anyHidden, hiddenFaces, kept->whole);
     return true;
 }
 

@@ -30,7 +30,9 @@ struct MeshSection {
     Vec3 center; ///< A ball round the shape, in the mesh's units, that tells how near it is; kept as made.
     float radius = 0;
     /// A ball that the shape holds wholly at each of its levels, where it is closed and its faces look out, so that
-    /// the shape hides whatever lies behind the ball; a radius of 0 says nothing of it.
+    /// the shape hides whatever lies behind the ball; a radius of 0 says nothing of it. One that reaches out of the
+    /// shape's box is held with the mesh's other closed shapes, as walls and a roof hold one together, and hides only
+    /// where each sub-mesh but the hulls round them (see HULL_WIDTH) is drawn solid and whole.
     Vec3 solidCenter;
     float solidRadius = 0;
     RECORD_FIELDS(MeshSection, subMesh, firstIndex, indexCount, center, radius, solidCenter, solidRadius)

@@ -689,6 +689,92 @@ TEST_F(Models, OfAnOutlineOnlyTheRimRoundItsModelIsSentAndThePictureIsTheSame) {
     }
 }
 
+TEST(ModelShapes, AHousesWallsAndRoofHoldTogetherTheBallThatItsWallsSay) {
+    // Every point of the ball lies inside the walls or inside the roof, each a closed convex shape, at every level:
+    // inside every one of its faces' planes.
+    const Ref<Mesh> mesh = Street::House(Inks::CREAM, Inks::RED).MakeMesh();
+    const int walls = mesh->FindSubMesh("walls"), roof = mesh->FindSubMesh("roof");
+    ASSERT_GE(walls, 0);
+    ASSERT_GE(roof, 0);
+    int held = -1;
+    for (int section = 0; section < mesh->sections.Count(); ++section)
+        if (mesh->sections[section].subMesh == walls)
+            held = section;
+    ASSERT_GE(held, 0);
+    const MeshSection& section = mesh->sections[held];
+    // Larger than the walls hold alone: it reaches up into the roof.
+    EXPECT_GT(section.solidCenter.y + section.solidRadius, 2.2f);
+    const auto inside = [&](std::span<const int> triangles, Vec3 point) {
+        for (size_t first = 0; first < triangles.size(); first += 3) {
+            const Vec3 a = mesh->vertices[triangles[first]], b = mesh->vertices[triangles[first + 1]],
+                       c = mesh->vertices[triangles[first + 2]];
+            if (Vec3::Dot(Vec3::Cross(b - a, c - a), a - point) < 0)
+                return false;
+        }
+        return true;
+    };
+    constexpr int POINTS = 4000;
+    for (int level = 0; level <= Model::LEVELS; ++level) {
+        int outside = 0;
+        for (int index = 0; index < POINTS; ++index) {
+            // Spread evenly over the ball.
+            const float up = 1 - 2 * (float(index) + 0.5f) / POINTS, round = 2.39996f * float(index);
+            const float across = std::sqrt(1 - up * up);
+            const Vec3 point = section.solidCenter +
+                               Vec3{across * std::cos(round), up, across * std::sin(round)} * section.solidRadius;
+            outside +=
+                !inside(mesh->SectionTriangles(level, held), point) && !inside(mesh->SubMeshTriangles(roof), point);
+        }
+        EXPECT_EQ(outside, 0) << level;
+    }
+}
+
+TEST_F(Models, WhatAHouseHidesBehindItsWallsAndRoofIsNotSentAndWhatPeeksOverIs) {
+    // A tree behind a house: wholly behind the walls and the roof, it is not sent; raised until it comes out over the
+    // roof, it is, and the picture is the one drawn as if the house held no ball, to the byte.
+    const Ref<SceneObject> stage = Stage({Street::House(Inks::CREAM, Inks::RED), Street::Tree()}, 0);
+    const Ref<MeshRenderer> house = stage->Find("model 0")->Get<MeshRenderer>();
+    const Ref<SceneObject> tree = stage->Find("model 1");
+    List<MeshSection>& sections = house->mesh->sections;
+    std::vector<std::pair<int, float>> held;
+    for (int section = 0; section < sections.Count(); ++section)
+        if (sections[section].solidRadius > 0)
+            held.emplace_back(section, sections[section].solidRadius);
+    const auto holding = [&](bool on) {
+        for (const auto& [section, radius] : held)
+            sections[section].solidRadius = on ? radius : 0;
+    };
+    const auto draw = [] {
+        Display::Invalidate();
+        Display::Draw();
+        Display::Invalidate();
+        const int triangles = Display::Draw().triangles;
+        return std::pair{triangles, Display::Capture()};
+    };
+    tree->SetActive(false);
+    const int alone = draw().first;
+    tree->SetActive(true);
+    int hidden = 0, shown = 0;
+    // From wholly behind, its leaves within the ball that the walls and the roof hold, to over the roof.
+    for (float lift = -0.5f; lift < 2.5f; lift += 0.125f) {
+        tree->SetPosition({0.3f, lift, 8});
+        holding(true);
+        const auto [sent, picture] = draw();
+        holding(false);
+        const auto [asBefore, before] = draw();
+        int differing = 0;
+        for (size_t index = 0; index < picture.pixels.size(); ++index)
+            differing += picture.pixels[index] != before.pixels[index];
+        ASSERT_EQ(differing, 0) << lift;
+        if (lift == -0.5f)
+            EXPECT_EQ(sent, alone);
+        hidden += sent == alone;
+        shown += sent > alone;
+    }
+    EXPECT_GT(hidden, 0);
+    EXPECT_GT(shown, 3);
+}
+
 TEST_F(Models, OutlinesOfTheFlatShapesAreClosedAndFitInOne) {
     for (const char* shape : {"circle", "oval", "square", "rectangle", "triangle", "diamond", "pentagon", "hexagon",
                               "octagon", "star", "heart", "cross", "arrow", "drop", "semicircle", "cloud"}) {

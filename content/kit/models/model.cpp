@@ -569,6 +569,16 @@ Model Model::At(Vec3 offset) const {
     return moved;
 }
 
+Model Model::Holding(const std::string& name, Ball ball) const {
+    Model holding = *this;
+    for (Part& part : holding.m_parts)
+        if (part.name == name && part.holds)
+            part.holds = ball;
+    for (Model& level : holding.m_levels)
+        level = level.Holding(name, ball);
+    return holding;
+}
+
 Model Model::Turned(Vec3 degrees) const {
     const Quat turn = Quat::Euler(degrees);
     Model turned = *this;

@@ -52,7 +52,8 @@ public:
         /// it outlines, and one that lost its buried faces, the ball round it whole; so that they take the same.
         std::optional<Ball> outlines;
         /// Of a closed shape that is convex at every level, a sphere, a capsule, a cylinder, a cone or a rounded box:
-        /// a ball that it holds wholly at each, so that the mesh's section tells the renderer what the shape hides.
+        /// a ball that it holds wholly at each, alone or with the model's other closed shapes (see Holding), so that
+        /// the mesh's section tells the renderer what the shape hides.
         std::optional<Ball> holds;
     };
     struct Piece;
@@ -104,6 +105,10 @@ public:
     Model AsPiece(const std::string& name, Vec3 pivot) const;
     /// Every piece joined in where it rests, as parts of one mesh.
     Model Flat() const;
+    /// The same, saying that its convex parts of that name, which hold a ball of their own, hold `ball` wholly at each
+    /// level together with the model's other closed shapes: so that a shape of several parts, such as walls under a
+    /// roof, hides what lies behind the seams between them too.
+    Model Holding(const std::string& part, Ball ball) const;
 
     /// The parts that do not move.
     const std::vector<Part>& Parts() const { return m_parts; }

@@ -437,7 +437,7 @@ Model Street::House(Ink walls, Ink roof) {
         for (const float side : {-1.0f, 1.0f})
             house = house.With(
                 Model::RoundedBox({0.6f, 0.62f, 0.1f}, Inks::SKY, "windows", 0.05f).At({z, 1.45f, side * 1.52f}));
-    return house;
+    return house.Holding("walls", {{0, 1.75f, 0}, 1.45f});
 }
 
 Model Street::Tree(Ink leaves) {

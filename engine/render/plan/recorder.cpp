@@ -84,6 +84,104 @@ std::atomic<uint64_t>& Pictures() {
     return count;
 }
 
+/// Where a ball is seen on a screen through a transform to clip space, the ball lying wholly in front of the eye: the
+/// pixels whose rays meet it, in pixels of the screen.
+class BallOnScreen {
+public:
+    BallOnScreen(const Mat4& toClip, Vec3 center, float radius, int width, int height)
+        : m_halfWidth(0.5 * width), m_halfHeight(0.5 * height), m_r2(double(radius) * radius) {
+        for (int index = 0; index < 4; ++index)
+            m_rows[index] = {toClip.At(index, 0), toClip.At(index, 1), toClip.At(index, 2)};
+        const Vec4 middle = ToClip(toClip, center);
+        m_middle = {middle.x, middle.y, middle.z, middle.w};
+    }
+
+    /// Between which x the rays through the row of the screen at height `pixelY` meet the ball; where none do, the
+    /// first is above the second.
+    std::pair<float, float> Across(float pixelY) const {
+        // The ray through a point x, y of the view (-1 to 1) is where the planes of clip x - x w = 0 and clip y - y w
+        // = 0 meet. Its distance from the middle, as the gradients of those planes, a and b, and their values there, A
+        // and B, tell it, is within the radius where A²b² - 2AB a.b + B²a² <= r² (a²b² - (a.b)²): along a row of the
+        // view that is a quadratic in x, whose roots bound the pixels that see the ball.
+        const Vec &p = m_rows[0], &q = m_rows[3], &toY = m_rows[1];
+        const double alpha = m_middle[0], beta = m_middle[3];
+        const double pp = Dot(p, p), pq = Dot(p, q), qq = Dot(q, q);
+        const double y = pixelY / m_halfHeight - 1;
+        const Vec b{toY[0] - y * q[0], toY[1] - y * q[1], toY[2] - y * q[2]};
+        const double big = m_middle[1] - y * m_middle[3], bb = Dot(b, b), pb = Dot(p, b), qb = Dot(q, b);
+        const double squared = bb * beta * beta - 2 * big * beta * qb + big * big * qq - m_r2 * (bb * qq - qb * qb);
+        const double linear = -2 * bb * alpha * beta + 2 * big * (alpha * qb + beta * pb) - 2 * big * big * pq +
+                              2 * m_r2 * (bb * pq - pb * qb);
+        const double constant = bb * alpha * alpha - 2 * big * alpha * pb + big * big * pp - m_r2 * (bb * pp - pb * pb);
+        const double discriminant = linear * linear - 4 * squared * constant;
+        if (!(squared > 0) || !(discriminant > 0))
+            return std::pair(INFINITY, -INFINITY);
+        const double root = std::sqrt(discriminant);
+        return std::pair(float(((-linear - root) / (2 * squared) + 1) * m_halfWidth),
+                         float(((-linear + root) / (2 * squared) + 1) * m_halfWidth));
+    }
+
+    /// The two points of the ball's outline on the screen that lie farthest along x (`axis` 0) or y (1), the lower
+    /// first, in pixels; false where they cannot be found.
+    bool Extremes(int axis, Vec2& lower, Vec2& upper) const {
+        // The plane of clip a - s w = 0 holds the eye whatever s is; it touches the ball where the middle lies as far
+        // from it as the radius, where (A - s W)² = r² |a - s w|², a quadratic in s. The point that it touches lies
+        // from the middle along the plane's normal.
+        const Vec &a = m_rows[axis], &w = m_rows[3], &o = m_rows[1 - axis];
+        const double big = m_middle[axis], wide = m_middle[3], other = m_middle[1 - axis];
+        const double squared = wide * wide - m_r2 * Dot(w, w), half = big * wide - m_r2 * Dot(a, w),
+                     constant = big * big - m_r2 * Dot(a, a);
+        const double discriminant = half * half - squared * constant;
+        if (!(squared > 0) || !(discriminant >= 0))
+            return false;
+        const double root = std::sqrt(discriminant);
+        Vec2* ends[] = {&lower, &upper};
+        for (int end = 0; end < 2; ++end) {
+            const double s = (half + (end ? root : -root)) / squared;
+            const Vec normal{a[0] - s * w[0], a[1] - s * w[1], a[2] - s * w[2]};
+            const double along = (big - s * wide) / Dot(normal, normal), at = wide - Dot(w, normal) * along;
+            if (!(at > 0))
+                return false;
+            const double across = (other - Dot(o, normal) * along) / at;
+            const double size[] = {m_halfWidth, m_halfHeight};
+            Vec2& point = *ends[end];
+            (axis == 0 ? point.x : point.y) = float((s + 1) * size[axis]);
+            (axis == 0 ? point.y : point.x) = float((across + 1) * size[1 - axis]);
+        }
+        return true;
+    }
+
+private:
+    using Vec = std::array<double, 3>;
+    static double Dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+    double m_halfWidth, m_halfHeight, m_r2;
+    Vec m_rows[4];
+    std::array<double, 4> m_middle;
+};
+
+/// The least depth (z over w) that a point of the ball may have through a transform to clip space; NaN where the
+/// ball reaches the plane of the eye. In perspective z is a share of w, rate w, and a rest that grows across it: over
+/// the ball the rest is least on the side where it falls fastest, and divided by w least or most, whichever is less.
+double NearestOfBall(const Mat4& toClip, Vec3 center, float radius) {
+    const auto row = [&](int index) {
+        return std::array<double, 3>{toClip.At(index, 0), toClip.At(index, 1), toClip.At(index, 2)};
+    };
+    const auto dot = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    };
+    const std::array<double, 3> toZ = row(2), toW = row(3);
+    const Vec4 middle = ToClip(toClip, center);
+    const double ww = dot(toW, toW), reachOfW = radius * std::sqrt(ww);
+    const double least = middle.w - reachOfW, most = middle.w + reachOfW;
+    if (!(least > 0))
+        return NAN;
+    const double rate = ww > 0 ? dot(toZ, toW) / ww : 0;
+    const std::array<double, 3> rest{toZ[0] - rate * toW[0], toZ[1] - rate * toW[1], toZ[2] - rate * toW[2]};
+    const double low = (middle.z - rate * middle.w) - radius * std::sqrt(dot(rest, rest));
+    return rate + std::min(low / least, low / most);
+}
+
 /// The newest stamp of kept vertices when the last plan was finished.
 std::atomic<uint64_t>& ShownStamps() {
     static std::atomic<uint64_t> stamp;
@@ -334,34 +432,8 @@ void Recorder::NoteBall(Vec3 center, float radius, float depth, float lowY, floa
     const int toRow = std::min(m_hidingRows, int(std::floor((highY - MARGIN) / HIDING_CELL)));
     if (fromRow >= toRow)
         return;
-    // The ray through a point x, y of the view (-1 to 1) is where the planes of clip x - x w = 0 and clip y - y w = 0
-    // meet. Its distance from the middle, as the gradients of those planes, a and b, and their values there, A and
-    // B, tell it, is within the radius where A²b² - 2AB a.b + B²a² <= r² (a²b² - (a.b)²): along a row of the view that
-    // is a quadratic in x, whose roots bound the pixels that see the ball.
-    const Mat4& m = m_localToClip;
-    using Vec = std::array<double, 3>;
-    const auto row = [&](int index) { return Vec{m.At(index, 0), m.At(index, 1), m.At(index, 2)}; };
-    const auto dot = [](const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
-    const Vec p = row(0), q = row(3), toY = row(1);
-    const Vec4 middle = ToClip(m, center);
-    const double alpha = middle.x, beta = middle.w, r2 = double(radius) * radius;
-    const double pp = dot(p, p), pq = dot(p, q), qq = dot(q, q);
-    const double halfWidth = 0.5 * m_plan.surface.width, halfHeight = 0.5 * m_plan.surface.height;
-    const auto across = [&](float pixelY) {
-        const double y = pixelY / halfHeight - 1;
-        const Vec b{toY[0] - y * q[0], toY[1] - y * q[1], toY[2] - y * q[2]};
-        const double big = middle.y - y * middle.w, bb = dot(b, b), pb = dot(p, b), qb = dot(q, b);
-        const double squared = bb * beta * beta - 2 * big * beta * qb + big * big * qq - r2 * (bb * qq - qb * qb);
-        const double linear = -2 * bb * alpha * beta + 2 * big * (alpha * qb + beta * pb) - 2 * big * big * pq +
-                              2 * r2 * (bb * pq - pb * qb);
-        const double constant = bb * alpha * alpha - 2 * big * alpha * pb + big * big * pp - r2 * (bb * pp - pb * pb);
-        const double discriminant = linear * linear - 4 * squared * constant;
-        if (!(squared > 0) || !(discriminant > 0))
-            return std::pair(INFINITY, -INFINITY);
-        const double root = std::sqrt(discriminant);
-        return std::pair(float(((-linear - root) / (2 * squared) + 1) * halfWidth),
-                         float(((-linear + root) / (2 * squared) + 1) * halfWidth));
-    };
+    const BallOnScreen ball(m_localToClip, center, radius, m_plan.surface.width, m_plan.surface.height);
+    const auto across = [&](float pixelY) { return ball.Across(pixelY); };
     m_anyHiding |= NoteCoveredCells(m_hiding.data(), m_hidingColumns, fromRow, toRow, MARGIN, across, depth);
 }
 
@@ -412,6 +484,18 @@ std::optional<Vec4> Recorder::Viewpoint() const {
 }
 
 bool Recorder::IsOutOfView(const Bounds& local) const {
+    PixelRect area;
+    float nearest = 0;
+    return !PlaceBox(local, area, nearest) || IsHidden(area, nearest);
+}
+
+bool Recorder::IsOutOfView(const Bounds& local, Vec3 center, float radius) const {
+    PixelRect area;
+    float nearest = 0;
+    return !PlaceBox(local, area, nearest) || IsHidden(area, nearest) || IsBallHidden(area, nearest, center, radius);
+}
+
+bool Recorder::PlaceBox(const Bounds& local, PixelRect& area, float& nearest) const {
     // Beyond an edge when all eight corners are: x and y within -w to w, and z too, as the device clips.
     int outside[6] = {};
     const Vec3 low = local.Min(), high = local.Max();
@@ -427,15 +511,17 @@ bool Recorder::IsOutOfView(const Bounds& local) const {
         outside[5] += clip.z > clip.w;
     }
     if (std::ranges::any_of(outside, [](int count) { return count == 8; }))
-        return true;
+        return false;
     // Hidden, too, where what was planned before covers all of it nearer: the depth (z over w) of a box is least at
     // a corner, whether the view is in perspective or not.
+    area = {};
     if (!m_anyHiding || m_writing)
-        return false;
-    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY, nearest = INFINITY;
+        return true;
+    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    nearest = INFINITY;
     for (const Vec4& clip : corners) {
         if (!(clip.w > 0))
-            return false;
+            return true;
         left = std::min(left, clip.x / clip.w);
         right = std::max(right, clip.x / clip.w);
         bottom = std::min(bottom, clip.y / clip.w);
@@ -448,8 +534,62 @@ bool Recorder::IsOutOfView(const Bounds& local) const {
     };
     // A pixel more all round, for the device's rounding.
     const int x = pixel(left, width, -1), y = pixel(bottom, height, -1);
-    const PixelRect area = m_clips.front().Intersection({x, y, pixel(right, width, 2) - x, pixel(top, height, 2) - y});
-    return IsHidden(area, nearest);
+    area = m_clips.front().Intersection({x, y, pixel(right, width, 2) - x, pixel(top, height, 2) - y});
+    return true;
+}
+
+bool Recorder::IsBallHidden(PixelRect area, float nearest, Vec3 center, float radius) const {
+    if (area.Empty() || !(radius > 0))
+        return false;
+    // What lies within the ball lies no nearer than the ball's nearest point, nor than the box's.
+    const double ballNearest = NearestOfBall(m_localToClip, center, radius);
+    if (!(ballNearest < 1))
+        return false;
+    const float behind = std::max(nearest, float(ballNearest)) - 1e-6f;
+    const auto hidden = [&](int column, int row) { return m_hiding[size_t(row * m_hidingColumns + column)] < behind; };
+    // Where the middle is seen first: most things are not hidden there.
+    const Vec4 middle = ToClip(m_localToClip, center);
+    const int middleColumn =
+                  int(std::floor((middle.x / middle.w + 1) * 0.5f * float(m_plan.surface.width))) / HIDING_CELL,
+              middleRow =
+                  int(std::floor((middle.y / middle.w + 1) * 0.5f * float(m_plan.surface.height))) / HIDING_CELL;
+    const int fromColumn = area.x / HIDING_CELL, toColumn = (area.Right() - 1) / HIDING_CELL;
+    const int fromRow = area.y / HIDING_CELL, toRow = (area.Top() - 1) / HIDING_CELL;
+    if (middleColumn >= fromColumn && middleColumn <= toColumn && middleRow >= fromRow && middleRow <= toRow &&
+        !hidden(middleColumn, middleRow))
+        return false;
+    const BallOnScreen ball(m_localToClip, center, radius, m_plan.surface.width, m_plan.surface.height);
+    Vec2 leftmost, rightmost, lowest, highest;
+    if (!ball.Extremes(0, leftmost, rightmost) || !ball.Extremes(1, lowest, highest))
+        return false;
+    // A pixel's middle within a cell lies within it, so each row of cells, and half a pixel above and below, is
+    // looked at whole: its pixels see the ball between the leftmost and the rightmost that its edges do, and the
+    // outline's own where it turns within them, since the outline is convex.
+    constexpr float MARGIN = 0.5f;
+    for (int row = std::max(fromRow, int(std::floor((lowest.y - MARGIN) / HIDING_CELL)));
+         row <= std::min(toRow, int(std::floor((highest.y + MARGIN) / HIDING_CELL))); ++row) {
+        const float low = float(row * HIDING_CELL) - MARGIN, high = float((row + 1) * HIDING_CELL) + MARGIN;
+        if (high < lowest.y || low > highest.y)
+            continue;
+        float left = INFINITY, right = -INFINITY;
+        for (const float y : {low, high}) {
+            const auto [from, to] = ball.Across(y);
+            if (from <= to)
+                left = std::min(left, from), right = std::max(right, to);
+        }
+        if (leftmost.y >= low && leftmost.y <= high)
+            left = std::min(left, leftmost.x);
+        if (rightmost.y >= low && rightmost.y <= high)
+            right = std::max(right, rightmost.x);
+        if (!(left <= right))
+            left = leftmost.x, right = rightmost.x;
+        const int first = std::max(fromColumn, int(std::floor((left - MARGIN) / HIDING_CELL)));
+        const int last = std::min(toColumn, int(std::floor((right + MARGIN) / HIDING_CELL)));
+        for (int column = first; column <= last; ++column)
+            if (!hidden(column, row))
+                return false;
+    }
+    return true;
 }
 
 float Recorder::PixelsPerUnit(Vec3 center, float radius) const {

@@ -31,6 +31,7 @@ public:
     void SetTransform(const Mat4& localToWorld) override;
     std::optional<Vec4> Viewpoint() const override;
     bool IsOutOfView(const Bounds& local) const override;
+    bool IsOutOfView(const Bounds& local, Vec3 center, float radius) const override;
     float PixelsPerUnit(Vec3 center, float radius) const override;
     void HoldsBall(const Bounds& box, Vec3 center, float radius) override;
     void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) override;
@@ -86,6 +87,12 @@ private:
     void NoteBall(Vec3 center, float radius, float depth, float lowY, float highY);
     /// Whether the solid things planned so far hide every pixel of `area` from depths beyond `nearest` (z over w).
     bool IsHidden(PixelRect area, float nearest) const;
+    /// Where the box goes on the screen, a pixel more all round and within the view, and the least depth of its
+    /// points: false where it lies wholly beyond an edge of the view. The area is empty where nothing is known of it.
+    bool PlaceBox(const Bounds& local, PixelRect& area, float& nearest) const;
+    /// Whether the solid things planned so far hide, from depths beyond `nearest` and the least depth of the ball of
+    /// `center` and `radius`, every cell of `area` where the pixels that see the ball lie, and half a pixel round them.
+    bool IsBallHidden(PixelRect area, float nearest, Vec3 center, float radius) const;
     void ForgetHiding();
     void Erase(Mask& mask);
     void WriteSpriteMasks(std::vector<SpriteMask*> masks);

@@ -792,6 +792,92 @@ TEST_F(Perspective, WhatARoundSolidShapeHidesIsNotSent) {
     }
 }
 
+TEST_F(Perspective, ARoundShapeBehindIsHiddenByTheCellsThatItsBallIsSeenIn) {
+    // A ball far behind a nearer one that says what it holds: where all of it is seen within the nearer ball's rim it
+    // is not sent, though the corners of its box stand out past that rim; as it comes out past the rim, it is sent,
+    // and the picture is the one drawn as if the nearer ball said nothing, to the byte.
+    const auto solidBall = [](float radius, Color color) {
+        auto renderer = SceneObject::Create("ball")->Add<MeshRenderer>();
+        renderer->mesh = HoldingBall(radius, 16, 32);
+        renderer->materials = {Material::Create({}, color)};
+        renderer->materials[0]->solid = true;
+        renderer->materials[0]->cull = FaceCull::Back;
+        return renderer;
+    };
+    auto front = solidBall(5, RED);
+    const float held = front->mesh->sections[0].solidRadius;
+    // 2.2 times as far from the eye, at 0.75 of the size that the nearer one looks: the corners of its box lie past
+    // the rim.
+    constexpr float FARTHER = 2.2f;
+    auto behind = solidBall(8.2f, GREEN);
+    behind->mesh->sections[0].solidRadius = 0;
+
+    const auto drawn = [] {
+        Display::Invalidate();
+        return Display::Draw().triangles;
+    };
+    for (const Vec3 middle : {Vec3{0, 0, 2}, Vec3{4, 1, 2}}) {
+        front->SetPosition(middle);
+        behind->SetEnabled(false);
+        const int alone = drawn();
+        behind->SetEnabled(true);
+        int hidden = 0, shown = 0;
+        for (float out = 0; out < 8; out += 0.25f) {
+            const Vec3 eye = camera->Owner()->Position();
+            behind->SetPosition(eye + (middle - eye) * FARTHER + Vec3{out, out / 2, 0});
+            front->mesh->sections[0].solidRadius = held;
+            drawn();
+            const int sent = drawn();
+            const Bitmap picture = Display::Capture();
+            front->mesh->sections[0].solidRadius = 0;
+            drawn();
+            const int asBefore = drawn();
+            ASSERT_EQ(Difference(Display::Capture(), picture), 0) << middle.x << " " << out;
+            if (out == 0)
+                EXPECT_EQ(sent, alone) << middle.x;
+            hidden += sent == alone;
+            shown += sent > alone;
+            EXPECT_TRUE(sent == alone || sent == asBefore) << out;
+        }
+        EXPECT_GT(shown, 3) << middle.x;
+        EXPECT_GT(hidden, 0) << middle.x;
+    }
+}
+
+TEST_F(Perspective, WhatARoundShapeMaySendIsLeftOutOnlyBehindTheDepthOfItsNearestPoint) {
+    // Near the edge of a wide view, a ball stands behind a wall that its front comes through: its nearest point, the
+    // one farthest along the way that depth grows, lies nearer than the wall, while the point of it nearest the eye,
+    // along the ray through its middle, lies behind. It is sent, and shows through, while a little farther back it
+    // is not sent.
+    camera->fieldOfView = 120;
+    auto ball = SceneObject::Create("ball")->Add<MeshRenderer>();
+    ball->mesh = HoldingBall(2, 16, 32);
+    ball->mesh->sections[0].solidRadius = 0;
+    ball->materials = {Material::Create({}, RED)};
+    ball->materials[0]->solid = true;
+    ball->materials[0]->cull = FaceCull::Back;
+    auto wall = Panel(Material::Create({}, GREEN), {0, 0, -1.5f}, {60, 20});
+    wall->materials[0]->solid = true;
+
+    const auto drawn = [] {
+        Display::Invalidate();
+        return Display::Draw().triangles;
+    };
+    ball->SetEnabled(false);
+    const int alone = drawn();
+    ball->SetEnabled(true);
+    // 10 from the eye along the view, 60 degrees off it: 9 along the ray through its middle, 8 at its nearest.
+    const float across = 10 * std::tan(Math::PI / 3);
+    ball->SetPosition({across, 0, 0});
+    drawn();
+    EXPECT_GT(drawn(), alone);
+    const Pixel seen = At(Display::Capture(), {across, 0, -1.9f});
+    EXPECT_EQ(seen, Pixel::From(RED));
+    ball->SetPosition({across, 0, 0.6f});
+    drawn();
+    EXPECT_EQ(drawn(), alone);
+}
+
 TEST_F(Perspective, EachCoatOfAKeptModelSharesItsVerticesInItsOwnTint) {
     struct Catcher final : Testing::DrawCatcher {
         std::vector<std::shared_ptr<const KeptVertices>> kept;
