@@ -260,7 +260,8 @@ TEST_F(RiggedChild, ItsClosedPartsThatMoveWithOneBoneHideTheirBacksInEveryPose) 
         dressed->SetActive(false);
     }
 
-    // From below, behind and the side, the feet turned and the knees bent, both sides shown or not: the same picture.
+    // From below, behind and the side, the feet turned and the knees bent, the shoes' and the head's both sides shown
+    // or not: the same picture; and so round the head, the mouth shut and open wide.
     Node stage = pack.Template("stage");
     stage.Child("camera").Tag(Camera::MAIN_TAG).With<Camera>([](Camera& camera) {
         camera.orthographic = false;
@@ -272,7 +273,7 @@ TEST_F(RiggedChild, ItsClosedPartsThatMoveWithOneBoneHideTheirBacksInEveryPose) 
     const Ref<SceneObject> camera = Camera::Main()->Owner();
     const Ref<Material> shoes = child->FindDeep("trainers")->Get<SkinnedMeshRenderer>()->materials[0];
     const auto picture = [&](FaceCull faces) {
-        shoes->cull = faces;
+        shoes->cull = face->materials[0]->cull = faces;
         Display::Invalidate();
         Display::Draw();
         return Display::Capture();
@@ -285,6 +286,14 @@ TEST_F(RiggedChild, ItsClosedPartsThatMoveWithOneBoneHideTheirBacksInEveryPose) 
         child->FindDeep("foot_r")->SetLocalEuler({-30, 0, 35});
         EXPECT_TRUE(picture(FaceCull::Back).pixels == picture(FaceCull::None).pixels) << from.x;
     }
+    const Vec3 head = child->Find(ChildRig::HEAD_POINT)->Position();
+    for (const float open : {0.0f, 100.0f})
+        for (const Vec3 from : {Vec3{0, 0, -1}, Vec3{0, -0.7f, -0.6f}, Vec3{0.9f, 0.2f, 0.4f}, Vec3{0, 0.4f, 1}}) {
+            face->SetBlendShapeWeight(24, open);
+            camera->SetPosition(head + from);
+            camera->SetRotation(Quat::LookRotation(-from));
+            EXPECT_TRUE(picture(FaceCull::Back).pixels == picture(FaceCull::None).pixels) << open << " " << from.y;
+        }
 }
 
 TEST_F(RiggedChild, ItsFaceIsOfOneToneFromTheBrowsToTheChinUnderTheLightsOfItsGames) {
