@@ -31,6 +31,9 @@ bool RealTimeLoop::Turn() {
         WindowEvents::Wait(std::clamp(m_wakeAt - Now(), 0.0, FramePacer::FRAME_SECONDS));
     else
         std::this_thread::sleep_for(RealSeconds(m_pacer.SecondsToNextFrame(Now())));
+    // The last frame is shown as soon as it is drawn, before this one's rules.
+    if (window)
+        Display::ShowIfDrawn();
     const bool events = window && TakeWindowEvents();
     if (events || !window || (m_restStart >= 0 && Now() >= m_wakeAt))
         m_stillFrames = 0;

@@ -188,6 +188,13 @@ void Display::Finish() {
         Settle(*g_display);
 }
 
+bool Display::ShowIfDrawn() {
+    if (!g_display || !g_display->device || !g_display->unshown || !g_display->device->IsDone())
+        return false;
+    Settle(*g_display);
+    return true;
+}
+
 void Display::Invalidate() {
     if (g_display)
         g_display->damage.Forget();

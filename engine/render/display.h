@@ -41,8 +41,11 @@ public:
     static DrawStats Draw();
     /// Draws, and returns the opaque picture, finished.
     static Bitmap Capture();
-    /// Waits until the device has drawn all that it was handed.
+    /// Waits until the device has drawn all that it was handed, and shows it when there is a window.
     static void Finish();
+    /// Shows in the window the frame that the device was drawing, once it is drawn, and tells whether it did. Waits for
+    /// nothing: without it, the frame is shown by the next Draw.
+    static bool ShowIfDrawn();
     /// Makes the next Draw draw everything, for measuring.
     static void Invalidate();
 };

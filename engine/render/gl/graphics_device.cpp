@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace Quorbel::Drawing {
 namespace {
@@ -92,6 +93,7 @@ GraphicsDevice::GraphicsDevice() {
 
 GraphicsDevice::~GraphicsDevice() {
     m_textures.ReadEverythingBack();
+    glDeleteSync(static_cast<GLsync>(m_done));
 }
 
 void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats) {
@@ -214,6 +216,8 @@ Bitmap GraphicsDevice::ReadScreen() {
 }
 
 void GraphicsDevice::Send() {
+    glDeleteSync(static_cast<GLsync>(m_done));
+    m_done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     // The driver's filling threads start on what it has set up, while the caller plans the next frame.
     glFlush();
     m_inFlight = true;
@@ -221,7 +225,15 @@ void GraphicsDevice::Send() {
 
 void GraphicsDevice::Finish() {
     glFinish();
+    glDeleteSync(static_cast<GLsync>(std::exchange(m_done, nullptr)));
     m_inFlight = false;
+}
+
+bool GraphicsDevice::IsDone() {
+    if (m_inFlight && glClientWaitSync(static_cast<GLsync>(m_done), 0, 0) == GL_TIMEOUT_EXPIRED)
+        return false;
+    Settle();
+    return true;
 }
 
 void GraphicsDevice::Settle() {

@@ -31,6 +31,8 @@ public:
     void Finish();
     /// Waits for the hand-over in flight, if there is one. Every drawing and reading does this first.
     void Settle();
+    /// Whether nothing handed over is still being drawn. Waits for nothing.
+    bool IsDone();
 
 private:
     void Draw(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats);
@@ -50,6 +52,7 @@ private:
     Batches m_batches;
     std::optional<Framebuffer> m_screen;
     bool m_inFlight = false;
+    void* m_done = nullptr; ///< Signalled once the hand-over in flight is drawn.
 };
 
 }

@@ -1,5 +1,8 @@
 #include "tests/engine/render/drawing_fixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace Quorbel {
 namespace {
 
@@ -92,6 +95,29 @@ TEST_F(FramesInFlight, WhatChangesOrGoesAfterADrawingIsNotSeenInIt) {
     Display::Draw();
     EXPECT_TRUE(Near(target->Pixels().At(10, 20), Pixel::From(WHITE)));
     EXPECT_TRUE(Near(target->Pixels().At(30, 20), Pixel::From(BLUE)));
+}
+
+TEST_F(FramesInFlight, AWindowShowsAFrameOnceItIsDrawnAndOnlyOnce) {
+    const auto crowd = Crowd();
+    Display::Draw();
+    Display::Finish();
+    EXPECT_FALSE(Display::ShowIfDrawn()); // off screen there is nothing to show
+
+    const char* driver = getenv("SDL_VIDEODRIVER");
+    const std::string before = driver ? driver : "";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Display::OpenWindow("test");
+    Display::Draw();
+    int shown = 0;
+    for (int tries = 0; tries < 1000 && !shown; ++tries) {
+        shown += Display::ShowIfDrawn();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(Display::ShowIfDrawn());
+    EXPECT_TRUE(ShowsCrowd(Display::Capture()));
+    Display::Close();
+    driver ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST_F(FramesInFlight, ADisplayClosedWithAFrameInFlightKeepsWhatItDrew) {
