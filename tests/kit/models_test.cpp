@@ -256,6 +256,26 @@ TEST(ModelShapes, ABoxRoundsItsCornersInFewerStepsAsTheyGetSmallerAndKeepsItsSiz
     EXPECT_EQ(before, 12u);
 }
 
+TEST(ModelShapes, ACylinderWhoseRimsTakeOneStepIsABevelOfTwoThirdsTheTrianglesThatHoldsTheSameBall) {
+    const Model rounded = Model::Cylinder(1, 0.4f, Inks::YELLOW),
+                bevelled = Model::Cylinder(1, 0.4f, Inks::YELLOW, "body", 1);
+    EXPECT_EQ(bevelled.Parts()[0].indices.size() * 3, rounded.Parts()[0].indices.size() * 2);
+    const Bounds a = rounded.LocalBounds(), b = bevelled.LocalBounds();
+    EXPECT_EQ(a.Min(), b.Min());
+    EXPECT_EQ(a.Max(), b.Max());
+    ASSERT_TRUE(rounded.Parts()[0].holds && bevelled.Parts()[0].holds);
+    EXPECT_EQ(bevelled.Parts()[0].holds->radius, rounded.Parts()[0].holds->radius);
+    // Its coarser forms lie off it by their sides alone, where the rounded one's lose a step of its rims too; and each
+    // has no more triangles than the rounded one's.
+    for (size_t level = 0; level < size_t(Model::LEVELS); ++level) {
+        SCOPED_TRACE(level);
+        const Model::Part &one = bevelled.Levels()[level].Parts()[0], &two = rounded.Levels()[level].Parts()[0];
+        EXPECT_LE(one.deviation, two.deviation);
+        EXPECT_LE(one.indices.size(), two.indices.size());
+    }
+    EXPECT_LT(bevelled.Levels()[1].Parts()[0].deviation, rounded.Levels()[1].Parts()[0].deviation);
+}
+
 TEST(ModelShapes, TheRoundShapesAndBoxesHaveCoarserLevelsThatKeepCloseToThem) {
     const struct {
         const char* name;
@@ -264,6 +284,7 @@ TEST(ModelShapes, TheRoundShapesAndBoxesHaveCoarserLevelsThatKeepCloseToThem) {
         {"sphere", Model::Sphere(1.5f, Inks::BLUE)},
         {"capsule", Model::Capsule(0.9f, 1.8f, Inks::PINK)},
         {"cylinder", Model::Cylinder(1.3f, 1.4f, Inks::YELLOW)},
+        {"bevelled cylinder", Model::Cylinder(1.3f, 0.4f, Inks::YELLOW, "body", 1)},
         {"cone", Model::Cone(1.4f, 1.6f, Inks::GREEN)},
         {"torus", Model::Torus(1.5f, 0.45f, Inks::PURPLE)},
         {"lathe", Model::Lathe({{0, -0.8f}, {0.45f, -0.8f}, {0.7f, -0.2f}, {0.3f, 0.8f}, {0, 0.8f}}, Inks::MINT)},

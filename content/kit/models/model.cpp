@@ -328,10 +328,11 @@ Model Model::Capsule(float diameter, float height, Ink ink, const std::string& p
         }));
 }
 
-Model Model::Cylinder(float diameter, float height, Ink ink, const std::string& part) {
+Model Model::Cylinder(float diameter, float height, Ink ink, const std::string& part, int rimSteps) {
     const float radius = diameter / 2, half = height / 2, bevel = 0.15f * std::min(radius, half);
+    rimSteps = std::max(rimSteps, 1);
     const auto sides = [](int level) { return AtLevel(SIDES, level, LEAST_SIDES); };
-    const auto steps = [](int level) { return AtLevel(RIM_STEPS, level, 1); };
+    const auto steps = [&](int level) { return AtLevel(rimSteps, level, 1); };
     return ModelMaker::Solid(ModelMaker::Leveled(
         [&](int level) {
             std::vector<Vec2> profile{{0, -half}};
@@ -341,8 +342,7 @@ Model Model::Cylinder(float diameter, float height, Ink ink, const std::string& 
             return TurnedProfile(profile, ink, part, false, sides(level));
         },
         [&](int level) {
-            return ChordDeviation(radius, 360, SIDES, sides(level)) +
-                   ChordDeviation(bevel, 90, RIM_STEPS, steps(level));
+            return ChordDeviation(radius, 360, SIDES, sides(level)) + ChordDeviation(bevel, 90, rimSteps, steps(level));
         }));
 }
 

@@ -66,8 +66,9 @@ public:
     static Model Bead(float diameter, Ink ink, const std::string& part = "body", int rows = 6, int sides = 12);
     /// Upright: `height` is the whole length, ends included.
     static Model Capsule(float diameter, float height, Ink ink, const std::string& part = "body");
-    /// Upright, with softly rounded rims.
-    static Model Cylinder(float diameter, float height, Ink ink, const std::string& part = "body");
+    /// Upright, with softly rounded rims, each turned in `rimSteps` steps: one makes a bevel, as on a small or far
+    /// disc that is seen face on.
+    static Model Cylinder(float diameter, float height, Ink ink, const std::string& part = "body", int rimSteps = 2);
     /// Upright, its point at the top.
     static Model Cone(float diameter, float height, Ink ink, const std::string& part = "body");
     /// Lying flat about the y axis: `diameter` across the outside, `thickness` of the ring.

@@ -13,10 +13,13 @@ constexpr Ink TYRE = 0x3b3946, HUB = 0xd9dce3, STEEL = 0x8a8f9c, DARK = 0x4a4d5c
 
 /// Four or more wheels in pairs, their axles along x at the given lengths, front first: each a piece that turns about
 /// its axle, "wheel_front_left" (on -x) to "wheel_back_right", with "wheel_middle_..." between on three axles; its tyre
-/// is the part "wheels", its middle "hub".
-Model Wheels(float diameter, float width, float track, const std::vector<float>& lengths, Ink hub = HUB) {
-    const Model wheel = Model::Cylinder(diameter, width, TYRE, "wheels")
-                            .With(Model::Cylinder(diameter * 0.5f, width + 0.04f, hub, "hub"))
+/// is the part "wheels", its middle "hub". The tyres' and hubs' rims are turned in `rimSteps`: the town's vehicles
+/// take one, a bevel, which at the sizes that the games show them moves a pixel or two of their tones' edges and spares
+/// a third of a tyre's triangles at each level; the toys, held close and meant to look soft, keep two.
+Model Wheels(float diameter, float width, float track, const std::vector<float>& lengths, Ink hub = HUB,
+             int rimSteps = 1) {
+    const Model wheel = Model::Cylinder(diameter, width, TYRE, "wheels", rimSteps)
+                            .With(Model::Cylinder(diameter * 0.5f, width + 0.04f, hub, "hub", rimSteps))
                             .Turned({0, 0, 90});
     Model all;
     for (size_t axle = 0; axle < lengths.size(); ++axle) {
@@ -254,7 +257,7 @@ Model ToyCar() {
         .With(Model::Sphere(1.0f, Inks::SKY, "windows").Scaled({1.5f, 1.05f, 1.7f}).At({0, 1.45f, -0.2f}))
         .With(Model::Sphere(1.0f, Inks::PINK, "body").Scaled({1.3f, 0.5f, 1.3f}).At({0, 1.92f, -0.25f}))
         .With(OnBothSides(star, 1.9f, {0, 1.0f, 0}))
-        .With(Wheels(1.15f, 0.46f, 1.86f, {1.0f, -1.0f}, Inks::YELLOW))
+        .With(Wheels(1.15f, 0.46f, 1.86f, {1.0f, -1.0f}, Inks::YELLOW, 2))
         .With(Lights(1.9f, 1.05f, 1.5f, -1.5f, 0.32f));
 }
 
@@ -263,7 +266,7 @@ Model ToyTruck() {
                       .At({0, 1.3f, 1.15f})
                       .With(Model::RoundedBox({2.04f, 0.6f, 1.2f}, Inks::SKY, "windows").At({0, 1.6f, 1.3f}))
                       .With(Model::RoundedBox({2.0f, 0.35f, 2.5f}, Inks::ORANGE, "bed", 0.12f).At({0, 0.75f, -0.95f}))
-                      .With(Wheels(1.15f, 0.46f, 1.96f, {1.05f, -1.2f}, Inks::YELLOW))
+                      .With(Wheels(1.15f, 0.46f, 1.96f, {1.05f, -1.2f}, Inks::YELLOW, 2))
                       .With(Lights(2.0f, 1.0f, 1.9f, -2.18f, 0.3f));
     for (const float side : {-1.0f, 1.0f})
         truck = truck.With(
