@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/plan/hiding.h"
 #include "engine/render/plan/measure.h"
 #include "engine/render/texture_store.h"
 
@@ -29,32 +30,6 @@ bool IsUsable(const Texture* texture, const Texture* target) {
 
 bool CanBeHalved(const Texture& texture) {
     return IsStoredPicture(texture) || (texture.mipmaps && !texture.Store()->readBack);
-}
-
-/// The side of the square cells by which the planning notes what solid things hide, in pixels.
-constexpr int HIDING_CELL = 4;
-
-/// Notes `depth` in each cell of the rows from `fromRow` up to `toRow` that a convex shape covers whole, with `margin`
-/// round it, where `across(y)` gives where the line across the screen at height y runs inside the shape; tells whether
-/// it noted any cell.
-template <class Across>
-bool NoteCoveredCells(float* hiding, int columns, int fromRow, int toRow, float margin, const Across& across,
-                      float depth) {
-    bool any = false;
-    for (int row = fromRow; row < toRow; ++row) {
-        const auto [lowerLeft, lowerRight] = across(float(row * HIDING_CELL) - margin);
-        const auto [upperLeft, upperRight] = across(float((row + 1) * HIDING_CELL) + margin);
-        const float left = std::max(lowerLeft, upperLeft) + margin, right = std::min(lowerRight, upperRight) - margin;
-        if (!(right - left > HIDING_CELL))
-            continue;
-        const int fromColumn = std::max(0, int(std::floor(left / HIDING_CELL)) + 1);
-        const int toColumn = std::min(columns, int(std::ceil(right / HIDING_CELL)) - 1);
-        float* cells = &hiding[size_t(row * columns)];
-        for (int column = fromColumn; column < toColumn; ++column)
-            cells[column] = std::min(cells[column], depth);
-        any |= fromColumn < toColumn;
-    }
-    return any;
 }
 
 /// Four numbers worked on at once, where the processor can.
@@ -301,33 +276,10 @@ void Recorder::NoteHiding(const Piece& piece, std::span<const uint32_t> indices,
                 first += 3;
             }
         }
-        float lowX = at[0].x, highX = at[0].x, lowY = at[0].y, highY = at[0].y;
-        for (int corner = 1; corner < count; ++corner) {
-            lowX = std::min(lowX, at[corner].x);
-            highX = std::max(highX, at[corner].x);
-            lowY = std::min(lowY, at[corner].y);
-            highY = std::max(highY, at[corner].y);
-        }
-        if (!usable || !std::isfinite(farthest) || small(lowX, highX) || small(lowY, highY))
+        if (!usable || !std::isfinite(farthest))
             return first + 3;
-        // Where a line across the screen runs inside the polygon, which is convex: from its leftmost crossing of an
-        // edge to its rightmost. A cell lies inside where both its lower and its upper edge do.
-        const auto across = [&](float y) {
-            float left = INFINITY, right = -INFINITY;
-            for (int edge = 0; edge < count; ++edge) {
-                const Vec2 from = at[edge], to = at[edge + 1 < count ? edge + 1 : 0];
-                if ((from.y - y) * (to.y - y) > 0)
-                    continue;
-                const float x = from.y == to.y ? from.x : from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y);
-                const float other = from.y == to.y ? to.x : x;
-                left = std::min({left, x, other});
-                right = std::max({right, x, other});
-            }
-            return std::pair(left, right);
-        };
-        const int fromRow = std::max(0, int(std::ceil((lowY + MARGIN) / HIDING_CELL)));
-        const int toRow = std::min(m_hidingRows, int(std::floor((highY - MARGIN) / HIDING_CELL)));
-        m_anyHiding |= NoteCoveredCells(m_hiding.data(), m_hidingColumns, fromRow, toRow, MARGIN, across, farthest);
+        m_anyHiding |=
+            NoteConvexCells(m_hiding.data(), m_hidingColumns, m_hidingRows, std::span(at, size_t(count)), farthest);
         return first + 3;
     };
     if (large) {
