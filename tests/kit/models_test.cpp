@@ -510,13 +510,7 @@ TEST_F(Models, LeavingOutTheFacesBuriedInTheirSolidShapesChangesNoPixelFromAnySi
                            model.With(model.Hull(width).Named("outline").Painted(Node::MODEL_OUTLINE)).MakeMesh());
         EXPECT_LT(renderer->mesh->triangles.Count(), whole.back().second->triangles.Count()) << index;
     }
-    const auto draw = [] {
-        Display::Invalidate();
-        Display::Draw();
-        Display::Invalidate();
-        const int triangles = Display::Draw().triangles;
-        return std::pair{triangles, Display::Capture()};
-    };
+    const auto draw = DrawnFromWhatIsKept;
     const Ref<SceneObject> camera = Camera::Main()->Owner();
     for (const Vec3 from : {Vec3{0, 3.5f, -14}, Vec3{9, 1.2f, 8}, Vec3{-12, 9, 3}, Vec3{4, -0.6f, -9}}) {
         SCOPED_TRACE(from.x);
@@ -765,13 +759,7 @@ TEST_F(Models, WhatAHouseHidesBehindItsWallsAndRoofIsNotSentAndWhatPeeksOverIs) 
         for (const auto& [section, radius] : held)
             sections[section].solidRadius = on ? radius : 0;
     };
-    const auto draw = [] {
-        Display::Invalidate();
-        Display::Draw();
-        Display::Invalidate();
-        const int triangles = Display::Draw().triangles;
-        return std::pair{triangles, Display::Capture()};
-    };
+    const auto draw = DrawnFromWhatIsKept;
     tree->SetActive(false);
     const int alone = draw().first;
     tree->SetActive(true);

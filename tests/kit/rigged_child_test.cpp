@@ -37,6 +37,19 @@ protected:
         return {};
     }
 
+    /// A stage of the given name with a perspective camera and the key light, the child set on it.
+    Ref<SceneObject> OnAStage(const char* name, const Ref<SceneObject>& child) {
+        Node stage = pack.Template(name);
+        stage.Child("camera").Tag(Camera::MAIN_TAG).With<Camera>([](Camera& camera) {
+            camera.orthographic = false;
+            camera.fieldOfView = 30;
+        });
+        stage.Child("key").With<Light>()->SetLocalEuler({16, -10, 0});
+        const Ref<SceneObject> shown = stage->Copy();
+        child->SetParent(shown);
+        return shown;
+    }
+
     LogCapture log;
     Engine engine{{.seed = 1, .width = 480, .height = 600}};
     Pack pack{"test"};
@@ -191,14 +204,7 @@ TEST_F(RiggedChild, FarAwayItsRoundShapesTakeFewerOfTheirOwnVerticesWhichTheBone
     }
 
     // Far away the child is drawn in fewer triangles; near, whole.
-    Node stage = pack.Template("far");
-    stage.Child("camera").Tag(Camera::MAIN_TAG).With<Camera>([](Camera& camera) {
-        camera.orthographic = false;
-        camera.fieldOfView = 30;
-    });
-    stage.Child("key").With<Light>()->SetLocalEuler({16, -10, 0});
-    const Ref<SceneObject> shown = stage->Copy();
-    child->SetParent(shown);
+    const Ref<SceneObject> shown = OnAStage("far", child);
     const Ref<SceneObject> camera = Camera::Main()->Owner();
     const auto trianglesFrom = [&](float distance) {
         camera->SetPosition({0, 0.6f, -distance});
@@ -262,14 +268,7 @@ TEST_F(RiggedChild, ItsClosedPartsThatMoveWithOneBoneHideTheirBacksInEveryPose) 
 
     // From below, behind and the side, the feet turned and the knees bent, the shoes' and the head's both sides shown
     // or not: the same picture; and so round the head, the mouth shut and open wide.
-    Node stage = pack.Template("stage");
-    stage.Child("camera").Tag(Camera::MAIN_TAG).With<Camera>([](Camera& camera) {
-        camera.orthographic = false;
-        camera.fieldOfView = 30;
-    });
-    stage.Child("key").With<Light>()->SetLocalEuler({16, -10, 0});
-    const Ref<SceneObject> shown = stage->Copy();
-    child->SetParent(shown);
+    const Ref<SceneObject> shown = OnAStage("stage", child);
     const Ref<SceneObject> camera = Camera::Main()->Owner();
     const Ref<Material> shoes = child->FindDeep("trainers")->Get<SkinnedMeshRenderer>()->materials[0];
     const auto picture = [&](FaceCull faces) {

@@ -738,6 +738,29 @@ Ref<Mesh> HoldingBall(float radius, int rings, int sides) {
     return mesh;
 }
 
+/// What a ball's saying that it holds `held` changes: the triangles sent with it and without, each the second drawing
+/// of two, so from what is kept, and the picture with it; the one without is left on the screen.
+struct WithAndWithoutTheBall {
+    int sent = 0, asBefore = 0;
+    Bitmap picture;
+};
+
+WithAndWithoutTheBall DrawnWithAndWithout(MeshSection& section, float held) {
+    const auto drawn = [] {
+        Display::Invalidate();
+        return Display::Draw().triangles;
+    };
+    WithAndWithoutTheBall result;
+    section.solidRadius = held;
+    drawn();
+    result.sent = drawn();
+    result.picture = Display::Capture();
+    section.solidRadius = 0;
+    drawn();
+    result.asBefore = drawn();
+    return result;
+}
+
 TEST_F(Perspective, WhatARoundSolidShapeHidesIsNotSent) {
     // A ball that says what it holds, before a box: where the ball hides all of the box, the box is not sent, drawn
     // anew or from what is kept. Wherever the box stands, as it comes out past the ball's rim, the picture is the one
@@ -774,13 +797,7 @@ TEST_F(Perspective, WhatARoundSolidShapeHidesIsNotSent) {
             int hidden = 0, shown = 0;
             for (float out = 0; out < 5; out += 0.125f) {
                 box->SetPosition(middle + Vec3{out, out / 2, 8});
-                ball->mesh->sections[0].solidRadius = held;
-                drawn();
-                const int sent = drawn();
-                const Bitmap picture = Display::Capture();
-                ball->mesh->sections[0].solidRadius = 0;
-                drawn();
-                const int asBefore = drawn();
+                const auto [sent, asBefore, picture] = DrawnWithAndWithout(ball->mesh->sections[0], held);
                 ASSERT_EQ(Difference(Display::Capture(), picture), 0) << orthographic << " " << middle.x << " " << out;
                 hidden += sent == alone;
                 shown += sent > alone;
@@ -825,13 +842,7 @@ TEST_F(Perspective, ARoundShapeBehindIsHiddenByTheCellsThatItsBallIsSeenIn) {
         for (float out = 0; out < 8; out += 0.25f) {
             const Vec3 eye = camera->Owner()->Position();
             behind->SetPosition(eye + (middle - eye) * FARTHER + Vec3{out, out / 2, 0});
-            front->mesh->sections[0].solidRadius = held;
-            drawn();
-            const int sent = drawn();
-            const Bitmap picture = Display::Capture();
-            front->mesh->sections[0].solidRadius = 0;
-            drawn();
-            const int asBefore = drawn();
+            const auto [sent, asBefore, picture] = DrawnWithAndWithout(front->mesh->sections[0], held);
             ASSERT_EQ(Difference(Display::Capture(), picture), 0) << middle.x << " " << out;
             if (out == 0)
                 EXPECT_EQ(sent, alone) << middle.x;
