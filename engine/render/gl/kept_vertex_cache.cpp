@@ -203,13 +203,14 @@ void KeptVertexCache::Repack(uint32_t capacity) {
     glBindVertexArray(m_layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
-    // The colours go as whole numbers, which the program takes apart once it has picked one.
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Placed), Offset(offsetof(Placed, x)));
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Placed), Offset(offsetof(Placed, between)));
+    // The place and where it lies among the tones' edges go as one attribute, which the driver fetches at once; the
+    // colours as whole numbers, which the program takes apart once it has picked one.
+    static_assert(offsetof(Placed, between) == offsetof(Placed, x) + 3 * sizeof(float));
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Placed), Offset(offsetof(Placed, x)));
     glVertexAttribIPointer(4, KeyTones::MOST, GL_UNSIGNED_INT, sizeof(Placed), Offset(offsetof(Placed, colours)));
     for (GLuint attribute : {1u, 2u})
         glDisableVertexAttribArray(attribute);
-    for (GLuint attribute : {0u, 3u, 4u})
+    for (GLuint attribute : {0u, 4u})
         glEnableVertexAttribArray(attribute);
 }
 

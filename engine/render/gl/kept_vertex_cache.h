@@ -15,8 +15,9 @@ void DescribePlanVertices();
 /// The device's copies of kept vertices, placed in the world, all in one buffer so that draws of many models can be
 /// one call. A copy is made when its vertices are first drawn, made again when they or their place change, and goes
 /// once they have gone. Kept vertices are of plain colour, so a copy holds a place and, for the key light's tones, a
-/// colour for each of three and where it lies among the edges between them, 28 bytes; the program reads a w of 1 for
-/// them, and no texture. Vertices that are not lit lie below the first edge, in their one colour.
+/// colour for each of three and where it lies among the edges between them, 28 bytes; the program reads the place and
+/// where it lies as one attribute, takes a w of 1 for the place, and reads no texture. Vertices that are not lit lie
+/// below the first edge, in their one colour.
 class KeptVertexCache {
 public:
     /// Needs a current context; `indices` is the buffer of indices that draws from the copies read.

@@ -10,14 +10,14 @@ namespace {
 // Kept vertices lie in the world, and are of plain colours, so they read no texture. They bring a colour for each of
 // three tones of the key light, a byte a channel in a whole number, and where they lie among the two edges between the
 // tones: below 0 under the first, 1 or more over the second. That runs straight across a triangle, as its facing of
-// the key does, and each pixel takes the tone that it lies in. Those that are not lit lie under the first edge.
+// the key does, and each pixel takes the tone that it lies in. Those that are not lit lie under the first edge. It
+// comes as the w of their position, whose own is 1: the driver fetches each attribute of each vertex on its own.
 constexpr const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
 #ifdef KEPT
 uniform mat4 toClip;
-layout(location = 3) in float vertexBetween;
 layout(location = 4) in uvec3 vertexColors;
 out float between;
 #endif
@@ -38,8 +38,8 @@ vec4 Unpacked(uint color) {
 }
 void main() {
 #ifdef KEPT
-    gl_Position = toClip * position;
-    between = vertexBetween;
+    gl_Position = toClip * vec4(position.xyz, 1.0);
+    between = position.w;
 #ifdef FLAT
     colors = vertexColors;
 #else
