@@ -3,15 +3,29 @@
 #include <cmath>
 
 namespace Quorbel::Drawing {
+namespace {
 
-bool NoteConvexCells(float* hiding, int columns, int rows, std::span<const Vec2> corners, float depth) {
+/// Four numbers worked on at once, where the processor can, and which of them a test holds for.
+using Four = float __attribute__((vector_size(16)));
+using FourTests = int __attribute__((vector_size(16)));
+
+/// The least of each pair, as std::min takes it.
+Four Least(Four a, Four b) {
+    return b < a ? b : a;
+}
+
+Four Most(Four a, Four b) {
+    return a < b ? b : a;
+}
+
+/// The polygon of `COUNT` corners, as NoteConvexCells takes it.
+template <int COUNT>
+bool NoteCells(float* hiding, int columns, int rows, const Vec2* at, float depth) {
     // A cell counts where its corners, and half a pixel round them, lie inside: then so do the middles of all its
     // pixels, whatever the device's rounding.
     constexpr float MARGIN = 0.5f, SIDE = HIDING_CELL + 2 * MARGIN;
-    const int count = int(corners.size());
-    const Vec2* at = corners.data();
     float lowX = at[0].x, highX = at[0].x, lowY = at[0].y, highY = at[0].y;
-    for (int corner = 1; corner < count; ++corner) {
+    for (int corner = 1; corner < COUNT; ++corner) {
         lowX = std::min(lowX, at[corner].x);
         highX = std::max(highX, at[corner].x);
         lowY = std::min(lowY, at[corner].y);
@@ -26,48 +40,60 @@ bool NoteConvexCells(float* hiding, int columns, int rows, std::span<const Vec2>
     // rounding of what follows where the corners lie within a few thousand pixels; beyond that the rows are looked
     // at alone.
     if (std::max({-lowX, highX, -lowY, highY}) < 4096) {
-        for (int edge = 0; edge < count; ++edge) {
-            const Vec2 from = at[edge], to = at[edge + 1 < count ? edge + 1 : 0];
+        for (int edge = 0; edge < COUNT; ++edge) {
+            const Vec2 from = at[edge], to = at[(edge + 1) % COUNT];
             const double alongX = double(to.x) - from.x, alongY = double(to.y) - from.y;
             // How far the corners off the edge lie from it, times its length: the one opposite, or the two of a
             // quad, which lie on the same side of it.
             const auto off = [&](int step) {
-                const Vec2 corner = at[(edge + step) % count];
+                const Vec2 corner = at[(edge + step) % COUNT];
                 return std::abs(alongX * (double(corner.y) - from.y) - alongY * (double(corner.x) - from.x));
             };
-            const double widest = count == 3 ? off(2) : std::max(off(2), off(3));
+            const double widest = COUNT == 3 ? off(2) : std::max(off(2), off(3));
             if (widest < (SIDE - 0.25) * (std::abs(alongX) + std::abs(alongY)))
                 return false;
         }
     }
 
     // Where a line across the screen runs inside the polygon: from its leftmost crossing of an edge to its rightmost.
-    // An edge is crossed where the line lies between its ends, or along it where it lies flat.
-    struct Edge {
-        float lowY, highY, fromX, fromY, toX, alongX, alongY;
-    };
-    Edge edges[4];
-    for (int edge = 0; edge < count; ++edge) {
-        const Vec2 from = at[edge], to = at[edge + 1 < count ? edge + 1 : 0];
-        edges[edge] = {std::min(from.y, to.y), std::max(from.y, to.y), from.x, from.y, to.x,
-                       to.x - from.x,          to.y - from.y};
+    // An edge is crossed where the line lies between its ends, or along it where it lies flat. The edges are crossed
+    // all at once, a triangle's fourth never.
+    Four lowYs{INFINITY, INFINITY, INFINITY, INFINITY}, highYs{-INFINITY, -INFINITY, -INFINITY, -INFINITY};
+    Four fromXs{}, fromYs{}, toXs{}, alongXs{}, alongYs{1, 1, 1, 1};
+    for (int edge = 0; edge < COUNT; ++edge) {
+        const Vec2 from = at[edge], to = at[(edge + 1) % COUNT];
+        lowYs[edge] = std::min(from.y, to.y);
+        highYs[edge] = std::max(from.y, to.y);
+        fromXs[edge] = from.x;
+        fromYs[edge] = from.y;
+        toXs[edge] = to.x;
+        alongXs[edge] = to.x - from.x;
+        alongYs[edge] = to.y - from.y;
     }
+    const FourTests flat = alongYs == 0;
+    const Four none{INFINITY, INFINITY, INFINITY, INFINITY};
     const auto across = [&](float y) {
-        float left = INFINITY, right = -INFINITY;
-        for (int index = 0; index < count; ++index) {
-            const Edge& edge = edges[index];
-            if (!(y >= edge.lowY && y <= edge.highY))
-                continue;
-            const float x = edge.alongY == 0 ? edge.fromX : edge.fromX + (y - edge.fromY) * edge.alongX / edge.alongY;
-            const float other = edge.alongY == 0 ? edge.toX : x;
-            left = std::min(left, std::min(x, other));
-            right = std::max(right, std::max(x, other));
-        }
-        return std::pair(left, right);
+        const Four ys{y, y, y, y};
+        const FourTests crossed = ys >= lowYs && ys <= highYs;
+        const Four x = flat ? fromXs : fromXs + (ys - fromYs) * alongXs / alongYs;
+        const Four other = flat ? toXs : x;
+        Four left = crossed ? Least(x, other) : none, right = crossed ? Most(x, other) : -none;
+        left = Least(left, __builtin_shufflevector(left, left, 2, 3, 0, 1));
+        right = Most(right, __builtin_shufflevector(right, right, 2, 3, 0, 1));
+        left = Least(left, __builtin_shufflevector(left, left, 1, 0, 3, 2));
+        right = Most(right, __builtin_shufflevector(right, right, 1, 0, 3, 2));
+        return std::pair(float(left[0]), float(right[0]));
     };
     const int fromRow = CeilWithin((lowY + MARGIN) / HIDING_CELL, 0, rows);
     const int toRow = FloorWithin((highY - MARGIN) / HIDING_CELL, 0, rows);
     return NoteCoveredCells(hiding, columns, fromRow, toRow, MARGIN, across, depth);
+}
+
+}
+
+bool NoteConvexCells(float* hiding, int columns, int rows, std::span<const Vec2> corners, float depth) {
+    return corners.size() == 3 ? NoteCells<3>(hiding, columns, rows, corners.data(), depth)
+                               : NoteCells<4>(hiding, columns, rows, corners.data(), depth);
 }
 
 }
