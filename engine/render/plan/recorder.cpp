@@ -244,22 +244,32 @@ void Recorder::NoteHiding(const Piece& piece, std::span<const uint32_t> indices,
         }
         Vec2 at[4];
         float farthest = -INFINITY;
-        bool usable = true;
-        for (int corner = 0; corner < count; ++corner) {
-            at[corner] = pixelOf(corners[corner]);
-            const float depth = depthOf(corners[corner]);
-            farthest = std::max(farthest, depth);
-            // The device cuts off what lies nearer or farther than the view, and fills nothing there.
-            usable &= std::isfinite(at[corner].x + at[corner].y) && depth >= -1 && depth <= 1;
-        }
-        // Each edge turns the same way round a convex polygon.
-        float turn = 0;
-        for (int corner = 0; corner < count && usable; ++corner) {
-            const Vec2 a = at[corner], b = at[(corner + 1) % count], c = at[(corner + 2) % count];
-            const float bend = Vec2::Cross(b - a, c - b);
-            usable &= bend != 0 && (turn == 0 || (bend > 0) == (turn > 0));
-            turn = bend > 0 ? 1.0f : -1.0f;
-        }
+        // Where the corners go and how far the farthest lies, and whether the polygon is one that the cells take:
+        // within the view's depths, since the device cuts off what lies nearer or farther and fills nothing there, and
+        // convex, each edge turning the same way.
+        const auto place = [&]<int COUNT>(std::integral_constant<int, COUNT>) {
+            bool usable = true;
+            for (int corner = 0; corner < COUNT; ++corner) {
+                at[corner] = pixelOf(corners[corner]);
+                const float depth = depthOf(corners[corner]);
+                farthest = std::max(farthest, depth);
+                usable &= std::isfinite(at[corner].x + at[corner].y) && depth >= -1 && depth <= 1;
+            }
+            if (!usable)
+                return false;
+            bool turns[COUNT];
+            for (int corner = 0; corner < COUNT; ++corner) {
+                const Vec2 a = at[corner], b = at[(corner + 1) % COUNT], c = at[(corner + 2) % COUNT];
+                const float bend = Vec2::Cross(b - a, c - b);
+                if (bend == 0)
+                    return false;
+                turns[corner] = bend > 0;
+            }
+            for (int corner = 1; corner < COUNT; ++corner)
+                usable &= turns[corner] == turns[0];
+            return usable;
+        };
+        bool usable = count == 4 ? place(std::integral_constant<int, 4>{}) : place(std::integral_constant<int, 3>{});
         if (count == 4) {
             if (!usable) {
                 // Not convex: the triangle alone.
