@@ -55,6 +55,41 @@ void ClearDepthAndStencil(PixelRect area) {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+/// How many times as wide and as high as the target the view of its perspective draws is. The driver clips by runs of
+/// some 340 triangles, and one vertex beyond an edge of the view sends its whole run down a slower path, where one
+/// that lies beyond only the target's edge is cut to its pixels as it is filled. So those draws see through a viewport
+/// this much larger about the target's middle, their clip space shrunk to match, and only what comes near the eye or
+/// lies far out is clipped. A power of two changes no position on the target by a bit; a side of an odd number of
+/// pixels, about whose middle no viewport of whole pixels lies, keeps 1.
+struct Widening {
+    int x = 1, y = 1;
+};
+
+Widening WideningFor(PixelRect surface) {
+    GLint most[2] = {0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most);
+    const auto factor = [](int side, int most) {
+        for (int factor = 4; factor > 1; factor /= 2)
+            if (side % 2 == 0 && side * factor <= most)
+                return factor;
+        return 1;
+    };
+    return {factor(surface.width, most[0]), factor(surface.height, most[1])};
+}
+
+void SeeThrough(Widening widening, PixelRect surface) {
+    glViewport(-(widening.x - 1) * surface.width / 2, -(widening.y - 1) * surface.height / 2,
+               widening.x * surface.width, widening.y * surface.height);
+}
+
+Mat4 Shrunk(Mat4 toClip, Widening widening) {
+    for (int column = 0; column < 4; ++column) {
+        toClip.At(0, column) /= float(widening.x);
+        toClip.At(1, column) /= float(widening.y);
+    }
+    return toClip;
+}
+
 bool NeedsDepthOrStencil(const Pass& pass) {
     return std::ranges::any_of(pass.batches, [](const Batch& batch) { return batch.state.NeedsDepthOrStencil(); });
 }
@@ -155,6 +190,7 @@ void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const
     Stream(GL_ELEMENT_ARRAY_BUFFER, indices, m_indexRoom);
 
     target.Bind(std::ranges::any_of(batches.passes, NeedsDepthOrStencil));
+    const Widening widening = WideningFor(plan.surface);
     bool keptBound = false;
     for (const Pass& pass : batches.passes) {
         if (NeedsDepthOrStencil(pass))
@@ -170,12 +206,19 @@ void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const
                 continue;
             }
             Apply(batch.state);
-            if (batch.view >= 0 && !keptBound)
+            if (batch.view >= 0 && !keptBound) {
                 m_kept->Bind();
-            else if (batch.view < 0 && keptBound)
+                SeeThrough(widening, plan.surface);
+            } else if (batch.view < 0 && keptBound) {
                 glBindVertexArray(m_layout);
+                SeeThrough({}, plan.surface);
+            }
             keptBound = batch.view >= 0;
-            m_programs.Use(batch, batch.view >= 0 ? &plan.views[size_t(batch.view)] : nullptr);
+            if (batch.view >= 0) {
+                const Mat4 toClip = Shrunk(plan.views[size_t(batch.view)], widening);
+                m_programs.Use(batch, &toClip);
+            } else
+                m_programs.Use(batch);
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, batch.alphaMap);
             glActiveTexture(GL_TEXTURE0);
@@ -185,8 +228,10 @@ void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const
         }
         stats.redrawnPixels += pass.area.Area();
     }
-    if (keptBound)
+    if (keptBound) {
         glBindVertexArray(m_layout);
+        SeeThrough({}, plan.surface);
+    }
     stats.drawn = true;
     stats.drawCalls += batches.DrawCalls();
     stats.triangles += int(batches.indices.size() / 3);

@@ -584,6 +584,53 @@ TEST_F(Perspective, KeptVerticesShowAsTheyWouldIfHandedOverAnewWhereverTheyStand
     EXPECT_LE(differing, 4);
 }
 
+TEST_F(Perspective, KeptVerticesReachingPastTheEdgesOfTheTargetShowWhereTheyLieOnTargetsOfEverySize) {
+    // The device sees kept vertices through a view wider than the target, where each of its sides is a whole number
+    // of pixels twice over: crossing its edges, running behind the eye and beyond the wider view, a box shows as the
+    // same box handed over anew, on the screen, in a render texture and in one of odd sides.
+    const TriangleSet box = ColouredBox({30, 4, 30});
+    auto kept = std::make_shared<KeptVertices>();
+    kept->Set(box.vertices);
+    Paint paint;
+    paint.solid = true;
+    paint.cull = FaceCull::Back;
+    auto fromKept = Sketch([&](DrawList& out) { out.KeptTriangles(paint, kept, box.indices); });
+    auto anew = Sketch([&](DrawList& out) { out.Triangles(paint, box.vertices, box.indices); });
+    for (const auto& shape : {fromKept, anew}) {
+        shape->Owner()->SetPosition({2, -3, 5});
+        shape->Owner()->SetEuler({0, 25, 0});
+    }
+    const struct {
+        int width, height;
+    } TARGETS[] = {{0, 0}, {40, 20}, {61, 33}, {7, 250}};
+    for (const auto& [width, height] : TARGETS) {
+        const Ref<RenderTexture> target = width ? RenderTexture::Create(width, height) : nullptr;
+        camera->targetTexture = target;
+        const auto picture = [&](const Ref<Sketched>& shown, const Ref<Sketched>& hidden) {
+            shown->SetEnabled(true);
+            hidden->SetEnabled(false);
+            Display::Invalidate();
+            Bitmap screen = Display::Capture();
+            return target ? target->Pixels() : screen;
+        };
+        const Bitmap fromWhatIsKept = picture(fromKept, anew), handed = picture(anew, fromKept);
+        int differing = 0, boxes = 0;
+        for (size_t index = 0; index < handed.pixels.size(); ++index) {
+            differing += fromWhatIsKept.pixels[index] != handed.pixels[index];
+            boxes += handed.pixels[index] != Pixel::From(BLUE);
+        }
+        EXPECT_LE(differing, 4) << width << " x " << height;
+        // It covers the lower part of the picture, out to its sides.
+        EXPECT_GT(boxes, int(handed.pixels.size()) / 4) << width << " x " << height;
+        EXPECT_LT(boxes, int(handed.pixels.size())) << width << " x " << height;
+        int sides = 0;
+        for (int y = 0; y < handed.height; ++y)
+            sides += fromWhatIsKept.At(0, y) != Pixel::From(BLUE) &&
+                     fromWhatIsKept.At(handed.width - 1, y) != Pixel::From(BLUE);
+        EXPECT_GT(sides, handed.height / 4) << width << " x " << height;
+    }
+}
+
 TEST_F(Perspective, AModelDrawnAnewAndThenFromWhatIsKeptIsOnePictureWhichIsNotDrawnTwice) {
     // A part is drawn anew at the first drawing after a change, and from what is kept at the next, which is the same
     // picture: a lit drum cut into tones, seen from inside and out, and a box of plain faces under a translucent
