@@ -76,6 +76,8 @@ struct SectionRun {
 thread_local std::vector<SectionRun> t_runs;
 /// The width of the hull that the part being drawn is (see HullWidth), or 0.
 thread_local float t_hullWidth = 0;
+/// The width of the outline's hull that the part whose levels are being chosen draws from behind, or 0.
+thread_local float t_outlineWidth = 0;
 
 /// Round the vertices that the indices name, min and max alike, so that a part kept and one drawn anew agree.
 Bounds BoundsOf(const Vec3* positions, std::span<const int> indices) {
@@ -299,6 +301,9 @@ struct MeshLook {
     std::vector<Vec3> vertices, normals;
     std::vector<Vec2> uvs;
     std::vector<Color> colors;
+    /// How far from its ball's middle each section reaches at each level, squared, by section and then level: found
+    /// for an outline's levels once the lists are as they stand.
+    std::vector<float> reaches;
 };
 
 /// By the meshes' instance ids, which a later mesh never takes again; forgotten when not looked at for a while.
@@ -337,8 +342,50 @@ uint64_t VersionOf(const Mesh& mesh, uint64_t picture, bool bent) {
     TakeList(look.normals, mesh.normals);
     TakeList(look.uvs, mesh.uvs);
     TakeList(look.colors, mesh.colors);
+    look.reaches.clear();
     look.version = ++t_lastVersion;
     return look.version;
+}
+
+/// How many pixels the outer edge of an outline's band may move at a coarser level, whatever the size of its shape.
+constexpr float OUTLINE_PIXELS = 1;
+/// How far in an outline's hull may lie at a coarser level, as a share of its width: so that the band round its model
+/// keeps most of its width wherever the model's own edge lies.
+constexpr float OUTLINE_SHARE = 0.33f;
+
+/// The coarsest level of a section of an outline's hull `width` out from the model of a mesh that does not bend. The
+/// band is seen only beyond the model's edge, dark against what lies behind, with no tones nor faces of its own: so
+/// its outer edge may move as far as a small shape's does, OUTLINE_PIXELS, where it lies no farther in than
+/// OUTLINE_SHARE of its width and reaches out nowhere farther than at the section's own level, as the coarser forms of
+/// a round shape or a rounded box do and those whose corners turn sharp, pushed out farther still, do not. Else as
+/// coarse as its model's rule allows.
+int OutlineLevelFor(const Mesh& mesh, int section, float pixelsPerUnit, float width, uint64_t picture) {
+    const int own = mesh.LevelFor(section, pixelsPerUnit);
+    const int levels = mesh.levels.Count() + 1;
+    const std::vector<float>* reaches = nullptr;
+    for (int level = mesh.LevelCount(section) - 1; level > own; --level) {
+        const float deviation = mesh.levels[level - 1].sections[section].deviation;
+        if (!(deviation * pixelsPerUnit <= OUTLINE_PIXELS && deviation <= OUTLINE_SHARE * width))
+            continue;
+        if (!reaches) {
+            VersionOf(mesh, picture, false);
+            MeshLook& look = t_looks[mesh.InstanceId()];
+            if (look.reaches.size() != size_t(mesh.sections.Count() * levels)) {
+                look.reaches.assign(size_t(mesh.sections.Count() * levels), 0);
+                for (int each = 0; each < mesh.sections.Count(); ++each)
+                    for (int at = 0; at < mesh.LevelCount(each); ++at) {
+                        float& farthest = look.reaches[size_t(each * levels + at)];
+                        for (const int index : mesh.SectionTriangles(at, each))
+                            farthest =
+                                std::max(farthest, (mesh.vertices[index] - mesh.sections[each].center).SqrLength());
+                    }
+            }
+            reaches = &look.reaches;
+        }
+        if ((*reaches)[size_t(section * levels + level)] <= (*reaches)[size_t(section * levels)] * (1 + 1e-4f))
+            return level;
+    }
+    return own;
 }
 
 }
@@ -481,8 +528,11 @@ std::span<const int> MeshRenderer::ChooseLevels(const DrawList& out, const Mesh&
         const MeshSection& placed = shown.sections[section];
         if (placed.subMesh != subMesh || placed.firstIndex < next || placed.firstIndex + placed.indexCount > end)
             continue;
-        const int level =
-            shown.levels.Empty() ? 0 : shown.LevelFor(section, out.PixelsPerUnit(placed.center, placed.radius));
+        const float pixelsPerUnit = shown.levels.Empty() ? 0 : out.PixelsPerUnit(placed.center, placed.radius);
+        const int level = shown.levels.Empty() ? 0
+                          : t_outlineWidth > 0
+                              ? OutlineLevelFor(shown, section, pixelsPerUnit, t_outlineWidth, out.PictureNumber())
+                              : shown.LevelFor(section, pixelsPerUnit);
         if (level == 0 && !changed) {
             t_runs.push_back({placed.firstIndex - start, placed.firstIndex - start + placed.indexCount, {}, section});
             next = placed.firstIndex + placed.indexCount;
@@ -513,6 +563,9 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     const int count = shown->vertices.Count();
     const bool withUvs = shown->uvs.Count() == count, withColors = shown->colors.Count() == count;
     static thread_local std::vector<int> gathered;
+    // An outline drawn from behind may be coarser than its model, but not one that bends, whose lists change.
+    const float* outline = material->numbers.Find(HULL_WIDTH);
+    t_outlineWidth = outline && *outline > 0 && material->cull == FaceCull::Front && shown == mesh.Get() ? *outline : 0;
     std::span<const int> triangles = ChooseLevels(out, *shown, std::min(part, shown->SubMeshCount() - 1), gathered);
     triangles = triangles.first(triangles.size() / 3 * 3);
     const Ref<Light> key = material->lit && shown->normals.Count() == count ? Light::Key() : nullptr;

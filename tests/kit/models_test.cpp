@@ -575,9 +575,17 @@ TEST_F(Models, ANearModelIsDrawnAsItWasAndAFarOneInFewerTrianglesMuchTheSame) {
     Save(nearPicture, "kit_levels_near.png");
     Save(farPicture, "kit_levels_far.png");
 
-    // Near, every part is drawn whole; far, the same pixels but here and there along the edges, in fewer triangles.
-    EXPECT_EQ(nearTriangles, nearWholeTriangles);
-    EXPECT_EQ(differing(nearPicture, nearWholePicture), 0);
+    // Near, every part is drawn whole, and its outline too but where the band's outer edge may lie a pixel off; far,
+    // the same pixels but here and there along the edges, in fewer triangles.
+    EXPECT_LE(nearTriangles, nearWholeTriangles);
+    const Pixel outline = Pixel::From(Color(Node::MODEL_OUTLINE));
+    int outlineMoved = 0;
+    for (size_t index = 0; index < nearPicture.pixels.size(); ++index)
+        if (nearPicture.pixels[index] != nearWholePicture.pixels[index]) {
+            EXPECT_TRUE(nearPicture.pixels[index] == outline || nearWholePicture.pixels[index] == outline) << index;
+            ++outlineMoved;
+        }
+    EXPECT_LT(outlineMoved, 100);
     EXPECT_LT(farTriangles * 4, wholeTriangles * 3) << farTriangles << " of " << wholeTriangles;
     const int covered = differing(wholePicture, sky), changed = differing(farPicture, wholePicture);
     EXPECT_GT(covered, 500) << covered;
@@ -598,9 +606,15 @@ TEST_F(Models, OfAnOutlineOnlyTheRimRoundItsModelIsSentAndThePictureIsTheSame) {
             if (material->HasProperty(HULL_WIDTH))
                 outlines.emplace_back(renderer, material, material->GetFloat(HULL_WIDTH));
     ASSERT_GT(outlines.size(), 8u);
+    // A mesh with colours of its own has its hull sent whole; white ones draw it as it was, at the same levels.
     const auto rims = [&](bool only) {
-        for (const auto& [renderer, material, width] : outlines)
-            material->SetFloat(HULL_WIDTH, only ? width : 0);
+        for (const auto& [renderer, material, width] : outlines) {
+            Mesh& mesh = *renderer->mesh;
+            mesh.colors.Clear();
+            if (!only)
+                for (int vertex = 0; vertex < mesh.vertices.Count(); ++vertex)
+                    mesh.colors.Add(Color{1, 1, 1, 1});
+        }
     };
     const auto outlined = [&](bool shown) {
         for (const auto& [renderer, material, width] : outlines)
@@ -702,6 +716,76 @@ TEST_F(Models, OfAnOutlineOnlyTheRimRoundItsModelIsSentAndThePictureIsTheSame) {
         change(false);
         EXPECT_EQ(compare(what).first, before) << what;
     }
+}
+
+TEST_F(Models, AnOutlineTakesACoarserFormWhereOnlyItsBandsEdgeMovesAndStillRingsItsModelFromEverySide) {
+    // Round shapes and boxes, the town's, and a vehicle whose ladder's rungs have sharp corners at their coarsest.
+    const Ref<SceneObject> stage =
+        Stage({Model::Cylinder(0.5f, 2.2f, Inks::BROWN), Model::RoundedBox({2.2f, 1.2f, 1.4f}, Inks::RED, "body", 0.2f),
+               Street::Tree(), Street::LampPost(), Vehicles::Make("fire_truck")},
+              3.4f);
+    std::vector<std::tuple<Ref<MeshRenderer>, Ref<Material>, float>> outlines;
+    for (const Ref<MeshRenderer>& renderer : stage->GetAllInChildren<MeshRenderer>())
+        for (const Ref<Material>& material : renderer->materials)
+            if (material->HasProperty(HULL_WIDTH))
+                outlines.emplace_back(renderer, material, material->GetFloat(HULL_WIDTH));
+    // Without its width, an outline takes its model's levels and is sent whole; a mesh with colours of its own, white
+    // ones that draw it as it was, sends its hull whole too.
+    const auto outlinesAs = [&](bool widths, bool rims) {
+        for (const auto& [renderer, material, width] : outlines) {
+            material->SetFloat(HULL_WIDTH, widths ? width : 0);
+            Mesh& mesh = *renderer->mesh;
+            mesh.colors.Clear();
+            if (!rims)
+                for (int vertex = 0; vertex < mesh.vertices.Count(); ++vertex)
+                    mesh.colors.Add(Color{1, 1, 1, 1});
+        }
+    };
+    const Pixel outline = Pixel::From(Color(Node::MODEL_OUTLINE));
+    // The pixels of the models themselves, and those of them that touch what lies behind, with no outline between.
+    const auto models = [&](const Bitmap& picture, const Bitmap& behind) {
+        int shown = 0, bare = 0;
+        for (int y = 1; y + 1 < picture.height; ++y)
+            for (int x = 1; x + 1 < picture.width; ++x) {
+                if (picture.At(x, y) == behind.At(x, y) || picture.At(x, y) == outline)
+                    continue;
+                ++shown;
+                bare += picture.At(x - 1, y) == behind.At(x - 1, y) || picture.At(x + 1, y) == behind.At(x + 1, y) ||
+                        picture.At(x, y - 1) == behind.At(x, y - 1) || picture.At(x, y + 1) == behind.At(x, y + 1);
+            }
+        return std::pair{shown, bare};
+    };
+    const Ref<SceneObject> camera = Camera::Main()->Owner();
+    int coarser = 0, asTheModels = 0;
+    for (const float height : {-0.6f, 1.5f, 6.0f})
+        for (int turn = 0; turn < 6; ++turn)
+            for (const float away : {7.0f, 11.0f, 16.0f, 30.0f}) {
+                const float angle = float(turn) * 1.047f + 0.3f;
+                const Vec3 from{std::sin(angle) * away, height * away / 14, -std::cos(angle) * away};
+                camera->SetPosition(from);
+                camera->SetRotation(Quat::LookRotation(Vec3{0, 0.8f, 0} - from));
+                const std::string seen = Format("from {} at {} turned {}", away, height, turn);
+                for (const Ref<SceneObject>& shown : stage->Children())
+                    if (shown->name.starts_with("model"))
+                        shown->SetActive(false);
+                const Bitmap behind = DrawnFromWhatIsKept().second;
+                for (const Ref<SceneObject>& shown : stage->Children())
+                    shown->SetActive(true);
+                const Bitmap picture = DrawnFromWhatIsKept().second;
+                outlinesAs(true, false);
+                coarser += DrawnFromWhatIsKept().first;
+                outlinesAs(false, false);
+                const auto [all, asModels] = DrawnFromWhatIsKept();
+                asTheModels += all;
+                outlinesAs(true, true);
+                // The models show as they did, but for a pixel here and there where the band's edge moved over
+                // theirs, and no more of them touches what lies behind.
+                const auto [shown, bare] = models(picture, behind);
+                const auto [shownAsModels, bareAsModels] = models(asModels, behind);
+                EXPECT_LE(std::abs(shown - shownAsModels), shownAsModels / 250 + 2) << seen;
+                EXPECT_LE(bare, bareAsModels) << seen;
+            }
+    EXPECT_LT(coarser * 100, asTheModels * 98) << coarser << " of " << asTheModels;
 }
 
 TEST(ModelShapes, AHousesWallsAndRoofHoldTogetherTheBallThatItsWallsSay) {
