@@ -1,22 +1,11 @@
 #include "engine/render/plan/hiding.h"
 
+#include "engine/render/plan/four.h"
+
 #include <cmath>
 
 namespace Quorbel::Drawing {
 namespace {
-
-/// Four numbers worked on at once, where the processor can, and which of them a test holds for.
-using Four = float __attribute__((vector_size(16)));
-using FourTests = int __attribute__((vector_size(16)));
-
-/// The least of each pair, as std::min takes it.
-Four Least(Four a, Four b) {
-    return b < a ? b : a;
-}
-
-Four Most(Four a, Four b) {
-    return a < b ? b : a;
-}
 
 /// The polygon of `COUNT` corners, as NoteConvexCells takes it.
 template <int COUNT>
@@ -71,18 +60,13 @@ bool NoteCells(float* hiding, int columns, int rows, const Vec2* at, float depth
         alongYs[edge] = to.y - from.y;
     }
     const FourTests flat = alongYs == 0;
-    const Four none{INFINITY, INFINITY, INFINITY, INFINITY};
+    const Four none = AllFour(INFINITY);
     const auto across = [&](float y) {
-        const Four ys{y, y, y, y};
+        const Four ys = AllFour(y);
         const FourTests crossed = ys >= lowYs && ys <= highYs;
         const Four x = flat ? fromXs : fromXs + (ys - fromYs) * alongXs / alongYs;
         const Four other = flat ? toXs : x;
-        Four left = crossed ? Least(x, other) : none, right = crossed ? Most(x, other) : -none;
-        left = Least(left, __builtin_shufflevector(left, left, 2, 3, 0, 1));
-        right = Most(right, __builtin_shufflevector(right, right, 2, 3, 0, 1));
-        left = Least(left, __builtin_shufflevector(left, left, 1, 0, 3, 2));
-        right = Most(right, __builtin_shufflevector(right, right, 1, 0, 3, 2));
-        return std::pair(float(left[0]), float(right[0]));
+        return std::pair(LeastOf(crossed ? Least(x, other) : none), MostOf(crossed ? Most(x, other) : -none));
     };
     const int fromRow = CeilWithin((lowY + MARGIN) / HIDING_CELL, 0, rows);
     const int toRow = FloorWithin((highY - MARGIN) / HIDING_CELL, 0, rows);

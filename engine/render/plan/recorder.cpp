@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/plan/four.h"
 #include "engine/render/plan/hiding.h"
 #include "engine/render/plan/measure.h"
 #include "engine/render/texture_store.h"
@@ -31,9 +32,6 @@ bool IsUsable(const Texture* texture, const Texture* target) {
 bool CanBeHalved(const Texture& texture) {
     return IsStoredPicture(texture) || (texture.mipmaps && !texture.Store()->readBack);
 }
-
-/// Four numbers worked on at once, where the processor can.
-using Four = float __attribute__((vector_size(16)));
 
 /// Where points go in clip space: the same bits for vertices handed over and for kept ones, so that the same
 /// triangles are left out of both and hash the same. Each coordinate is m x + m y + m z + m, summed in that order.
@@ -458,45 +456,41 @@ bool Recorder::IsOutOfView(const Bounds& local, Vec3 center, float radius) const
 }
 
 bool Recorder::PlaceBox(const Bounds& local, PixelRect& area, float& nearest) const {
-    // Beyond an edge when all eight corners are: x and y within -w to w, and z too, as the device clips.
-    int outside[6] = {};
+    // The eight corners in clip space, each placed as ToClip places it, and each number of them four corners at a
+    // time: first those on the low side along z, then those on the high. Corner k lies on the high side along x where
+    // k & 1 is set, along y where k & 2 is.
     const Vec3 low = local.Min(), high = local.Max();
-    Vec4 corners[8];
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 at{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
-        const Vec4 clip = corners[corner] = ToClip(m_localToClip, at);
-        outside[0] += clip.x < -clip.w;
-        outside[1] += clip.x > clip.w;
-        outside[2] += clip.y < -clip.w;
-        outside[3] += clip.y > clip.w;
-        outside[4] += clip.z < -clip.w;
-        outside[5] += clip.z > clip.w;
-    }
-    if (std::ranges::any_of(outside, [](int count) { return count == 8; }))
+    const Four xs{low.x, high.x, low.x, high.x}, ys{low.y, low.y, high.y, high.y};
+    const float* m = m_localToClip.m;
+    Four x[2], y[2], z[2], w[2];
+    Four* rows[] = {x, y, z, w};
+    for (int row = 0; row < 4; ++row)
+        for (int side = 0; side < 2; ++side)
+            rows[row][side] = ((AllFour(m[row]) * xs + AllFour(m[4 + row]) * ys) +
+                               AllFour(m[8 + row]) * AllFour(side ? high.z : low.z)) +
+                              AllFour(m[12 + row]);
+    // Beyond an edge when all eight corners are: x and y within -w to w, and z too, as the device clips.
+    const auto allEight = [](FourTests first, FourTests second) { return AllOf(first & second); };
+    if (allEight(x[0] < -w[0], x[1] < -w[1]) || allEight(x[0] > w[0], x[1] > w[1]) ||
+        allEight(y[0] < -w[0], y[1] < -w[1]) || allEight(y[0] > w[0], y[1] > w[1]) ||
+        allEight(z[0] < -w[0], z[1] < -w[1]) || allEight(z[0] > w[0], z[1] > w[1]))
         return false;
     // Hidden, too, where what was planned before covers all of it nearer: the depth (z over w) of a box is least at
     // a corner, whether the view is in perspective or not.
     area = {};
-    if (!m_anyHiding || m_writing)
+    if (!m_anyHiding || m_writing || !allEight(w[0] > 0, w[1] > 0))
         return true;
-    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-    nearest = INFINITY;
-    for (const Vec4& clip : corners) {
-        if (!(clip.w > 0))
-            return true;
-        left = std::min(left, clip.x / clip.w);
-        right = std::max(right, clip.x / clip.w);
-        bottom = std::min(bottom, clip.y / clip.w);
-        top = std::max(top, clip.y / clip.w);
-        nearest = std::min(nearest, clip.z / clip.w);
-    }
+    const Four acrossLow = x[0] / w[0], acrossHigh = x[1] / w[1], upLow = y[0] / w[0], upHigh = y[1] / w[1];
+    const float left = LeastOf(Least(acrossLow, acrossHigh)), right = MostOf(Most(acrossLow, acrossHigh));
+    const float bottom = LeastOf(Least(upLow, upHigh)), top = MostOf(Most(upLow, upHigh));
+    nearest = LeastOf(Least(z[0] / w[0], z[1] / w[1]));
     const float width = float(m_plan.surface.width), height = float(m_plan.surface.height);
     const auto pixel = [](float clip, float size, float shift) {
-        return int(std::floor((std::clamp(clip, -2.0f, 2.0f) + 1) * 0.5f * size + shift));
+        return FloorWithin((std::clamp(clip, -2.0f, 2.0f) + 1) * 0.5f * size + shift, -(1 << 30), 1 << 30);
     };
     // A pixel more all round, for the device's rounding.
-    const int x = pixel(left, width, -1), y = pixel(bottom, height, -1);
-    area = m_clips.front().Intersection({x, y, pixel(right, width, 2) - x, pixel(top, height, 2) - y});
+    const int x0 = pixel(left, width, -1), y0 = pixel(bottom, height, -1);
+    area = m_clips.front().Intersection({x0, y0, pixel(right, width, 2) - x0, pixel(top, height, 2) - y0});
     return true;
 }
 
