@@ -51,6 +51,27 @@ Vec4 ToClip(const Mat4& toClip, Vec3 p) {
     return ClipPlacer(toClip)(p);
 }
 
+/// The eight corners of a box in clip space, each placed as ToClip places it, and each number of them four corners
+/// at a time: first those on the low side along z, then those on the high. Corner k lies on the high side along x
+/// where k & 1 is set, and along y where k & 2 is.
+struct BoxCorners {
+    Four x[2], y[2], z[2], w[2];
+
+    BoxCorners(const Mat4& toClip, Vec3 low, Vec3 high) {
+        const Four xs{low.x, high.x, low.x, high.x}, ys{low.y, low.y, high.y, high.y};
+        const float* m = toClip.m;
+        Four* rows[] = {x, y, z, w};
+        for (int row = 0; row < 4; ++row)
+            for (int side = 0; side < 2; ++side)
+                rows[row][side] = ((AllFour(m[row]) * xs + AllFour(m[4 + row]) * ys) +
+                                   AllFour(m[8 + row]) * AllFour(side ? high.z : low.z)) +
+                                  AllFour(m[12 + row]);
+    }
+
+    /// Whether the test holds for every corner, given each half's.
+    static bool Every(FourTests low, FourTests high) { return AllOf(low & high); }
+};
+
 /// How many plans have begun, on any thread.
 std::atomic<uint64_t>& Pictures() {
     static std::atomic<uint64_t> count;
@@ -67,6 +88,9 @@ public:
             m_rows[index] = {toClip.At(index, 0), toClip.At(index, 1), toClip.At(index, 2)};
         const Vec4 middle = ToClip(toClip, center);
         m_middle = {middle.x, middle.y, middle.z, middle.w};
+        m_pp = Dot(m_rows[0], m_rows[0]);
+        m_pq = Dot(m_rows[0], m_rows[3]);
+        m_qq = Dot(m_rows[3], m_rows[3]);
     }
 
     /// Between which x the rays through the row of the screen at height `pixelY` meet the ball; where none do, the
@@ -78,7 +102,7 @@ public:
         // view that is a quadratic in x, whose roots bound the pixels that see the ball.
         const Vec &p = m_rows[0], &q = m_rows[3], &toY = m_rows[1];
         const double alpha = m_middle[0], beta = m_middle[3];
-        const double pp = Dot(p, p), pq = Dot(p, q), qq = Dot(q, q);
+        const double pp = m_pp, pq = m_pq, qq = m_qq;
         const double y = pixelY / m_halfHeight - 1;
         const Vec b{toY[0] - y * q[0], toY[1] - y * q[1], toY[2] - y * q[2]};
         const double big = m_middle[1] - y * m_middle[3], bb = Dot(b, b), pb = Dot(p, b), qb = Dot(q, b);
@@ -131,6 +155,7 @@ private:
     double m_halfWidth, m_halfHeight, m_r2;
     Vec m_rows[4];
     std::array<double, 4> m_middle;
+    double m_pp, m_pq, m_qq; ///< Of the rows of x and w, which every row of the screen takes.
 };
 
 /// The least depth (z over w) that a point of the ball may have through a transform to clip space; NaN where the
@@ -324,19 +349,18 @@ void Recorder::HoldsBall(const Bounds& box, Vec3 center, float radius) {
     const Vec3 low = box.Min(), high = box.Max();
     const Vec3 ballLow = Vec3::Max(low, center - Vec3{radius, radius, radius}),
                ballHigh = Vec3::Min(high, center + Vec3{radius, radius, radius});
-    float lowY = INFINITY, highY = -INFINITY, lowX = INFINITY, highX = -INFINITY;
-    for (int corner = 0; corner < 16; ++corner) {
-        const Vec3 from = corner < 8 ? low : ballLow, to = corner < 8 ? high : ballHigh;
-        const Vec4 clip =
-            ToClip(m_localToClip, {corner & 1 ? to.x : from.x, corner & 2 ? to.y : from.y, corner & 4 ? to.z : from.z});
-        if (!(clip.w > 0 && clip.z + clip.w > 1e-5f * clip.w))
-            return;
-        if (corner >= 8) {
-            // The box round the ball, where it is in the shape's box, holds the pixels that see the ball.
-            lowX = std::min(lowX, clip.x / clip.w), highX = std::max(highX, clip.x / clip.w);
-            lowY = std::min(lowY, clip.y / clip.w), highY = std::max(highY, clip.y / clip.w);
-        }
-    }
+    const BoxCorners shape(m_localToClip, low, high), ball(m_localToClip, ballLow, ballHigh);
+    const auto inFront = [](const BoxCorners& box) {
+        const auto side = [&](int at) { return box.w[at] > 0 && box.z[at] + box.w[at] > AllFour(1e-5f) * box.w[at]; };
+        return BoxCorners::Every(side(0), side(1));
+    };
+    if (!inFront(shape) || !inFront(ball))
+        return;
+    // The box round the ball, where it is in the shape's box, holds the pixels that see the ball.
+    const Four acrossLow = ball.x[0] / ball.w[0], acrossHigh = ball.x[1] / ball.w[1];
+    const Four upLow = ball.y[0] / ball.w[0], upHigh = ball.y[1] / ball.w[1];
+    const float lowX = LeastOf(Least(acrossLow, acrossHigh)), highX = MostOf(Most(acrossLow, acrossHigh));
+    float lowY = LeastOf(Least(upLow, upHigh)), highY = MostOf(Most(upLow, upHigh));
     const float halfWidth = 0.5f * float(m_plan.surface.width), halfHeight = 0.5f * float(m_plan.surface.height);
     lowY = (lowY + 1) * halfHeight, highY = (highY + 1) * halfHeight;
     if (!((highX - lowX) * halfWidth >= HIDING_CELL + 1 && highY - lowY >= HIDING_CELL + 1))
@@ -388,8 +412,8 @@ void Recorder::HoldsBall(const Bounds& box, Vec3 center, float radius) {
 
 void Recorder::NoteBall(Vec3 center, float radius, float depth, float lowY, float highY) {
     constexpr float MARGIN = 0.5f;
-    const int fromRow = std::max(0, int(std::ceil((lowY + MARGIN) / HIDING_CELL)));
-    const int toRow = std::min(m_hidingRows, int(std::floor((highY - MARGIN) / HIDING_CELL)));
+    const int fromRow = CeilWithin((lowY + MARGIN) / HIDING_CELL, 0, m_hidingRows);
+    const int toRow = FloorWithin((highY - MARGIN) / HIDING_CELL, 0, m_hidingRows);
     if (fromRow >= toRow)
         return;
     const BallOnScreen ball(m_localToClip, center, radius, m_plan.surface.width, m_plan.surface.height);
@@ -456,21 +480,10 @@ bool Recorder::IsOutOfView(const Bounds& local, Vec3 center, float radius) const
 }
 
 bool Recorder::PlaceBox(const Bounds& local, PixelRect& area, float& nearest) const {
-    // The eight corners in clip space, each placed as ToClip places it, and each number of them four corners at a
-    // time: first those on the low side along z, then those on the high. Corner k lies on the high side along x where
-    // k & 1 is set, along y where k & 2 is.
-    const Vec3 low = local.Min(), high = local.Max();
-    const Four xs{low.x, high.x, low.x, high.x}, ys{low.y, low.y, high.y, high.y};
-    const float* m = m_localToClip.m;
-    Four x[2], y[2], z[2], w[2];
-    Four* rows[] = {x, y, z, w};
-    for (int row = 0; row < 4; ++row)
-        for (int side = 0; side < 2; ++side)
-            rows[row][side] = ((AllFour(m[row]) * xs + AllFour(m[4 + row]) * ys) +
-                               AllFour(m[8 + row]) * AllFour(side ? high.z : low.z)) +
-                              AllFour(m[12 + row]);
+    const BoxCorners corners(m_localToClip, local.Min(), local.Max());
+    const Four *x = corners.x, *y = corners.y, *z = corners.z, *w = corners.w;
     // Beyond an edge when all eight corners are: x and y within -w to w, and z too, as the device clips.
-    const auto allEight = [](FourTests first, FourTests second) { return AllOf(first & second); };
+    const auto allEight = BoxCorners::Every;
     if (allEight(x[0] < -w[0], x[1] < -w[1]) || allEight(x[0] > w[0], x[1] > w[1]) ||
         allEight(y[0] < -w[0], y[1] < -w[1]) || allEight(y[0] > w[0], y[1] > w[1]) ||
         allEight(z[0] < -w[0], z[1] < -w[1]) || allEight(z[0] > w[0], z[1] > w[1]))
@@ -505,10 +518,12 @@ bool Recorder::IsBallHidden(PixelRect area, float nearest, Vec3 center, float ra
     const auto hidden = [&](int column, int row) { return m_hiding[size_t(row * m_hidingColumns + column)] < behind; };
     // Where the middle is seen first: most things are not hidden there.
     const Vec4 middle = ToClip(m_localToClip, center);
-    const int middleColumn =
-                  int(std::floor((middle.x / middle.w + 1) * 0.5f * float(m_plan.surface.width))) / HIDING_CELL,
-              middleRow =
-                  int(std::floor((middle.y / middle.w + 1) * 0.5f * float(m_plan.surface.height))) / HIDING_CELL;
+    // Rounded without the library: beyond a cell off the screen, it is off the screen however far.
+    const auto pixel = [](float clip, int size) {
+        return FloorWithin((clip + 1) * 0.5f * float(size), -HIDING_CELL, size + HIDING_CELL);
+    };
+    const int middleColumn = pixel(middle.x / middle.w, m_plan.surface.width) / HIDING_CELL,
+              middleRow = pixel(middle.y / middle.w, m_plan.surface.height) / HIDING_CELL;
     const int fromColumn = area.x / HIDING_CELL, toColumn = (area.Right() - 1) / HIDING_CELL;
     const int fromRow = area.y / HIDING_CELL, toRow = (area.Top() - 1) / HIDING_CELL;
     if (middleColumn >= fromColumn && middleColumn <= toColumn && middleRow >= fromRow && middleRow <= toRow &&
@@ -522,8 +537,9 @@ bool Recorder::IsBallHidden(PixelRect area, float nearest, Vec3 center, float ra
     // looked at whole: its pixels see the ball between the leftmost and the rightmost that its edges do, and the
     // outline's own where it turns within them, since the outline is convex.
     constexpr float MARGIN = 0.5f;
-    for (int row = std::max(fromRow, int(std::floor((lowest.y - MARGIN) / HIDING_CELL)));
-         row <= std::min(toRow, int(std::floor((highest.y + MARGIN) / HIDING_CELL))); ++row) {
+    const int lowRow = FloorWithin((lowest.y - MARGIN) / HIDING_CELL, -1, m_hidingRows),
+              highRow = FloorWithin((highest.y + MARGIN) / HIDING_CELL, -1, m_hidingRows);
+    for (int row = std::max(fromRow, lowRow); row <= std::min(toRow, highRow); ++row) {
         const float low = float(row * HIDING_CELL) - MARGIN, high = float((row + 1) * HIDING_CELL) + MARGIN;
         if (high < lowest.y || low > highest.y)
             continue;
@@ -539,8 +555,8 @@ bool Recorder::IsBallHidden(PixelRect area, float nearest, Vec3 center, float ra
             right = std::max(right, rightmost.x);
         if (!(left <= right))
             left = leftmost.x, right = rightmost.x;
-        const int first = std::max(fromColumn, int(std::floor((left - MARGIN) / HIDING_CELL)));
-        const int last = std::min(toColumn, int(std::floor((right + MARGIN) / HIDING_CELL)));
+        const int first = std::max(fromColumn, FloorWithin((left - MARGIN) / HIDING_CELL, -1, m_hidingColumns));
+        const int last = std::min(toColumn, FloorWithin((right + MARGIN) / HIDING_CELL, -1, m_hidingColumns));
         for (int column = first; column <= last; ++column)
             if (!hidden(column, row))
                 return false;
