@@ -163,6 +163,12 @@ public:
     /// and `radius` wholly, all in the space of the transform: wherever the ball is seen, one of them is seen in
     /// front of it, so what lies behind may be left out.
     virtual void HoldsBall(const Bounds& box, Vec3 center, float radius) {}
+    /// Says that what this drawable has added in this picture, with what it adds, covers every pixel that sees the
+    /// ball of `center` and `radius`, and every pixel within the outline of `points` on the screen, with faces no
+    /// farther than the farthest point of `box`, all in the space of the transform: as the back faces of a closed
+    /// shape in the box do round what lies inside it, where those not added lie behind other faces that are. A radius
+    /// of 0, or fewer than three points, says nothing of that.
+    virtual void CoversOutline(const Bounds& box, Vec3 center, float radius, std::span<const Vec3> points) {}
 
     /// Three indices a triangle. Throws for an index past the vertices.
     virtual void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) = 0;

@@ -13,6 +13,13 @@ namespace {
 
 constexpr float ENDLESS = std::numeric_limits<float>::infinity();
 
+/// How large a ball inside a closed piece's planes must be beside the ball round it, for the piece to count as round:
+/// then its outline on the screen is little more than the ball's.
+constexpr float ROUND = 0.95f;
+
+/// Four numbers worked on at once, where the processor can.
+using Four = float __attribute__((vector_size(16)));
+
 /// A place of the model: the bits of the normal that its vertices share, and where its line along it passes.
 using Place = std::array<int64_t, 6>;
 
@@ -98,6 +105,8 @@ void HullRim::Find(const Vec3* positions, const Vec3* normals, std::span<const i
     const size_t count = indices.size() / 3;
     balls.clear();
     faceBalls.assign(count, -1);
+    pieceOutlines.clear();
+    outlinePoints.clear();
     if (!(width > 0) || count == 0)
         return;
     std::vector<Vec3> middles(count);
@@ -202,6 +211,9 @@ void HullRim::Find(const Vec3* positions, const Vec3* normals, std::span<const i
 
     // The faces of each piece, and the box round it.
     std::vector<std::vector<int>> pieces(count);
+    std::vector<int> pieceVertices; // Of a piece, each once.
+    std::vector<int> chosen;        // Of those, the ones that give its outline.
+    std::vector<Four> across;       // Their x, y and z, four of each at a time.
     for (size_t face = 0; face < count; ++face)
         if (joined[face] || flat[face])
             pieces[size_t(Root(parents, int(face)))].push_back(int(face));
@@ -215,10 +227,91 @@ void HullRim::Find(const Vec3* positions, const Vec3* normals, std::span<const i
                 low = Vec3::Min(low, positions[indices[size_t(face) * 3 + size_t(corner)]]);
                 high = Vec3::Max(high, positions[indices[size_t(face) * 3 + size_t(corner)]]);
             }
+        // What lies inside every plane of its faces lies inside it: a ball about the middle of the box as large as
+        // the planes leave room for, where that is nearly as large as the piece, as of a round one; or else the hull
+        // of its corners drawn towards the middle, by as little as leaves each inside each plane, which a convex
+        // piece's all are but for rounding. The rays through either's outline on the screen pass into the piece,
+        // and leave it through one of its back faces. Of the corners, those that lie farthest each of 26 ways give
+        // most of the outline, seen from anywhere.
+        const bool closed = members.size() >= 4 && std::ranges::all_of(members, [&](int face) {
+                                return joined[size_t(face)] && flat[size_t(face)];
+                            });
+        const Vec3 middle = (low + high) / 2;
+        float room = ENDLESS;
+        for (const int face : members) {
+            const Vec4& plane = planes[size_t(face)];
+            room = std::min(room, plane.w - Vec3::Dot({plane.x, plane.y, plane.z}, middle));
+        }
+        float reach = 0;
+        if (closed && room > 0) {
+            pieceVertices.clear();
+            for (const int face : members)
+                pieceVertices.insert(pieceVertices.end(), &indices[size_t(face) * 3], &indices[size_t(face) * 3 + 3]);
+            std::ranges::sort(pieceVertices);
+            pieceVertices.erase(std::ranges::unique(pieceVertices).begin(), pieceVertices.end());
+            for (const int vertex : pieceVertices)
+                reach = std::max(reach, (positions[vertex] - middle).SqrLength());
+            reach = std::sqrt(reach);
+        }
+        if (closed && room > 0 && room >= ROUND * reach) {
+            // A little less, for the rounding of the planes.
+            pieceOutlines.push_back({low, high, middle, room * (1 - 1e-4f)});
+        } else if (closed && room > 0) {
+            // The corners that lie farthest each way, each once.
+            chosen.clear();
+            for (int x = -1; x <= 1; ++x)
+                for (int y = -1; y <= 1; ++y)
+                    for (int z = -1; z <= 1; ++z) {
+                        if (x == 0 && y == 0 && z == 0)
+                            continue;
+                        const Vec3 way{float(x), float(y), float(z)};
+                        int best = pieceVertices[0];
+                        float most = -ENDLESS;
+                        for (const int vertex : pieceVertices)
+                            if (const float along = Vec3::Dot(way, positions[vertex]); along > most)
+                                most = along, best = vertex;
+                        chosen.push_back(best);
+                    }
+            std::ranges::sort(chosen);
+            chosen.erase(std::ranges::unique(chosen).begin(), chosen.end());
+            // Those four at a time, the last four made up with the first, and how far along a way they reach at most.
+            const size_t fours = (chosen.size() + 3) / 4;
+            across.resize(fours * 3);
+            for (size_t at = 0; at < fours * 4; ++at) {
+                const Vec3 corner = positions[chosen[at < chosen.size() ? at : 0]];
+                across[at / 4 * 3][at % 4] = corner.x;
+                across[at / 4 * 3 + 1][at % 4] = corner.y;
+                across[at / 4 * 3 + 2][at % 4] = corner.z;
+            }
+            const auto farthest = [&](Vec3 way) {
+                Four most = across[0] * way.x + across[1] * way.y + across[2] * way.z;
+                for (size_t four = 1; four < fours; ++four)
+                    most = __builtin_elementwise_max(most, across[four * 3] * way.x + across[four * 3 + 1] * way.y +
+                                                               across[four * 3 + 2] * way.z);
+                return std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
+            };
+            // Drawn towards the middle, they lie inside every plane, and so does their hull, which all the planes
+            // bound together.
+            float share = 1;
+            for (const int face : members) {
+                const Vec4& plane = planes[size_t(face)];
+                const float within = plane.w - Vec3::Dot({plane.x, plane.y, plane.z}, middle);
+                const float beyond = std::max(farthest({plane.x, plane.y, plane.z}) - plane.w, 0.0f);
+                // A point p drawn to m + s (p - m) lies inside where (1 - s) within >= s beyond.
+                share = std::min(share, within / (within + beyond));
+            }
+            share *= 1 - 1e-4f;
+            if (share > 0.5f) {
+                pieceOutlines.push_back(
+                    {low, high, middle, 0, uint32_t(outlinePoints.size()), uint32_t(chosen.size())});
+                for (const int vertex : chosen)
+                    outlinePoints.push_back(middle + (positions[vertex] - middle) * share);
+            }
+        }
         // Balls at the middle of the box and along its longest side, each as large as the planes of the piece leave
         // room for, less how far out from the model each face may lie.
         const size_t first = balls.size();
-        const Vec3 centre = (low + high) / 2, size = high - low;
+        const Vec3 centre = middle, size = high - low;
         const Vec3 longest = size.x >= size.y && size.x >= size.z ? Vec3{size.x, 0, 0}
                              : size.y >= size.z                   ? Vec3{0, size.y, 0}
                                                                   : Vec3{0, 0, size.z};

@@ -2,6 +2,7 @@
 
 #include "engine/core/vector.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -24,10 +25,26 @@ inline constexpr const char* HULL_WIDTH = "_Hull_Width";
 /// lies that far in lies inside the model. Each vertex takes the ball that looks largest from it, and a face whose
 /// corners took one ball is hidden where the ray from the eye to each of them, and so to every point of it, passes
 /// through that ball. A face of a piece that is open is always drawn, as is one whose corners took no ball or several.
+///
+/// A closed piece also covers, with the model inside it, every pixel within the outline of what lies inside all the
+/// planes of its faces: the ray through one passes into it, and leaves it through one of its back faces, drawn or
+/// behind the model.
 struct HullRim {
+    /// Of a closed piece, what is known to lie inside it: a round one holds the ball about `middle` of `radius`, inside
+    /// every plane of its faces; of another, the hull of `count` points from `first` on in `outlinePoints`, the corners
+    /// that lie farthest each of many ways, drawn towards the middle by as little as leaves each inside every plane.
+    /// The piece lies in the box.
+    struct Outline {
+        Vec3 low, high, middle;
+        float radius = 0;
+        uint32_t first = 0, count = 0;
+    };
+
     std::vector<Vec4> balls;    ///< Middles and radii.
     std::vector<int> faceBalls; ///< For each face, the ball that its corners took; -1 for none.
-    float width = 0;            ///< What the rim was found for.
+    std::vector<Outline> pieceOutlines;
+    std::vector<Vec3> outlinePoints;
+    float width = 0; ///< What the rim was found for.
 
     /// Finds the rim of the faces that the indices give, three a face, over vertices with one normal each.
     void Find(const Vec3* positions, const Vec3* normals, std::span<const int> indices, float width);

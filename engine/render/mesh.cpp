@@ -117,9 +117,10 @@ bool HideSections(const DrawList& out, std::span<const SectionRun> runs, size_t 
     return any;
 }
 
-/// Whether a material hides wholly what lies behind its faces: solid and opaque, of plain colour, seen from outside.
-bool HidesBehind(const Material& material) {
-    if (!material.solid || material.IsTranslucent() || material.cull == FaceCull::Front || material.coats.Empty())
+/// Whether a material hides wholly what lies behind the faces that it draws: solid and opaque, of plain colour, and
+/// not dissolving.
+bool HidesWhatItDraws(const Material& material) {
+    if (!material.solid || material.IsTranslucent() || material.coats.Empty())
         return false;
     for (const MaterialCoat& coat : material.coats)
         if (const float* level = material.numbers.Find(coat.dissolve); level && *level < 1)
@@ -129,6 +130,11 @@ bool HidesBehind(const Material& material) {
     return !material.GetTexture(first.texture) && !material.GetTexture(first.alphaMap) && (!alpha || *alpha >= 1) &&
            material.GetColor(first.color).a >= 1 && (first.tint.empty() || material.GetColor(first.tint).a >= 1) &&
            first.blend == BlendMode::Alpha;
+}
+
+/// Whether a material hides wholly what lies behind its faces: solid and opaque, of plain colour, seen from outside.
+bool HidesBehind(const Material& material) {
+    return material.cull != FaceCull::Front && HidesWhatItDraws(material);
 }
 
 /// The width of the hull that a part draws (see HULL_WIDTH) where only its rim need be sent: the model, every other
@@ -228,6 +234,15 @@ void HoldBalls(DrawList& out, const Mesh& mesh, const List<Ref<Material>>& mater
             whole = mesh.LocalBounds();
         out.HoldsBall(*whole, section.solidCenter, section.solidRadius);
     }
+}
+
+/// Tells `out` of the outlines that a hull's closed pieces cover once it is drawn.
+void CoverOutlines(DrawList& out, const Material& hull, const HullRim& rim) {
+    if (rim.pieceOutlines.empty() || !HidesWhatItDraws(hull))
+        return;
+    for (const HullRim::Outline& outline : rim.pieceOutlines)
+        out.CoversOutline(Bounds::MinMax(outline.low, outline.high), outline.middle, outline.radius,
+                          std::span(rim.outlinePoints).subspan(outline.first, outline.count));
 }
 
 template <class T>
@@ -662,6 +677,8 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     KeptCoats coats;
     material->DrawKept(out, std::make_shared<const std::vector<Vertex>>(std::move(vertices)), indices, 0, coats,
                        eye.has_value(), key ? TonesOf(normals, localToWorld, *key) : nullptr);
+    if (rim)
+        CoverOutlines(out, *material, *rim);
     // A shape that bends leaves the balls where it was made.
     if (shown == mesh.Get() && ShowsShapesWhole(*material)) {
         std::optional<Bounds> whole;
@@ -1005,6 +1022,8 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
         return true;
     material.DrawKept(out, kept->shape->vertices, shownTriangles, kept->stamp, kept->coats, eye.has_value(),
                       kept->keyTones);
+    if (rimOnly)
+        CoverOutlines(out, material, *kept->rim);
     if (&shown == mesh.Get() && ShowsShapesWhole(material))
         HoldBalls(out, shown, materials, kept->runs, anyHidden, hiddenFaces, kept->whole);
     return true;

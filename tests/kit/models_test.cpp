@@ -868,6 +868,95 @@ TEST_F(Models, WhatAHouseHidesBehindItsWallsAndRoofIsNotSentAndWhatPeeksOverIs) 
     EXPECT_GT(shown, 3);
 }
 
+TEST_F(Models, WhatLiesBehindTheEdgeOfAnOutlinedModelIsNotSentWhereTheModelAndItsOutlineCoverItTogether) {
+    // A small ball far behind a large outlined ball or box, moved out past its edge: where all of it lies behind the
+    // model and its outline's rim, it is not sent, farther out than the ball that a round model holds alone hides it;
+    // where a pixel of it shows beside them, it is, and the picture is the one drawn with the outline sent whole, to
+    // the byte. A translucent or dissolving outline covers nothing.
+    const std::pair<Model, bool> FRONTS[] = {{Model::Sphere(2.4f, Inks::GREEN), true},
+                                             {Model::RoundedBox({2.4f, 2.4f, 2.4f}, Inks::ORANGE), false}};
+    for (const auto& [model, round] : FRONTS) {
+        SCOPED_TRACE(round ? "ball" : "box");
+        const Ref<SceneObject> stage = Stage({model, Model::Sphere(0.5f, Inks::RED)}, 0);
+        const Ref<MeshRenderer> front = stage->Find("model 0")->Get<MeshRenderer>();
+        const Ref<SceneObject> behind = stage->Find("model 1");
+        Ref<Material> outline;
+        for (const Ref<Material>& material : front->OwnMaterials())
+            if (material->HasProperty(HULL_WIDTH))
+                outline = material;
+        ASSERT_TRUE(outline);
+        const float width = outline->GetFloat(HULL_WIDTH);
+        const auto draw = DrawnFromWhatIsKept;
+        // The triangles sent with the ball behind and without it.
+        const auto sent = [&](Vec3 at) {
+            behind->SetActive(false);
+            const int alone = draw().first;
+            behind->SetActive(true);
+            behind->SetPosition(at);
+            const auto [triangles, picture] = draw();
+            return std::tuple{triangles, alone, picture};
+        };
+        // Along the ray from the eye through the middle of the large ball, half as far again, and then out to the side.
+        const Vec3 eye = Camera::Main()->Owner()->Position(), middle = front->WorldBounds().center;
+        const Vec3 along =
+            eye + (middle - eye) * 1.5f - (behind->Get<MeshRenderer>()->WorldBounds().center - behind->Position());
+        int hiddenByRims = 0, hiddenWhole = 0, shown = 0;
+        float firstShown = INFINITY, lastHidden = 0, onlyByRims = -1;
+        for (float out = 0; out < 3; out += 0.0625f) {
+            const Vec3 at = along + Vec3{out, 0, 0};
+            outline->SetFloat(HULL_WIDTH, width);
+            const auto [withRims, aloneWithRims, picture] = sent(at);
+            outline->SetFloat(HULL_WIDTH, 0);
+            const auto [whole, aloneWhole, wholePicture] = sent(at);
+            int differing = 0;
+            for (size_t index = 0; index < picture.pixels.size(); ++index)
+                differing += picture.pixels[index] != wholePicture.pixels[index];
+            ASSERT_EQ(differing, 0) << out;
+            if (withRims == aloneWithRims && whole > aloneWhole)
+                onlyByRims = out;
+            hiddenByRims += withRims == aloneWithRims;
+            hiddenWhole += whole == aloneWhole;
+            if (withRims == aloneWithRims)
+                lastHidden = out;
+            else if (firstShown == INFINITY)
+                firstShown = out;
+            shown += withRims > aloneWithRims;
+        }
+        if (round)
+            EXPECT_GT(hiddenByRims, hiddenWhole + 2);
+        EXPECT_GE(hiddenByRims, hiddenWhole);
+        EXPECT_GT(hiddenByRims, 10);
+        EXPECT_GT(shown, 10);
+        EXPECT_LT(lastHidden, firstShown + 0.01f);
+
+        // Just beside the model, where only the outline's rim with it hides the ball.
+        if (onlyByRims < 0) {
+            stage->SetActive(false);
+            continue;
+        }
+        const Vec3 beside = along + Vec3{onlyByRims, 0, 0};
+        outline->SetFloat(HULL_WIDTH, width);
+        ASSERT_EQ(std::get<0>(sent(beside)), std::get<1>(sent(beside)));
+        const std::pair<const char*, std::function<void(bool)>> CHANGES[] = {
+            {"translucent",
+             [&](bool on) { outline->SetMainColor(Color(Node::MODEL_OUTLINE).WithAlpha(on ? 0.5f : 1)); }},
+            {"dissolving",
+             [&](bool on) {
+                 outline->coats[0].dissolve = on ? "_Dissove_Value" : "";
+                 outline->SetFloat("_Dissove_Value", 0.6f);
+             }},
+        };
+        for (const auto& [what, change] : CHANGES) {
+            change(true);
+            const auto [triangles, alone, picture] = sent(beside);
+            EXPECT_GT(triangles, alone) << what;
+            change(false);
+            EXPECT_EQ(std::get<0>(sent(beside)), std::get<1>(sent(beside))) << what;
+        }
+        stage->SetActive(false);
+    }
+}
+
 TEST_F(Models, OutlinesOfTheFlatShapesAreClosedAndFitInOne) {
     for (const char* shape : {"circle", "oval", "square", "rectangle", "triangle", "diamond", "pentagon", "hexagon",
                               "octagon", "star", "heart", "cross", "arrow", "drop", "semicircle", "cloud"}) {

@@ -421,6 +421,120 @@ void Recorder::NoteBall(Vec3 center, float radius, float depth, float lowY, floa
     m_anyHiding |= NoteCoveredCells(m_hiding.data(), m_hidingColumns, fromRow, toRow, MARGIN, across, depth);
 }
 
+void Recorder::CoversOutline(const Bounds& box, Vec3 center, float radius, std::span<const Vec3> points) {
+    if (!m_addedHiding || m_writing || (points.size() < 3 && !(radius > 0)))
+        return;
+    // The whole box lies in front of the eye and within the view's depths, so the device cuts nothing of the faces
+    // off, and a ray into the shape leaves it through one of them no farther than the box's farthest corner.
+    const Vec3 low = box.Min(), high = box.Max();
+    float farthest = -INFINITY, left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip = ToClip(
+            m_localToClip, {corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z});
+        if (!(clip.w > 0 && clip.z > -clip.w && clip.z < clip.w))
+            return;
+        farthest = std::max(farthest, clip.z / clip.w);
+        left = std::min(left, clip.x / clip.w), right = std::max(right, clip.x / clip.w);
+        bottom = std::min(bottom, clip.y / clip.w), top = std::max(top, clip.y / clip.w);
+    }
+    // What spans less than 32 pixels round its box either way covers few cells, which seldom hide anything: it is
+    // passed over, as a hull that small is sent whole.
+    constexpr float MARGIN = 0.5f, LEAST = 32;
+    const float halfWidth = 0.5f * float(m_plan.surface.width), halfHeight = 0.5f * float(m_plan.surface.height);
+    if (!(farthest < 1) || !((right - left) * halfWidth >= LEAST) || !((top - bottom) * halfHeight >= LEAST))
+        return;
+    if (radius > 0) {
+        const BallOnScreen ball(m_localToClip, center, radius, m_plan.surface.width, m_plan.surface.height);
+        Vec2 lowest, highest;
+        if (ball.Extremes(1, lowest, highest)) {
+            const int fromRow = CeilWithin((lowest.y + MARGIN) / HIDING_CELL, 0, m_hidingRows);
+            const int toRow = FloorWithin((highest.y - MARGIN) / HIDING_CELL, 0, m_hidingRows);
+            const auto across = [&](float pixelY) { return ball.Across(pixelY); };
+            m_anyHiding |= NoteCoveredCells(m_hiding.data(), m_hidingColumns, fromRow, toRow, MARGIN, across, farthest);
+        }
+    }
+    if (points.size() < 3)
+        return;
+    m_outline.clear();
+    const ClipPlacer toClip(m_localToClip);
+    for (const Vec3 point : points) {
+        const Vec4 clip = toClip(point);
+        const Vec2 at{(clip.x / clip.w + 1) * halfWidth, (clip.y / clip.w + 1) * halfHeight};
+        if (!std::isfinite(at.x + at.y))
+            return;
+        m_outline.push_back(at);
+    }
+    // The outline is the convex hull of the points: its lower chain from left to right, then its upper one back,
+    // each turning left.
+    std::ranges::sort(m_outline, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const size_t count = m_outline.size();
+    m_hull.resize(2 * count);
+    Vec2* hull = m_hull.data();
+    size_t size = 0;
+    const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) { return Vec2::Cross(b - a, c - a) > 0; };
+    for (size_t at = 0; at < count; ++at) {
+        while (size >= 2 && !turnsLeft(hull[size - 2], hull[size - 1], m_outline[at]))
+            --size;
+        hull[size++] = m_outline[at];
+    }
+    for (size_t at = count - 1, lower = size + 1; at-- > 0;) {
+        while (size >= lower && !turnsLeft(hull[size - 2], hull[size - 1], m_outline[at]))
+            --size;
+        hull[size++] = m_outline[at];
+    }
+    // The last is the first again.
+    --size;
+    if (size < 3)
+        return;
+    const float lowX = m_outline.front().x, highX = m_outline.back().x;
+    size_t lowest = 0, highest = 0;
+    for (size_t at = 1; at < size; ++at) {
+        lowest = hull[at].y < hull[lowest].y ? at : lowest;
+        highest = hull[at].y > hull[highest].y ? at : highest;
+    }
+    const float lowY = hull[lowest].y, highY = hull[highest].y;
+    if (!(highX - lowX >= HIDING_CELL + 2 * MARGIN) || !(highY - lowY >= HIDING_CELL + 2 * MARGIN))
+        return;
+    // Its right side runs up from the lowest corner to the highest, turning left, and its left side down again: each
+    // as corners rising, walked from where the last line across met it, since the lines come in order but for the
+    // margins.
+    m_outline.clear();
+    for (size_t at = lowest; at != highest; at = at + 1 < size ? at + 1 : 0)
+        m_outline.push_back(hull[at]);
+    m_outline.push_back(hull[highest]);
+    const size_t rightCount = m_outline.size();
+    for (size_t at = lowest; at != highest; at = at > 0 ? at - 1 : size - 1)
+        m_outline.push_back(hull[at]);
+    m_outline.push_back(hull[highest]);
+    struct Side {
+        const Vec2* corners;
+        size_t count, at = 0;
+        /// Where the side crosses the line at height y, or NaN below or above it; of a flat piece, the end that
+        /// holds less.
+        float X(float y, bool left) {
+            if (!(y >= corners[0].y && y <= corners[count - 1].y))
+                return NAN;
+            while (at + 2 < count && corners[at + 1].y < y)
+                ++at;
+            while (at > 0 && corners[at].y > y)
+                --at;
+            const Vec2 from = corners[at], to = corners[at + 1];
+            if (!(to.y > from.y))
+                return left ? std::max(from.x, to.x) : std::min(from.x, to.x);
+            return from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y);
+        }
+    };
+    Side rightSide{m_outline.data(), rightCount},
+        leftSide{m_outline.data() + rightCount, m_outline.size() - rightCount};
+    const auto across = [&](float y) {
+        const float from = leftSide.X(y, true), to = rightSide.X(y, false);
+        return std::isnan(from + to) ? std::pair(INFINITY, -INFINITY) : std::pair(from, to);
+    };
+    const int fromRow = CeilWithin((lowY + MARGIN) / HIDING_CELL, 0, m_hidingRows);
+    const int toRow = FloorWithin((highY - MARGIN) / HIDING_CELL, 0, m_hidingRows);
+    m_anyHiding |= NoteCoveredCells(m_hiding.data(), m_hidingColumns, fromRow, toRow, MARGIN, across, farthest);
+}
+
 void Recorder::ClearColor(Color color) {
     ClearDepth();
     Fill(m_clips.front(), {.mix = Mix::Replace}, color);

@@ -34,6 +34,7 @@ public:
     bool IsOutOfView(const Bounds& local, Vec3 center, float radius) const override;
     float PixelsPerUnit(Vec3 center, float radius) const override;
     void HoldsBall(const Bounds& box, Vec3 center, float radius) override;
+    void CoversOutline(const Bounds& box, Vec3 center, float radius, std::span<const Vec3> points) override;
     void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void KeptTriangles(const Paint& paint, const std::shared_ptr<const KeptVertices>& vertices,
                        std::span<const int> indices) override;
@@ -108,6 +109,8 @@ private:
     std::vector<uint8_t> m_facts;  ///< What BoundsMeasure takes of each beside its place.
     std::vector<uint32_t> m_sent;  ///< The triangles sent, as they are chosen.
     std::vector<uint32_t> m_large; ///< Of the triangles sent, those that may hide a cell.
+    std::vector<Vec2> m_outline;   ///< Points on the screen, as their outline is found, and that outline.
+    std::vector<Vec2> m_hull;
     /// Where vertices first shown are known by what each would be if handed over anew: in which placing each was
     /// so known, and as what.
     std::vector<uint32_t> m_digestedAt;
