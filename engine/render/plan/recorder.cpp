@@ -803,7 +803,7 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
     KeepUsedVertices(piece);
     const size_t pieces = m_plan.pieces.size();
     Commit(piece, opaqueColors);
-    if (m_plan.pieces.size() > pieces && Hides(m_plan.pieces.back())) {
+    if (m_plan.pieces.size() > pieces && !m_background && Hides(m_plan.pieces.back())) {
         m_addedHiding = true;
         const Piece& committed = m_plan.pieces.back();
         const PlanVertex* kept = &m_plan.vertices[committed.firstVertex];
@@ -814,6 +814,17 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
         NoteHiding(committed, std::span(m_plan.indices).subspan(committed.firstIndex, committed.indexCount), m_onScreen,
                    [&](uint32_t index) { return kept[index].z / kept[index].w; });
     }
+}
+
+void Recorder::Background(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) {
+    m_background = true;
+    try {
+        Triangles(paint, vertices, indices);
+    } catch (...) {
+        m_background = false;
+        throw;
+    }
+    m_background = false;
 }
 
 void Recorder::SetUp(Piece& piece, const Paint& paint) const {

@@ -36,6 +36,9 @@ public:
     void HoldsBall(const Bounds& box, Vec3 center, float radius) override;
     void CoversOutline(const Bounds& box, Vec3 center, float radius, std::span<const Vec3> points) override;
     void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    /// As Triangles, for what lies behind all else in the view, the sky: it notes nothing of what it hides, since what
+    /// is planned after it and lies behind it fails the depth test there all the same.
+    void Background(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
     void KeptTriangles(const Paint& paint, const std::shared_ptr<const KeptVertices>& vertices,
                        std::span<const int> indices) override;
     void PushClip(Rect area) override;
@@ -125,6 +128,7 @@ private:
     bool m_anyHiding = false;
     /// Something that the drawable being added has added hides what lies behind it.
     bool m_addedHiding = false;
+    bool m_background = false; ///< What is planned lies behind all else.
     Ref<Camera> m_camera;
     Mat4 m_worldToClip, m_localToWorld, m_localToClip;
     int m_view = -1;                ///< Of the plan's views, once kept vertices are seen through this one.

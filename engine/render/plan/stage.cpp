@@ -130,7 +130,7 @@ void Stage::RecordSky(Recorder& recorder, const Camera& camera) {
     Paint paint(picture);
     paint.solid = true;
     recorder.SetTransform({});
-    recorder.Triangles(paint, vertices, indices);
+    recorder.Background(paint, vertices, indices);
 }
 
 void Stage::RecordGroup(Recorder& recorder, const Camera& camera, const Group& group, std::vector<SpriteMask*> masks,

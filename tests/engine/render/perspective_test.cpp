@@ -369,6 +369,31 @@ TEST_F(Perspective, CulledFacesAndTheSkyBehindEverything) {
     EXPECT_EQ(At(picture, {2, 0, 0}), Tone(GREEN, 0));
 }
 
+TEST_F(Perspective, TheSkyHidesByDepthAlone) {
+    // The sky notes nothing of what it hides in the cells: a small translucent panel that lies behind it, drawn after
+    // it, well inside one of the grid's squares of the sky, whose cells its triangles cover, is sent, and the depth
+    // test leaves the sky as it was.
+    auto sky = Make<Material>();
+    sky->SetColor("_SkyColor", {0, 0.5f, 1});
+    sky->SetColor("_HorizonColor", WHITE);
+    sky->SetColor("_GroundColor", {0, 0.5f, 0});
+    RenderSettings::skybox = sky;
+    camera->clear = CameraClear::Sky;
+    const auto drawn = [] {
+        Display::Invalidate();
+        return Display::Draw().triangles;
+    };
+    const int alone = drawn();
+    const Bitmap picture = Display::Capture();
+    const float beyond = camera->nearClip + (camera->farClip - camera->nearClip) * 0.99f;
+    // The squares of the sky's grid are 25 by 12.5 pixels: this one's middle is at 112.5, 56.25.
+    auto behind =
+        Panel(Material::Create({}, {1, 0, 0, 0.5f}), camera->ViewportToWorld({0.57f, 0.5625f, beyond}), {15, 15});
+    behind->materials[0]->renderQueue = Material::TRANSPARENT_QUEUE;
+    EXPECT_EQ(drawn(), alone + 2);
+    EXPECT_EQ(Difference(Display::Capture(), picture), 0);
+}
+
 TEST_F(Perspective, WhatIsLeftOutBeforeTheDeviceWouldNotHaveShown) {
     // A panel of triangles each smaller than a pixel, over a wall far wider than the view, whose corners all lie beyond
     // its edges: both fill every pixel that they would if each triangle went to the device.
