@@ -39,7 +39,7 @@ struct OpenDisplay {
     Plan plan, targetPlan;
     DamageTracker damage;
     std::map<const Texture*, TargetHistory> targets;
-    /// The frame in flight goes to the window once it is drawn.
+    /// A frame sent to the window that ShowIfDrawn has not told of.
     bool unshown = false;
 };
 
@@ -59,25 +59,14 @@ OpenDisplay& Ready() {
         try {
             if (display.making.valid())
                 display.making.get();
-            display.window.UseHere();
-            display.device.emplace();
+            display.window.Open();
+            display.device.emplace(display.window);
         } catch (...) {
             Display::Close();
             throw;
         }
     }
     return display;
-}
-
-/// Before the device is handed more: waits for the frame in flight, and shows it in the window. The copy into the
-/// window reads the picture that the frame draws, and the present waits for what it shows: made as soon as the frame
-/// is handed over, either would wait for the whole frame.
-void Settle(OpenDisplay& display) {
-    display.device->Settle();
-    if (std::exchange(display.unshown, false)) {
-        display.device->CopyScreenToWindow();
-        display.window.Present();
-    }
 }
 
 std::vector<const Texture*> TexturesOf(const Plan& plan) {
@@ -103,10 +92,8 @@ void DrawTargets(OpenDisplay& display, const Stage& stage, DrawStats& stats) {
 
         TargetHistory& history = histories[target] = std::move(display.targets[target]);
         stage.PlanTarget(display.targetPlan, *target, sharing);
-        if (!history.damage.Advance(display.targetPlan).empty() || history.stamp != target->Store()->stamp) {
-            Settle(display);
+        if (!history.damage.Advance(display.targetPlan).empty() || history.stamp != target->Store()->stamp)
             display.device->DrawInto(*target, display.targetPlan, stats);
-        }
         history.stamp = target->Store()->stamp;
     }
     display.targets = std::move(histories);
@@ -166,14 +153,14 @@ DrawStats Display::Draw() {
     if (!early)
         stage.PlanScreen(display.plan);
     const auto areas = display.damage.Advance(display.plan);
-    // A frame still in flight is shown by the next call even when nothing has changed since.
-    Settle(display);
+    bool show = false;
     if (!areas.empty() && !display.plan.surface.Empty()) {
         display.device->DrawScreen(display.plan, areas, stats);
-        display.unshown = HasWindow();
+        show = HasWindow();
+        display.unshown |= show;
     }
     if (stats.drawn)
-        display.device->Send();
+        display.device->Send(show);
     stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return stats;
 }
@@ -185,13 +172,14 @@ Bitmap Display::Capture() {
 
 void Display::Finish() {
     if (g_display && g_display->device)
-        Settle(*g_display);
+        g_display->device->Finish();
 }
 
 bool Display::ShowIfDrawn() {
-    if (!g_display || !g_display->device || !g_display->unshown || !g_display->device->IsDone())
+    // The device shows a frame as soon as it is drawn: this tells of it.
+    if (!g_display || !g_display->device || !g_display->unshown || !g_display->device->IsShown())
         return false;
-    Settle(*g_display);
+    g_display->unshown = false;
     return true;
 }
 
@@ -220,9 +208,8 @@ void Camera::Render() {
     } const done{cameras};
     DrawStats stats;
     Stage().PlanTarget(display.plan, *targetTexture, cameras);
-    Settle(display);
     display.device->DrawInto(*targetTexture, display.plan, stats);
-    display.device->Send();
+    display.device->Send(false);
 }
 
 }

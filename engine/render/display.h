@@ -35,16 +35,16 @@ public:
     static bool IsMakingWindow();
 
     /// Draws the scene as it stands, and shows it when there is a window. Only what has changed since the last call is
-    /// drawn again. Opens off screen when nothing is open. The device draws the frame while the caller goes on: what
-    /// the scene's textures and meshes become meanwhile is not seen in it, and the next call first waits until it is
-    /// drawn.
+    /// drawn again. Opens off screen when nothing is open. The device draws the frame, and shows it, while the caller
+    /// goes on: what the scene's textures and meshes become meanwhile is not seen in it, and the next call first waits
+    /// until the device has set up the one before.
     static DrawStats Draw();
     /// Draws, and returns the opaque picture, finished.
     static Bitmap Capture();
     /// Waits until the device has drawn all that it was handed, and shows it when there is a window.
     static void Finish();
-    /// Shows in the window the frame that the device was drawing, once it is drawn, and tells whether it did. Waits for
-    /// nothing: without it, the frame is shown by the next Draw.
+    /// Tells whether the frame last sent to the window is shown there, once for each frame. The device shows a frame
+    /// as soon as it is drawn. Waits for nothing.
     static bool ShowIfDrawn();
     /// Makes the next Draw draw everything, for measuring.
     static void Invalidate();

@@ -1,10 +1,23 @@
 #include "engine/render/gl/graphics_device.h"
 
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/gl/kept_vertex_cache.h"
+#include "engine/render/gl/programs.h"
+#include "engine/render/gl/texture_cache.h"
+#include "engine/render/sdl/window.h"
+
 #include <GLES3/gl3.h>
 
+#ifdef __GLIBC__
+#include <pthread.h>
+#endif
+
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace Quorbel::Drawing {
 namespace {
@@ -94,9 +107,66 @@ bool NeedsDepthOrStencil(const Pass& pass) {
     return std::ranges::any_of(pass.batches, [](const Batch& batch) { return batch.state.NeedsDepthOrStencil(); });
 }
 
+/// A thread that sleeps while the driver's filling threads hold every core waits for one, once woken, until the
+/// scheduler ends another's turn: some 3.5 ms here, most of a frame. So the caller's wait for the device, and the
+/// device's for the driver, first look for the end on their own core, for about the device's set-up of a frame at most.
+constexpr std::chrono::microseconds LOOKING{4000};
+
+/// Looks whether `done` holds until it does or `LOOKING` has passed, and tells whether it does.
+template <typename Done>
+bool LookFor(Done done) {
+    const auto end = std::chrono::steady_clock::now() + LOOKING;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    return true;
 }
 
-GraphicsDevice::GraphicsDevice() {
+}
+
+/// The device's own state, on its thread.
+struct GraphicsDevice::Gl {
+    Gl();
+    ~Gl();
+
+    /// Waits for the driver's answers only, never for what it draws, and brings what the plan points to into the
+    /// device's memory. Binds `target`.
+    void Prepare(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats);
+    /// Draws what was prepared last.
+    void Submit();
+    void CopyScreenToWindow();
+    void LetGoOfDeletedTextures();
+    /// Lets the driver fill what it has set up, and marks where that ends.
+    void Flush();
+    /// Waits until the driver has no more than the last flush to fill.
+    void CatchUp();
+
+    PixelTransfer transfer;
+    TextureCache textures{transfer};
+    Programs programs;
+    PixelRect screenArea;
+    unsigned screenTexture = 0;
+    /// The pieces' vertices, and the four corners of the copy to the window.
+    unsigned layout = 0, copyLayout = 0;
+    unsigned vertices = 0, indices = 0;
+    size_t vertexRoom = 0, indexRoom = 0; ///< In bytes, of `vertices` and `indices`.
+    std::optional<KeptVertexCache> kept;
+    /// Those of the last drawing, whose memory the next takes again, and the views of its plan, which the caller plans
+    /// anew meanwhile.
+    Batches batches;
+    std::vector<Mat4> views;
+    PixelRect surface;
+    Widening widening;
+    std::optional<Framebuffer> screen;
+    /// Signalled once what was flushed before the last flush, and then the last, is drawn.
+    GLsync beforeLast = nullptr, last = nullptr;
+};
+
+GraphicsDevice::Gl::Gl() {
     // The copy to the window is drawn as a picture that fills it, by the program of plain pictures, whose vertex stage
     // the driver has then compiled already.
     constexpr PlanVertex WHOLE[] = {{-1, -1, 0, 1, 0, 0, 255, 255, 255, 255},
@@ -105,58 +175,50 @@ GraphicsDevice::GraphicsDevice() {
                                     {1, 1, 0, 1, 1, 1, 255, 255, 255, 255}};
     GLuint buffers[3];
     glGenBuffers(3, buffers);
-    glGenVertexArrays(1, &m_copyLayout);
-    glBindVertexArray(m_copyLayout);
+    glGenVertexArrays(1, &copyLayout);
+    glBindVertexArray(copyLayout);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[2]);
     glBufferData(GL_ARRAY_BUFFER, sizeof WHOLE, WHOLE, GL_STATIC_DRAW);
     DescribePlanVertices();
 
-    glGenVertexArrays(1, &m_layout);
-    glBindVertexArray(m_layout);
-    m_vertices = buffers[0];
-    m_indices = buffers[1];
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+    glGenVertexArrays(1, &layout);
+    glBindVertexArray(layout);
+    vertices = buffers[0];
+    indices = buffers[1];
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     DescribePlanVertices();
-    m_kept.emplace(m_indices);
-    glBindVertexArray(m_layout);
+    kept.emplace(indices);
+    glBindVertexArray(layout);
 
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
-GraphicsDevice::~GraphicsDevice() {
-    m_textures.ReadEverythingBack();
-    glDeleteSync(static_cast<GLsync>(m_done));
+GraphicsDevice::Gl::~Gl() {
+    textures.ReadEverythingBack();
+    glDeleteSync(beforeLast);
+    glDeleteSync(last);
 }
 
-void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats) {
-    if (m_screenArea != plan.surface) {
-        m_screen.reset();
-        glDeleteTextures(1, &m_screenTexture);
-        m_screenArea = plan.surface;
-        m_screenTexture = m_transfer.CreateTexture(m_screenArea.width, m_screenArea.height);
-        // Each pixel of the window takes the one at its place.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        m_screen.emplace(m_screenTexture, m_screenArea.width, m_screenArea.height);
-    }
-    Draw(*m_screen, plan, areas, stats);
+void GraphicsDevice::Gl::Flush() {
+    glDeleteSync(beforeLast);
+    beforeLast = std::exchange(last, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
 }
 
-void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats& stats) {
-    const PixelRect area = plan.surface;
-    const unsigned handle = m_textures.Place(&target, 0, Placing::Whole).handle;
-    m_textures.MarkDrawnInto(target, [handle, area] {
-        Framebuffer source(handle, area.width, area.height);
-        return PixelTransfer::Download(area.width, area.height);
-    });
-    Framebuffer framebuffer(handle, area.width, area.height);
-    Draw(framebuffer, plan, {&area, 1}, stats);
+void GraphicsDevice::Gl::CatchUp() {
+    // The driver would take frame after frame while it fills, each with its own bins, which it keeps: a 2D game whose
+    // filling is slower than its set-up held 60 MiB more, and its frames came later and later.
+    if (!beforeLast)
+        return;
+    if (!LookFor([this] { return glClientWaitSync(beforeLast, 0, 0) != GL_TIMEOUT_EXPIRED; }))
+        glClientWaitSync(beforeLast, 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(std::exchange(beforeLast, nullptr));
 }
 
-void GraphicsDevice::LetGoOfDeletedTextures() {
+void GraphicsDevice::Gl::LetGoOfDeletedTextures() {
     // A software driver frees a deleted texture only at its next draw call. One that fills nothing does it before the
     // next textures are made, so that the old and the new are not held at once.
     GLint program = 0;
@@ -164,33 +226,40 @@ void GraphicsDevice::LetGoOfDeletedTextures() {
     if (!program)
         return;
     glScissor(0, 0, 0, 0);
-    glBindVertexArray(m_copyLayout);
+    glBindVertexArray(copyLayout);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glBindVertexArray(m_layout);
+    glBindVertexArray(layout);
 }
 
-void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats) {
-    Settle();
-    if (m_textures.Tidy(plan))
+void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas,
+                                 DrawStats& stats) {
+    CatchUp();
+    if (textures.Tidy(plan))
         LetGoOfDeletedTextures();
-    m_textures.GiveMemoryBack();
-    const std::vector<uint32_t> keptAt = m_kept->Prepare(plan);
-    glBindVertexArray(m_layout);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
-    Batches& batches = m_batches;
+    textures.GiveMemoryBack();
+    const std::vector<uint32_t> keptAt = kept->Prepare(plan);
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
     MakeBatches(
         batches, plan, areas,
-        [this](const Texture* texture, int level, Placing placing) {
-            return m_textures.Place(texture, level, placing);
-        },
+        [this](const Texture* texture, int level, Placing placing) { return textures.Place(texture, level, placing); },
         keptAt);
-    const auto vertices = std::as_bytes(std::span(batches.vertices)),
-               indices = std::as_bytes(std::span(batches.indices));
-    Stream(GL_ARRAY_BUFFER, vertices, m_vertexRoom);
-    Stream(GL_ELEMENT_ARRAY_BUFFER, indices, m_indexRoom);
-
+    Stream(GL_ARRAY_BUFFER, std::as_bytes(std::span(batches.vertices)), vertexRoom);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(batches.indices)), indexRoom);
+    views = plan.views;
+    surface = plan.surface;
     target.Bind(std::ranges::any_of(batches.passes, NeedsDepthOrStencil));
-    const Widening widening = WideningFor(plan.surface);
+    widening = WideningFor(surface);
+
+    for (const Pass& pass : batches.passes)
+        stats.redrawnPixels += pass.area.Area();
+    stats.drawn = true;
+    stats.drawCalls += batches.DrawCalls();
+    stats.triangles += int(batches.indices.size() / 3);
+    stats.uploadedPixels += transfer.TakeUploadCount();
+}
+
+void GraphicsDevice::Gl::Submit() {
     bool keptBound = false;
     for (const Pass& pass : batches.passes) {
         if (NeedsDepthOrStencil(pass))
@@ -207,18 +276,18 @@ void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const
             }
             Apply(batch.state);
             if (batch.view >= 0 && !keptBound) {
-                m_kept->Bind();
-                SeeThrough(widening, plan.surface);
+                kept->Bind();
+                SeeThrough(widening, surface);
             } else if (batch.view < 0 && keptBound) {
-                glBindVertexArray(m_layout);
-                SeeThrough({}, plan.surface);
+                glBindVertexArray(layout);
+                SeeThrough({}, surface);
             }
             keptBound = batch.view >= 0;
             if (batch.view >= 0) {
-                const Mat4 toClip = Shrunk(plan.views[size_t(batch.view)], widening);
-                m_programs.Use(batch, &toClip);
+                const Mat4 toClip = Shrunk(views[size_t(batch.view)], widening);
+                programs.Use(batch, &toClip);
             } else
-                m_programs.Use(batch);
+                programs.Use(batch);
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, batch.alphaMap);
             glActiveTexture(GL_TEXTURE0);
@@ -226,64 +295,152 @@ void GraphicsDevice::Draw(Framebuffer& target, const Plan& plan, std::span<const
             glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                            Offset(batch.firstIndex * sizeof(uint32_t)));
         }
-        stats.redrawnPixels += pass.area.Area();
     }
     if (keptBound) {
-        glBindVertexArray(m_layout);
-        SeeThrough({}, plan.surface);
+        glBindVertexArray(layout);
+        SeeThrough({}, surface);
     }
-    stats.drawn = true;
-    stats.drawCalls += batches.DrawCalls();
-    stats.triangles += int(batches.indices.size() / 3);
-    stats.uploadedPixels += m_transfer.TakeUploadCount();
 }
 
-void GraphicsDevice::CopyScreenToWindow() {
-    Settle();
+void GraphicsDevice::Gl::CopyScreenToWindow() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, m_screenArea.width, m_screenArea.height);
+    glViewport(0, 0, screenArea.width, screenArea.height);
     glDisable(GL_SCISSOR_TEST);
-    const Batch copy{.state = {.mix = Mix::Replace}, .texture = m_screenTexture, .tinted = false};
+    const Batch copy{.state = {.mix = Mix::Replace}, .texture = screenTexture, .tinted = false};
     Apply(copy.state);
-    m_programs.Use(copy);
-    glBindVertexArray(m_copyLayout);
+    programs.Use(copy);
+    glBindVertexArray(copyLayout);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_screenTexture);
+    glBindTexture(GL_TEXTURE_2D, screenTexture);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glBindVertexArray(m_layout);
+    glBindVertexArray(layout);
     glEnable(GL_SCISSOR_TEST);
 }
 
-Bitmap GraphicsDevice::ReadScreen() {
-    Settle();
-    m_screen->Bind();
-    return PixelTransfer::Download(m_screenArea.width, m_screenArea.height);
+void GraphicsDevice::Run(const std::function<void()>& job) {
+    if (std::this_thread::get_id() == m_threadId) {
+        job();
+        return;
+    }
+    std::exception_ptr failure;
+    const std::uint64_t number = m_lastJob = m_thread.Add([&] {
+        try {
+            job();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    if (!LookFor([&] { return m_thread.HasEnded(number); }))
+        m_thread.Wait(number);
+    if (m_failure)
+        std::rethrow_exception(std::exchange(m_failure, nullptr));
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
-void GraphicsDevice::Send() {
-    glDeleteSync(static_cast<GLsync>(m_done));
-    m_done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    // The driver's filling threads start on what it has set up, while the caller plans the next frame.
-    glFlush();
-    m_inFlight = true;
+void GraphicsDevice::Post(std::function<void()> job) {
+    m_lastJob = m_thread.Add([this, job = std::move(job)] {
+        try {
+            job();
+        } catch (...) {
+            if (!m_failure)
+                m_failure = std::current_exception();
+        }
+    });
+}
+
+GraphicsDevice::GraphicsDevice(Window& window) : m_window(window) {
+    Run([this] {
+        m_threadId = std::this_thread::get_id();
+#ifdef __GLIBC__
+        // So that a profile tells it from the driver's own threads.
+        pthread_setname_np(pthread_self(), "quorbel-device");
+#endif
+        m_window.UseHere();
+        m_gl = std::make_unique<Gl>();
+    });
+}
+
+GraphicsDevice::~GraphicsDevice() {
+    try {
+        Run([this] {
+            m_gl.reset();
+            m_window.LetGo();
+        });
+    } catch (...) {
+        // What a frame threw is of no use now.
+    }
+    m_thread.Stop();
+}
+
+void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats) {
+    Run([&] {
+        Gl& gl = *m_gl;
+        if (gl.screenArea != plan.surface) {
+            gl.screen.reset();
+            glDeleteTextures(1, &gl.screenTexture);
+            gl.screenArea = plan.surface;
+            gl.screenTexture = gl.transfer.CreateTexture(gl.screenArea.width, gl.screenArea.height);
+            // Each pixel of the window takes the one at its place.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            gl.screen.emplace(gl.screenTexture, gl.screenArea.width, gl.screenArea.height);
+        }
+        gl.Prepare(*gl.screen, plan, areas, stats);
+    });
+    Post([this] { m_gl->Submit(); });
+}
+
+void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats& stats) {
+    std::shared_ptr<Framebuffer> framebuffer;
+    Run([&] {
+        Gl& gl = *m_gl;
+        const PixelRect area = plan.surface;
+        const unsigned handle = gl.textures.Place(&target, 0, Placing::Whole).handle;
+        // The picture is read on the device's thread, once what was handed over before it is drawn.
+        gl.textures.MarkDrawnInto(target, [this, handle, area] {
+            Bitmap pixels;
+            Run([&] {
+                Framebuffer source(handle, area.width, area.height);
+                pixels = PixelTransfer::Download(area.width, area.height);
+            });
+            return pixels;
+        });
+        framebuffer = std::make_shared<Framebuffer>(handle, area.width, area.height);
+        gl.Prepare(*framebuffer, plan, {&area, 1}, stats);
+    });
+    // The framebuffer goes once it is drawn into.
+    Post([this, framebuffer] { m_gl->Submit(); });
+}
+
+Bitmap GraphicsDevice::ReadScreen() {
+    Bitmap picture;
+    Run([&] {
+        m_gl->screen->Bind();
+        picture = PixelTransfer::Download(m_gl->screenArea.width, m_gl->screenArea.height);
+    });
+    return picture;
+}
+
+void GraphicsDevice::Send(bool show) {
+    Post([this, show] {
+        // The driver's filling threads start on what it has set up, while it sets up what comes next.
+        m_gl->Flush();
+        if (show) {
+            // The copy reads the picture once it is drawn, and the present waits for the copy: only the device's
+            // thread waits for them.
+            m_gl->CopyScreenToWindow();
+            m_window.Present();
+        }
+    });
 }
 
 void GraphicsDevice::Finish() {
-    glFinish();
-    glDeleteSync(static_cast<GLsync>(std::exchange(m_done, nullptr)));
-    m_inFlight = false;
+    Run([] { glFinish(); });
 }
 
-bool GraphicsDevice::IsDone() {
-    if (m_inFlight && glClientWaitSync(static_cast<GLsync>(m_done), 0, 0) == GL_TIMEOUT_EXPIRED)
-        return false;
-    Settle();
-    return true;
-}
-
-void GraphicsDevice::Settle() {
-    if (m_inFlight)
-        Finish();
+bool GraphicsDevice::IsShown() {
+    return m_thread.HasEnded(m_lastJob);
 }
 
 }

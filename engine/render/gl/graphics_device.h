@@ -1,58 +1,64 @@
 #pragma once
 
+#include "engine/core/worker_thread.h"
 #include "engine/render/display.h"
-#include "engine/render/gl/framebuffer.h"
-#include "engine/render/gl/kept_vertex_cache.h"
-#include "engine/render/gl/programs.h"
-#include "engine/render/gl/texture_cache.h"
+#include "engine/render/plan/plan.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <span>
+#include <thread>
 
 namespace Quorbel::Drawing {
 
-/// Draws plans with OpenGL ES 3. It lives inside one context, which must be current, and whose end frees its objects.
-/// What it is handed is drawn by the driver while the caller goes on: one hand-over at a time is in flight, and the
-/// next use of the device first waits until that is drawn. Everything handed over is the driver's own copy once the
-/// call returns, so what the caller changes or frees meanwhile is not seen by the frame in flight.
+class Window;
+
+/// Draws plans with OpenGL ES 3, on a thread of its own where the window's context is current: the caller hands a plan
+/// over and goes on while the driver sets up and fills what it was handed. A hand-over waits until the device has set
+/// up the one before, and the driver has filled the one before that, and then only while the device takes in what the
+/// plan points to (its textures' pixels, its kept vertices), so what the caller changes or frees after the call returns
+/// is not seen by the frame in flight; everything that reads the device reads what was handed over before it,
+/// finished.
 class GraphicsDevice {
 public:
-    GraphicsDevice();
+    /// The window's context must be current on no thread; it is current on the device's until it closes.
+    explicit GraphicsDevice(Window& window);
     ~GraphicsDevice();
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
     /// Redraws `areas` of the screen's picture, which is kept from one drawing to the next.
     void DrawScreen(const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats);
     void DrawInto(const Texture& target, const Plan& plan, DrawStats& stats);
 
-    /// Copies the screen's picture to the window's back buffer.
-    void CopyScreenToWindow();
     /// The finished picture.
     Bitmap ReadScreen();
-    /// Lets the driver draw what it was handed since the last wait, and returns at once.
-    void Send();
-    /// Waits until all that was handed over is drawn.
+    /// Lets the driver fill what it was handed, and returns at once. With `show`, the screen's picture then goes to
+    /// the window as soon as it is drawn.
+    void Send(bool show);
+    /// Waits until all that was handed over is drawn, and shown where it was to be.
     void Finish();
-    /// Waits for the hand-over in flight, if there is one. Every drawing and reading does this first.
-    void Settle();
-    /// Whether nothing handed over is still being drawn. Waits for nothing.
-    bool IsDone();
+    /// Whether every picture sent to the window is shown there. Waits for nothing.
+    bool IsShown();
 
 private:
-    void Draw(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats);
-    void LetGoOfDeletedTextures();
+    struct Gl;
 
-    PixelTransfer m_transfer;
-    TextureCache m_textures{m_transfer};
-    Programs m_programs;
-    PixelRect m_screenArea;
-    unsigned m_screenTexture = 0;
-    /// The pieces' vertices, and the four corners of the copy to the window.
-    unsigned m_layout = 0, m_copyLayout = 0;
-    unsigned m_vertices = 0, m_indices = 0;
-    size_t m_vertexRoom = 0, m_indexRoom = 0; ///< In bytes, of `m_vertices` and `m_indices`.
-    std::optional<KeptVertexCache> m_kept;
-    /// Those of the last drawing, whose memory the next takes again.
-    Batches m_batches;
-    std::optional<Framebuffer> m_screen;
-    bool m_inFlight = false;
-    void* m_done = nullptr; ///< Signalled once the hand-over in flight is drawn.
+    /// Runs `job` on the device's thread once all that was handed over before has run, and waits for it; throws what
+    /// it threw, or before that what a job handed over with Post threw. On the device's thread, runs it at once.
+    void Run(const std::function<void()>& job);
+    /// Hands `job` to the device's thread, and returns at once.
+    void Post(std::function<void()> job);
+
+    Window& m_window;
+    /// The device's thread, which makes every call of the driver.
+    WorkerThread m_thread{WorkerThread::AtStop::Finish};
+    std::thread::id m_threadId;
+    std::uint64_t m_lastJob = 0;
+    /// What a job handed over with Post threw, read once a later one has run.
+    std::exception_ptr m_failure;
+    std::unique_ptr<Gl> m_gl; ///< Used on the device's thread alone.
 };
 
 }

@@ -90,13 +90,23 @@ std::future<void> Window::MakeAside() {
     });
 }
 
-void Window::UseHere() {
-    SDL_GL_MakeCurrent(m_window, m_context);
+void Window::Open() {
     if (m_shown) {
         SDL_SetWindowMinimumSize(m_window, LEAST_WIDTH, LEAST_HEIGHT);
-        SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
     }
+}
+
+void Window::UseHere() {
+    SDL_GL_MakeCurrent(m_window, m_context);
+    if (m_shown)
+        SDL_GL_SetSwapInterval(1);
+}
+
+void Window::LetGo() {
+    SDL_GL_MakeCurrent(m_window, nullptr);
+    // What SDL kept for the thread, which is not one that it started, is freed only when asked.
+    SDL_TLSCleanup();
 }
 
 void Window::Close() {

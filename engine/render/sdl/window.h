@@ -24,11 +24,16 @@ public:
     void Make();
     /// Does `Make` on a thread of its own, which gives back what SDL kept for it when it ends.
     std::future<void> MakeAside();
-    /// Makes the context current on the calling thread, which must be the one that started the video.
+    /// Sets what the window needs once it is made, on the thread that started the video.
+    void Open();
+    /// Makes the context current on the calling thread, which draws and presents from then on.
     void UseHere();
+    /// Leaves the context current on no thread, on the one that it was current on, which ends after; not the thread
+    /// that started the video.
+    void LetGo();
 
     bool IsShown() const { return m_shown; }
-    /// Brings the back buffer to the display.
+    /// Brings the back buffer to the display, on the thread that the context is current on.
     void Present();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 namespace Quorbel {
 namespace {
@@ -95,6 +96,34 @@ TEST_F(FramesInFlight, WhatChangesOrGoesAfterADrawingIsNotSeenInIt) {
     Display::Draw();
     EXPECT_TRUE(Near(target->Pixels().At(10, 20), Pixel::From(WHITE)));
     EXPECT_TRUE(Near(target->Pixels().At(30, 20), Pixel::From(BLUE)));
+}
+
+TEST_F(FramesInFlight, RenderTexturesDrawnWhileTheScreenIsInFlightShowTheirOwnViewsFinished) {
+    // A panel seen in perspective, drawn from what the device keeps once it has been drawn a few times, while the
+    // crowd on the screen keeps the device busy.
+    auto first = RenderTexture::Create(40, 40), second = RenderTexture::Create(40, 40);
+    const auto studio = Studio(first);
+    studio->orthographic = false;
+    auto panel = SceneObject::Create("panel")->Add<MeshRenderer>();
+    panel->mesh = Mesh::Quad({2, 2});
+    panel->materials = {Material::Create({}, WHITE)};
+    panel->SetPosition({99, 0, 0});
+    const auto crowd = Crowd();
+    for (int frame = 0; frame < 3; ++frame)
+        studio->Render();
+
+    // The studio sees the panel at its left, and then, moved, at its right, each view planned while the device is
+    // still drawing the one before.
+    Display::Draw();
+    studio->Render();
+    studio->targetTexture = second;
+    studio->SetPosition({98, 0, -10});
+    studio->Render();
+    for (const auto& [target, left, right] : {std::tuple{first, WHITE, BLUE}, {second, BLUE, WHITE}}) {
+        EXPECT_TRUE(Near(target->Pixels().At(15, 20), Pixel::From(left)));
+        EXPECT_TRUE(Near(target->Pixels().At(24, 20), Pixel::From(right)));
+    }
+    EXPECT_TRUE(ShowsCrowd(Display::Capture()));
 }
 
 TEST_F(FramesInFlight, AWindowShowsAFrameOnceItIsDrawnAndOnlyOnce) {
