@@ -338,10 +338,11 @@ void TakeList(std::vector<T>& kept, const PackedList<T>& now) {
     kept.assign(now.Data(), now.Data() + now.size());
 }
 
-/// A number that stays the same for as long as the mesh's vertices, normals, texture coordinates and colours stay the
-/// same to the bit. `picture` tells the picture being made (DrawList::PictureNumber): a mesh is looked at once in
-/// each, unless `bent` says that the renderer bends it as it draws, or the picture is not known.
-uint64_t VersionOf(const Mesh& mesh, uint64_t picture, bool bent) {
+/// A number that stays the same for as long as the mesh's vertices and normals, and the texture coordinates and colours
+/// of `source`, stay the same to the bit: `source` is the mesh itself, or the one that a renderer bends it from.
+/// `picture` tells the picture being made (DrawList::PictureNumber): a mesh is looked at once in each, unless `bent`
+/// says that the renderer bends it as it draws, or the picture is not known.
+uint64_t VersionOf(const Mesh& mesh, const Mesh& source, uint64_t picture, bool bent) {
     if (picture != 0 && (picture > t_lastSweep + FORGOTTEN_AFTER || picture < t_lastSweep)) {
         std::erase_if(t_looks, [&](const auto& entry) { return entry.second.picture + FORGOTTEN_AFTER < picture; });
         t_lastSweep = picture;
@@ -351,12 +352,12 @@ uint64_t VersionOf(const Mesh& mesh, uint64_t picture, bool bent) {
         return look.version;
     look.picture = picture;
     if (look.version != 0 && SameList(look.vertices, mesh.vertices) && SameList(look.normals, mesh.normals) &&
-        SameList(look.uvs, mesh.uvs) && SameList(look.colors, mesh.colors))
+        SameList(look.uvs, source.uvs) && SameList(look.colors, source.colors))
         return look.version;
     TakeList(look.vertices, mesh.vertices);
     TakeList(look.normals, mesh.normals);
-    TakeList(look.uvs, mesh.uvs);
-    TakeList(look.colors, mesh.colors);
+    TakeList(look.uvs, source.uvs);
+    TakeList(look.colors, source.colors);
     look.reaches.clear();
     look.version = ++t_lastVersion;
     return look.version;
@@ -383,7 +384,7 @@ int OutlineLevelFor(const Mesh& mesh, int section, float pixelsPerUnit, float wi
         if (!(deviation * pixelsPerUnit <= OUTLINE_PIXELS && deviation <= OUTLINE_SHARE * width))
             continue;
         if (!reaches) {
-            VersionOf(mesh, picture, false);
+            VersionOf(mesh, mesh, picture, false);
             MeshLook& look = t_looks[mesh.InstanceId()];
             if (look.reaches.size() != size_t(mesh.sections.Count() * levels)) {
                 look.reaches.assign(size_t(mesh.sections.Count() * levels), 0);
@@ -575,13 +576,15 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     const Ref<Material>& material = materials[part];
     if (!shown || !material)
         return;
+    // A renderer that bends its mesh gives the vertices and normals; the rest is the mesh's own.
+    const Mesh& source = *mesh;
     const int count = shown->vertices.Count();
-    const bool withUvs = shown->uvs.Count() == count, withColors = shown->colors.Count() == count;
+    const bool withUvs = source.uvs.Count() == count, withColors = source.colors.Count() == count;
     static thread_local std::vector<int> gathered;
     // An outline drawn from behind may be coarser than its model, but not one that bends, whose lists change.
     const float* outline = material->numbers.Find(HULL_WIDTH);
     t_outlineWidth = outline && *outline > 0 && material->cull == FaceCull::Front && shown == mesh.Get() ? *outline : 0;
-    std::span<const int> triangles = ChooseLevels(out, *shown, std::min(part, shown->SubMeshCount() - 1), gathered);
+    std::span<const int> triangles = ChooseLevels(out, source, std::min(part, source.SubMeshCount() - 1), gathered);
     triangles = triangles.first(triangles.size() / 3 * 3);
     const Ref<Light> key = material->lit && shown->normals.Count() == count ? Light::Key() : nullptr;
     const Mat4 localToWorld = OwnerObject().LocalToWorld();
@@ -624,8 +627,8 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     static thread_local std::vector<HullRim::Seen> seen;
     if (rim)
         rim->Look(seenFrom, margin, seen);
-    const Vec2* uvs = withUvs ? shown->uvs.Data() : nullptr;
-    const Color* colors = withColors ? shown->colors.Data() : nullptr;
+    const Vec2* uvs = withUvs ? source.uvs.Data() : nullptr;
+    const Color* colors = withColors ? source.colors.Data() : nullptr;
     const Vec3* meshNormals = key ? shown->normals.Data() : nullptr;
     // Where each of the mesh's vertices went in this part, if it was taken: kept between calls, and reset only where
     // it was written, since a model's parts each name a few of its many vertices.
@@ -715,30 +718,31 @@ struct KeptShape {
                (shown.empty() || std::memcmp(shown.data(), shownTriangles.data(), shown.size() * sizeof(int)) == 0);
     }
 
-    /// What the mesh gives for those triangles now. Their vertices are those that the mesh has.
-    static std::shared_ptr<KeptShape> Take(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles,
-                                           bool lit) {
-        auto shape = std::make_shared<KeptShape>();
+    /// What the mesh gives for those triangles now, with the texture coordinates and colours of `source` (see
+    /// VersionOf). Their vertices are those that the mesh has.
+    static std::shared_ptr<KeptShape> Take(const Mesh& mesh, const Mesh& source, uint64_t version,
+                                           std::span<const int> shownTriangles, bool lit) {
+        auto taken = std::make_shared<KeptShape>();
         const int count = mesh.vertices.Count();
-        shape->meshId = mesh.InstanceId();
-        shape->meshVersion = version;
-        shape->lit = lit;
-        shape->shown.assign(shownTriangles.begin(), shownTriangles.end());
-        const bool withUvs = mesh.uvs.Count() == count, withColors = mesh.colors.Count() == count;
+        taken->meshId = mesh.InstanceId();
+        taken->meshVersion = version;
+        taken->lit = lit;
+        taken->shown.assign(shownTriangles.begin(), shownTriangles.end());
+        const bool withUvs = source.uvs.Count() == count, withColors = source.colors.Count() == count;
         std::vector<int> local(size_t(count), -1);
-        std::vector<Vertex>& vertices = *shape->vertices;
+        std::vector<Vertex>& vertices = *taken->vertices;
         for (int index : shownTriangles) {
             int& at = local[size_t(index)];
             if (at < 0) {
                 at = int(vertices.size());
-                vertices.push_back({mesh.vertices[index], withUvs ? mesh.uvs[index] : Vec2{0, 0},
-                                    withColors ? mesh.colors[index] : Color{1, 1, 1, 1}});
+                vertices.push_back({mesh.vertices[index], withUvs ? source.uvs[index] : Vec2{0, 0},
+                                    withColors ? source.colors[index] : Color{1, 1, 1, 1}});
                 if (lit)
-                    shape->normals.push_back(mesh.normals[index]);
+                    taken->normals.push_back(mesh.normals[index]);
             }
-            shape->indices.push_back(at);
+            taken->indices.push_back(at);
         }
-        return shape;
+        return taken;
     }
 
     /// Finds the planes of its faces and its bounds, once it is kept.
@@ -778,7 +782,8 @@ thread_local size_t t_shapesTaken = 0;
 
 /// The shape that those triangles of the mesh give now: one that a part holds already where there is one, so that
 /// the copies of a model keep their vertices once.
-std::shared_ptr<KeptShape> ShapeOf(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, bool lit) {
+std::shared_ptr<KeptShape> ShapeOf(const Mesh& mesh, const Mesh& source, uint64_t version,
+                                   std::span<const int> shownTriangles, bool lit) {
     uint64_t hash = 1469598103934665603ull;
     const auto mix = [&](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
     mix(uint64_t(uint32_t(mesh.InstanceId())));
@@ -791,7 +796,7 @@ std::shared_ptr<KeptShape> ShapeOf(const Mesh& mesh, uint64_t version, std::span
     for (const std::weak_ptr<KeptShape>& known : found)
         if (std::shared_ptr<KeptShape> shape = known.lock(); shape && shape->Of(mesh, version, shownTriangles, lit))
             return shape;
-    std::shared_ptr<KeptShape> shape = KeptShape::Take(mesh, version, shownTriangles, lit);
+    std::shared_ptr<KeptShape> shape = KeptShape::Take(mesh, source, version, shownTriangles, lit);
     found.push_back(shape);
     // Now and then, the hashes of shapes that no part holds any more go.
     if (++t_shapesTaken % 4096 == 0)
@@ -837,8 +842,8 @@ struct MeshRenderer::KeptPart {
 
     /// Takes what the part is now, to be made if it is the same at the next drawing. A part that has only moved, or
     /// whose light has changed, keeps its shape.
-    void Take(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, const Mat4& transform,
-              const Light* key) {
+    void Take(const Mesh& mesh, const Mesh& source, uint64_t version, std::span<const int> shownTriangles,
+              const Mat4& transform, const Light* key) {
         lit = key != nullptr;
         if (key) {
             localToWorld = transform;
@@ -854,7 +859,7 @@ struct MeshRenderer::KeptPart {
         coats = {};
         if (!shape || !shape->Of(mesh, version, shownTriangles, lit)) {
             shape.reset();
-            shape = ShapeOf(mesh, version, shownTriangles, lit);
+            shape = ShapeOf(mesh, source, version, shownTriangles, lit);
         }
     }
 
@@ -893,12 +898,12 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     // Triangles that match what was taken name only vertices that the mesh has; others are looked at before they are
     // taken, and a part that names one that it lacks is drawn anew, which tells of it.
     // A renderer that bends its mesh bends it as it draws, so it is looked at in each part.
-    const uint64_t version = VersionOf(shown, out.PictureNumber(), &shown != mesh.Get());
+    const uint64_t version = VersionOf(shown, *mesh, out.PictureNumber(), &shown != mesh.Get());
     if (!kept->Matches(shown, version, triangles, localToWorld, key)) {
         for (int index : triangles)
             if (index < 0 || index >= shown.vertices.Count())
                 return false;
-        kept->Take(shown, version, triangles, localToWorld, key);
+        kept->Take(shown, *mesh, version, triangles, localToWorld, key);
         return false;
     }
     if (!kept->made)

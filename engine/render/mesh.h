@@ -126,7 +126,7 @@ public:
     void DrawPart(DrawList& out, int part) override;
 
 protected:
-    /// The mesh as it is to be drawn; a renderer that deforms its mesh gives the result.
+    /// The mesh's vertices and normals as drawn: a renderer that bends them gives its own; the rest is always `mesh`'s.
     virtual const Mesh* ShownMesh() const { return mesh.Get(); }
 
 private:

@@ -94,25 +94,18 @@ void SkinnedMeshRenderer::CaptureBindPoses() {
 const Mesh& SkinnedMeshRenderer::Deformed() const {
     const Ref<SkinnedMesh> shared = SharedMesh();
     if (!m_deformed || m_source != mesh) {
-        // A plain mesh of what the shared one holds besides its bones and shapes, which the bending reads from the
-        // shared one: only its vertices and normals change.
+        // Only the vertices and normals bend: the shared mesh's triangles, levels, texture coordinates and colours
+        // are drawn from where they are, and its bones and shapes are read from there as it bends.
         m_deformed = Make<Mesh>();
         if (mesh) {
-            Mesh& copy = *m_deformed;
-            copy.name = mesh->name + "(Clone)";
-            copy.vertices = mesh->vertices;
-            copy.normals = mesh->normals;
-            copy.uvs = mesh->uvs;
-            copy.colors = mesh->colors;
-            copy.triangles = mesh->triangles;
-            copy.subMeshes = mesh->subMeshes;
-            copy.sections = mesh->sections;
-            copy.levels = mesh->levels;
+            m_deformed->name = mesh->name + "(Clone)";
+            m_deformed->vertices = mesh->vertices;
+            m_deformed->normals = mesh->normals;
         }
         m_source = mesh;
         m_bent = false;
     }
-    if (shared && (PoseChanged() || !m_bent))
+    if (shared && (PoseChanged() || !m_bent || m_deformed->vertices.Count() != shared->vertices.Count()))
         Bend(*shared);
     return *m_deformed;
 }

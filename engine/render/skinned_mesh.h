@@ -72,7 +72,8 @@ public:
     /// Sets `boneNames` and `bindPoses` of the mesh from the bones' pose now, the mesh being where this object is.
     void CaptureBindPoses();
 
-    /// The mesh as it is drawn now, in this object's space.
+    /// The vertices and normals as they are drawn now, in this object's space; the rest of what is drawn, its
+    /// triangles, levels, texture coordinates and colours, is the shared mesh's own.
     const Mesh& Deformed() const;
 
 protected:

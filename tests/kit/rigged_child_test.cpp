@@ -80,8 +80,9 @@ TEST_F(RiggedChild, HasItsBonesByNameAndTheFaceShapesThatGamesCountOn) {
     const auto eyeHeight = [&] {
         float low = 1e9f, high = -1e9f;
         const Mesh& shown = renderer->Deformed();
+        const auto& colors = renderer->SharedMesh()->colors;
         for (int index = 0; index < shown.vertices.Count(); ++index)
-            if (Ink(shown.colors[index]).rgb == 0x3d2b33 && shown.vertices[index].x < 0)
+            if (Ink(colors[index]).rgb == 0x3d2b33 && shown.vertices[index].x < 0)
                 low = std::min(low, shown.vertices[index].y), high = std::max(high, shown.vertices[index].y);
         return high - low;
     };

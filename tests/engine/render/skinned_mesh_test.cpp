@@ -52,10 +52,11 @@ TEST_F(Skinning, BonesBendTheVerticesAndShareTheOnesBetween) {
     const Mesh& rest = figure.body->Deformed();
     ExpectNear(rest.vertices[7], {4, 0.5f, 0});
 
-    // The bent copy is a plain mesh of the shared one's triangles and vertices, holding nothing of its bones and
-    // shapes, which the bending reads from the shared one.
+    // The bent copy is a plain mesh of the vertices and normals alone: the shared one keeps the triangles, and its
+    // bones and shapes, which the bending reads from there.
     EXPECT_EQ(dynamic_cast<const SkinnedMesh*>(&rest), nullptr);
-    EXPECT_EQ(rest.triangles, figure.body->mesh->triangles);
+    EXPECT_EQ(rest.vertices.Count(), figure.body->mesh->vertices.Count());
+    EXPECT_TRUE(rest.triangles.Empty() && rest.levels.Empty() && rest.uvs.Empty() && rest.colors.Empty());
 
     figure.knee->SetLocalEuler({0, 0, 90});
     const Mesh& bent = figure.body->Deformed();
@@ -199,6 +200,33 @@ TEST_F(SkinnedDrawing, ShowsTheBentPoseAndTheBlendShapesAtTheirWeights) {
     figure.knee->SetLocalEuler({0, 60, 0});
     const Color ambient = RenderSettings::ambientLight.Get();
     EXPECT_TRUE(Shows({{{-1.5f, -2}, RED}, {{0.6f, -2}, {ambient.r + 0.4f * 0.55f, 0, 0}}}));
+}
+
+TEST_F(SkinnedDrawing, DrawsTheSharedMeshsColoursAsTheyStandBesideItsBentVertices) {
+    Figure figure;
+    figure.root->SetPosition({-2, -2, 0});
+    figure.body->materials = {Material::Create()};
+    const Ref<SkinnedMesh> shared = figure.body->SharedMesh();
+    shared->colors = List<Color>::Filled(shared->vertices.Count(), GREEN);
+    // The same mesh, unbent, above it.
+    const auto plain = SceneObject::Create("plain")->Add<MeshRenderer>();
+    plain->mesh = shared;
+    plain->materials = figure.body->materials;
+    plain->SetPosition({-2, 2, 0});
+    // Drawn a few times the same, both are drawn from what was kept of them.
+    for (int picture = 0; picture < 3; ++picture)
+        EXPECT_TRUE(Shows({{{-1.5f, -2}, GREEN}, {{1.5f, -2}, GREEN}, {{-1.5f, 2}, GREEN}}));
+
+    // A change of the shared colours shows in the bent copy too, which holds none of its own.
+    shared->colors = List<Color>::Filled(shared->vertices.Count(), RED);
+    EXPECT_TRUE(Shows({{{-1.5f, -2}, RED}, {{1.5f, -2}, RED}, {{-1.5f, 2}, RED}}));
+    figure.knee->SetLocalEuler({0, 0, 90});
+    EXPECT_TRUE(Shows({{{1.5f, -2}, BLUE}, {{0, -0.8f}, RED}, {{-1.5f, -2}, RED}, {{-1.5f, 2}, RED}}));
+
+    // Gone, the bent copy takes nothing with it that the shared mesh holds.
+    figure.root->DestroyNow();
+    EXPECT_TRUE(Shows({{{-1.5f, -2}, BLUE}, {{-1.5f, 2}, RED}, {{1.5f, 2}, RED}}));
+    EXPECT_EQ(shared->triangles.Count(), 18);
 }
 
 }

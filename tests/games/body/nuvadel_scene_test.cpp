@@ -86,10 +86,11 @@ TEST(NuvadelScene, TheBrushStaysUnderTheFingerOnEveryScreen) {
 /// The world points of a mesh's vertices of one colour, as it is drawn now.
 Bounds PlacesOfColour(const Ref<SkinnedMeshRenderer>& renderer, Color colour) {
     const Mesh& mesh = renderer->Deformed();
+    const auto& colors = renderer->SharedMesh()->colors;
     const Mat4 toWorld = renderer->Owner()->LocalToWorld();
     std::optional<Bounds> bounds;
     for (int index = 0; index < mesh.vertices.Count(); ++index)
-        if (Pixel::From(mesh.colors[index]) == Pixel::From(colour)) {
+        if (Pixel::From(colors[index]) == Pixel::From(colour)) {
             const Vec3 at = toWorld.TransformPoint(mesh.vertices[index]);
             bounds ? bounds->Include(at) : void(bounds = Bounds{at, {}});
         }
