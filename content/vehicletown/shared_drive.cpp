@@ -16,6 +16,9 @@ using VehicleTown::DrivePannelObj;
 using VehicleTown::DriveSwitch;
 
 constexpr Ink DASH = 0x3a3550, DASH_LIGHT = 0x5a5470, GLASS = 0xbfe8ff, GRASS = 0x8ed46b, GOLD = 0xffc93c;
+/// The share of the bonnet's oval, from its top, that is made: what shows over the dash, and a little behind its
+/// top.
+constexpr float BONNET_SHOWN = 0.34f;
 
 void Pose(const Node& node, Vec3 at, Vec3 euler = {}, float scale = 1) {
     node->SetLocalPosition(at);
@@ -224,10 +227,13 @@ Dashboard MakeDashboard(Pack& pack, const Node& root, const Look& look, const Re
             .Anchor(side < 0 ? Align::LEFT : Align::RIGHT)
             .At(-side * 30, 0)
             .Untouchable();
+    // Of the bonnet, only the top shows over the dash, so only that is made: the whole oval took three times the
+    // memory, most of it hidden.
     ui.Child("bonnet")
-        .Picture(Art::Oval(6, 1, look.body, Finish::Glossy), 3000)
+        .Picture(Art::Oval(6, 1, look.body, Finish::Glossy).Cropped({0, 0.5f - BONNET_SHOWN / 2}, 6, BONNET_SHOWN),
+                 3000)
         .Anchor(Align::BOTTOM)
-        .At(0, 230)
+        .At(0, 480 - 250 * BONNET_SHOWN)
         .Untouchable();
     // What only this vehicle shows from its seat.
     if (look.vehicle == "helicopter")
