@@ -817,6 +817,8 @@ struct MeshRenderer::KeptPart {
     Vec3 towardLight;
     Color keyColor, ambient;
     int tones = 0;
+    /// Of a bent mesh, the version last looked at (see DrawKept).
+    uint64_t lastVersion = 0;
 
     bool made = false;                        ///< What follows is of all the above.
     uint64_t stamp = 0;                       ///< Of what was made.
@@ -898,11 +900,19 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     // Triangles that match what was taken name only vertices that the mesh has; others are looked at before they are
     // taken, and a part that names one that it lacks is drawn anew, which tells of it.
     // A renderer that bends its mesh bends it as it draws, so it is looked at in each part.
-    const uint64_t version = VersionOf(shown, *mesh, out.PictureNumber(), &shown != mesh.Get());
+    const bool bends = &shown != mesh.Get();
+    const uint64_t version = VersionOf(shown, *mesh, out.PictureNumber(), bends);
     if (!kept->Matches(shown, version, triangles, localToWorld, key)) {
         for (int index : triangles)
             if (index < 0 || index >= shown.vertices.Count())
                 return false;
+        // A bent mesh is taken only once it has stayed as it was since the picture before: a child that moves bends
+        // at every picture, and what was taken of it would only be held until the next, a copy of its vertices each.
+        if (bends && kept->lastVersion != version) {
+            *kept = {};
+            kept->lastVersion = version;
+            return false;
+        }
         kept->Take(shown, *mesh, version, triangles, localToWorld, key);
         return false;
     }

@@ -1,5 +1,8 @@
 #include "engine/animation/animation.h"
 #include "tests/engine/render/drawing_fixture.h"
+#include "tests/support/draw_catcher.h"
+
+#include <set>
 
 namespace Quorbel {
 namespace {
@@ -71,6 +74,41 @@ TEST_F(Skinning, BonesBendTheVerticesAndShareTheOnesBetween) {
     // The mesh's own object plays no part: the bones alone place the vertices in the world.
     figure.body->Owner()->SetLocalPosition({-7, 2, 0});
     ExpectNear(figure.body->Owner()->ToWorld(figure.body->Deformed().vertices[6]), figure.knee->ToWorld({2, -0.5f, 0}));
+}
+
+TEST_F(Skinning, ABentMeshIsKeptOnlyOnceItHasStoodStillForAPicture) {
+    struct Catcher final : Testing::DrawCatcher {
+        std::shared_ptr<const KeptVertices> drawn;
+        void KeptTriangles(const Paint&, const std::shared_ptr<const KeptVertices>& vertices,
+                           std::span<const int>) override {
+            drawn = vertices;
+        }
+    };
+    figure.body->materials = {Material::Create()};
+    // The stamp of what each picture draws: the same in two pictures only where the second drew what was kept.
+    const auto picture = [&] {
+        Catcher out;
+        figure.body->DrawPart(out, 0);
+        return out.drawn ? out.drawn->Stamp() : 0;
+    };
+    // While it bends at every picture, nothing of it is kept.
+    std::vector<uint64_t> stamps;
+    for (const float turn : {10.0f, 20.0f, 30.0f, 40.0f}) {
+        figure.knee->SetLocalEuler({0, 0, turn});
+        stamps.push_back(picture());
+    }
+    EXPECT_EQ(std::set<uint64_t>(stamps.begin(), stamps.end()).size(), stamps.size());
+    // Once it stands still, it is taken in the next picture and kept from the one after, bent as it stands.
+    figure.knee->SetLocalEuler({0, 0, 90});
+    const uint64_t moved = picture(), taken = picture(), kept = picture();
+    EXPECT_NE(taken, moved);
+    EXPECT_NE(kept, taken);
+    EXPECT_EQ(picture(), kept);
+    Catcher out;
+    figure.body->DrawPart(out, 0);
+    EXPECT_TRUE(std::ranges::any_of(out.drawn->Vertices(), [](const Vertex& vertex) {
+        return Vec3::Distance(vertex.position, {2.5f, 2, 0}) < NEAR; // (4, -0.5) turned a quarter about (2, 0)
+    }));
 }
 
 TEST_F(Skinning, APartMadeApartBindsToTheCharactersBonesByName) {
