@@ -162,6 +162,9 @@ struct GraphicsDevice::Gl {
     PixelRect surface;
     Widening widening;
     std::optional<Framebuffer> screen;
+    /// That of the render texture drawn into last, kept until its drawing is handed to the driver: its end calls the
+    /// driver, so it must not come on the caller's thread.
+    std::optional<Framebuffer> drawnInto;
     /// Signalled once what was flushed before the last flush, and then the last, is drawn.
     GLsync beforeLast = nullptr, last = nullptr;
 };
@@ -392,7 +395,6 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
 }
 
 void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats& stats) {
-    std::shared_ptr<Framebuffer> framebuffer;
     Run([&] {
         Gl& gl = *m_gl;
         const PixelRect area = plan.surface;
@@ -406,11 +408,13 @@ void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats
             });
             return pixels;
         });
-        framebuffer = std::make_shared<Framebuffer>(handle, area.width, area.height);
-        gl.Prepare(*framebuffer, plan, {&area, 1}, stats);
+        gl.drawnInto.emplace(handle, area.width, area.height);
+        gl.Prepare(*gl.drawnInto, plan, {&area, 1}, stats);
     });
-    // The framebuffer goes once it is drawn into.
-    Post([this, framebuffer] { m_gl->Submit(); });
+    Post([this] {
+        m_gl->Submit();
+        m_gl->drawnInto.reset();
+    });
 }
 
 Bitmap GraphicsDevice::ReadScreen() {
