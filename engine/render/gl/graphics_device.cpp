@@ -143,7 +143,7 @@ struct GraphicsDevice::Gl {
     /// Lets the driver fill what it has set up, and marks where that ends.
     void Flush();
     /// Waits until the driver has no more than the last flush to fill.
-    void CatchUp();
+    void CatchUp(bool perspective);
 
     PixelTransfer transfer;
     TextureCache textures{transfer};
@@ -211,14 +211,18 @@ void GraphicsDevice::Gl::Flush() {
     glFlush();
 }
 
-void GraphicsDevice::Gl::CatchUp() {
+void GraphicsDevice::Gl::CatchUp(bool perspective) {
     // The driver would take frame after frame while it fills, each with its own bins, which it keeps: a 2D game whose
-    // filling is slower than its set-up held 60 MiB more, and its frames came later and later.
-    if (!beforeLast)
-        return;
-    if (!LookFor([this] { return glClientWaitSync(beforeLast, 0, 0) != GL_TIMEOUT_EXPIRED; }))
-        glClientWaitSync(beforeLast, 0, GL_TIMEOUT_IGNORED);
-    glDeleteSync(std::exchange(beforeLast, nullptr));
+    // filling is slower than its set-up held 60 MiB more, and its frames came later and later. A frame in perspective
+    // is set up while the one before it fills, since its set-up takes as long; a flat one's set-up is short, and
+    // waits until the one before it is filled, so that the driver holds the bins of one frame, not two.
+    for (GLsync* fence : {&beforeLast, perspective ? nullptr : &last}) {
+        if (!fence || !*fence)
+            continue;
+        if (!LookFor([fence] { return glClientWaitSync(*fence, 0, 0) != GL_TIMEOUT_EXPIRED; }))
+            glClientWaitSync(*fence, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(std::exchange(*fence, nullptr));
+    }
 }
 
 void GraphicsDevice::Gl::LetGoOfDeletedTextures() {
@@ -236,7 +240,7 @@ void GraphicsDevice::Gl::LetGoOfDeletedTextures() {
 
 void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas,
                                  DrawStats& stats) {
-    CatchUp();
+    CatchUp(!plan.views.empty());
     if (textures.Tidy(plan))
         LetGoOfDeletedTextures();
     textures.GiveMemoryBack();
