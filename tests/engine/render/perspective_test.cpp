@@ -14,6 +14,34 @@ protected:
         key->Owner()->SetEuler({0, 0, 0});
     }
 
+    /// A sky of blue above, white at the horizon and green below, behind everything the camera sees.
+    void ShowSky() {
+        auto sky = Make<Material>();
+        sky->SetColor("_SkyColor", {0, 0.5f, 1});
+        sky->SetColor("_HorizonColor", WHITE);
+        sky->SetColor("_GroundColor", {0, 0.5f, 0});
+        RenderSettings::skybox = sky;
+        camera->clear = CameraClear::Sky;
+    }
+
+    /// A shape drawn from kept vertices and the same handed over anew, each by a sketch of its own, solid and culling
+    /// its back faces.
+    struct KeptAndAnew {
+        explicit KeptAndAnew(TriangleSet shape) : box(std::move(shape)) {
+            kept->Set(box.vertices);
+            paint.solid = true;
+            paint.cull = FaceCull::Back;
+        }
+        KeptAndAnew(const KeptAndAnew&) = delete;
+        KeptAndAnew& operator=(const KeptAndAnew&) = delete;
+
+        TriangleSet box;
+        std::shared_ptr<KeptVertices> kept = std::make_shared<KeptVertices>();
+        Paint paint;
+        Ref<Sketched> fromKept = Sketch([this](DrawList& out) { out.KeptTriangles(paint, kept, box.indices); });
+        Ref<Sketched> anew = Sketch([this](DrawList& out) { out.Triangles(paint, box.vertices, box.indices); });
+    };
+
     static Ref<Material> Lit(Color color, int queue = -1) {
         auto material = Material::Create({}, color);
         material->solid = queue < 0;
@@ -355,12 +383,7 @@ TEST_F(Perspective, CulledFacesAndTheSkyBehindEverything) {
     EXPECT_EQ(At(picture, {2, 0, 0}), Tone(GREEN, 0));
 
     // The sky shades from its colour at the top through the horizon's to the ground's, behind everything.
-    auto sky = Make<Material>();
-    sky->SetColor("_SkyColor", {0, 0.5f, 1});
-    sky->SetColor("_HorizonColor", WHITE);
-    sky->SetColor("_GroundColor", {0, 0.5f, 0});
-    RenderSettings::skybox = sky;
-    camera->clear = CameraClear::Sky;
+    ShowSky();
     picture = Display::Capture();
     const Pixel top = picture.At(20, 99), horizon = picture.At(20, 50), bottom = picture.At(20, 0);
     EXPECT_TRUE(top.b > 240 && top.r < 120) << int(top.r) << " " << int(top.b);
@@ -373,12 +396,7 @@ TEST_F(Perspective, TheSkyHidesByDepthAlone) {
     // The sky notes nothing of what it hides in the cells: a small translucent panel that lies behind it, drawn after
     // it, well inside one of the grid's squares of the sky, whose cells its triangles cover, is sent, and the depth
     // test leaves the sky as it was.
-    auto sky = Make<Material>();
-    sky->SetColor("_SkyColor", {0, 0.5f, 1});
-    sky->SetColor("_HorizonColor", WHITE);
-    sky->SetColor("_GroundColor", {0, 0.5f, 0});
-    RenderSettings::skybox = sky;
-    camera->clear = CameraClear::Sky;
+    ShowSky();
     const auto drawn = [] {
         Display::Invalidate();
         return Display::Draw().triangles;
@@ -535,14 +553,8 @@ TriangleSet ColouredBox(Vec3 size) {
 }
 
 TEST_F(Perspective, KeptVerticesShowAsTheyWouldIfHandedOverAnewWhereverTheyStand) {
-    const TriangleSet box = ColouredBox({3, 2, 4});
-    auto kept = std::make_shared<KeptVertices>();
-    kept->Set(box.vertices);
-    Paint paint;
-    paint.solid = true;
-    paint.cull = FaceCull::Back;
-    auto fromKept = Sketch([&](DrawList& out) { out.KeptTriangles(paint, kept, box.indices); });
-    auto anew = Sketch([&](DrawList& out) { out.Triangles(paint, box.vertices, box.indices); });
+    KeptAndAnew shapes(ColouredBox({3, 2, 4}));
+    auto& [box, kept, paint, fromKept, anew] = shapes;
     const auto place = [](const Ref<Sketched>& shape, Vec3 at, Vec3 turn, Vec3 scale) {
         shape->Owner()->SetPosition(at);
         shape->Owner()->SetEuler(turn);
@@ -613,14 +625,8 @@ TEST_F(Perspective, KeptVerticesReachingPastTheEdgesOfTheTargetShowWhereTheyLieO
     // The device sees kept vertices through a view wider than the target, where each of its sides is a whole number
     // of pixels twice over: crossing its edges, running behind the eye and beyond the wider view, a box shows as the
     // same box handed over anew, on the screen, in a render texture and in one of odd sides.
-    const TriangleSet box = ColouredBox({30, 4, 30});
-    auto kept = std::make_shared<KeptVertices>();
-    kept->Set(box.vertices);
-    Paint paint;
-    paint.solid = true;
-    paint.cull = FaceCull::Back;
-    auto fromKept = Sketch([&](DrawList& out) { out.KeptTriangles(paint, kept, box.indices); });
-    auto anew = Sketch([&](DrawList& out) { out.Triangles(paint, box.vertices, box.indices); });
+    KeptAndAnew shapes(ColouredBox({30, 4, 30}));
+    auto& [box, kept, paint, fromKept, anew] = shapes;
     for (const auto& shape : {fromKept, anew}) {
         shape->Owner()->SetPosition({2, -3, 5});
         shape->Owner()->SetEuler({0, 25, 0});
