@@ -53,6 +53,16 @@ protected:
         return root->Copy();
     }
 
+    /// Each outline drawn from behind in the scene: its renderer, its material and the width that it is drawn at.
+    static std::vector<std::tuple<Ref<MeshRenderer>, Ref<Material>, float>> OutlinesOf(const Ref<SceneObject>& scene) {
+        std::vector<std::tuple<Ref<MeshRenderer>, Ref<Material>, float>> outlines;
+        for (const Ref<MeshRenderer>& renderer : scene->GetAllInChildren<MeshRenderer>())
+            for (const Ref<Material>& material : renderer->materials)
+                if (material->HasProperty(HULL_WIDTH))
+                    outlines.emplace_back(renderer, material, material->GetFloat(HULL_WIDTH));
+        return outlines;
+    }
+
     static void Save(const Bitmap& picture, const std::string& name) {
         const std::string folder = Testing::BuildDir() + "/pictures";
         std::filesystem::create_directories(folder);
@@ -600,11 +610,7 @@ TEST_F(Models, OfAnOutlineOnlyTheRimRoundItsModelIsSentAndThePictureIsTheSame) {
                Model::Torus(1.6f, 0.5f, Inks::BLUE), Street::House(Inks::CREAM, Inks::RED), Street::LampPost(),
                Vehicles::Make("police_car")},
               2.6f);
-    std::vector<std::tuple<Ref<MeshRenderer>, Ref<Material>, float>> outlines;
-    for (const Ref<MeshRenderer>& renderer : stage->GetAllInChildren<MeshRenderer>())
-        for (const Ref<Material>& material : renderer->materials)
-            if (material->HasProperty(HULL_WIDTH))
-                outlines.emplace_back(renderer, material, material->GetFloat(HULL_WIDTH));
+    const auto outlines = OutlinesOf(stage);
     ASSERT_GT(outlines.size(), 8u);
     // A mesh with colours of its own has its hull sent whole; white ones draw it as it was, at the same levels.
     const auto rims = [&](bool only) {
@@ -724,11 +730,7 @@ TEST_F(Models, AnOutlineTakesACoarserFormWhereOnlyItsBandsEdgeMovesAndStillRings
         Stage({Model::Cylinder(0.5f, 2.2f, Inks::BROWN), Model::RoundedBox({2.2f, 1.2f, 1.4f}, Inks::RED, "body", 0.2f),
                Street::Tree(), Street::LampPost(), Vehicles::Make("fire_truck")},
               3.4f);
-    std::vector<std::tuple<Ref<MeshRenderer>, Ref<Material>, float>> outlines;
-    for (const Ref<MeshRenderer>& renderer : stage->GetAllInChildren<MeshRenderer>())
-        for (const Ref<Material>& material : renderer->materials)
-            if (material->HasProperty(HULL_WIDTH))
-                outlines.emplace_back(renderer, material, material->GetFloat(HULL_WIDTH));
+    const auto outlines = OutlinesOf(stage);
     // Without its width, an outline takes its model's levels and is sent whole; a mesh with colours of its own, white
     // ones that draw it as it was, sends its hull whole too.
     const auto outlinesAs = [&](bool widths, bool rims) {

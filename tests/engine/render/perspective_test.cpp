@@ -6,6 +6,12 @@
 namespace Quorbel {
 namespace {
 
+/// The triangles sent in a drawing of the whole screen anew.
+int TrianglesSentAnew() {
+    Display::Invalidate();
+    return Display::Draw().triangles;
+}
+
 /// The fixture's camera, seeing in perspective, with a key light behind it that shines straight ahead.
 class Perspective : public DrawingTest {
 protected:
@@ -397,18 +403,14 @@ TEST_F(Perspective, TheSkyHidesByDepthAlone) {
     // it, well inside one of the grid's squares of the sky, whose cells its triangles cover, is sent, and the depth
     // test leaves the sky as it was.
     ShowSky();
-    const auto drawn = [] {
-        Display::Invalidate();
-        return Display::Draw().triangles;
-    };
-    const int alone = drawn();
+    const int alone = TrianglesSentAnew();
     const Bitmap picture = Display::Capture();
     const float beyond = camera->nearClip + (camera->farClip - camera->nearClip) * 0.99f;
     // The squares of the sky's grid are 25 by 12.5 pixels: this one's middle is at 112.5, 56.25.
     auto behind =
         Panel(Material::Create({}, {1, 0, 0, 0.5f}), camera->ViewportToWorld({0.57f, 0.5625f, beyond}), {15, 15});
     behind->materials[0]->renderQueue = Material::TRANSPARENT_QUEUE;
-    EXPECT_EQ(drawn(), alone + 2);
+    EXPECT_EQ(TrianglesSentAnew(), alone + 2);
     EXPECT_EQ(Difference(Display::Capture(), picture), 0);
 }
 
@@ -754,20 +756,16 @@ TEST_F(Perspective, WhatSolidThingsNearerHideIsNotSent) {
     auto wall = Panel(Material::Create({}, GREEN), {0, 0, 0}, {6, 4});
     wall->materials[0]->solid = true;
 
-    const auto drawn = [] {
-        Display::Invalidate();
-        return Display::Draw().triangles;
-    };
     const auto without = [&] {
         behind->SetEnabled(false);
-        const int triangles = drawn();
+        const int triangles = TrianglesSentAnew();
         const Bitmap picture = Display::Capture();
         behind->SetEnabled(true);
         return std::pair(triangles, picture);
     };
     const auto [wallAlone, wallPicture] = without();
     for (int time = 0; time < 3; ++time)
-        EXPECT_EQ(drawn(), wallAlone) << time;
+        EXPECT_EQ(TrianglesSentAnew(), wallAlone) << time;
     EXPECT_EQ(Difference(Display::Capture(), wallPicture), 0);
 
     // Seen through the wall, both squares are sent; with the wall solid again and the squares moved to the left, only
@@ -775,15 +773,15 @@ TEST_F(Perspective, WhatSolidThingsNearerHideIsNotSent) {
     const Color solid = GREEN, seeThrough{0, 1, 0, 0.5f};
     behind->SetPosition({-4, 0, 10});
     wall->materials[0]->SetMainColor(seeThrough);
-    const int both = drawn();
+    const int both = TrianglesSentAnew();
     wall->materials[0]->SetMainColor(solid);
-    const int left = drawn();
+    const int left = TrianglesSentAnew();
     EXPECT_GT(left, wallAlone);
     EXPECT_LT(left, both - 100);
-    EXPECT_EQ(drawn(), left);
+    EXPECT_EQ(TrianglesSentAnew(), left);
     EXPECT_EQ(At(Display::Capture(), {-6.3f, 0, 10}), Pixel::From(RED));
     behind->SetEnabled(false);
-    EXPECT_EQ(drawn(), wallAlone);
+    EXPECT_EQ(TrianglesSentAnew(), wallAlone);
 }
 
 /// A ball of `rings` from pole to pole and `sides` round about the origin, its faces looking out, as one section that
@@ -824,18 +822,14 @@ struct WithAndWithoutTheBall {
 };
 
 WithAndWithoutTheBall DrawnWithAndWithout(MeshSection& section, float held) {
-    const auto drawn = [] {
-        Display::Invalidate();
-        return Display::Draw().triangles;
-    };
     WithAndWithoutTheBall result;
     section.solidRadius = held;
-    drawn();
-    result.sent = drawn();
+    TrianglesSentAnew();
+    result.sent = TrianglesSentAnew();
     result.picture = Display::Capture();
     section.solidRadius = 0;
-    drawn();
-    result.asBefore = drawn();
+    TrianglesSentAnew();
+    result.asBefore = TrianglesSentAnew();
     return result;
 }
 
@@ -860,17 +854,13 @@ TEST_F(Perspective, WhatARoundSolidShapeHidesIsNotSent) {
     box->materials[0]->solid = true;
     box->materials[0]->cull = FaceCull::Back;
 
-    const auto drawn = [] {
-        Display::Invalidate();
-        return Display::Draw().triangles;
-    };
     for (const bool orthographic : {false, true}) {
         camera->orthographic = orthographic;
         for (const Vec3 middle : {Vec3{0, 0, 2}, Vec3{5, 2, 2}}) {
             ball->SetPosition(middle);
             ball->SetEnabled(true);
             box->SetEnabled(false);
-            const int alone = drawn();
+            const int alone = TrianglesSentAnew();
             box->SetEnabled(true);
             int hidden = 0, shown = 0;
             for (float out = 0; out < 5; out += 0.125f) {
@@ -907,14 +897,10 @@ TEST_F(Perspective, ARoundShapeBehindIsHiddenByTheCellsThatItsBallIsSeenIn) {
     auto behind = solidBall(8.2f, GREEN);
     behind->mesh->sections[0].solidRadius = 0;
 
-    const auto drawn = [] {
-        Display::Invalidate();
-        return Display::Draw().triangles;
-    };
     for (const Vec3 middle : {Vec3{0, 0, 2}, Vec3{4, 1, 2}}) {
         front->SetPosition(middle);
         behind->SetEnabled(false);
-        const int alone = drawn();
+        const int alone = TrianglesSentAnew();
         behind->SetEnabled(true);
         int hidden = 0, shown = 0;
         for (float out = 0; out < 8; out += 0.25f) {
@@ -948,23 +934,19 @@ TEST_F(Perspective, WhatARoundShapeMaySendIsLeftOutOnlyBehindTheDepthOfItsNeares
     auto wall = Panel(Material::Create({}, GREEN), {0, 0, -1.5f}, {60, 20});
     wall->materials[0]->solid = true;
 
-    const auto drawn = [] {
-        Display::Invalidate();
-        return Display::Draw().triangles;
-    };
     ball->SetEnabled(false);
-    const int alone = drawn();
+    const int alone = TrianglesSentAnew();
     ball->SetEnabled(true);
     // 10 from the eye along the view, 60 degrees off it: 9 along the ray through its middle, 8 at its nearest.
     const float across = 10 * std::tan(Math::PI / 3);
     ball->SetPosition({across, 0, 0});
-    drawn();
-    EXPECT_GT(drawn(), alone);
+    TrianglesSentAnew();
+    EXPECT_GT(TrianglesSentAnew(), alone);
     const Pixel seen = At(Display::Capture(), {across, 0, -1.9f});
     EXPECT_EQ(seen, Pixel::From(RED));
     ball->SetPosition({across, 0, 0.6f});
-    drawn();
-    EXPECT_EQ(drawn(), alone);
+    TrianglesSentAnew();
+    EXPECT_EQ(TrianglesSentAnew(), alone);
 }
 
 TEST_F(Perspective, EachCoatOfAKeptModelSharesItsVerticesInItsOwnTint) {
