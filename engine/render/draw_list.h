@@ -169,6 +169,11 @@ public:
     /// shape in the box do round what lies inside it, where those not added lie behind other faces that are. A radius
     /// of 0, or fewer than three points, says nothing of that.
     virtual void CoversOutline(const Bounds& box, Vec3 center, float radius, std::span<const Vec3> points) {}
+    /// Says that what this drawable has added in this picture, with what it adds, is a closed convex shape within
+    /// `box` whose faces look out, each that the eye may see added whole and solid, and that `corners` are corners of
+    /// it, all in the space of the transform. Whatever corners are taken, the shape holds their hull: so a pixel within
+    /// the outline of some of them on the screen sees one of its faces no farther than the farthest of those.
+    virtual void HoldsCorners(const Bounds& box, std::span<const Vec3> corners) {}
 
     /// Three indices a triangle. Throws for an index past the vertices.
     virtual void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) = 0;

@@ -70,6 +70,7 @@ struct SectionRun {
     /// How far from the box's middle its vertices lie at most: where its shape is round, the ball that this makes
     /// tells better than the box where it may be seen.
     float reach = 0;
+    int level = 0; ///< Of the mesh's levels, which the triangles are of.
 };
 
 /// The sections of the part being drawn, each run of its triangles as ChooseLevels gave them.
@@ -319,6 +320,9 @@ struct MeshLook {
     /// How far from its ball's middle each section reaches at each level, squared, by section and then level: found
     /// for an outline's levels once the lists are as they stand.
     std::vector<float> reaches;
+    /// Of each section at each level, by section and then level, the vertices of its shape farthest out each of the
+    /// ways of CornerWays: found once the lists are as they stand, for a convex shape that says what it holds.
+    std::vector<std::vector<int>> corners;
 };
 
 /// By the meshes' instance ids, which a later mesh never takes again; forgotten when not looked at for a while.
@@ -359,6 +363,7 @@ uint64_t VersionOf(const Mesh& mesh, const Mesh& source, uint64_t picture, bool 
     TakeList(look.uvs, source.uvs);
     TakeList(look.colors, source.colors);
     look.reaches.clear();
+    look.corners.clear();
     look.version = ++t_lastVersion;
     return look.version;
 }
@@ -402,6 +407,109 @@ int OutlineLevelFor(const Mesh& mesh, int section, float pixelsPerUnit, float wi
             return level;
     }
     return own;
+}
+
+/// Whether a run's shape is a closed convex one that says what it holds, as the kit's spheres, capsules, cylinders,
+/// cones and rounded boxes do at every level, though faces of it that lie inside another of the mesh's closed shapes
+/// may be gone.
+bool IsConvexShape(const Mesh& mesh, const SectionRun& run) {
+    return run.section >= 0 && run.first < run.end && mesh.sections[run.section].solidRadius > 0;
+}
+
+/// The ways along which a convex shape's corners are taken, each the vertex farthest out along it: straight out from
+/// each side, from each edge and from each corner of a box, and those from a side and from an edge turned a little
+/// towards the sides round them, which take the corners of a flat side and the ends of a rounded edge.
+const std::vector<Vec3>& CornerWays() {
+    static const std::vector<Vec3> ways = [] {
+        constexpr float TURN = 0.01f;
+        std::vector<Vec3> all;
+        for (int x = -1; x <= 1; ++x)
+            for (int y = -1; y <= 1; ++y)
+                for (int z = -1; z <= 1; ++z) {
+                    const float along[] = {float(x), float(y), float(z)};
+                    // Each axis that the way does not lean along is turned either way.
+                    int flat[3], flats = 0;
+                    for (int axis = 0; axis < 3; ++axis)
+                        if (along[axis] == 0)
+                            flat[flats++] = axis;
+                    if (flats == 3)
+                        continue;
+                    for (int turn = 0; turn < (1 << flats); ++turn) {
+                        float way[] = {along[0], along[1], along[2]};
+                        for (int at = 0; at < flats; ++at)
+                            way[flat[at]] = turn & (1 << at) ? TURN : -TURN;
+                        all.push_back({way[0], way[1], way[2]});
+                    }
+                }
+        return all;
+    }();
+    return ways;
+}
+
+/// The corners of a run's convex shape, as the mesh's vertices, each once: found once for the mesh's lists as they
+/// stand.
+std::span<const int> CornersOf(const Mesh& mesh, const SectionRun& run, uint64_t picture) {
+    VersionOf(mesh, mesh, picture, false);
+    MeshLook& look = t_looks[mesh.InstanceId()];
+    const int levels = mesh.levels.Count() + 1;
+    if (look.corners.size() != size_t(mesh.sections.Count() * levels))
+        look.corners.assign(size_t(mesh.sections.Count() * levels), {});
+    std::vector<int>& corners = look.corners[size_t(run.section * levels + run.level)];
+    if (!corners.empty())
+        return corners;
+    const std::vector<Vec3>& ways = CornerWays();
+    std::vector<float> farthest(ways.size(), -INFINITY);
+    std::vector<int> taken(ways.size(), -1);
+    const Vec3* positions = mesh.vertices.Data();
+    std::vector<uint8_t> seen(size_t(mesh.vertices.Count()), 0);
+    for (const int index : mesh.SectionTriangles(run.level, run.section)) {
+        if (index < 0 || index >= mesh.vertices.Count() || seen[size_t(index)])
+            continue;
+        seen[size_t(index)] = 1;
+        const Vec3 at = positions[index];
+        for (size_t way = 0; way < ways.size(); ++way)
+            if (const float out = Vec3::Dot(ways[way], at); out > farthest[way]) {
+                farthest[way] = out;
+                taken[way] = index;
+            }
+    }
+    for (const int index : taken)
+        if (index >= 0 && std::ranges::find(corners, index) == corners.end())
+            corners.push_back(index);
+    return corners;
+}
+
+/// How many pixels across the ball round a convex shape must be at most for its corners to be told: those of a shape
+/// smaller on the screen than this would be passed over (see Recorder::HoldsCorners).
+constexpr float CORNER_PIXELS = 64;
+
+/// Tells `out` of the corners of the part's closed convex sections, once it is drawn, so that what is drawn after them
+/// and lies behind them, within the outline of their corners and beyond their rounded edges, may be left out: a ray
+/// through a pixel within the outline of some of a convex shape's corners passes through their hull, which lies
+/// inside the shape, and so meets one of its faces first. Faces gone from such a shape lie inside another closed shape
+/// of the mesh, so every one of them must hide what lies behind it. `cornersOf(n)` gives the corners of run n.
+template <class CornersOfRun>
+void HoldCorners(DrawList& out, const Mesh& mesh, const List<Ref<Material>>& materials,
+                 std::span<const SectionRun> runs, bool anyHidden, const std::vector<uint8_t>& hidden,
+                 const CornersOfRun& cornersOf) {
+    bool everyShapeHides = false;
+    for (size_t at = 0; at < runs.size(); ++at) {
+        const SectionRun& run = runs[at];
+        if (!IsConvexShape(mesh, run) || (anyHidden && hidden[size_t(run.first / 3)]))
+            continue;
+        const MeshSection& section = mesh.sections[run.section];
+        if (!(2 * section.radius * out.PixelsPerUnit(section.center, section.radius) >= CORNER_PIXELS))
+            continue;
+        if (!everyShapeHides && !(everyShapeHides = EveryShapeHides(materials, mesh)))
+            return;
+        out.HoldsCorners(run.bounds, cornersOf(at));
+    }
+}
+
+/// The corners of a run's convex shape where they stand, as CornersOf gives them.
+void PlaceCorners(const Mesh& mesh, const SectionRun& run, uint64_t picture, std::vector<Vec3>& corners) {
+    for (const int index : CornersOf(mesh, run, picture))
+        corners.push_back(mesh.vertices[index]);
 }
 
 }
@@ -550,7 +658,8 @@ std::span<const int> MeshRenderer::ChooseLevels(const DrawList& out, const Mesh&
                               ? OutlineLevelFor(shown, section, pixelsPerUnit, t_outlineWidth, out.PictureNumber())
                               : shown.LevelFor(section, pixelsPerUnit);
         if (level == 0 && !changed) {
-            t_runs.push_back({placed.firstIndex - start, placed.firstIndex - start + placed.indexCount, {}, section});
+            t_runs.push_back(
+                {placed.firstIndex - start, placed.firstIndex - start + placed.indexCount, {}, section, 0, level});
             next = placed.firstIndex + placed.indexCount;
             continue;
         }
@@ -561,7 +670,7 @@ std::span<const int> MeshRenderer::ChooseLevels(const DrawList& out, const Mesh&
             gathered.insert(gathered.end(), shown.triangles.Data() + next, shown.triangles.Data() + placed.firstIndex);
         }
         const std::span<const int> chosen = shown.SectionTriangles(level, section);
-        t_runs.push_back({int(gathered.size()), int(gathered.size() + chosen.size()), {}, section});
+        t_runs.push_back({int(gathered.size()), int(gathered.size() + chosen.size()), {}, section, 0, level});
         gathered.insert(gathered.end(), chosen.begin(), chosen.end());
         next = placed.firstIndex + placed.indexCount;
     }
@@ -686,6 +795,12 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     if (shown == mesh.Get() && ShowsShapesWhole(*material)) {
         std::optional<Bounds> whole;
         HoldBalls(out, *shown, materials, t_runs, anyHidden, hiddenFaces, whole);
+        static thread_local std::vector<Vec3> corners;
+        HoldCorners(out, *shown, materials, t_runs, anyHidden, hiddenFaces, [&](size_t at) {
+            corners.clear();
+            PlaceCorners(*shown, t_runs[at], out.PictureNumber(), corners);
+            return std::span<const Vec3>(corners);
+        });
     }
 }
 
@@ -824,7 +939,10 @@ struct MeshRenderer::KeptPart {
     uint64_t stamp = 0;                       ///< Of what was made.
     std::shared_ptr<const KeyTones> keyTones; ///< Of a lit part, where it stands in the light.
     KeptCoats coats;
-    std::vector<SectionRun> runs;       ///< Of the sections, with the boxes round them, as last drawn.
+    std::vector<SectionRun> runs; ///< Of the sections, with the boxes round them, as last drawn.
+    /// The corners of the runs' convex shapes (see CornersOf), those of run n from `cornersFrom[n]` on.
+    std::vector<Vec3> corners;
+    std::vector<size_t> cornersFrom;
     std::shared_ptr<const HullRim> rim; ///< Of a hull, once found.
     /// Round the whole mesh as it was taken, once a ball that its shapes hold together needs it.
     std::optional<Bounds> whole;
@@ -923,10 +1041,11 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     // seen, as a part drawn anew leaves it out.
     if (out.IsOutOfView(kept->shape->bounds))
         return true;
-    const bool sameRuns = kept->runs.size() == t_runs.size() &&
-                          std::ranges::equal(kept->runs, t_runs, [](const SectionRun& a, const SectionRun& b) {
-                              return a.first == b.first && a.end == b.end && a.section == b.section;
-                          });
+    const bool sameRuns =
+        kept->runs.size() == t_runs.size() &&
+        std::ranges::equal(kept->runs, t_runs, [](const SectionRun& a, const SectionRun& b) {
+            return a.first == b.first && a.end == b.end && a.section == b.section && a.level == b.level;
+        });
     if (!sameRuns) {
         kept->runs = t_runs;
         // As a part drawn anew finds them, from the same positions.
@@ -948,6 +1067,13 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
                     run.first, run.end);
             else
                 run.reach = 0;
+        }
+        kept->corners.clear();
+        kept->cornersFrom.assign(1, 0);
+        for (const SectionRun& run : kept->runs) {
+            if (&shown == mesh.Get() && IsConvexShape(shown, run))
+                PlaceCorners(shown, run, out.PictureNumber(), kept->corners);
+            kept->cornersFrom.push_back(kept->corners.size());
         }
     }
     static thread_local std::vector<uint8_t> hiddenFaces;
@@ -1039,8 +1165,13 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
                       kept->keyTones);
     if (rimOnly)
         CoverOutlines(out, material, *kept->rim);
-    if (&shown == mesh.Get() && ShowsShapesWhole(material))
+    if (&shown == mesh.Get() && ShowsShapesWhole(material)) {
         HoldBalls(out, shown, materials, kept->runs, anyHidden, hiddenFaces, kept->whole);
+        HoldCorners(out, shown, materials, kept->runs, anyHidden, hiddenFaces, [&](size_t at) {
+            return std::span(kept->corners)
+                .subspan(kept->cornersFrom[at], kept->cornersFrom[at + 1] - kept->cornersFrom[at]);
+        });
+    }
     return true;
 }
 

@@ -870,9 +870,60 @@ TEST_F(Models, WhatAHouseHidesBehindItsWallsAndRoofIsNotSentAndWhatPeeksOverIs) 
     EXPECT_GT(shown, 3);
 }
 
+TEST_F(Models, AWheelUnderARoundedBodyIsNotSentWhereTheBodysCornersHideItAndIsWhereItShows) {
+    // A truck's body raised on a wheel, seen from above and behind: rolled from behind the body to under it, the
+    // wheel is seen through the body's back and its rounded upright edge, whose thin faces cover no cell whole and
+    // lie far outside the ball that the body holds, and nearer than the body's far end, where its outline notes its
+    // cells. There it is not sent; behind the body, where it shows, and out beside the body's edge, it is, and the
+    // picture is the one drawn as if the body said nothing of what it holds, to the byte.
+    const Ref<SceneObject> stage =
+        Stage({Model::RoundedBox({2.4f, 1.55f, 4.7f}, Inks::RED).At({0, 1.22f, 0}), Model::Wheel(1.0f, 0.4f)}, 0);
+    const Ref<MeshRenderer> body = stage->Find("model 0")->Get<MeshRenderer>();
+    const Ref<SceneObject> wheel = stage->Find("model 1");
+    MeshSection& section = body->mesh->sections[0];
+    const float held = section.solidRadius;
+    ASSERT_GT(held, 0);
+    const auto draw = DrawnFromWhatIsKept;
+    wheel->SetActive(false);
+    const int alone = draw().first;
+    wheel->SetActive(true);
+    // The triangles sent with the wheel at `at`, as the body says what it holds, and the same without.
+    const auto sent = [&](Vec3 at) {
+        wheel->SetPosition(at);
+        const auto [triangles, picture] = draw();
+        section.solidRadius = 0;
+        const auto [asBefore, before] = draw();
+        section.solidRadius = held;
+        int differing = 0;
+        for (size_t index = 0; index < picture.pixels.size(); ++index)
+            differing += picture.pixels[index] != before.pixels[index];
+        EXPECT_EQ(differing, 0) << at.x << " " << at.z;
+        return std::pair{triangles, asBefore};
+    };
+    int hidden = 0, shown = 0;
+    float lastShown = -INFINITY, firstHidden = INFINITY;
+    for (float z = -4; z <= 2; z += 0.25f) {
+        const auto [triangles, asBefore] = sent({-1.15f, 0.5f, z});
+        EXPECT_GT(asBefore, alone) << z;
+        if (triangles == alone) {
+            ++hidden;
+            firstHidden = std::min(firstHidden, z);
+        } else {
+            ++shown;
+            lastShown = z;
+        }
+    }
+    EXPECT_GT(hidden, 3);
+    EXPECT_GT(shown, 3);
+    EXPECT_LT(lastShown, firstHidden);
+    // Out beside the body, its outer side shows past the body's edge.
+    EXPECT_GT(sent({-1.7f, 0.5f, 1}).first, alone);
+}
+
 TEST_F(Models, WhatLiesBehindTheEdgeOfAnOutlinedModelIsNotSentWhereTheModelAndItsOutlineCoverItTogether) {
     // A small ball far behind a large outlined ball or box, moved out past its edge: where all of it lies behind the
-    // model and its outline's rim, it is not sent, farther out than the ball that a round model holds alone hides it;
+    // model and its outline's rim, it is not sent, farther out than a round model hides it alone, by the ball that it
+    // holds and the outline of its corners;
     // where a pixel of it shows beside them, it is, and the picture is the one drawn with the outline sent whole, to
     // the byte. A translucent or dissolving outline covers nothing.
     const std::pair<Model, bool> FRONTS[] = {{Model::Sphere(2.4f, Inks::GREEN), true},
@@ -925,7 +976,7 @@ TEST_F(Models, WhatLiesBehindTheEdgeOfAnOutlinedModelIsNotSentWhereTheModelAndIt
             shown += withRims > aloneWithRims;
         }
         if (round)
-            EXPECT_GT(hiddenByRims, hiddenWhole + 2);
+            EXPECT_GT(hiddenByRims, hiddenWhole);
         EXPECT_GE(hiddenByRims, hiddenWhole);
         EXPECT_GT(hiddenByRims, 10);
         EXPECT_GT(shown, 10);

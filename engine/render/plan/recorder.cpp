@@ -464,6 +464,62 @@ void Recorder::CoversOutline(const Bounds& box, Vec3 center, float radius, std::
             return;
         m_outline.push_back(at);
     }
+    NoteOutline(farthest);
+}
+
+void Recorder::HoldsCorners(const Bounds& box, std::span<const Vec3> corners) {
+    if (!m_addedHiding || m_writing || corners.size() < 3)
+        return;
+    // The whole shape lies in front of the eye and within the view's depths, so the eye is outside it and the device
+    // cuts none of its faces off: the ray through a pixel within the outline of some of its corners passes through
+    // their hull, which the shape holds, and so meets one of the faces that look at the eye before that, and nearer.
+    const BoxCorners shape(m_localToClip, box.Min(), box.Max());
+    const auto within = [&](int at) {
+        const Four z = shape.z[at], w = shape.w[at], margin = AllFour(1e-5f) * w;
+        return w > 0 && z + w > margin && w - z > margin;
+    };
+    if (!BoxCorners::Every(within(0), within(1)))
+        return;
+    const float halfWidth = 0.5f * float(m_plan.surface.width), halfHeight = 0.5f * float(m_plan.surface.height);
+    const Four acrossLow = shape.x[0] / shape.w[0], acrossHigh = shape.x[1] / shape.w[1];
+    const Four upLow = shape.y[0] / shape.w[0], upHigh = shape.y[1] / shape.w[1];
+    const float wide = (MostOf(Most(acrossLow, acrossHigh)) - LeastOf(Least(acrossLow, acrossHigh))) * halfWidth;
+    const float high = (MostOf(Most(upLow, upHigh)) - LeastOf(Least(upLow, upHigh))) * halfHeight;
+    // What spans less than 64 pixels round its box either way has an outline close to the ball that it holds, and the
+    // cells along its edge that the ball leaves are few.
+    constexpr float LEAST = 64;
+    if (!(wide >= LEAST) || !(high >= LEAST))
+        return;
+    m_corners.clear();
+    const ClipPlacer toClip(m_localToClip);
+    float nearest = INFINITY, farthest = -INFINITY;
+    for (const Vec3 corner : corners) {
+        const Vec4 clip = toClip(corner);
+        m_corners.push_back(
+            {(clip.x / clip.w + 1) * halfWidth, (clip.y / clip.w + 1) * halfHeight, clip.z / clip.w, clip.w});
+        nearest = std::min(nearest, clip.w), farthest = std::max(farthest, clip.w);
+    }
+    // The nearer half of them first, at the depth of the farthest of those, and then all of them: the faces nearest
+    // the eye, a vehicle's back and the rounded edges round it, hide what lies under and beyond them at the depth of
+    // their own corners rather than of the shape's far end.
+    const float half = 0.5f * (nearest + farthest);
+    for (const bool nearer : {true, false}) {
+        m_outline.clear();
+        float depth = -INFINITY;
+        for (const Vec4& corner : m_corners)
+            if (!nearer || corner.w <= half) {
+                m_outline.push_back({corner.x, corner.y});
+                depth = std::max(depth, corner.z);
+            }
+        if ((!nearer || m_outline.size() < m_corners.size()) && depth < 1)
+            NoteOutline(depth);
+    }
+}
+
+void Recorder::NoteOutline(float depth) {
+    constexpr float MARGIN = 0.5f;
+    if (m_outline.size() < 3)
+        return;
     // The outline is the convex hull of the points: its lower chain from left to right, then its upper one back,
     // each turning left.
     std::ranges::sort(m_outline, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
@@ -532,7 +588,7 @@ void Recorder::CoversOutline(const Bounds& box, Vec3 center, float radius, std::
     };
     const int fromRow = CeilWithin((lowY + MARGIN) / HIDING_CELL, 0, m_hidingRows);
     const int toRow = FloorWithin((highY - MARGIN) / HIDING_CELL, 0, m_hidingRows);
-    m_anyHiding |= NoteCoveredCells(m_hiding.data(), m_hidingColumns, fromRow, toRow, MARGIN, across, farthest);
+    m_anyHiding |= NoteCoveredCells(m_hiding.data(), m_hidingColumns, fromRow, toRow, MARGIN, across, depth);
 }
 
 void Recorder::ClearColor(Color color) {

@@ -35,6 +35,7 @@ public:
     float PixelsPerUnit(Vec3 center, float radius) const override;
     void HoldsBall(const Bounds& box, Vec3 center, float radius) override;
     void CoversOutline(const Bounds& box, Vec3 center, float radius, std::span<const Vec3> points) override;
+    void HoldsCorners(const Bounds& box, std::span<const Vec3> corners) override;
     void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) override;
     /// As Triangles, for what lies behind all else in the view, the sky: it notes nothing of what it hides, since what
     /// is planned after it and lies behind it fails the depth test there all the same.
@@ -89,6 +90,9 @@ private:
     /// Notes `depth` in the cells, between the rows of pixels `lowY` and `highY`, whose pixels all see the ball of
     /// `center` and `radius` in the space of the transform, and half a pixel round them.
     void NoteBall(Vec3 center, float radius, float depth, float lowY, float highY);
+    /// Notes `depth` in the cells that the convex hull of the points of `m_outline`, in pixels, covers, with half a
+    /// pixel round them; `m_outline` is then used up.
+    void NoteOutline(float depth);
     /// Whether the solid things planned so far hide every pixel of `area` from depths beyond `nearest` (z over w).
     bool IsHidden(PixelRect area, float nearest) const;
     /// Where the box goes on the screen, a pixel more all round and within the view, and the least depth of its
@@ -114,6 +118,7 @@ private:
     std::vector<uint32_t> m_large; ///< Of the triangles sent, those that may hide a cell.
     std::vector<Vec2> m_outline;   ///< Points on the screen, as their outline is found, and that outline.
     std::vector<Vec2> m_hull;
+    std::vector<Vec4> m_corners; ///< Corners of a shape on the screen, in pixels, their depths and their w.
     /// Where vertices first shown are known by what each would be if handed over anew: in which placing each was
     /// so known, and as what.
     std::vector<uint32_t> m_digestedAt;
