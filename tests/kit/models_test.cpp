@@ -923,9 +923,9 @@ TEST_F(Models, AWheelUnderARoundedBodyIsNotSentWhereTheBodysCornersHideItAndIsWh
 TEST_F(Models, WhatLiesBehindTheEdgeOfAnOutlinedModelIsNotSentWhereTheModelAndItsOutlineCoverItTogether) {
     // A small ball far behind a large outlined ball or box, moved out past its edge: where all of it lies behind the
     // model and its outline's rim, it is not sent, farther out than a round model hides it alone, by the ball that it
-    // holds and the outline of its corners;
-    // where a pixel of it shows beside them, it is, and the picture is the one drawn with the outline sent whole, to
-    // the byte. A translucent or dissolving outline covers nothing.
+    // holds and the outline of its corners, and up to where it shows but for a step; where a pixel of it shows beside
+    // them, it is, and the picture is the one drawn with the outline sent whole, to the byte. A translucent or
+    // dissolving outline covers nothing.
     const std::pair<Model, bool> FRONTS[] = {{Model::Sphere(2.4f, Inks::GREEN), true},
                                              {Model::RoundedBox({2.4f, 2.4f, 2.4f}, Inks::ORANGE), false}};
     for (const auto& [model, round] : FRONTS) {
@@ -953,7 +953,10 @@ TEST_F(Models, WhatLiesBehindTheEdgeOfAnOutlinedModelIsNotSentWhereTheModelAndIt
         const Vec3 eye = Camera::Main()->Owner()->Position(), middle = front->WorldBounds().center;
         const Vec3 along =
             eye + (middle - eye) * 1.5f - (behind->Get<MeshRenderer>()->WorldBounds().center - behind->Position());
-        int hiddenByRims = 0, hiddenWhole = 0, shown = 0;
+        behind->SetActive(false);
+        const Bitmap without = draw().second;
+        behind->SetActive(true);
+        int hiddenByRims = 0, hiddenWhole = 0, shown = 0, sentUnseen = 0;
         float firstShown = INFINITY, lastHidden = 0, onlyByRims = -1;
         for (float out = 0; out < 3; out += 0.0625f) {
             const Vec3 at = along + Vec3{out, 0, 0};
@@ -965,6 +968,7 @@ TEST_F(Models, WhatLiesBehindTheEdgeOfAnOutlinedModelIsNotSentWhereTheModelAndIt
             for (size_t index = 0; index < picture.pixels.size(); ++index)
                 differing += picture.pixels[index] != wholePicture.pixels[index];
             ASSERT_EQ(differing, 0) << out;
+            sentUnseen += withRims > aloneWithRims && picture.pixels == without.pixels;
             if (withRims == aloneWithRims && whole > aloneWhole)
                 onlyByRims = out;
             hiddenByRims += withRims == aloneWithRims;
@@ -977,6 +981,9 @@ TEST_F(Models, WhatLiesBehindTheEdgeOfAnOutlinedModelIsNotSentWhereTheModelAndIt
         }
         if (round)
             EXPECT_GT(hiddenByRims, hiddenWhole);
+        // Of the places where it shows nothing, it is sent at most at the last before it shows: the cells along the
+        // edge, which the outline covers only in part, hide the pixels of them that the small ball may reach.
+        EXPECT_LE(sentUnseen, 1);
         EXPECT_GE(hiddenByRims, hiddenWhole);
         EXPECT_GT(hiddenByRims, 10);
         EXPECT_GT(shown, 10);

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace Quorbel::Drawing {
 namespace {
@@ -214,6 +215,9 @@ void Recorder::ForgetHiding() {
     m_hidingRows = (m_plan.surface.height + HIDING_CELL - 1) / HIDING_CELL;
     if (m_anyHiding || m_hiding.size() != size_t(m_hidingColumns * m_hidingRows))
         m_hiding.assign(size_t(m_hidingColumns * m_hidingRows), INFINITY);
+    for (const uint32_t cell : m_partlyCovered)
+        m_coveredPixels[cell] = 0;
+    m_partlyCovered.clear();
     m_anyHiding = false;
 }
 
@@ -337,8 +341,46 @@ bool Recorder::IsHidden(PixelRect area, float nearest) const {
     for (int row = fromRow; row <= toRow; ++row)
         for (int column = fromColumn; column <= toColumn; ++column)
             if (!(m_hiding[size_t(row * m_hidingColumns + column)] < behind))
-                return false;
+                return IsHiddenFrom(area, behind, row, column);
     return true;
+}
+
+bool Recorder::IsHiddenFrom(PixelRect area, float behind, int row, int column) const {
+    // A cell along the area's edge need be hidden only where the area holds its pixels.
+    const int fromColumn = area.x / HIDING_CELL, toColumn = (area.Right() - 1) / HIDING_CELL;
+    const int toRow = (area.Top() - 1) / HIDING_CELL, right = area.Right() - 1, top = area.Top() - 1;
+    for (; row <= toRow; ++row, column = fromColumn)
+        for (; column <= toColumn; ++column) {
+            const size_t cell = size_t(row * m_hidingColumns + column);
+            if (!(m_hiding[cell] < behind) && (m_partlyCovered.empty() || !m_coveredPixels[cell] ||
+                                               !ArePixelsHidden(column, row, area.x, right, area.y, top, behind)))
+                return false;
+        }
+    return true;
+}
+
+PartlyCovered Recorder::Parts() {
+    // Only a picture in perspective with outlines needs them.
+    if (m_coveredPixels.size() != m_hiding.size()) {
+        m_coveredPixels.assign(m_hiding.size(), 0);
+        // A cell's depth is set as its first pixels are covered.
+        m_coveredDepths = std::make_unique_for_overwrite<float[]>(m_hiding.size());
+    }
+    return {m_coveredPixels.data(), m_coveredDepths.get(), &m_partlyCovered};
+}
+
+bool Recorder::ArePixelsHidden(int column, int row, int fromX, int toX, int fromY, int toY, float behind) const {
+    const size_t cell = size_t(row * m_hidingColumns + column);
+    const int left = column * HIDING_CELL, bottom = row * HIDING_CELL;
+    const int x0 = std::max(fromX, left), x1 = std::min(toX, left + HIDING_CELL - 1);
+    const int y0 = std::max(fromY, bottom), y1 = std::min(toY, bottom + HIDING_CELL - 1);
+    if (x0 > x1 || y0 > y1)
+        return true;
+    const uint16_t across = uint16_t(((1u << (x1 - x0 + 1)) - 1) << (x0 - left));
+    // The rows from y0 to y1 of the cell's pixels.
+    const uint32_t rows = (1u << (HIDING_CELL * (y1 - bottom + 1))) - (1u << (HIDING_CELL * (y0 - bottom)));
+    const uint16_t needed = uint16_t(across * 0x1111u & rows);
+    return (m_coveredPixels[cell] & needed) == needed && m_coveredDepths[cell] < behind;
 }
 
 void Recorder::HoldsBall(const Bounds& box, Vec3 center, float radius) {
@@ -450,7 +492,8 @@ void Recorder::CoversOutline(const Bounds& box, Vec3 center, float radius, std::
             const int fromRow = CeilWithin((lowest.y + MARGIN) / HIDING_CELL, 0, m_hidingRows);
             const int toRow = FloorWithin((highest.y - MARGIN) / HIDING_CELL, 0, m_hidingRows);
             const auto across = [&](float pixelY) { return ball.Across(pixelY); };
-            m_anyHiding |= NoteCoveredCells(m_hiding.data(), m_hidingColumns, fromRow, toRow, MARGIN, across, farthest);
+            m_anyHiding |= NoteCoveredCells<true>(m_hiding.data(), m_hidingColumns, fromRow, toRow, MARGIN, across,
+                                                  farthest, Parts());
         }
     }
     if (points.size() < 3)
@@ -464,7 +507,7 @@ void Recorder::CoversOutline(const Bounds& box, Vec3 center, float radius, std::
             return;
         m_outline.push_back(at);
     }
-    NoteOutline(farthest);
+    NoteOutline(farthest, true);
 }
 
 void Recorder::HoldsCorners(const Bounds& box, std::span<const Vec3> corners) {
@@ -516,7 +559,7 @@ void Recorder::HoldsCorners(const Bounds& box, std::span<const Vec3> corners) {
     }
 }
 
-void Recorder::NoteOutline(float depth) {
+void Recorder::NoteOutline(float depth, bool partly) {
     constexpr float MARGIN = 0.5f;
     if (m_outline.size() < 3)
         return;
@@ -588,7 +631,9 @@ void Recorder::NoteOutline(float depth) {
     };
     const int fromRow = CeilWithin((lowY + MARGIN) / HIDING_CELL, 0, m_hidingRows);
     const int toRow = FloorWithin((highY - MARGIN) / HIDING_CELL, 0, m_hidingRows);
-    m_anyHiding |= NoteCoveredCells(m_hiding.data(), m_hidingColumns, fromRow, toRow, MARGIN, across, depth);
+    m_anyHiding |= partly ? NoteCoveredCells<true>(m_hiding.data(), m_hidingColumns, fromRow, toRow, MARGIN, across,
+                                                   depth, Parts())
+                          : NoteCoveredCells(m_hiding.data(), m_hidingColumns, fromRow, toRow, MARGIN, across, depth);
 }
 
 void Recorder::ClearColor(Color color) {
@@ -707,6 +752,8 @@ bool Recorder::IsBallHidden(PixelRect area, float nearest, Vec3 center, float ra
     // looked at whole: its pixels see the ball between the leftmost and the rightmost that its edges do, and the
     // outline's own where it turns within them, since the outline is convex.
     constexpr float MARGIN = 0.5f;
+    const int lowestPixel = FloorWithin(lowest.y - MARGIN, -1, m_hidingRows * HIDING_CELL),
+              highestPixel = FloorWithin(highest.y + MARGIN, -1, m_hidingRows * HIDING_CELL);
     const int lowRow = FloorWithin((lowest.y - MARGIN) / HIDING_CELL, -1, m_hidingRows),
               highRow = FloorWithin((highest.y + MARGIN) / HIDING_CELL, -1, m_hidingRows);
     for (int row = std::max(fromRow, lowRow); row <= std::min(toRow, highRow); ++row) {
@@ -727,8 +774,13 @@ bool Recorder::IsBallHidden(PixelRect area, float nearest, Vec3 center, float ra
             left = leftmost.x, right = rightmost.x;
         const int first = std::max(fromColumn, FloorWithin((left - MARGIN) / HIDING_CELL, -1, m_hidingColumns));
         const int last = std::min(toColumn, FloorWithin((right + MARGIN) / HIDING_CELL, -1, m_hidingColumns));
+        // Of a cell along the ball's edge, the pixels whose squares the ball's may reach need be hidden.
+        const int fromX = FloorWithin(left - MARGIN, -1, m_hidingColumns * HIDING_CELL),
+                  toX = FloorWithin(right + MARGIN, -1, m_hidingColumns * HIDING_CELL);
         for (int column = first; column <= last; ++column)
-            if (!hidden(column, row))
+            if (!hidden(column, row) &&
+                (m_partlyCovered.empty() || !m_coveredPixels[size_t(row * m_hidingColumns + column)] ||
+                 !ArePixelsHidden(column, row, fromX, toX, lowestPixel, highestPixel, behind)))
                 return false;
     }
     return true;

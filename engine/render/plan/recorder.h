@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/render/plan/hiding.h"
 #include "engine/render/plan/plan.h"
 
 namespace Quorbel {
@@ -91,10 +92,19 @@ private:
     /// `center` and `radius` in the space of the transform, and half a pixel round them.
     void NoteBall(Vec3 center, float radius, float depth, float lowY, float highY);
     /// Notes `depth` in the cells that the convex hull of the points of `m_outline`, in pixels, covers, with half a
-    /// pixel round them; `m_outline` is then used up.
-    void NoteOutline(float depth);
+    /// pixel round them; `m_outline` is then used up. `partly`, also the pixels of the cells along its edge that it
+    /// covers only in part.
+    void NoteOutline(float depth, bool partly = false);
     /// Whether the solid things planned so far hide every pixel of `area` from depths beyond `nearest` (z over w).
     bool IsHidden(PixelRect area, float nearest) const;
+    /// As IsHidden goes on from the cell at `row` and `column`, the first that is not noted nearer than `behind`,
+    /// where the area may hold only some of a cell's pixels.
+    bool IsHiddenFrom(PixelRect area, float behind, int row, int column) const;
+    /// Whether the things planned so far together cover, from depths beyond `behind`, the pixels of the cell from
+    /// `fromX` to `toX` and `fromY` to `toY`; for a cell some of whose pixels are covered, that is not noted.
+    bool ArePixelsHidden(int column, int row, int fromX, int toX, int fromY, int toY, float behind) const;
+    /// What the outlines note of the cells that they cover only in part.
+    PartlyCovered Parts();
     /// Where the box goes on the screen, a pixel more all round and within the view, and the least depth of its
     /// points: false where it lies wholly beyond an edge of the view. The area is empty where nothing is known of it.
     bool PlaceBox(const Bounds& local, PixelRect& area, float& nearest) const;
@@ -131,6 +141,10 @@ private:
     std::vector<float> m_hiding;
     int m_hidingColumns = 0, m_hidingRows = 0;
     bool m_anyHiding = false;
+    /// What the things noted so far cover together of the cells that none of them covers whole.
+    std::vector<uint16_t> m_coveredPixels;
+    std::unique_ptr<float[]> m_coveredDepths;
+    std::vector<uint32_t> m_partlyCovered; ///< The cells whose pixels were covered in part since they were cleared.
     /// Something that the drawable being added has added hides what lies behind it.
     bool m_addedHiding = false;
     bool m_background = false; ///< What is planned lies behind all else.

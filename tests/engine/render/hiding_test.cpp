@@ -118,5 +118,49 @@ TEST(HidingCells, NoteTheSameCellsAsEachRowCrossedAgainstEveryEdge) {
     EXPECT_GT(passedOver, 5000);
 }
 
+TEST(HidingCells, ShapesThatCoverACellOnlyTogetherNoteItAtTheFarthestOfTheirDepths) {
+    // Rectangles on a row of cells, each reaching from `left` to `right` across every row: a pixel counts where its
+    // square, and half a pixel round it, lies inside, as a cell does.
+    constexpr int COLUMNS = 4, ROWS = 2;
+    const auto rectangle = [](float left, float right) { return [=](float) { return std::pair(left, right); }; };
+    struct Case {
+        const char* what;
+        float firstRight, secondLeft;
+        bool noted;
+        uint16_t pixels; ///< Of the second cell's, those left covered.
+    };
+    const Case CASES[] = {
+        {"their pixels meet", 6, 3.5f, true, 0},
+        {"neither covers the square of the pixel between them", 6, 4.6f, false, 0xdddd},
+        {"the first reaches past the middle of that pixel but not round it", 6.4f, 4.6f, false, 0xdddd},
+    };
+    for (const Case& each : CASES) {
+        SCOPED_TRACE(each.what);
+        std::vector<float> hiding(COLUMNS * ROWS, INFINITY), depths(hiding.size());
+        std::vector<uint16_t> pixels(hiding.size());
+        std::vector<uint32_t> touched;
+        const PartlyCovered parts{pixels.data(), depths.data(), &touched};
+        // The first covers the first cell whole and the first pixel of each row of the second.
+        EXPECT_TRUE(NoteCoveredCells<true>(hiding.data(), COLUMNS, 0, ROWS, 0.5f, rectangle(-10, each.firstRight), 0.5f,
+                                           parts));
+        EXPECT_EQ(hiding[0], 0.5f);
+        EXPECT_EQ(hiding[1], INFINITY);
+        EXPECT_EQ(pixels[1] & 0x1111, 0x1111);
+        // The second, nearer, covers the rest of the second cell and all of the third and fourth.
+        NoteCoveredCells<true>(hiding.data(), COLUMNS, 0, ROWS, 0.5f, rectangle(each.secondLeft, 30), 0.25f, parts);
+        EXPECT_EQ(hiding[2], 0.25f);
+        for (const int cell : {1, 1 + COLUMNS}) {
+            EXPECT_EQ(hiding[size_t(cell)], each.noted ? 0.5f : INFINITY) << cell;
+            // Once noted, the cell is covered whole, not in part.
+            EXPECT_EQ(pixels[size_t(cell)], each.pixels) << cell;
+        }
+        // Without the pixels, only the cells that one shape covers whole are noted.
+        std::vector<float> alone(hiding.size(), INFINITY);
+        NoteCoveredCells(alone.data(), COLUMNS, 0, ROWS, 0.5f, rectangle(-10, each.firstRight), 0.5f);
+        NoteCoveredCells(alone.data(), COLUMNS, 0, ROWS, 0.5f, rectangle(each.secondLeft, 30), 0.25f);
+        EXPECT_EQ(alone[1], INFINITY);
+    }
+}
+
 }
 }
