@@ -7,6 +7,7 @@ std::uint64_t WorkerThread::Add(std::function<void()> job) {
     {
         const std::lock_guard lock(m_mutex);
         m_queue.push_back(std::move(job));
+        m_queued = true;
         number = m_added++;
         if (!m_thread.joinable())
             m_thread = std::thread([this] { Work(); });
@@ -37,6 +38,7 @@ void WorkerThread::Stop() {
     {
         const std::lock_guard lock(m_mutex);
         dropped.swap(m_queue);
+        m_queued = false;
         m_ended = m_added;
         m_stopping = false;
     }
@@ -48,11 +50,22 @@ void WorkerThread::Stop() {
 void WorkerThread::Work() {
     std::unique_lock lock(m_mutex);
     for (;;) {
+        if (m_queue.empty() && !m_stopping && m_looking.count() > 0) {
+            lock.unlock();
+            const auto end = std::chrono::steady_clock::now() + m_looking;
+            while (!m_queued.load(std::memory_order_relaxed) && std::chrono::steady_clock::now() < end) {
+#if defined(__x86_64__) || defined(__i386__)
+                __builtin_ia32_pause();
+#endif
+            }
+            lock.lock();
+        }
         m_changed.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
         if (m_queue.empty() || (m_stopping && m_atStop == AtStop::Drop))
             return;
         std::function<void()> job = std::move(m_queue.front());
         m_queue.pop_front();
+        m_queued = !m_queue.empty();
         lock.unlock();
         job();
         job = nullptr;

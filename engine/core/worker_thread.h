@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -17,7 +19,10 @@ public:
     /// What stopping does with the jobs not yet begun. The job being done always ends first.
     enum class AtStop { Finish, Drop };
 
-    explicit WorkerThread(AtStop atStop) : m_atStop(atStop) {}
+    /// Once out of jobs, the thread looks for the next on its core for `looking` before it sleeps: woken once the
+    /// machine's cores are all taken, a thread may wait a millisecond or more for one.
+    explicit WorkerThread(AtStop atStop, std::chrono::microseconds looking = {})
+        : m_atStop(atStop), m_looking(looking) {}
     WorkerThread(const WorkerThread&) = delete;
     ~WorkerThread() { Stop(); }
 
@@ -34,9 +39,11 @@ private:
     void Work();
 
     const AtStop m_atStop;
+    const std::chrono::microseconds m_looking;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<std::function<void()>> m_queue; ///< Not begun; the rest are under the lock too.
+    std::atomic<bool> m_queued = false;        ///< Whether `m_queue` holds any, for looking without the lock.
     std::uint64_t m_added = 0;
     std::uint64_t m_ended = 0; ///< Counting those dropped.
     bool m_stopping = false;

@@ -93,5 +93,21 @@ TEST(WorkerThread, TellsAndWaitsForTheEndOfEachJobAndStartsAgainAfterStopping) {
     EXPECT_EQ(done, 3);
 }
 
+TEST(WorkerThread, OneThatLooksForItsNextJobDoesEachInOrderWhetherItComesWhileItLooksOrAfterItSleeps) {
+    std::string done;
+    {
+        WorkerThread worker(WorkerThread::AtStop::Finish, 20ms);
+        worker.Wait(worker.Add([&] { done += "0"; }));
+        // While it looks, and once it has gone to sleep.
+        worker.Add([&] { done += "1"; });
+        std::this_thread::sleep_for(5ms);
+        worker.Wait(worker.Add([&] { done += "2"; }));
+        std::this_thread::sleep_for(60ms);
+        worker.Add([&] { done += "3"; });
+        worker.Add([&] { done += "4"; });
+    }
+    EXPECT_EQ(done, "01234");
+}
+
 }
 }

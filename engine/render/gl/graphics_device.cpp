@@ -1,5 +1,6 @@
 #include "engine/render/gl/graphics_device.h"
 
+#include "engine/core/log.h"
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/gl/kept_vertex_cache.h"
 #include "engine/render/gl/programs.h"
@@ -13,9 +14,14 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <ctime>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -126,11 +132,361 @@ bool LookFor(Done done) {
     return true;
 }
 
+bool IsSignalled(GLsync fence) {
+    return glClientWaitSync(fence, 0, 0) != GL_TIMEOUT_EXPIRED;
+}
+
+/// Waits until the driver has done what came before `fence`, looking first.
+void AwaitFence(GLsync fence) {
+    if (!LookFor([fence] { return IsSignalled(fence); }))
+        glClientWaitSync(fence, 0, GL_TIMEOUT_IGNORED);
+}
+
+/// A frame of the screen whose perspective draws hand the driver more triangles than this may be drawn by two threads
+/// at once, each its own part of the screen, since the driver sets up each triangle on the thread that calls it. Fewer
+/// are not worth the second thread's hand-over.
+constexpr int SPLIT_TRIANGLES = 4000;
+/// The driver bins triangles in tiles of this many pixels a side: the parts meet on a tile's edge, so that no tile is
+/// filled by both.
+constexpr int TILE = 64;
+
+/// How many threads draw a large frame in perspective, from `QUORBEL_DRAWING_THREADS`: "1" for one, as where the
+/// driver gives no second context, and "2" for two always, the device waiting for the second where it is not looking
+/// for the frame yet, which measures and tests them one beside the other; otherwise two where the second is ready.
+enum class Threads { One, Two, AsReady };
+
+Threads DrawingThreads() {
+    const char* value = std::getenv("QUORBEL_DRAWING_THREADS");
+    const std::string_view chosen = value ? value : "";
+    return chosen == "1" ? Threads::One : chosen == "2" ? Threads::Two : Threads::AsReady;
+}
+
+/// A second thread draws part of a large frame where the device's set-up of it takes this share of the time between
+/// frames or more, so that the frames wait for it.
+constexpr double WAITED_FOR = 0.75;
+
+/// An average of the last few: `sample` counts for a quarter.
+double Averaged(double average, double sample) {
+    return average > 0 ? average * 0.75 + sample * 0.25 : sample;
+}
+
+/// The processor time that the calling thread has taken, in seconds.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+/// What a context draws the batches with: its programs, and its vertex arrays over the device's buffers.
+struct Drawer {
+    Programs& programs;
+    unsigned layout, keptLayout;
+};
+
+/// Draws the batches of `part` of the surface, the rest of each scissored out.
+void DrawPart(const Batches& batches, std::span<const Mat4> views, PixelRect surface, Widening widening, PixelRect part,
+              const Drawer& drawer) {
+    bool keptBound = false;
+    for (const Pass& pass : batches.passes) {
+        const PixelRect area = pass.area.Intersection(part);
+        if (area.Empty())
+            continue;
+        // Depth and stencil are each context's own, and last no longer than a pass: of a pass over the whole surface,
+        // all of them is cleared, which the driver does at a fraction of the cost of clearing a part.
+        if (NeedsDepthOrStencil(pass))
+            ClearDepthAndStencil(pass.area.Contains(surface) ? surface : area);
+        for (const Batch& batch : pass.batches) {
+            const PixelRect scissor = batch.state.scissor.Intersection(area);
+            if (scissor.Empty() || (!batch.clear && batch.indexCount == 0))
+                continue;
+            Scissor(scissor);
+            if (batch.clear) {
+                const Pixel colour = *batch.clear;
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glClearColor(float(colour.r) / 255, float(colour.g) / 255, float(colour.b) / 255,
+                             float(colour.a) / 255);
+                glClear(GL_COLOR_BUFFER_BIT);
+                continue;
+            }
+            Apply(batch.state);
+            if (batch.view >= 0 && !keptBound) {
+                glBindVertexArray(drawer.keptLayout);
+                SeeThrough(widening, surface);
+            } else if (batch.view < 0 && keptBound) {
+                glBindVertexArray(drawer.layout);
+                SeeThrough({}, surface);
+            }
+            keptBound = batch.view >= 0;
+            if (batch.view >= 0) {
+                const Mat4 toClip = Shrunk(views[size_t(batch.view)], widening);
+                drawer.programs.Use(batch, &toClip);
+            } else
+                drawer.programs.Use(batch);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, batch.alphaMap);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                           Offset(batch.firstIndex * sizeof(uint32_t)));
+        }
+    }
+    if (keptBound) {
+        glBindVertexArray(drawer.layout);
+        SeeThrough({}, surface);
+    }
+}
+
+int PerspectiveTriangles(const Batches& batches) {
+    int triangles = 0;
+    for (const Pass& pass : batches.passes)
+        for (const Batch& batch : pass.batches)
+            if (batch.view >= 0)
+                triangles += int(batch.indexCount / 3);
+    return triangles;
+}
+
+/// One part of a frame that the device prepared, to be drawn into the screen's picture once the driver has filled what
+/// `before` marks in the device's context.
+struct PartOrder {
+    const Batches* batches = nullptr;
+    std::span<const Mat4> views;
+    PixelRect surface, part;
+    Widening widening;
+    unsigned screenTexture = 0;
+    const KeptVertexCache* kept = nullptr;
+    unsigned vertices = 0;
+    GLsync before = nullptr;
+};
+
+/// The batches of `all` that reach `part`, each with only the pieces that touch it, into `out`, whose memory is taken
+/// again: the driver sets up every triangle that it is handed, and drops one that lies outside the scissor only after
+/// its corners. The order of what is left stays.
+void TakeTouching(const Batches& all, PixelRect part, Batches& out) {
+    out.indices.clear();
+    out.passes.clear();
+    for (const Pass& pass : all.passes) {
+        const PixelRect area = pass.area.Intersection(part);
+        if (area.Empty())
+            continue;
+        Pass& taken = out.passes.emplace_back(pass.area);
+        for (const Batch& batch : pass.batches) {
+            const PixelRect scissor = batch.state.scissor.Intersection(area);
+            if (scissor.Empty())
+                continue;
+            Batch& copy = taken.batches.emplace_back(batch);
+            copy.firstIndex = uint32_t(out.indices.size());
+            const uint32_t end = batch.firstIndex + batch.indexCount;
+            for (auto piece = std::ranges::lower_bound(all.pieces, batch.firstIndex, {}, &PieceIndices::firstIndex);
+                 piece != all.pieces.end() && piece->firstIndex < end; ++piece)
+                if (piece->bounds.Overlaps(scissor))
+                    out.indices.insert(out.indices.end(), all.indices.begin() + piece->firstIndex,
+                                       all.indices.begin() + piece->firstIndex + piece->indexCount);
+            copy.indexCount = uint32_t(out.indices.size()) - copy.firstIndex;
+        }
+    }
+}
+
+/// What a context keeps to draw its part of a frame: the part's batches, and a buffer of this context for their
+/// indices.
+struct PartDrawing {
+    PartDrawing() = default;
+    PartDrawing(const PartDrawing&) = delete;
+    /// In the context that made it.
+    ~PartDrawing() { glDeleteBuffers(1, &indices); }
+
+    /// Draws the part; gives the processor time that handing it to the driver took, in seconds.
+    double Draw(const PartOrder& order, Programs& programs);
+
+    Batches batches;
+    unsigned indices = 0;
+    size_t indexRoom = 0;
+};
+
+double PartDrawing::Draw(const PartOrder& order, Programs& programs) {
+    const double start = ThreadSeconds();
+    TakeTouching(*order.batches, order.part, batches);
+    if (!indices)
+        glGenBuffers(1, &indices);
+    // The buffers may have been made anew since the last part: vertex arrays made now read them as they stand.
+    GLuint layouts[2];
+    glGenVertexArrays(2, layouts);
+    glBindVertexArray(layouts[0]);
+    glBindBuffer(GL_ARRAY_BUFFER, order.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    DescribePlanVertices();
+    Stream(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(batches.indices)), indexRoom);
+    order.kept->Describe(layouts[1], indices);
+    glBindVertexArray(layouts[0]);
+    SeeThrough({}, order.surface);
+    DrawPart(batches, order.views, order.surface, order.widening, order.part, {programs, layouts[0], layouts[1]});
+    // Nothing of the device's textures or buffers is held here until the next part.
+    glBindVertexArray(0);
+    glDeleteVertexArrays(2, layouts);
+    for (GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
+        glActiveTexture(unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    return ThreadSeconds() - start;
+}
+
+/// The left part of the screen in a large frame in perspective, drawn beside the rest by a second context on a thread
+/// of its own, straight into the screen's picture: its framebuffer, its depth and stencil and its vertex arrays are its
+/// own, the picture, the buffers and the textures shared, and it compiles programs of its own, whose uniforms are
+/// theirs. The device's thread draws the right part meanwhile, and waits until this thread has handed its part to the
+/// driver, so that the batches and buffers can be made anew.
+///
+/// A thread woken once the machine's cores are all taken may wait for one a millisecond or more, longer than the
+/// device takes to set a frame up. So the thread is woken as a frame is handed over, and looks for it on its core
+/// until the device offers it; where it is not looking by then, the device draws the frame whole.
+class LeftPart {
+public:
+    /// Makes the context, on the device's thread, where the window's is current. Throws Error.
+    explicit LeftPart(Window& window);
+    /// Frees the context and its window, on the device's thread, once this thread has let go of it.
+    ~LeftPart();
+
+    /// Wakes the thread, which looks for frame `frame` from then on, for a while or, `patient`, until it is offered.
+    void Expect(uint64_t frame, bool patient);
+    /// Hands the thread the part of frame `frame`, if it is looking for it or, `always`, whenever it comes to it; if
+    /// not, it won't take it later either.
+    bool Offer(uint64_t frame, const PartOrder& order, bool always);
+    /// After Offer: takes the part back and gives true if the thread has not begun it, unless `always`, or waits until
+    /// the thread has handed it to the driver, or has stopped looking without it.
+    bool TakeBackOrAwait(uint64_t frame, bool always);
+
+    /// Of the part handed to the driver last, read on the device's thread after TakeBackOrAwait: what it threw, the
+    /// processor time that it took, and where it ends, signalled once it is filled, which the device takes over.
+    std::exception_ptr failure;
+    double seconds = 0;
+    GLsync drawn = nullptr;
+
+private:
+    static constexpr uint64_t OFFERED = 1, TAKEN = 2, KEPT = 3;
+    static uint64_t Slot(uint64_t frame, uint64_t state) { return frame * 4 + state; }
+
+    void Look(uint64_t frame, bool patient);
+    void Draw(const PartOrder& order);
+
+    std::unique_ptr<SharedContext> m_context;
+    /// Its frames come one by one, soon after each other while it draws, and their parts are short.
+    WorkerThread m_thread{WorkerThread::AtStop::Finish, LOOKING};
+    /// The last look and the frame that it is for, on the device's thread.
+    std::uint64_t m_job = 0, m_expected = 0;
+    /// The frame that the thread looks for, or 0; and the frame offered with what became of the offer.
+    std::atomic<uint64_t> m_looking = 0, m_slot = 0;
+    PartOrder m_order; ///< Written before the offer, read after it is taken.
+    /// On the thread alone.
+    std::optional<Programs> m_programs;
+    std::optional<PartDrawing> m_drawing;
+    std::optional<Framebuffer> m_target;
+    unsigned m_targetTexture = 0;
+    PixelRect m_targetSize;
+};
+
+LeftPart::LeftPart(Window& window) : m_context(window.MakeShared()) {
+    m_thread.Add([this] {
+#ifdef __GLIBC__
+        pthread_setname_np(pthread_self(), "quorbel-device2");
+#endif
+        m_context->UseHere();
+        glDisable(GL_DITHER);
+        glEnable(GL_SCISSOR_TEST);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        m_programs.emplace();
+        m_drawing.emplace();
+    });
+}
+
+LeftPart::~LeftPart() {
+    // A look for a frame that never came ends.
+    m_slot.store(UINT64_MAX);
+    m_thread.Add([this] {
+        m_target.reset();
+        m_drawing.reset();
+        m_programs.reset();
+        m_context->LetGo();
+    });
+    m_thread.Stop();
+}
+
+void LeftPart::Expect(uint64_t frame, bool patient) {
+    m_expected = frame;
+    m_job = m_thread.Add([this, frame, patient] { Look(frame, patient); });
+}
+
+bool LeftPart::Offer(uint64_t frame, const PartOrder& order, bool always) {
+    if (always && m_expected != frame)
+        Expect(frame, true);
+    if (!always && m_looking.load() != frame) {
+        m_slot.store(Slot(frame, KEPT));
+        return false;
+    }
+    m_order = order;
+    m_slot.store(Slot(frame, OFFERED), std::memory_order_release);
+    return true;
+}
+
+bool LeftPart::TakeBackOrAwait(uint64_t frame, bool always) {
+    uint64_t offered = Slot(frame, OFFERED);
+    if (!always && m_slot.compare_exchange_strong(offered, Slot(frame, KEPT)))
+        return true;
+    if (!LookFor([this] { return m_thread.HasEnded(m_job); }))
+        m_thread.Wait(m_job);
+    // A look that ended before the offer came leaves it to the device.
+    offered = Slot(frame, OFFERED);
+    return m_slot.compare_exchange_strong(offered, Slot(frame, KEPT));
+}
+
+void LeftPart::Look(uint64_t frame, bool patient) {
+    m_looking.store(frame);
+    // The device decides soon after the hand-over; a frame whose hand-over failed is never decided.
+    const auto end = std::chrono::steady_clock::now() + 2 * LOOKING;
+    for (;;) {
+        uint64_t slot = m_slot.load(std::memory_order_acquire);
+        if (slot == Slot(frame, OFFERED)) {
+            if (m_slot.compare_exchange_strong(slot, Slot(frame, TAKEN), std::memory_order_acquire))
+                Draw(m_order);
+            break;
+        }
+        if (slot >= Slot(frame, KEPT) || (!patient && std::chrono::steady_clock::now() >= end))
+            break;
+        if (patient && std::chrono::steady_clock::now() >= end)
+            std::this_thread::yield();
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    m_looking.store(0);
+}
+
+void LeftPart::Draw(const PartOrder& order) {
+    try {
+        if (order.before)
+            AwaitFence(order.before);
+        // The framebuffer is as wide as its depth and stencil, which reach a little beyond the part, so that they
+        // are made anew only where the column moves far; the scissor leaves out what lies beyond it.
+        const int least = order.part.Right();
+        if (!m_target || m_targetTexture != order.screenTexture || m_targetSize.height != order.surface.height ||
+            m_targetSize.width < least || m_targetSize.width > least + 4 * TILE) {
+            m_target.reset();
+            m_targetSize = {0, 0, std::min(least + 2 * TILE, order.surface.width), order.surface.height};
+            m_target.emplace(order.screenTexture, m_targetSize.width, m_targetSize.height);
+            m_targetTexture = order.screenTexture;
+        }
+        m_target->Bind(std::ranges::any_of(order.batches->passes, NeedsDepthOrStencil));
+        seconds = m_drawing->Draw(order, *m_programs);
+        drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+}
+
 }
 
 /// The device's own state, on its thread.
 struct GraphicsDevice::Gl {
-    Gl();
+    explicit Gl(Window& window);
     ~Gl();
 
     /// Waits for the driver's answers only, never for what it draws, and brings what the plan points to into the
@@ -138,6 +494,16 @@ struct GraphicsDevice::Gl {
     void Prepare(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats);
     /// Draws what was prepared last.
     void Submit();
+    /// Draws it in two parts at once, the left by the second context, `always` or where the second thread is ready;
+    /// false when it isn't.
+    bool SubmitSplit(bool always);
+    /// Makes the second context once a frame has wanted it.
+    void MakeLeftPartIfWanted();
+    /// Moves the column between the parts towards where each takes as long to hand over as the other.
+    void Balance(double leftSeconds, double rightSeconds);
+    /// Waits until the left parts handed over are filled: before this context fills what they may have filled, or
+    /// writes into a texture that they may read.
+    void AwaitLeftPart();
     void CopyScreenToWindow();
     void LetGoOfDeletedTextures();
     /// Lets the driver fill what it has set up, and marks where that ends.
@@ -167,9 +533,32 @@ struct GraphicsDevice::Gl {
     std::optional<Framebuffer> drawnInto;
     /// Signalled once what was flushed before the last flush, and then the last, is drawn.
     GLsync beforeLast = nullptr, last = nullptr;
+
+    Window& window;
+    /// Whether what was prepared last is a frame of the screen whose perspective draws are large, and whether two
+    /// threads would draw it sooner than one.
+    bool large = false, splitWorthy = false;
+    Threads threads = Threads::AsReady; ///< As asked when it was prepared.
+    /// The real time between hand-overs of the screen, and the processor time of the device's set-up of a large frame
+    /// (of both parts where it was drawn in two), each averaged over the last few, in seconds: a second thread is worth
+    /// its memory and its looking only where the frames wait for the set-up.
+    std::optional<std::chrono::steady_clock::time_point> lastScreenAt;
+    double screenInterval = 0, setUpSeconds = 0;
+    /// Made when first needed; none where the driver gives no second context.
+    std::unique_ptr<LeftPart> left;
+    bool noSecondContext = false, wantLeft = false;
+    /// Frames of the screen handed over, and whether the last was worth drawing in two parts.
+    uint64_t screenFrames = 0;
+    bool lastScreenWorthy = false;
+    std::optional<PartDrawing> rightDrawing;
+    /// Signalled once the left part before the last, and then the last, is filled.
+    GLsync leftBeforeLast = nullptr, leftLast = nullptr;
+    /// Where the screen's parts meet in the next frame drawn in two, and where they met in the last frame of the
+    /// screen, or 0 if it was drawn whole.
+    int nextColumn = 0, column = 0;
 };
 
-GraphicsDevice::Gl::Gl() {
+GraphicsDevice::Gl::Gl(Window& window) : window(window) {
     // The copy to the window is drawn as a picture that fills it, by the program of plain pictures, whose vertex stage
     // the driver has then compiled already.
     constexpr PlanVertex WHOLE[] = {{-1, -1, 0, 1, 0, 0, 255, 255, 255, 255},
@@ -197,9 +586,14 @@ GraphicsDevice::Gl::Gl() {
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    // The second context's filling may read the texture still.
+    transfer.BeforeWriting([this] { AwaitLeftPart(); });
 }
 
 GraphicsDevice::Gl::~Gl() {
+    AwaitLeftPart();
+    left.reset();
+    rightDrawing.reset();
     textures.ReadEverythingBack();
     glDeleteSync(beforeLast);
     glDeleteSync(last);
@@ -219,8 +613,21 @@ void GraphicsDevice::Gl::CatchUp(bool perspective) {
     for (GLsync* fence : {&beforeLast, perspective ? nullptr : &last}) {
         if (!fence || !*fence)
             continue;
-        if (!LookFor([fence] { return glClientWaitSync(*fence, 0, 0) != GL_TIMEOUT_EXPIRED; }))
-            glClientWaitSync(*fence, 0, GL_TIMEOUT_IGNORED);
+        AwaitFence(*fence);
+        glDeleteSync(std::exchange(*fence, nullptr));
+    }
+    // The second context holds no more frames than this one.
+    if (leftBeforeLast) {
+        AwaitFence(leftBeforeLast);
+        glDeleteSync(std::exchange(leftBeforeLast, nullptr));
+    }
+}
+
+void GraphicsDevice::Gl::AwaitLeftPart() {
+    for (GLsync* fence : {&leftBeforeLast, &leftLast}) {
+        if (!*fence)
+            continue;
+        AwaitFence(*fence);
         glDeleteSync(std::exchange(*fence, nullptr));
     }
 }
@@ -267,49 +674,103 @@ void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::spa
 }
 
 void GraphicsDevice::Gl::Submit() {
-    bool keptBound = false;
-    for (const Pass& pass : batches.passes) {
-        if (NeedsDepthOrStencil(pass))
-            ClearDepthAndStencil(pass.area);
-        for (const Batch& batch : pass.batches) {
-            Scissor(batch.state.scissor.Intersection(pass.area));
-            if (batch.clear) {
-                const Pixel colour = *batch.clear;
-                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-                glClearColor(float(colour.r) / 255, float(colour.g) / 255, float(colour.b) / 255,
-                             float(colour.a) / 255);
-                glClear(GL_COLOR_BUFFER_BIT);
-                continue;
-            }
-            Apply(batch.state);
-            if (batch.view >= 0 && !keptBound) {
-                kept->Bind();
-                SeeThrough(widening, surface);
-            } else if (batch.view < 0 && keptBound) {
-                glBindVertexArray(layout);
-                SeeThrough({}, surface);
-            }
-            keptBound = batch.view >= 0;
-            if (batch.view >= 0) {
-                const Mat4 toClip = Shrunk(views[size_t(batch.view)], widening);
-                programs.Use(batch, &toClip);
-            } else
-                programs.Use(batch);
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, batch.alphaMap);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, batch.texture);
-            glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
-                           Offset(batch.firstIndex * sizeof(uint32_t)));
-        }
+    if (splitWorthy && SubmitSplit(threads == Threads::Two))
+        return;
+    // Whatever this context fills must come after what the second filled.
+    AwaitLeftPart();
+    const double start = ThreadSeconds();
+    DrawPart(batches, views, surface, widening, surface, {programs, layout, kept->Layout()});
+    if (large)
+        setUpSeconds = Averaged(setUpSeconds, ThreadSeconds() - start);
+    column = 0;
+}
+
+bool GraphicsDevice::Gl::SubmitSplit(bool always) {
+    if (!left) {
+        // Made once this frame is sent, so that no frame waits for it.
+        wantLeft = !noSecondContext;
+        if (always)
+            MakeLeftPartIfWanted();
+        if (!left)
+            return false;
     }
-    if (keptBound) {
+    if (surface.width < 2 * TILE)
+        return false;
+    if (nextColumn <= 0 || nextColumn >= surface.width)
+        nextColumn = std::max(TILE, surface.width / 2 / TILE * TILE);
+    // Where the column moves, the part that grows waits until the other context has filled what it filled there last:
+    // so the column stays where it was until that is done.
+    int at = nextColumn;
+    if (column && ((at > column && last && !IsSignalled(last)) || (at < column && leftLast && !IsSignalled(leftLast))))
+        at = column;
+    const PixelRect leftPart{0, 0, at, surface.height}, rightPart{at, 0, surface.width - at, surface.height};
+    const PartOrder order{.batches = &batches,
+                          .views = views,
+                          .surface = surface,
+                          .part = leftPart,
+                          .widening = widening,
+                          .screenTexture = screenTexture,
+                          .kept = &*kept,
+                          .vertices = vertices,
+                          .before = at > column ? last : nullptr};
+    if (!left->Offer(screenFrames, order, always))
+        return false;
+    if (at < column)
+        AwaitLeftPart();
+    if (!rightDrawing)
+        rightDrawing.emplace();
+    PartOrder right = order;
+    right.part = rightPart;
+    const double rightSeconds = rightDrawing->Draw(right, programs);
+    if (left->TakeBackOrAwait(screenFrames, always)) {
+        // The thread was not there to take it after all.
+        AwaitLeftPart();
+        rightDrawing->Draw(order, programs);
         glBindVertexArray(layout);
-        SeeThrough({}, surface);
+        column = 0;
+        return true;
+    }
+    glBindVertexArray(layout);
+    glDeleteSync(leftBeforeLast);
+    leftBeforeLast = std::exchange(leftLast, std::exchange(left->drawn, nullptr));
+    if (left->failure)
+        std::rethrow_exception(std::exchange(left->failure, nullptr));
+    column = at;
+    setUpSeconds = Averaged(setUpSeconds, left->seconds + rightSeconds);
+    Balance(left->seconds, rightSeconds);
+    return true;
+}
+
+void GraphicsDevice::Gl::MakeLeftPartIfWanted() {
+    if (!std::exchange(wantLeft, false) || left || noSecondContext)
+        return;
+    try {
+        left = std::make_unique<LeftPart>(window);
+        Log::Info("Large frames in perspective are drawn by two threads from now on");
+    } catch (const Error& error) {
+        noSecondContext = true;
+        Log::Warning("The screen is drawn by one thread: {}", error.what());
     }
 }
 
+void GraphicsDevice::Gl::Balance(double leftSeconds, double rightSeconds) {
+    const double total = leftSeconds + rightSeconds;
+    if (total <= 0)
+        return;
+    // Taking each part's cost as spread evenly over its columns, where half of the whole would fall; half way there,
+    // so that a frame that differs does not throw it about.
+    const double half = total / 2;
+    if (std::abs(leftSeconds - rightSeconds) < total / 10)
+        return;
+    const double balanced = leftSeconds > half
+                                ? column * half / leftSeconds
+                                : column + (surface.width - column) * (half - leftSeconds) / rightSeconds;
+    const int moved = column + int(std::lround((balanced - column) / 2 / TILE)) * TILE;
+    nextColumn = std::clamp(moved, TILE, (surface.width - 1) / TILE * TILE);
+}
+
 void GraphicsDevice::Gl::CopyScreenToWindow() {
+    AwaitLeftPart();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenArea.width, screenArea.height);
     glDisable(GL_SCISSOR_TEST);
@@ -364,7 +825,7 @@ GraphicsDevice::GraphicsDevice(Window& window) : m_window(window) {
         pthread_setname_np(pthread_self(), "quorbel-device");
 #endif
         m_window.UseHere();
-        m_gl = std::make_unique<Gl>();
+        m_gl = std::make_unique<Gl>(m_window);
     });
 }
 
@@ -393,7 +854,21 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             gl.screen.emplace(gl.screenTexture, gl.screenArea.width, gl.screenArea.height);
         }
+        const auto now = std::chrono::steady_clock::now();
+        if (gl.lastScreenAt)
+            gl.screenInterval =
+                Averaged(gl.screenInterval, std::chrono::duration<double>(now - *gl.lastScreenAt).count());
+        gl.lastScreenAt = now;
+        // Woken now, the second thread is likely to be looking for the frame once it is prepared.
+        const Threads threads = gl.threads = DrawingThreads();
+        ++gl.screenFrames;
+        if (gl.left && gl.lastScreenWorthy)
+            gl.left->Expect(gl.screenFrames, threads == Threads::Two);
         gl.Prepare(*gl.screen, plan, areas, stats);
+        gl.large = PerspectiveTriangles(gl.batches) > SPLIT_TRIANGLES;
+        gl.splitWorthy = gl.lastScreenWorthy =
+            gl.large && threads != Threads::One &&
+            (threads == Threads::Two || (gl.setUpSeconds > 0 && gl.setUpSeconds >= WAITED_FOR * gl.screenInterval));
     });
     Post([this] { m_gl->Submit(); });
 }
@@ -412,8 +887,11 @@ void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats
             });
             return pixels;
         });
+        // The second context's filling may read the texture still.
+        gl.AwaitLeftPart();
         gl.drawnInto.emplace(handle, area.width, area.height);
         gl.Prepare(*gl.drawnInto, plan, {&area, 1}, stats);
+        gl.large = gl.splitWorthy = false;
     });
     Post([this] {
         m_gl->Submit();
@@ -424,6 +902,7 @@ void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats
 Bitmap GraphicsDevice::ReadScreen() {
     Bitmap picture;
     Run([&] {
+        m_gl->AwaitLeftPart();
         m_gl->screen->Bind();
         picture = PixelTransfer::Download(m_gl->screenArea.width, m_gl->screenArea.height);
     });
@@ -434,6 +913,7 @@ void GraphicsDevice::Send(bool show) {
     Post([this, show] {
         // The driver's filling threads start on what it has set up, while it sets up what comes next.
         m_gl->Flush();
+        m_gl->MakeLeftPartIfWanted();
         if (show) {
             // The copy reads the picture once it is drawn, and the present waits for the copy: only the device's
             // thread waits for them.

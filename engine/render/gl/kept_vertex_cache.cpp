@@ -200,9 +200,13 @@ void KeptVertexCache::Repack(uint32_t capacity) {
     m_free = 0;
     m_rooms.clear();
 
-    glBindVertexArray(m_layout);
+    Describe(m_layout, m_indices);
+}
+
+void KeptVertexCache::Describe(unsigned layout, unsigned indices) const {
+    glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     // The place and where it lies among the tones' edges go as one attribute, which the driver fetches at once; the
     // colours as whole numbers, which the program takes apart once it has picked one.
     static_assert(offsetof(Placed, between) == offsetof(Placed, x) + 3 * sizeof(float));
@@ -212,10 +216,6 @@ void KeptVertexCache::Repack(uint32_t capacity) {
         glDisableVertexAttribArray(attribute);
     for (GLuint attribute : {0u, 4u})
         glEnableVertexAttribArray(attribute);
-}
-
-void KeptVertexCache::Bind() const {
-    glBindVertexArray(m_layout);
 }
 
 }

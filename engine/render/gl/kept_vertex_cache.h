@@ -29,8 +29,11 @@ public:
     /// Makes what the plan draws ready, and says for each of its kept draws where its vertices start. Changes which
     /// vertex array and array buffer are bound.
     std::vector<uint32_t> Prepare(const Plan& plan);
-    /// Binds the vertex array that reads the copies.
-    void Bind() const;
+    /// The vertex array that reads the copies.
+    unsigned Layout() const { return m_layout; }
+    /// Binds `layout`, a vertex array of this context or another that shares the copies' buffer, and points it at them
+    /// as they stand, and at `indices`.
+    void Describe(unsigned layout, unsigned indices) const;
 
 private:
     struct Copy {

@@ -117,6 +117,8 @@ bool PixelTransfer::Upload(unsigned texture, int x, int y, const PixelView& sour
     std::vector<Pixel> strip(size_t(stripRows) * size_t(area.width));
     uint32_t commonAlpha = 0xFF;
 
+    if (m_beforeWriting)
+        m_beforeWriting();
     glBindTexture(GL_TEXTURE_2D, texture);
     for (int first = area.y; first < area.Top(); first += stripRows) {
         const int rows = std::min(stripRows, area.Top() - first);

@@ -3,6 +3,7 @@
 #include "engine/render/pixel_rect.h"
 #include "engine/render/pixel_view.h"
 
+#include <functional>
 #include <optional>
 
 namespace Quorbel::Drawing {
@@ -26,9 +27,12 @@ public:
 
     /// The pixels uploaded since the last call.
     int TakeUploadCount();
+    /// Called before pixels are written into a texture that may be read meanwhile elsewhere than by this context.
+    void BeforeWriting(std::function<void()> call) { m_beforeWriting = std::move(call); }
 
 private:
     unsigned m_format;
+    std::function<void()> m_beforeWriting;
     int m_uploaded = 0;
 };
 

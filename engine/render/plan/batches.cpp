@@ -96,6 +96,7 @@ void Join(std::vector<Group>& groups, const Plan& plan, const PlacedPiece& place
 void AddIndices(Batches& out, const Plan& plan, const Piece& piece, uint32_t base) {
     const auto indices = std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount);
     const size_t at = out.indices.size();
+    out.pieces.push_back({uint32_t(at), piece.indexCount, piece.bounds});
     out.indices.resize(at + indices.size());
     std::ranges::transform(indices, out.indices.begin() + ptrdiff_t(at),
                            [base](uint32_t index) { return base + index; });
@@ -183,6 +184,7 @@ void Batches::Clear() {
     vertices.clear();
     indices.clear();
     passes.clear();
+    pieces.clear();
 }
 
 void MakeBatches(Batches& out, const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,

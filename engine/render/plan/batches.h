@@ -46,10 +46,18 @@ struct Pass {
     std::vector<Batch> batches;
 };
 
+/// Where one piece's triangles lie among the indices, and every pixel that they may touch.
+struct PieceIndices {
+    uint32_t firstIndex = 0, indexCount = 0;
+    PixelRect bounds;
+};
+
 struct Batches {
     std::vector<PlanVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Pass> passes;
+    /// Of every piece, in the order of the indices: a part of the surface needs only the pieces that touch it.
+    std::vector<PieceIndices> pieces;
 
     int DrawCalls() const;
     /// Empties them and keeps their memory.

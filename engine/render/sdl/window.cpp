@@ -109,6 +109,37 @@ void Window::LetGo() {
     SDL_TLSCleanup();
 }
 
+std::unique_ptr<SharedContext> Window::MakeShared() {
+    // Of the same kind as the window's, which the attributes still describe.
+    SDL_Window* hidden = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    void* context = hidden ? SDL_GL_CreateContext(hidden) : nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    // Making it made it current here.
+    SDL_GL_MakeCurrent(m_window, m_context);
+    if (!context) {
+        const std::string reason = SDL_GetError();
+        if (hidden)
+            SDL_DestroyWindow(hidden);
+        throw Error(Format("This machine offers no second OpenGL ES 3 context to draw with ({}).", reason));
+    }
+    return std::unique_ptr<SharedContext>(new SharedContext(hidden, context));
+}
+
+SharedContext::~SharedContext() {
+    SDL_GL_DeleteContext(m_context);
+    SDL_DestroyWindow(m_window);
+}
+
+void SharedContext::UseHere() {
+    SDL_GL_MakeCurrent(m_window, m_context);
+}
+
+void SharedContext::LetGo() {
+    SDL_GL_MakeCurrent(m_window, nullptr);
+    SDL_TLSCleanup();
+}
+
 void Window::Close() {
     if (m_context)
         SDL_GL_DeleteContext(m_context);

@@ -1,12 +1,36 @@
 #pragma once
 
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 
 struct SDL_Window;
 
 namespace Quorbel::Drawing {
+
+/// A second context that shares the window's buffers, textures, programs and fences, so that another thread can draw
+/// beside the window's. Its surface is a hidden window of one pixel of its own, since a window's surface may be current
+/// on one thread at a time. Framebuffers and vertex arrays are each context's own.
+class SharedContext {
+public:
+    /// Must be current on no thread.
+    ~SharedContext();
+    SharedContext(const SharedContext&) = delete;
+    SharedContext& operator=(const SharedContext&) = delete;
+
+    /// Makes it current on the calling thread.
+    void UseHere();
+    /// Leaves it current on no thread, on the one that it was current on, which ends after.
+    void LetGo();
+
+private:
+    friend class Window;
+    SharedContext(SDL_Window* window, void* context) : m_window(window), m_context(context) {}
+
+    SDL_Window* m_window;
+    void* m_context;
+};
 
 /// An OpenGL ES 3 context and the window that it belongs to. Making them loads the graphics driver, which is slow, so
 /// that is a step of its own, which may be taken on another thread while this one goes on with other work.
@@ -31,6 +55,10 @@ public:
     /// Leaves the context current on no thread, on the one that it was current on, which ends after; not the thread
     /// that started the video.
     void LetGo();
+
+    /// Makes a context that shares this one's objects, on the thread where this one is current, which it stays. Throws
+    /// Error, in plain words.
+    std::unique_ptr<SharedContext> MakeShared();
 
     bool IsShown() const { return m_shown; }
     /// Brings the back buffer to the display, on the thread that the context is current on.

@@ -1,0 +1,132 @@
+#include "tests/engine/render/drawing_fixture.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace Quorbel {
+namespace {
+
+/// A large frame in perspective is drawn by two threads, each its own part of the screen: every picture must be the
+/// same to the byte as one thread draws it.
+class FrameInTwoParts : public DrawingTest {
+protected:
+    FrameInTwoParts() {
+        camera->orthographic = false;
+        SceneObject::Create("key")->Add<Light>()->Owner()->SetEuler({20, 30, 0});
+    }
+    ~FrameInTwoParts() override { unsetenv("QUORBEL_DRAWING_THREADS"); }
+
+    static Ref<Material> Lit(Color color, int queue = -1) {
+        auto material = Material::Create({}, color);
+        material->solid = queue < 0;
+        material->lit = true;
+        material->renderQueue = queue;
+        return material;
+    }
+
+    /// A wavy sheet of `columns` by `rows` quads over `size`, its lower left corner at `corner`, each of its triangles
+    /// about a pixel or two across on the screen.
+    static Ref<Mesh> Sheet(Vec2 corner, Vec2 size, int columns, int rows, float depth) {
+        auto mesh = Make<Mesh>();
+        for (int row = 0; row <= rows; ++row)
+            for (int column = 0; column <= columns; ++column) {
+                const float x = corner.x + size.x * float(column) / float(columns),
+                            y = corner.y + size.y * float(row) / float(rows);
+                mesh->vertices.Add({x, y, depth + std::sin(x * 1.7f) * std::cos(y * 1.3f)});
+            }
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                const int first = row * (columns + 1) + column;
+                for (int corner : {0, columns + 1, columns + 2, 0, columns + 2, 1})
+                    mesh->triangles.Add(first + corner);
+            }
+        mesh->RecalculateNormals();
+        return mesh;
+    }
+
+    static Ref<MeshRenderer> Show(Ref<Mesh> mesh, Ref<Material> material, Ref<SceneObject> parent) {
+        auto renderer = SceneObject::Create("sheet", parent)->Add<MeshRenderer>();
+        renderer->mesh = std::move(mesh);
+        renderer->materials = {std::move(material)};
+        return renderer;
+    }
+
+    /// Pixels in which two pictures differ.
+    static int Differing(const Bitmap& a, const Bitmap& b) {
+        if (a.width != b.width || a.height != b.height)
+            return -1;
+        int differing = 0;
+        for (size_t index = 0; index < a.pixels.size(); ++index)
+            differing += a.pixels[index] != b.pixels[index];
+        return differing;
+    }
+};
+
+TEST_F(FrameInTwoParts, EveryPictureIsTheSameToTheByteAsOneThreadDrawsIt) {
+    // Sheets side by side across the whole screen, each a part that lies on one side of the column or across it, and
+    // a second layer that passes through the first; a translucent pane across the middle, a hull drawn by its back
+    // faces as an outline is, and a render texture of the same scene. The camera's background is cleared to.
+    const auto scene = SceneObject::Create("scene");
+    const Color SHADES[] = {RED, GREEN, WHITE, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}};
+    for (int tile = 0; tile < 6; ++tile)
+        for (int row = 0; row < 2; ++row)
+            Show(Sheet({-9 + 3 * float(tile), -4 + 4 * float(row)}, {3, 4}, 16, 14, 2), Lit(SHADES[tile]), scene);
+    Show(Sheet({-8, -3}, {16, 6}, 40, 12, 2.3f), Lit({0.5f, 0.5f, 1}), scene);
+    auto outline = Lit({0.1f, 0.1f, 0.1f});
+    outline->cull = FaceCull::Front;
+    Show(Sheet({-2, -2}, {4, 4}, 12, 12, 1.5f), outline, scene);
+    const auto pane = Show(Mesh::Quad({6, 3}), Lit({1, 1, 1, 0.5f}, 3000), scene);
+    pane->SetPosition({0, 0, 1});
+    auto target = RenderTexture::Create(64, 48);
+    auto studio = AddCamera();
+    studio->orthographic = false;
+    studio->targetTexture = target;
+    studio->SetPosition({1, 0, -8});
+    auto flat = Square(GREEN, {0, 0, 0}, 4);
+    flat->Owner()->SetActive(false);
+
+    struct Seen {
+        Bitmap screen, target;
+        int triangles = 0;
+    };
+    const auto play = [&](const char* threads) {
+        setenv("QUORBEL_DRAWING_THREADS", threads, 1);
+        std::vector<Seen> seen;
+        const auto look = [&](DrawStats stats) {
+            seen.push_back({Display::Capture(), target->Pixels(), stats.triangles});
+        };
+        scene->SetActive(true);
+        pane->SetPosition({0, 0, 1});
+        Display::Invalidate();
+        look(Display::Draw());
+        // Redrawn in part: the pane across the column, then at the left alone, then back.
+        for (const float x : {0.5f, -6.0f, 0.0f}) {
+            pane->SetPosition({x, 0.5f, 1});
+            look(Display::Draw());
+        }
+        // A flat frame between large ones, and the whole screen again.
+        scene->SetActive(false);
+        flat->Owner()->SetActive(true);
+        look(Display::Draw());
+        flat->Owner()->SetActive(false);
+        scene->SetActive(true);
+        for (int frame = 0; frame < 4; ++frame) {
+            camera->SetPosition({0.4f * float(frame), 0, -10});
+            look(Display::Draw());
+        }
+        camera->SetPosition({0, 0, -10});
+        return seen;
+    };
+
+    const std::vector<Seen> one = play("1"), two = play("2");
+    ASSERT_EQ(one.size(), two.size());
+    EXPECT_GT(one.front().triangles, 6000);
+    for (size_t frame = 0; frame < one.size(); ++frame) {
+        EXPECT_EQ(Differing(one[frame].screen, two[frame].screen), 0) << frame;
+        EXPECT_EQ(Differing(one[frame].target, two[frame].target), 0) << frame;
+    }
+    EXPECT_FALSE(log.Has("drawn by one thread"));
+}
+
+}
+}
