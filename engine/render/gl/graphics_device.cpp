@@ -170,6 +170,9 @@ double Averaged(double average, double sample) {
     return average > 0 ? average * 0.75 + sample * 0.25 : sample;
 }
 
+/// The second context is freed once this many frames of the screen in a row have had no large perspective draws.
+constexpr uint64_t UNWANTED_FRAMES = 300;
+
 /// The processor time that the calling thread has taken, in seconds.
 double ThreadSeconds() {
     timespec now{};
@@ -497,8 +500,8 @@ struct GraphicsDevice::Gl {
     /// Draws it in two parts at once, the left by the second context, `always` or where the second thread is ready;
     /// false when it isn't.
     bool SubmitSplit(bool always);
-    /// Makes the second context once a frame has wanted it.
-    void MakeLeftPartIfWanted();
+    /// Makes the second context once a frame has wanted it, and frees it once none has for a while.
+    void MakeOrFreeLeftPart();
     /// Moves the column between the parts towards where each takes as long to hand over as the other.
     void Balance(double leftSeconds, double rightSeconds);
     /// Waits until the left parts handed over are filled: before this context fills what they may have filled, or
@@ -550,6 +553,8 @@ struct GraphicsDevice::Gl {
     /// Frames of the screen handed over, and whether the last was worth drawing in two parts.
     uint64_t screenFrames = 0;
     bool lastScreenWorthy = false;
+    /// The last of them that was.
+    uint64_t lastWorthyFrame = 0;
     std::optional<PartDrawing> rightDrawing;
     /// Signalled once the left part before the last, and then the last, is filled.
     GLsync leftBeforeLast = nullptr, leftLast = nullptr;
@@ -690,7 +695,7 @@ bool GraphicsDevice::Gl::SubmitSplit(bool always) {
         // Made once this frame is sent, so that no frame waits for it.
         wantLeft = !noSecondContext;
         if (always)
-            MakeLeftPartIfWanted();
+            MakeOrFreeLeftPart();
         if (!left)
             return false;
     }
@@ -741,7 +746,15 @@ bool GraphicsDevice::Gl::SubmitSplit(bool always) {
     return true;
 }
 
-void GraphicsDevice::Gl::MakeLeftPartIfWanted() {
+void GraphicsDevice::Gl::MakeOrFreeLeftPart() {
+    if (left && screenFrames - lastWorthyFrame > UNWANTED_FRAMES) {
+        // Its programs and the driver's ways of drawing for them take memory that a game after the one in
+        // perspective may need.
+        AwaitLeftPart();
+        left.reset();
+        rightDrawing.reset();
+        Log::Info("Frames are drawn by one thread again");
+    }
     if (!std::exchange(wantLeft, false) || left || noSecondContext)
         return;
     try {
@@ -866,6 +879,8 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
             gl.left->Expect(gl.screenFrames, threads == Threads::Two);
         gl.Prepare(*gl.screen, plan, areas, stats);
         gl.large = PerspectiveTriangles(gl.batches) > SPLIT_TRIANGLES;
+        if (gl.large && threads != Threads::One)
+            gl.lastWorthyFrame = gl.screenFrames;
         gl.splitWorthy = gl.lastScreenWorthy =
             gl.large && threads != Threads::One &&
             (threads == Threads::Two || (gl.setUpSeconds > 0 && gl.setUpSeconds >= WAITED_FOR * gl.screenInterval));
@@ -913,7 +928,7 @@ void GraphicsDevice::Send(bool show) {
     Post([this, show] {
         // The driver's filling threads start on what it has set up, while it sets up what comes next.
         m_gl->Flush();
-        m_gl->MakeLeftPartIfWanted();
+        m_gl->MakeOrFreeLeftPart();
         if (show) {
             // The copy reads the picture once it is drawn, and the present waits for the copy: only the device's
             // thread waits for them.

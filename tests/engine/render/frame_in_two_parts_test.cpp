@@ -128,5 +128,31 @@ TEST_F(FrameInTwoParts, EveryPictureIsTheSameToTheByteAsOneThreadDrawsIt) {
     EXPECT_FALSE(log.Has("drawn by one thread"));
 }
 
+TEST_F(FrameInTwoParts, TheSecondThreadGoesOnceNoLargeFrameHasComeForAWhileAndComesBackWithTheNext) {
+    const auto sheet = Show(Sheet({-9, -4}, {18, 8}, 60, 40, 2), Lit(WHITE), SceneObject::Create("scene"));
+    setenv("QUORBEL_DRAWING_THREADS", "1", 1);
+    const Bitmap whole = Display::Capture();
+    // Made now, or by a test before on the same display.
+    setenv("QUORBEL_DRAWING_THREADS", "2", 1);
+    Display::Invalidate();
+    Display::Draw();
+
+    // A flat game after the one in perspective.
+    sheet->Owner()->SetActive(false);
+    auto flat = Square(GREEN);
+    for (int frame = 0; frame < 320 && !log.Has("one thread again"); ++frame) {
+        flat->Owner()->SetPosition({float(frame % 7), 0});
+        Display::Draw();
+    }
+    EXPECT_TRUE(log.Has("one thread again"));
+
+    flat->Owner()->SetActive(false);
+    sheet->Owner()->SetActive(true);
+    log.Clear();
+    Display::Invalidate();
+    EXPECT_EQ(Differing(Display::Capture(), whole), 0);
+    EXPECT_TRUE(log.Has("two threads from now on"));
+}
+
 }
 }
