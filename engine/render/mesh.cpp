@@ -325,8 +325,9 @@ struct MeshLook {
     std::vector<std::vector<int>> corners;
 };
 
-/// By the meshes' instance ids, which a later mesh never takes again; forgotten when not looked at for a while.
-thread_local std::unordered_map<int, MeshLook> t_looks;
+/// By the meshes' instance ids, which a later mesh never takes again, twice and one more where the look is of the
+/// texture coordinates and colours alone; forgotten when not looked at for a while.
+thread_local std::unordered_map<int64_t, MeshLook> t_looks;
 thread_local uint64_t t_lastSweep = 0;
 std::atomic<uint64_t> t_lastVersion;
 constexpr uint64_t FORGOTTEN_AFTER = 64;
@@ -342,26 +343,37 @@ void TakeList(std::vector<T>& kept, const PackedList<T>& now) {
     kept.assign(now.Data(), now.Data() + now.size());
 }
 
-/// A number that stays the same for as long as the mesh's vertices and normals, and the texture coordinates and colours
-/// of `source`, stay the same to the bit: `source` is the mesh itself, or the one that a renderer bends it from.
-/// `picture` tells the picture being made (DrawList::PictureNumber): a mesh is looked at once in each, unless `bent`
-/// says that the renderer bends it as it draws, or the picture is not known.
-uint64_t VersionOf(const Mesh& mesh, const Mesh& source, uint64_t picture, bool bent) {
+/// What tells a mesh's change: all its vertex lists, or where a renderer bends it, which tells when it has bent it
+/// anew, its texture coordinates and colours alone.
+enum class Looked { Whole, PaintAlone };
+
+MeshLook& LookOf(const Mesh& mesh, Looked looked) {
+    return t_looks[int64_t(mesh.InstanceId()) * 2 + (looked == Looked::PaintAlone)];
+}
+
+/// A number that stays the same for as long as the lists of the mesh that `looked` names stay the same to the bit.
+/// `picture` tells the picture being made (DrawList::PictureNumber): a mesh is looked at once in each, unless the
+/// picture is not known.
+uint64_t VersionOf(const Mesh& mesh, uint64_t picture, Looked looked = Looked::Whole) {
     if (picture != 0 && (picture > t_lastSweep + FORGOTTEN_AFTER || picture < t_lastSweep)) {
         std::erase_if(t_looks, [&](const auto& entry) { return entry.second.picture + FORGOTTEN_AFTER < picture; });
         t_lastSweep = picture;
     }
-    MeshLook& look = t_looks[mesh.InstanceId()];
-    if (picture != 0 && look.picture == picture && !bent)
+    MeshLook& look = LookOf(mesh, looked);
+    if (picture != 0 && look.picture == picture)
         return look.version;
     look.picture = picture;
-    if (look.version != 0 && SameList(look.vertices, mesh.vertices) && SameList(look.normals, mesh.normals) &&
-        SameList(look.uvs, source.uvs) && SameList(look.colors, source.colors))
+    const bool whole = looked == Looked::Whole;
+    if (look.version != 0 &&
+        (!whole || (SameList(look.vertices, mesh.vertices) && SameList(look.normals, mesh.normals))) &&
+        SameList(look.uvs, mesh.uvs) && SameList(look.colors, mesh.colors))
         return look.version;
-    TakeList(look.vertices, mesh.vertices);
-    TakeList(look.normals, mesh.normals);
-    TakeList(look.uvs, source.uvs);
-    TakeList(look.colors, source.colors);
+    if (whole) {
+        TakeList(look.vertices, mesh.vertices);
+        TakeList(look.normals, mesh.normals);
+    }
+    TakeList(look.uvs, mesh.uvs);
+    TakeList(look.colors, mesh.colors);
     look.reaches.clear();
     look.corners.clear();
     look.version = ++t_lastVersion;
@@ -389,8 +401,8 @@ int OutlineLevelFor(const Mesh& mesh, int section, float pixelsPerUnit, float wi
         if (!(deviation * pixelsPerUnit <= OUTLINE_PIXELS && deviation <= OUTLINE_SHARE * width))
             continue;
         if (!reaches) {
-            VersionOf(mesh, mesh, picture, false);
-            MeshLook& look = t_looks[mesh.InstanceId()];
+            VersionOf(mesh, picture);
+            MeshLook& look = LookOf(mesh, Looked::Whole);
             if (look.reaches.size() != size_t(mesh.sections.Count() * levels)) {
                 look.reaches.assign(size_t(mesh.sections.Count() * levels), 0);
                 for (int each = 0; each < mesh.sections.Count(); ++each)
@@ -449,8 +461,8 @@ const std::vector<Vec3>& CornerWays() {
 /// The corners of a run's convex shape, as the mesh's vertices, each once: found once for the mesh's lists as they
 /// stand.
 std::span<const int> CornersOf(const Mesh& mesh, const SectionRun& run, uint64_t picture) {
-    VersionOf(mesh, mesh, picture, false);
-    MeshLook& look = t_looks[mesh.InstanceId()];
+    VersionOf(mesh, picture);
+    MeshLook& look = LookOf(mesh, Looked::Whole);
     const int levels = mesh.levels.Count() + 1;
     if (look.corners.size() != size_t(mesh.sections.Count() * levels))
         look.corners.assign(size_t(mesh.sections.Count() * levels), {});
@@ -1017,9 +1029,18 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
         kept = std::make_unique<KeptPart>();
     // Triangles that match what was taken name only vertices that the mesh has; others are looked at before they are
     // taken, and a part that names one that it lacks is drawn anew, which tells of it.
-    // A renderer that bends its mesh bends it as it draws, so it is looked at in each part.
+    // A renderer that bends its mesh tells when it has bent it anew, as it draws: the copy's vertices and normals are
+    // not looked at, and its texture coordinates and colours are those of the mesh that it bends.
     const bool bends = &shown != mesh.Get();
-    const uint64_t version = VersionOf(shown, *mesh, out.PictureNumber(), bends);
+    if (bends) {
+        const uint64_t paint = VersionOf(*mesh, out.PictureNumber(), Looked::PaintAlone);
+        if (m_kept.bentVersion == 0 || m_kept.bendings != Bendings() || m_kept.paint != paint) {
+            m_kept.bendings = Bendings();
+            m_kept.paint = paint;
+            m_kept.bentVersion = ++t_lastVersion;
+        }
+    }
+    const uint64_t version = bends ? m_kept.bentVersion : VersionOf(shown, out.PictureNumber());
     if (!kept->Matches(shown, version, triangles, localToWorld, key)) {
         for (int index : triangles)
             if (index < 0 || index >= shown.vertices.Count())

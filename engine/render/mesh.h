@@ -128,6 +128,9 @@ public:
 protected:
     /// The mesh's vertices and normals as drawn: a renderer that bends them gives its own; the rest is always `mesh`'s.
     virtual const Mesh* ShownMesh() const { return mesh.Get(); }
+    /// Of a renderer that bends its mesh, a number that changes whenever ShownMesh gives vertices or normals other
+    /// than it gave before.
+    virtual uint64_t Bendings() const { return 0; }
 
 private:
     struct KeptPart;
@@ -135,6 +138,9 @@ private:
     /// that the device may keep it too. A copy starts without.
     struct KeptParts {
         std::vector<std::unique_ptr<KeptPart>> parts;
+        /// Of a renderer that bends its mesh: its Bendings and the version of its mesh's texture coordinates and
+        /// colours when last looked at, and the version that its bent lists were given then.
+        uint64_t bendings = 0, paint = 0, bentVersion = 0;
         KeptParts();
         KeptParts(const KeptParts&);
         KeptParts& operator=(const KeptParts&);

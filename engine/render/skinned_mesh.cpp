@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Quorbel {
 namespace {
@@ -104,6 +105,7 @@ const Mesh& SkinnedMeshRenderer::Deformed() const {
         }
         m_source = mesh;
         m_bent = false;
+        ++m_bendings;
     }
     if (shared && (PoseChanged() || !m_bent || m_deformed->vertices.Count() != shared->vertices.Count()))
         Bend(*shared);
@@ -130,8 +132,12 @@ bool SkinnedMeshRenderer::PoseChanged() const {
 }
 
 void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
-    List<Vec3>& vertices = m_deformed->vertices;
-    List<Vec3>& normals = m_deformed->normals;
+    // Bent beside the copy, which takes the new lists only where they differ from its own to the bit: so what draws
+    // the copy tells a change by Bendings alone, and a pose that moves only bones that none of its vertices follow
+    // changes nothing.
+    static thread_local PackedList<Vec3> t_vertices, t_normals;
+    PackedList<Vec3>& vertices = t_vertices;
+    PackedList<Vec3>& normals = t_normals;
     vertices = source.vertices;
     normals = source.normals;
     const bool withNormals = normals.Count() == vertices.Count();
@@ -210,6 +216,15 @@ void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
         for (Vec3& normal : normals)
             if (normal.SqrLength() > 0)
                 normal = normal.Normalized();
+    const auto same = [](const PackedList<Vec3>& a, const PackedList<Vec3>& b) {
+        return a.Count() == b.Count() && (a.Empty() || std::memcmp(a.Data(), b.Data(), a.size() * sizeof(Vec3)) == 0);
+    };
+    if (!m_bent || !same(vertices, m_deformed->vertices) || !same(normals, m_deformed->normals)) {
+        // Copied rather than swapped, so that each copy keeps room for its own vertices alone.
+        m_deformed->vertices = vertices;
+        m_deformed->normals = normals;
+        ++m_bendings;
+    }
     m_bent = true;
 }
 

@@ -78,6 +78,7 @@ public:
 
 protected:
     const Mesh* ShownMesh() const override { return mesh ? &Deformed() : nullptr; }
+    uint64_t Bendings() const override { return m_bendings; }
 
 private:
     bool PoseChanged() const;
@@ -89,6 +90,7 @@ private:
     mutable std::vector<Mat4> m_skinning; ///< By bone, from the mesh's space to this object's.
     mutable std::vector<float> m_weights;
     mutable bool m_bent = false;
+    mutable uint64_t m_bendings = 0; ///< Counts the copies' changes (see Bendings).
 };
 
 }

@@ -109,6 +109,19 @@ TEST_F(Skinning, ABentMeshIsKeptOnlyOnceItHasStoodStillForAPicture) {
     EXPECT_TRUE(std::ranges::any_of(out.drawn->Vertices(), [](const Vertex& vertex) {
         return Vec3::Distance(vertex.position, {2.5f, 2, 0}) < NEAR; // (4, -0.5) turned a quarter about (2, 0)
     }));
+
+    // A pose that moves only bones that none of its vertices follow bends it to the same vertices: it stays kept.
+    figure.body->SharedMesh()->boneWeights = List<BoneWeight>::Filled(8, BoneWeight{});
+    figure.knee->SetLocalEuler({0, 0, 0});
+    picture();
+    picture();
+    const uint64_t still = picture();
+    for (const float turn : {10.0f, 20.0f, 30.0f}) {
+        figure.knee->SetLocalEuler({0, 0, turn});
+        EXPECT_EQ(picture(), still) << turn;
+    }
+    figure.hip->SetLocalEuler({0, 0, 10});
+    EXPECT_NE(picture(), still);
 }
 
 TEST_F(Skinning, APartMadeApartBindsToTheCharactersBonesByName) {
