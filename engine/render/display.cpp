@@ -47,6 +47,9 @@ struct OpenDisplay {
 /// the driver may be gone already.
 OpenDisplay* g_display = nullptr;
 
+/// See Display::DrawOneFrameAtATime.
+bool g_oneAtATime = false;
+
 /// Opens off screen when nothing is open, and waits for a window that is still being made.
 OpenDisplay& Ready() {
     if (!g_display) {
@@ -155,6 +158,7 @@ DrawStats Display::Draw() {
     const auto areas = display.damage.Advance(display.plan);
     bool show = false;
     if (!areas.empty() && !display.plan.surface.Empty()) {
+        display.device->oneAtATime = g_oneAtATime;
         display.device->DrawScreen(display.plan, areas, stats);
         show = HasWindow();
         display.unshown |= show;
@@ -186,6 +190,14 @@ bool Display::ShowIfDrawn() {
 void Display::Invalidate() {
     if (g_display)
         g_display->damage.Forget();
+}
+
+void Display::DrawOneFrameAtATime(bool oneAtATime) {
+    g_oneAtATime = oneAtATime;
+}
+
+bool Display::DrawsOneFrameAtATime() {
+    return g_oneAtATime;
 }
 
 void Camera::Render() {

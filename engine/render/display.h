@@ -48,6 +48,11 @@ public:
     static bool ShowIfDrawn();
     /// Makes the next Draw draw everything, for measuring.
     static void Invalidate();
+    /// While set, the device sets up a frame only once the one before it is filled, where a frame in perspective is
+    /// otherwise set up while the one before it fills: slower, but the driver then holds the triangles of one frame and
+    /// not two. For a screen whose speed matters less than its memory, such as an ending over a game's scene.
+    static void DrawOneFrameAtATime(bool oneAtATime);
+    static bool DrawsOneFrameAtATime();
 };
 
 }

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/packages/built_in.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "framework/game/ending_screen.h"
@@ -46,6 +47,9 @@ void BaseGameFramework::ShowEnding(bool isCompleted) {
     canvas->camera = EndingCamera();
     canvas->sortingLayer = "UI";
     canvas->Refresh();
+    // The ending's pictures come while the game's scene still stands: the frames over it are drawn one at a time, so
+    // that the driver holds the triangles of one of them and not two.
+    Display::DrawOneFrameAtATime(true);
     if (GameHost::Current)
         GameHost::Current->OnGameOver();
 }
@@ -60,6 +64,7 @@ Routine BaseGameFramework::PlayEndingSound(Ref<SoundClip> clip, bool isCompleted
 }
 
 void BaseGameFramework::OnDestroy() {
+    Display::DrawOneFrameAtATime(false);
     Log::Info("onDestroy");
     if (!gameDataHandle.IsValid())
         return;

@@ -1,4 +1,5 @@
 #include "engine/net/net.h"
+#include "engine/render/display.h"
 #include "engine/scene/roster.h"
 #include "framework/framework.h"
 #include "framework/game/ending_screen.h"
@@ -180,6 +181,14 @@ TEST_F(GamePlaying, TheEndingIsDrawnAtRandomAndShownByTheRightCamera) {
     EXPECT_TRUE(game->ending->Get<Canvas>()->camera == special);
     EXPECT_EQ(game->ending->Get<Canvas>()->sortingLayer, "UI");
     EXPECT_THAT(*events, ElementsAre("over"));
+}
+
+TEST_F(GamePlaying, TheFramesOverTheEndingAreDrawnOneAtATimeUntilTheGameHasGone) {
+    auto game = Play("lb_toy")->Game();
+    EXPECT_THAT(*events, Contains("ending"));
+    EXPECT_TRUE(Display::DrawsOneFrameAtATime());
+    game->Owner()->DestroyNow();
+    EXPECT_FALSE(Display::DrawsOneFrameAtATime());
 }
 
 /// Whether an ending's sound is heard.

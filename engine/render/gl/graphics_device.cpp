@@ -494,7 +494,8 @@ struct GraphicsDevice::Gl {
 
     /// Waits for the driver's answers only, never for what it draws, and brings what the plan points to into the
     /// device's memory. Binds `target`.
-    void Prepare(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats);
+    void Prepare(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats,
+                 bool oneAtATime);
     /// Draws what was prepared last.
     void Submit();
     /// Draws it in two parts at once, the left by the second context, `always` or where the second thread is ready;
@@ -511,8 +512,8 @@ struct GraphicsDevice::Gl {
     void LetGoOfDeletedTextures();
     /// Lets the driver fill what it has set up, and marks where that ends.
     void Flush();
-    /// Waits until the driver has no more than the last flush to fill.
-    void CatchUp(bool perspective);
+    /// Waits until the driver has no more than the last flush to fill, or with `overlap` nothing.
+    void CatchUp(bool overlap);
 
     PixelTransfer transfer;
     TextureCache textures{transfer};
@@ -610,21 +611,23 @@ void GraphicsDevice::Gl::Flush() {
     glFlush();
 }
 
-void GraphicsDevice::Gl::CatchUp(bool perspective) {
+void GraphicsDevice::Gl::CatchUp(bool overlap) {
     // The driver would take frame after frame while it fills, each with its own bins, which it keeps: a 2D game whose
     // filling is slower than its set-up held 60 MiB more, and its frames came later and later. A frame in perspective
     // is set up while the one before it fills, since its set-up takes as long; a flat one's set-up is short, and
     // waits until the one before it is filled, so that the driver holds the bins of one frame, not two.
-    for (GLsync* fence : {&beforeLast, perspective ? nullptr : &last}) {
+    for (GLsync* fence : {&beforeLast, overlap ? nullptr : &last}) {
         if (!fence || !*fence)
             continue;
         AwaitFence(*fence);
         glDeleteSync(std::exchange(*fence, nullptr));
     }
     // The second context holds no more frames than this one.
-    if (leftBeforeLast) {
-        AwaitFence(leftBeforeLast);
-        glDeleteSync(std::exchange(leftBeforeLast, nullptr));
+    for (GLsync* fence : {&leftBeforeLast, overlap ? nullptr : &leftLast}) {
+        if (!fence || !*fence)
+            continue;
+        AwaitFence(*fence);
+        glDeleteSync(std::exchange(*fence, nullptr));
     }
 }
 
@@ -651,8 +654,8 @@ void GraphicsDevice::Gl::LetGoOfDeletedTextures() {
 }
 
 void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas,
-                                 DrawStats& stats) {
-    CatchUp(!plan.views.empty());
+                                 DrawStats& stats, bool oneAtATime) {
+    CatchUp(!plan.views.empty() && !oneAtATime);
     if (textures.Tidy(plan))
         LetGoOfDeletedTextures();
     textures.GiveMemoryBack();
@@ -877,7 +880,7 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
         ++gl.screenFrames;
         if (gl.left && gl.lastScreenWorthy)
             gl.left->Expect(gl.screenFrames, threads == Threads::Two);
-        gl.Prepare(*gl.screen, plan, areas, stats);
+        gl.Prepare(*gl.screen, plan, areas, stats, oneAtATime);
         gl.large = PerspectiveTriangles(gl.batches) > SPLIT_TRIANGLES;
         if (gl.large && threads != Threads::One)
             gl.lastWorthyFrame = gl.screenFrames;
@@ -905,7 +908,7 @@ void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats
         // The second context's filling may read the texture still.
         gl.AwaitLeftPart();
         gl.drawnInto.emplace(handle, area.width, area.height);
-        gl.Prepare(*gl.drawnInto, plan, {&area, 1}, stats);
+        gl.Prepare(*gl.drawnInto, plan, {&area, 1}, stats, oneAtATime);
         gl.large = gl.splitWorthy = false;
     });
     Post([this] {

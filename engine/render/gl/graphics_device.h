@@ -42,6 +42,9 @@ public:
     /// Whether every picture sent to the window is shown there. Waits for nothing.
     bool IsShown();
 
+    /// Whether a frame in perspective, too, is set up only once the one before it is filled, as a flat one always is.
+    bool oneAtATime = false;
+
 private:
     struct Gl;
 
