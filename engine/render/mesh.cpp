@@ -493,7 +493,7 @@ std::span<const int> CornersOf(const Mesh& mesh, const SectionRun& run, uint64_t
 
 /// How many pixels across the ball round a convex shape must be at most for its corners to be told: those of a shape
 /// smaller on the screen than this would be passed over (see Recorder::HoldsCorners).
-constexpr float CORNER_PIXELS = 64;
+constexpr float CORNER_PIXELS = 128;
 
 /// Tells `out` of the corners of the part's closed convex sections, once it is drawn, so that what is drawn after them
 /// and lies behind them, within the outline of their corners and beyond their rounded edges, may be left out: a ray

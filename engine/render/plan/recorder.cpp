@@ -528,9 +528,10 @@ void Recorder::HoldsCorners(const Bounds& box, std::span<const Vec3> corners) {
     const Four upLow = shape.y[0] / shape.w[0], upHigh = shape.y[1] / shape.w[1];
     const float wide = (MostOf(Most(acrossLow, acrossHigh)) - LeastOf(Least(acrossLow, acrossHigh))) * halfWidth;
     const float high = (MostOf(Most(upLow, upHigh)) - LeastOf(Least(upLow, upHigh))) * halfHeight;
-    // What spans less than 64 pixels round its box either way has an outline close to the ball that it holds, and the
-    // cells along its edge that the ball leaves are few.
-    constexpr float LEAST = 64;
+    // What spans less than 128 pixels round its box either way has an outline close to the ball that it holds, and
+    // the cells along its edge that the ball leaves are few: finding them would cost the planning, which takes longer
+    // than the device's set-up of a large frame, more than the device gains by what they leave out.
+    constexpr float LEAST = 128;
     if (!(wide >= LEAST) || !(high >= LEAST))
         return;
     m_corners.clear();
