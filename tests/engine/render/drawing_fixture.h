@@ -33,6 +33,14 @@ protected:
         return added;
     }
 
+    /// Lit by the key light; solid, or translucent in render queue `queue`.
+    static Ref<Material> Lit(Color color, int queue = -1) {
+        auto material = Material::Create({}, color);
+        material->solid = queue < 0;
+        material->lit = true;
+        material->renderQueue = queue;
+        return material;
+    }
     /// A texture as a package holds it.
     static Ref<Texture> Stored(const Bitmap& pixels) { return Texture::FromPng(EncodePng(pixels)); }
     static Bitmap Halves(Color left, Color right, int side = 20) {

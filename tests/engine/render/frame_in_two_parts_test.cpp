@@ -16,14 +16,6 @@ protected:
     }
     ~FrameInTwoParts() override { unsetenv("QUORBEL_DRAWING_THREADS"); }
 
-    static Ref<Material> Lit(Color color, int queue = -1) {
-        auto material = Material::Create({}, color);
-        material->solid = queue < 0;
-        material->lit = true;
-        material->renderQueue = queue;
-        return material;
-    }
-
     /// A wavy sheet of `columns` by `rows` quads over `size`, its lower left corner at `corner`, each of its triangles
     /// about a pixel or two across on the screen.
     static Ref<Mesh> Sheet(Vec2 corner, Vec2 size, int columns, int rows, float depth) {

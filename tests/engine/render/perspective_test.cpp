@@ -48,13 +48,6 @@ protected:
         Ref<Sketched> anew = Sketch([this](DrawList& out) { out.Triangles(paint, box.vertices, box.indices); });
     };
 
-    static Ref<Material> Lit(Color color, int queue = -1) {
-        auto material = Material::Create({}, color);
-        material->solid = queue < 0;
-        material->lit = true;
-        material->renderQueue = queue;
-        return material;
-    }
     static Ref<MeshRenderer> Panel(Ref<Material> material, Vec3 position, Vec2 size = {4, 4}) {
         auto renderer = SceneObject::Create("panel")->Add<MeshRenderer>();
         renderer->mesh = Mesh::Quad(size);
