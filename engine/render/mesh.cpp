@@ -1196,6 +1196,15 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     return true;
 }
 
+std::optional<Bounds> MeshRenderer::DrawnBounds(int part) const {
+    if (part < 0 || size_t(part) >= m_kept.parts.size() || !m_kept.parts[size_t(part)])
+        return std::nullopt;
+    const KeptPart& kept = *m_kept.parts[size_t(part)];
+    if (!kept.shape || !kept.shape->made)
+        return std::nullopt;
+    return kept.shape->bounds;
+}
+
 bool MeshRenderer::IsSolid() const {
     return !materials.Empty() && materials[0] && materials[0]->solid;
 }

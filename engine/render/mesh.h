@@ -118,6 +118,8 @@ public:
     /// The first of OwnMaterials; absent when there is none.
     Ref<Material> OwnMaterial();
     Bounds WorldBounds() const;
+    /// Round what the part drew at the last picture, in the space of its object, where it drew from what it keeps.
+    std::optional<Bounds> DrawnBounds(int part) const;
 
     void Draw(DrawList& out) override;
     bool IsSolid() const override;

@@ -875,9 +875,12 @@ TEST_F(Models, AWheelUnderARoundedBodyIsNotSentWhereTheBodysCornersHideItAndIsWh
     // wheel is seen through the body's back and its rounded upright edge, whose thin faces cover no cell whole and
     // lie far outside the ball that the body holds, and nearer than the body's far end, where its outline notes its
     // cells. There it is not sent; behind the body, where it shows, and out beside the body's edge, it is, and the
-    // picture is the one drawn as if the body said nothing of what it holds, to the byte.
-    const Ref<SceneObject> stage =
-        Stage({Model::RoundedBox({2.4f, 1.55f, 4.7f}, Inks::RED).At({0, 1.22f, 0}), Model::Wheel(1.0f, 0.4f)}, 0);
+    // picture is the one drawn as if the body said nothing of what it holds, to the byte. The wheel's object stands
+    // nearer the eye than the body's, as a vehicle's back wheels do, so the body is planned first by what it drew.
+    constexpr float AHEAD = 2;
+    const Ref<SceneObject> stage = Stage({Model::RoundedBox({2.4f, 1.55f, 4.7f}, Inks::RED).At({0, 1.22f, 0}),
+                                          Model::Wheel(1.0f, 0.4f).At({0, 0, AHEAD})},
+                                         0);
     const Ref<MeshRenderer> body = stage->Find("model 0")->Get<MeshRenderer>();
     const Ref<SceneObject> wheel = stage->Find("model 1");
     MeshSection& section = body->mesh->sections[0];
@@ -889,7 +892,7 @@ TEST_F(Models, AWheelUnderARoundedBodyIsNotSentWhereTheBodysCornersHideItAndIsWh
     wheel->SetActive(true);
     // The triangles sent with the wheel at `at`, as the body says what it holds, and the same without.
     const auto sent = [&](Vec3 at) {
-        wheel->SetPosition(at);
+        wheel->SetPosition(at - Vec3{0, 0, AHEAD});
         const auto [triangles, picture] = draw();
         section.solidRadius = 0;
         const auto [asBefore, before] = draw();

@@ -1250,6 +1250,20 @@ void Recorder::Finish() {
     }
 }
 
+void Recorder::OrderPieces(size_t first, std::span<const uint32_t> ranks) {
+    if (std::ranges::is_sorted(ranks))
+        return;
+    static thread_local std::vector<uint32_t> order;
+    static thread_local std::vector<Piece> pieces;
+    order.resize(ranks.size());
+    for (uint32_t at = 0; at < order.size(); ++at)
+        order[at] = at;
+    std::ranges::stable_sort(order, [&](uint32_t a, uint32_t b) { return ranks[a] < ranks[b]; });
+    pieces.assign(m_plan.pieces.begin() + ptrdiff_t(first), m_plan.pieces.end());
+    for (size_t at = 0; at < order.size(); ++at)
+        m_plan.pieces[first + at] = pieces[order[at]];
+}
+
 void Recorder::PushClip(Rect area) {
     std::vector<PlanVertex> corners;
     for (float x : {area.x, area.Max().x})

@@ -26,6 +26,10 @@ public:
     void Add(Drawable& drawable, int part, std::span<SpriteMask* const> masksInScope);
     /// Tells each piece from the pieces of other plans. Call it once everything has been added.
     void Finish();
+    /// How many pieces the plan holds.
+    size_t PieceCount() const { return m_plan.pieces.size(); }
+    /// Puts the pieces from `first` on in the order of `ranks`, one for each, those of one rank as they were.
+    void OrderPieces(size_t first, std::span<const uint32_t> ranks);
 
     Ref<Camera> CurrentCamera() const override;
     uint64_t PictureNumber() const override { return m_picture; }

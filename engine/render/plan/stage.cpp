@@ -3,11 +3,13 @@
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 
 #include <cmath>
 #include <tuple>
+#include <unordered_map>
 
 namespace Quorbel::Drawing {
 
@@ -133,6 +135,71 @@ void Stage::RecordSky(Recorder& recorder, const Camera& camera) {
     recorder.Background(paint, vertices, indices);
 }
 
+size_t Stage::PlanNearestFirst(Recorder& recorder, const Mat4& view, std::span<const Sorted> sorted,
+                               std::span<SpriteMask* const> masks) {
+    // The parts drawn first, solid meshes that write depth wherever they draw and mark nothing that what follows
+    // them reads, in their order of drawing.
+    size_t count = 0;
+    static thread_local std::vector<float> nearest;
+    nearest.clear();
+    for (; count < sorted.size() && !std::get<0>(sorted[count]); ++count) {
+        const Item& item = *std::get<const Item*>(sorted[count]);
+        const auto* renderer = dynamic_cast<const MeshRenderer*>(item.drawable);
+        const Ref<Material> material =
+            renderer && item.part < renderer->materials.Count() ? renderer->materials[item.part] : Ref<Material>();
+        if (!material || !material->solid || !masks.empty())
+            return 0;
+        // The nearest corner of the box round what the part drew last, or where its object stands.
+        float near = std::get<4>(sorted[count]);
+        if (const std::optional<Bounds> drawn = renderer->DrawnBounds(item.part)) {
+            const Mat4 toView = view * renderer->OwnerObject().LocalToWorld();
+            const Vec3 low = drawn->Min(), high = drawn->Max();
+            near = INFINITY;
+            for (int corner = 0; corner < 8; ++corner)
+                near = std::min(near, toView
+                                          .TransformPoint({corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                                           corner & 4 ? high.z : low.z})
+                                          .z);
+            if (std::isnan(near))
+                near = std::get<4>(sorted[count]);
+        }
+        nearest.push_back(near);
+    }
+    if (count < 2)
+        return 0;
+    // The parts of one drawable keep their own order, since what one of them hides of another is more than what the
+    // nearest of them hides of all: a model's faces hide much of the outline round it.
+    static thread_local std::unordered_map<const Drawable*, float> nearestOf;
+    nearestOf.clear();
+    for (size_t at = 0; at < count; ++at) {
+        const auto [known, added] = nearestOf.try_emplace(std::get<const Item*>(sorted[at])->drawable, nearest[at]);
+        known->second = std::min(known->second, nearest[at]);
+    }
+    bool anyMoved = false;
+    for (size_t at = 0; at < count; ++at) {
+        nearest[at] = nearestOf[std::get<const Item*>(sorted[at])->drawable];
+        anyMoved |= at > 0 && nearest[at] < nearest[at - 1];
+    }
+    if (!anyMoved)
+        return 0;
+    // Planned nearest first, and then put back in the order of drawing, so that where two parts lie at the same depth
+    // the one drawn later still wins, as before.
+    static thread_local std::vector<uint32_t> order, ranks;
+    order.resize(count);
+    for (uint32_t at = 0; at < count; ++at)
+        order[at] = at;
+    std::ranges::stable_sort(order, [&](uint32_t a, uint32_t b) { return nearest[a] < nearest[b]; });
+    const size_t first = recorder.PieceCount();
+    ranks.clear();
+    for (const uint32_t rank : order) {
+        const Item& item = *std::get<const Item*>(sorted[rank]);
+        recorder.Add(*item.drawable, item.part, masks);
+        ranks.resize(recorder.PieceCount() - first, rank);
+    }
+    recorder.OrderPieces(first, ranks);
+    return count;
+}
+
 void Stage::RecordGroup(Recorder& recorder, const Camera& camera, const Group& group, std::vector<SpriteMask*> masks,
                         bool sky) {
     for (SpriteMask* mask : group.masks)
@@ -140,8 +207,7 @@ void Stage::RecordGroup(Recorder& recorder, const Camera& camera, const Group& g
             masks.push_back(mask);
 
     const Mat4 view = camera.ViewMatrix();
-    std::vector<std::tuple<bool, int, int, int, float, const Item*>>
-        sorted; // The address is the place in the hierarchy.
+    std::vector<Sorted> sorted;
     sorted.reserve(group.items.size());
     for (const Item& item : group.items) {
         if (item.drawable && !(item.onlyCamera ? item.onlyCamera == &camera : camera.SeesLayer(item.objectLayer)))
@@ -155,7 +221,9 @@ void Stage::RecordGroup(Recorder& recorder, const Camera& camera, const Group& g
     }
     std::ranges::sort(sorted);
 
-    for (const auto& entry : sorted) {
+    // What is solid comes first; planned nearest first, what it hides may be left out of what is planned after it.
+    const size_t solid = PlanNearestFirst(recorder, view, sorted, masks);
+    for (const auto& entry : std::span(sorted).subspan(solid)) {
         if (sky && std::get<0>(entry)) {
             RecordSky(recorder, camera);
             sky = false;

@@ -4,6 +4,8 @@
 #include "engine/render/plan/recorder.h"
 
 #include <deque>
+#include <span>
+#include <tuple>
 
 namespace Quorbel::Drawing {
 
@@ -38,6 +40,10 @@ private:
         std::vector<SpriteMask*> masks;
     };
 
+    /// An item as it is drawn: whether it is translucent, its layer, order, queue and distance. The address is its
+    /// place in the hierarchy.
+    using Sorted = std::tuple<bool, int, int, int, float, const Item*>;
+
     void Gather(const SceneObject& object, Group* group);
     void RecordCamera(Recorder& recorder, const Ref<Camera>& camera, bool opaque) const;
     static void RecordSky(Recorder& recorder, const Camera& camera);
@@ -45,6 +51,10 @@ private:
     /// With `sky`, the camera's sky comes after the solid things.
     static void RecordGroup(Recorder& recorder, const Camera& camera, const Group& group,
                             std::vector<SpriteMask*> masks, bool sky = false);
+    /// Plans the solid parts that come first among `sorted`, seen through `view`, nearest first where each is a solid
+    /// mesh's, and tells how many it planned: none, to be planned in turn, where any is not.
+    static size_t PlanNearestFirst(Recorder& recorder, const Mat4& view, std::span<const Sorted> sorted,
+                                   std::span<SpriteMask* const> masks);
 
     std::deque<Group> m_groups; ///< The first is the scene itself.
     List<Item> m_overlays;

@@ -942,6 +942,33 @@ TEST_F(Perspective, WhatARoundShapeMaySendIsLeftOutOnlyBehindTheDepthOfItsNeares
     EXPECT_EQ(TrianglesSentAnew(), alone);
 }
 
+TEST_F(Perspective, SolidPartsPlannedNearestFirstAreDrawnInTheirOwnOrder) {
+    // Two meshes on the same square where they stand, the second with a triangle more that comes nearer the eye: once
+    // each is kept, the second is planned first, being nearer, so that what it hides may be left out of the first;
+    // but the two are drawn in their own order, so that on the square, where their depths are the same to the bit, the
+    // second, drawn later, still wins, as in the first picture.
+    const std::vector<Vec3> corners = {{-2, -2, 5}, {-2, 2, 5}, {2, 2, 5}, {2, -2, 5}, {4, 0, 2}};
+    for (const auto& [color, indices] : {std::pair{RED, std::vector<int>{0, 1, 2, 0, 2, 3}},
+                                         std::pair{GREEN, std::vector<int>{0, 1, 2, 0, 2, 3, 3, 2, 4}}}) {
+        auto renderer = SceneObject::Create("mesh")->Add<MeshRenderer>();
+        renderer->mesh = Make<Mesh>();
+        for (const Vec3 corner : corners)
+            renderer->mesh->vertices.Add(corner);
+        for (const int index : indices)
+            renderer->mesh->triangles.Add(index);
+        auto material = Material::Create({}, color);
+        material->solid = true;
+        material->cull = FaceCull::None;
+        renderer->materials = {material};
+    }
+    TrianglesSentAnew();
+    const Bitmap first = Display::Capture();
+    EXPECT_EQ(At(first, {0, 0, 5}), Pixel::From(GREEN));
+    for (int time = 0; time < 3; ++time)
+        TrianglesSentAnew();
+    EXPECT_EQ(Difference(Display::Capture(), first), 0);
+}
+
 TEST_F(Perspective, EachCoatOfAKeptModelSharesItsVerticesInItsOwnTint) {
     struct Catcher final : Testing::DrawCatcher {
         std::vector<std::shared_ptr<const KeptVertices>> kept;
