@@ -82,9 +82,9 @@ protected:
         m_driver.empty() ? unsetenv("SDL_VIDEODRIVER") : setenv("SDL_VIDEODRIVER", m_driver.c_str(), 1);
     }
 
-    /// Turns until the loop rests; false if it does not within a second of frames.
-    bool TurnUntilResting() {
-        for (int turn = 0; turn < 60 && !loop.IsResting(); ++turn)
+    /// Turns until the loop rests; false if it does not within `turns`, a second of frames where all are on time.
+    bool TurnUntilResting(int turns = 60) {
+        for (int turn = 0; turn < turns && !loop.IsResting(); ++turn)
             loop.Turn();
         return loop.IsResting();
     }
@@ -112,12 +112,16 @@ TEST_F(Resting, AStillScreenRunsNoFrameAndIsNeitherDrawnNorShownAgain) {
 TEST_F(Resting, ATweenKeepsEveryFrameAndWakesARest) {
     ASSERT_TRUE(TurnUntilResting());
     // Started from outside the frames, as a host's message would.
-    loop.onTurn = [&] { std::exchange(loop.onTurn, nullptr), Tween::MoveX(square, 5, 0.5f); };
-    const auto [frames, presented] = Turns(20);
-    EXPECT_GE(frames, 18); // Every turn has its frame, but for the pacer's slack.
+    // Longer than the most frames that 20 turns can run, catching up on a loaded machine.
+    constexpr int TURNS = 20;
+    constexpr float SECONDS = 2.0f;
+    static_assert(TURNS * FramePacer::MAX_CATCH_UP < SECONDS * 60);
+    loop.onTurn = [&] { std::exchange(loop.onTurn, nullptr), Tween::MoveX(square, 5, SECONDS); };
+    const auto [frames, presented] = Turns(TURNS);
+    EXPECT_GE(frames, TURNS - 2); // Every turn has its frame, but for the pacer's slack.
     EXPECT_GE(presented, 15);
     EXPECT_FALSE(loop.IsResting());
-    ASSERT_TRUE(TurnUntilResting());
+    ASSERT_TRUE(TurnUntilResting(int(SECONDS * 60 * 1.5f)));
     EXPECT_FLOAT_EQ(square->Position().x, 5);
     EXPECT_EQ(Turns(5), std::pair(0, 0));
 }
