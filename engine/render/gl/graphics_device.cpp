@@ -353,6 +353,11 @@ public:
     /// Hands the thread the part of frame `frame`, if it is looking for it or, `always`, whenever it comes to it; if
     /// not, it won't take it later either.
     bool Offer(uint64_t frame, const PartOrder& order, bool always);
+    /// Tells the thread that frame `frame` is drawn whole, so that it stops looking for it.
+    void Decline(uint64_t frame);
+    /// Lets go of the screen's picture, on the thread before any part offered after: the picture is made anew, and the
+    /// new one may have the old one's name.
+    void LetGoOfScreen();
     /// After Offer: takes the part back and gives true if the thread has not begun it, unless `always`, or waits until
     /// the thread has handed it to the driver, or has stopped looking without it.
     bool TakeBackOrAwait(uint64_t frame, bool always);
@@ -410,6 +415,14 @@ LeftPart::~LeftPart() {
         m_context->LetGo();
     });
     m_thread.Stop();
+}
+
+void LeftPart::Decline(uint64_t frame) {
+    m_slot.store(Slot(frame, KEPT));
+}
+
+void LeftPart::LetGoOfScreen() {
+    m_thread.Add([this] { m_target.reset(); });
 }
 
 void LeftPart::Expect(uint64_t frame, bool patient) {
@@ -537,6 +550,9 @@ struct GraphicsDevice::Gl {
     std::optional<Framebuffer> drawnInto;
     /// Signalled once what was flushed before the last flush, and then the last, is drawn.
     GLsync beforeLast = nullptr, last = nullptr;
+    /// Signalled once the render textures drawn into since the last frame of the screen are filled, which its left
+    /// part may show: the driver may fill the second context's part first otherwise.
+    GLsync texturesDrawn = nullptr;
 
     Window& window;
     /// Whether what was prepared last is a frame of the screen whose perspective draws are large, and whether two
@@ -603,6 +619,7 @@ GraphicsDevice::Gl::~Gl() {
     textures.ReadEverythingBack();
     glDeleteSync(beforeLast);
     glDeleteSync(last);
+    glDeleteSync(texturesDrawn);
 }
 
 void GraphicsDevice::Gl::Flush() {
@@ -682,15 +699,17 @@ void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::spa
 }
 
 void GraphicsDevice::Gl::Submit() {
-    if (splitWorthy && SubmitSplit(threads == Threads::Two))
-        return;
-    // Whatever this context fills must come after what the second filled.
-    AwaitLeftPart();
-    const double start = ThreadSeconds();
-    DrawPart(batches, views, surface, widening, surface, {programs, layout, kept->Layout()});
-    if (large)
-        setUpSeconds = Averaged(setUpSeconds, ThreadSeconds() - start);
-    column = 0;
+    if (!splitWorthy || !SubmitSplit(threads == Threads::Two)) {
+        // Whatever this context fills must come after what the second filled.
+        AwaitLeftPart();
+        const double start = ThreadSeconds();
+        DrawPart(batches, views, surface, widening, surface, {programs, layout, kept->Layout()});
+        if (large)
+            setUpSeconds = Averaged(setUpSeconds, ThreadSeconds() - start);
+        column = 0;
+    }
+    // What is drawn in this context from now on comes after the render textures in the driver's order as well.
+    glDeleteSync(std::exchange(texturesDrawn, nullptr));
 }
 
 bool GraphicsDevice::Gl::SubmitSplit(bool always) {
@@ -702,8 +721,10 @@ bool GraphicsDevice::Gl::SubmitSplit(bool always) {
         if (!left)
             return false;
     }
-    if (surface.width < 2 * TILE)
+    if (surface.width < 2 * TILE) {
+        left->Decline(screenFrames);
         return false;
+    }
     if (nextColumn <= 0 || nextColumn >= surface.width)
         nextColumn = std::max(TILE, surface.width / 2 / TILE * TILE);
     // Where the column moves, the part that grows waits until the other context has filled what it filled there last:
@@ -720,7 +741,9 @@ bool GraphicsDevice::Gl::SubmitSplit(bool always) {
                           .screenTexture = screenTexture,
                           .kept = &*kept,
                           .vertices = vertices,
-                          .before = at > column ? last : nullptr};
+                          .before = texturesDrawn ? texturesDrawn
+                                    : at > column ? last
+                                                  : nullptr};
     if (!left->Offer(screenFrames, order, always))
         return false;
     if (at < column)
@@ -861,6 +884,9 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
     Run([&] {
         Gl& gl = *m_gl;
         if (gl.screenArea != plan.surface) {
+            // The second context's framebuffer would keep the old picture, and draw into it.
+            if (gl.left)
+                gl.left->LetGoOfScreen();
             gl.screen.reset();
             glDeleteTextures(1, &gl.screenTexture);
             gl.screenArea = plan.surface;
@@ -887,6 +913,9 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
         gl.splitWorthy = gl.lastScreenWorthy =
             gl.large && threads != Threads::One &&
             (threads == Threads::Two || (gl.setUpSeconds > 0 && gl.setUpSeconds >= WAITED_FOR * gl.screenInterval));
+        // A look for it would go on until the next is offered, or for all of its time.
+        if (gl.left && !gl.splitWorthy)
+            gl.left->Decline(gl.screenFrames);
     });
     Post([this] { m_gl->Submit(); });
 }
@@ -912,8 +941,12 @@ void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats
         gl.large = gl.splitWorthy = false;
     });
     Post([this] {
-        m_gl->Submit();
-        m_gl->drawnInto.reset();
+        Gl& gl = *m_gl;
+        gl.Submit();
+        gl.drawnInto.reset();
+        // Marks its end for the second context, which otherwise knows nothing of what this one draws.
+        gl.texturesDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
     });
 }
 

@@ -1,7 +1,10 @@
 #include "tests/engine/render/drawing_fixture.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
+#include <thread>
 
 namespace Quorbel {
 namespace {
@@ -118,6 +121,79 @@ TEST_F(FrameInTwoParts, EveryPictureIsTheSameToTheByteAsOneThreadDrawsIt) {
         EXPECT_EQ(Differing(one[frame].target, two[frame].target), 0) << frame;
     }
     EXPECT_FALSE(log.Has("drawn by one thread"));
+}
+
+TEST_F(FrameInTwoParts, ARenderTextureDrawnInTheFrameIsShownFinishedOnTheLeft) {
+    // Squares over the whole of the studio's view, a new colour in each frame, and the texture on a panel at the left
+    // of the screen, whose large sheet lies at its right.
+    auto target = RenderTexture::Create(512, 512);
+    auto studio = AddCamera();
+    studio->targetTexture = target;
+    studio->SetPosition({100, 0, -10});
+    std::vector<Ref<SpriteRenderer>> layers;
+    for (int layer = 0; layer < 20; ++layer)
+        layers.push_back(Square(CLEAR, {100, 0, 0}, 30));
+    const auto scene = SceneObject::Create("scene");
+    Show(Sheet({0, -4}, {9, 8}, 60, 40, 2), Lit(WHITE), scene);
+    Show(Mesh::Quad({6, 6}), Material::Create(target), scene)->SetPosition({-5, 0, 1});
+
+    const auto play = [&](const char* threads) {
+        setenv("QUORBEL_DRAWING_THREADS", threads, 1);
+        std::vector<Bitmap> seen;
+        for (int frame = 0; frame < 24; ++frame) {
+            for (const auto& layer : layers)
+                layer->color = frame % 2 ? Color{0, 1, 0, 0.2f} : Color{1, 0, 1, 0.2f};
+            Display::Invalidate();
+            seen.push_back(Display::Capture());
+        }
+        return seen;
+    };
+    const std::vector<Bitmap> one = play("1"), two = play("2");
+    EXPECT_GT(Differing(one[0], one[1]), 1000);
+    for (size_t frame = 0; frame < one.size(); ++frame)
+        EXPECT_EQ(Differing(one[frame], two[frame]), 0) << frame;
+}
+
+TEST_F(FrameInTwoParts, AScreenMadeAnewIsDrawnIntoWholeThoughItsPictureHasTheNameOfTheOld) {
+    // A driver may give a texture the name of one deleted; this one does where asked to.
+    Display::Close();
+    setenv("force_gl_names_reuse", "true", 1);
+    Show(Sheet({-9, -4}, {18, 8}, 60, 40, 2), Lit(WHITE), SceneObject::Create("scene"));
+    const auto play = [&](const char* threads) {
+        setenv("QUORBEL_DRAWING_THREADS", threads, 1);
+        std::vector<Bitmap> seen;
+        for (int width : {200, 256, 200}) {
+            Screen::Resize(width, 100);
+            seen.push_back(Display::Capture());
+        }
+        return seen;
+    };
+    const std::vector<Bitmap> one = play("1"), two = play("2");
+    for (size_t frame = 0; frame < one.size(); ++frame)
+        EXPECT_EQ(Differing(one[frame], two[frame]), 0) << frame;
+    Display::Close();
+    unsetenv("force_gl_names_reuse");
+}
+
+TEST_F(FrameInTwoParts, TheSecondThreadStopsLookingForAFrameThatIsDrawnWhole) {
+    const auto sheet = Show(Sheet({-9, -4}, {18, 8}, 60, 40, 2), Lit(WHITE), SceneObject::Create("scene"));
+    setenv("QUORBEL_DRAWING_THREADS", "2", 1);
+    Display::Invalidate();
+    Display::Draw();
+    // A flat frame after the large one, which the second thread is woken for, and then nothing to draw.
+    sheet->Owner()->SetActive(false);
+    Square(GREEN);
+    Display::Draw();
+    Display::Finish();
+
+    const auto processorSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    };
+    const double before = processorSeconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_LT(processorSeconds() - before, 0.05);
 }
 
 TEST_F(FrameInTwoParts, TheSecondThreadGoesOnceNoLargeFrameHasComeForAWhileAndComesBackWithTheNext) {
