@@ -752,7 +752,24 @@ bool GraphicsDevice::Gl::SubmitSplit(bool always) {
         rightDrawing.emplace();
     PartOrder right = order;
     right.part = rightPart;
-    const double rightSeconds = rightDrawing->Draw(right, programs);
+    // What this context fills from now on comes after what the second filled.
+    const auto takeLeftPart = [&] {
+        glDeleteSync(leftBeforeLast);
+        leftBeforeLast = std::exchange(leftLast, std::exchange(left->drawn, nullptr));
+    };
+    double rightSeconds = 0;
+    try {
+        rightSeconds = rightDrawing->Draw(right, programs);
+    } catch (...) {
+        // The second thread may be reading the batches and the buffers still, which the next frame makes anew.
+        const bool drawn = !left->TakeBackOrAwait(screenFrames, always);
+        if (drawn)
+            takeLeftPart();
+        left->failure = nullptr;
+        glBindVertexArray(layout);
+        column = drawn ? at : 0;
+        throw;
+    }
     if (left->TakeBackOrAwait(screenFrames, always)) {
         // The thread was not there to take it after all.
         AwaitLeftPart();
@@ -762,8 +779,7 @@ bool GraphicsDevice::Gl::SubmitSplit(bool always) {
         return true;
     }
     glBindVertexArray(layout);
-    glDeleteSync(leftBeforeLast);
-    leftBeforeLast = std::exchange(leftLast, std::exchange(left->drawn, nullptr));
+    takeLeftPart();
     if (left->failure)
         std::rethrow_exception(std::exchange(left->failure, nullptr));
     column = at;
