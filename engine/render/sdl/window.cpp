@@ -78,6 +78,11 @@ void Window::Make() {
     if (!m_context)
         throw Error(Format("This machine offers no OpenGL ES 3 to draw with ({}).", SDL_GetError()));
     SDL_GL_MakeCurrent(m_window, nullptr);
+    // The surface of a second context, should one be wanted: made now, since a window may be made or destroyed only
+    // while no other thread uses SDL, and the device makes that context while the loop takes the window's events.
+    m_hidden = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!m_hidden)
+        m_noHidden = SDL_GetError();
 }
 
 std::future<void> Window::MakeAside() {
@@ -111,24 +116,19 @@ void Window::LetGo() {
 
 std::unique_ptr<SharedContext> Window::MakeShared() {
     // Of the same kind as the window's, which the attributes still describe.
-    SDL_Window* hidden = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    void* context = hidden ? SDL_GL_CreateContext(hidden) : nullptr;
+    void* context = m_hidden ? SDL_GL_CreateContext(m_hidden) : nullptr;
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     // Making it made it current here.
     SDL_GL_MakeCurrent(m_window, m_context);
-    if (!context) {
-        const std::string reason = SDL_GetError();
-        if (hidden)
-            SDL_DestroyWindow(hidden);
-        throw Error(Format("This machine offers no second OpenGL ES 3 context to draw with ({}).", reason));
-    }
-    return std::unique_ptr<SharedContext>(new SharedContext(hidden, context));
+    if (!context)
+        throw Error(Format("This machine offers no second OpenGL ES 3 context to draw with ({}).",
+                           m_hidden ? std::string(SDL_GetError()) : m_noHidden));
+    return std::unique_ptr<SharedContext>(new SharedContext(m_hidden, context));
 }
 
 SharedContext::~SharedContext() {
     SDL_GL_DeleteContext(m_context);
-    SDL_DestroyWindow(m_window);
 }
 
 void SharedContext::UseHere() {
@@ -141,6 +141,8 @@ void SharedContext::LetGo() {
 }
 
 void Window::Close() {
+    if (m_hidden)
+        SDL_DestroyWindow(m_hidden);
     if (m_context)
         SDL_GL_DeleteContext(m_context);
     if (m_window)

@@ -10,8 +10,9 @@ struct SDL_Window;
 namespace Quorbel::Drawing {
 
 /// A second context that shares the window's buffers, textures, programs and fences, so that another thread can draw
-/// beside the window's. Its surface is a hidden window of one pixel of its own, since a window's surface may be current
-/// on one thread at a time. Framebuffers and vertex arrays are each context's own.
+/// beside the window's. Its surface is a hidden window of one pixel, which the window keeps, since a window's surface
+/// may be current on one thread at a time. Framebuffers and vertex arrays are each context's own. It must not outlive
+/// the window.
 class SharedContext {
 public:
     /// Must be current on no thread.
@@ -56,8 +57,8 @@ public:
     /// that started the video.
     void LetGo();
 
-    /// Makes a context that shares this one's objects, on the thread where this one is current, which it stays. Throws
-    /// Error, in plain words.
+    /// Makes a context that shares this one's objects, on the thread where this one is current, which it stays; one at
+    /// a time. Throws Error, in plain words.
     std::unique_ptr<SharedContext> MakeShared();
 
     bool IsShown() const { return m_shown; }
@@ -74,6 +75,9 @@ private:
     bool m_videoStarted = false;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
+    /// For a second context, and why there is none.
+    SDL_Window* m_hidden = nullptr;
+    std::string m_noHidden;
 };
 
 }
