@@ -125,7 +125,9 @@ TEST_F(FrameInTwoParts, EveryPictureIsTheSameToTheByteAsOneThreadDrawsIt) {
 
 TEST_F(FrameInTwoParts, ARenderTextureDrawnInTheFrameIsShownFinishedOnTheLeft) {
     // Squares over the whole of the studio's view, a new colour in each frame, and the texture on a panel at the left
-    // of the screen, whose large sheet lies at its right.
+    // of the screen, whose large sheet lies at its right: the device takes longer to hand its part over than the
+    // second thread, whose part the driver would then often fill first.
+    Screen::Resize(640, 320);
     auto target = RenderTexture::Create(512, 512);
     auto studio = AddCamera();
     studio->targetTexture = target;
@@ -134,7 +136,7 @@ TEST_F(FrameInTwoParts, ARenderTextureDrawnInTheFrameIsShownFinishedOnTheLeft) {
     for (int layer = 0; layer < 20; ++layer)
         layers.push_back(Square(CLEAR, {100, 0, 0}, 30));
     const auto scene = SceneObject::Create("scene");
-    Show(Sheet({0, -4}, {9, 8}, 60, 40, 2), Lit(WHITE), scene);
+    Show(Sheet({0, -4}, {9, 8}, 160, 120, 2), Lit(WHITE), scene);
     Show(Mesh::Quad({6, 6}), Material::Create(target), scene)->SetPosition({-5, 0, 1});
 
     const auto play = [&](const char* threads) {
