@@ -922,7 +922,13 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
         ++gl.screenFrames;
         if (gl.left && gl.lastScreenWorthy)
             gl.left->Expect(gl.screenFrames, threads == Threads::Two);
-        gl.Prepare(*gl.screen, plan, areas, stats, oneAtATime);
+        try {
+            gl.Prepare(*gl.screen, plan, areas, stats, oneAtATime);
+        } catch (...) {
+            if (gl.left)
+                gl.left->Decline(gl.screenFrames);
+            throw;
+        }
         gl.large = PerspectiveTriangles(gl.batches) > SPLIT_TRIANGLES;
         if (gl.large && threads != Threads::One)
             gl.lastWorthyFrame = gl.screenFrames;
