@@ -20,4 +20,12 @@ void* LateLibrary::Address(const std::string& name) const {
     return address;
 }
 
+void LateLibrary::Unload() const {
+    // Under the address sanitizer a library stays: its leak checker would count what the library keeps in its statics
+    // as lost once it has gone, and could not name where it was taken.
+#if !__has_feature(address_sanitizer)
+    dlclose(m_handle);
+#endif
+}
+
 }

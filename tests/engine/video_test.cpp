@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <thread>
 
 namespace Quorbel {
@@ -54,6 +55,60 @@ TEST(VideoFile, GivesBackWhatWasWrittenInOrderAndTheSame) {
     for (float sample : *sound)
         loudest = std::max(loudest, std::abs(sample));
     EXPECT_NEAR(loudest, 0.3f, 0.05f);
+}
+
+/// Whether FFmpeg's decoders are in this process's memory.
+bool DecodersLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("libavcodec") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+/// Whether they have gone within a while: they go on a thread of their own. Under the address sanitizer they stay.
+bool DecodersUnloaded() {
+    for (int wait = 0; wait < 500; ++wait) {
+        if (!DecodersLoaded())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(VideoFile, AReaderReadsOnWhenAnotherHasGone) {
+    const Blob& file = SharedClip();
+    auto first = std::make_unique<VideoFile::Reader>(file);
+    VideoFile::Reader second(file);
+    ASSERT_TRUE(first->Next());
+    EXPECT_TRUE(DecodersLoaded());
+    // The one left reads on.
+    first.reset();
+    for (int frame = 0; frame < CLIP_FRAMES; ++frame) {
+        const std::optional<VideoFrame> next = second.Next();
+        ASSERT_TRUE(next) << frame << ": " << second.Error();
+        EXPECT_EQ(NumberOf(next->picture), frame);
+    }
+    EXPECT_TRUE(DecodersLoaded());
+}
+
+TEST(VideoFile, ANewReaderLoadsTheLibrariesAgainOnceTheLastHasGone) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "libraries stay loaded under the address sanitizer";
+#endif
+    const Blob& file = SharedClip();
+    for (int time = 0; time < 2; ++time) {
+        {
+            VideoFile::Reader reader(file);
+            ASSERT_FALSE(reader.Failed()) << reader.Error();
+            const std::optional<VideoFrame> next = reader.Next();
+            ASSERT_TRUE(next) << reader.Error();
+            EXPECT_EQ(NumberOf(next->picture), 0);
+            EXPECT_TRUE(VideoFile::Reader(file).Sound());
+        }
+        EXPECT_TRUE(DecodersUnloaded()) << time;
+    }
 }
 
 /// Clips that can't be played, each with what the reader finds wrong.

@@ -1,49 +1,95 @@
 #include "engine/video/ffmpeg/ffmpeg.h"
 
-#include "engine/core/late_library.h"
+#include <mutex>
+#include <thread>
 
 namespace Quorbel::Ffmpeg {
 namespace {
 
+/// Lets the libraries go on a thread of its own: the finishing of the sixty or so that they brought takes several
+/// milliseconds, which would hold up a frame.
+class Unloading {
+public:
+    void Unload(const Library* library) {
+        const std::lock_guard lock(m_mutex);
+        if (m_thread.joinable())
+            m_thread.join();
+        m_thread = std::thread([library] { delete library; });
+    }
+
+    ~Unloading() {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::thread m_thread;
+};
+
+Unloading unloading;
+
+}
+
 #define QUORBEL_FFMPEG_FIND(name) library.Find(functions.name, #name);
 
-template <class Functions>
-const Functions& Table(const char* file, void (*find)(const LateLibrary&, Functions&)) {
-    return LateLibrary::Once<Functions>(file, find);
-}
-
-}
-
-const Library& Load() {
-    static const Library loaded = [] {
-        Library library;
+Library::Library() {
+    const auto load = [this](const char* file, auto& functions, auto find) {
+        m_loaded.emplace_back(file);
+        try {
+            find(m_loaded.back(), functions);
+        } catch (...) {
+            m_loaded.back().Unload();
+            m_loaded.pop_back();
+            throw;
+        }
+    };
+    try {
         // The others need avutil, and avformat needs avcodec: loading in this order finds each one's own.
-        library.util = Table<AvUtil>(QUORBEL_LATE_AVUTIL, [](const LateLibrary& library, AvUtil& functions) {
-            QUORBEL_AVUTIL(QUORBEL_FFMPEG_FIND)
-        });
-        library.codec = Table<AvCodec>(QUORBEL_LATE_AVCODEC, [](const LateLibrary& library, AvCodec& functions) {
-            QUORBEL_AVCODEC(QUORBEL_FFMPEG_FIND)
-        });
-        library.format = Table<AvFormat>(QUORBEL_LATE_AVFORMAT, [](const LateLibrary& library, AvFormat& functions) {
-            QUORBEL_AVFORMAT(QUORBEL_FFMPEG_FIND)
-        });
-        library.scale = Table<SwScale>(QUORBEL_LATE_SWSCALE, [](const LateLibrary& library, SwScale& functions) {
-            QUORBEL_SWSCALE(QUORBEL_FFMPEG_FIND)
-        });
-        library.resample =
-            Table<SwResample>(QUORBEL_LATE_SWRESAMPLE, [](const LateLibrary& library, SwResample& functions) {
-                QUORBEL_SWRESAMPLE(QUORBEL_FFMPEG_FIND)
-            });
-        // Failures reach the log in our own words, once.
-        library.util.av_log_set_level(AV_LOG_QUIET);
-        return library;
-    }();
-    return loaded;
+        load(QUORBEL_LATE_AVUTIL, util,
+             [](const LateLibrary& library, AvUtil& functions) { QUORBEL_AVUTIL(QUORBEL_FFMPEG_FIND) });
+        load(QUORBEL_LATE_AVCODEC, codec,
+             [](const LateLibrary& library, AvCodec& functions) { QUORBEL_AVCODEC(QUORBEL_FFMPEG_FIND) });
+        load(QUORBEL_LATE_AVFORMAT, format,
+             [](const LateLibrary& library, AvFormat& functions) { QUORBEL_AVFORMAT(QUORBEL_FFMPEG_FIND) });
+        load(QUORBEL_LATE_SWSCALE, scale,
+             [](const LateLibrary& library, SwScale& functions) { QUORBEL_SWSCALE(QUORBEL_FFMPEG_FIND) });
+        load(QUORBEL_LATE_SWRESAMPLE, resample,
+             [](const LateLibrary& library, SwResample& functions) { QUORBEL_SWRESAMPLE(QUORBEL_FFMPEG_FIND) });
+    } catch (...) {
+        UnloadAll();
+        throw;
+    }
+    // Failures reach the log in our own words, once.
+    util.av_log_set_level(AV_LOG_QUIET);
+}
+
+Library::~Library() {
+    UnloadAll();
+}
+
+void Library::UnloadAll() {
+    // Those loaded later need those before them.
+    for (auto library = m_loaded.rbegin(); library != m_loaded.rend(); ++library)
+        library->Unload();
+    m_loaded.clear();
+}
+
+std::shared_ptr<const Library> Load() {
+    static std::mutex mutex;
+    static std::weak_ptr<const Library> held;
+    const std::lock_guard lock(mutex);
+    std::shared_ptr<const Library> library = held.lock();
+    if (!library) {
+        library = std::shared_ptr<const Library>(new Library, [](const Library* done) { unloading.Unload(done); });
+        held = library;
+    }
+    return library;
 }
 
 std::string Describe(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    Load().util.av_strerror(code, text, sizeof text);
+    Load()->util.av_strerror(code, text, sizeof text);
     return text;
 }
 

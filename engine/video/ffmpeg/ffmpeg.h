@@ -13,7 +13,11 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "engine/core/late_library.h"
+
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Quorbel::Ffmpeg {
 
@@ -90,16 +94,28 @@ struct SwResample {
     QUORBEL_SWRESAMPLE(QUORBEL_FFMPEG_MEMBER)
 };
 
-/// The functions of the five libraries, loaded on the first call on any thread, FFmpeg's own log silenced. Throws
-/// Error, in plain words, when a library can't be loaded.
+/// The functions of the five libraries, held while a reader or a writer is open: the first to take them loads them, on
+/// any thread, FFmpeg's own log silenced, and the last to let them go unloads them. Once used they and the libraries
+/// that they bring hold some 15 MiB of the process's memory, and a game plays its clips mostly at its opening, before
+/// its scene is drawn. Throws Error, in plain words, when a library can't be loaded.
 struct Library {
     AvUtil util;
     AvCodec codec;
     AvFormat format;
     SwScale scale;
     SwResample resample;
+
+    Library();
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+private:
+    void UnloadAll();
+
+    std::vector<LateLibrary> m_loaded;
 };
-const Library& Load();
+std::shared_ptr<const Library> Load();
 
 /// FFmpeg's words for an error code.
 std::string Describe(int code);

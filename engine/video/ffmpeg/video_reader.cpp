@@ -20,7 +20,9 @@ using Ffmpeg::Describe;
 
 /// One opened file: its demuxer, and a decoder for one of its streams.
 struct Demuxed {
-    const Ffmpeg::Library& ff = Ffmpeg::Load();
+    // First, so that it goes last.
+    const std::shared_ptr<const Ffmpeg::Library> library = Ffmpeg::Load();
+    const Ffmpeg::Library& ff = *library;
     Ffmpeg::MemoryFile file;
     AVIOContext* io = nullptr;
     AVFormatContext* format = nullptr;

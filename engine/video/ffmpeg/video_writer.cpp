@@ -15,7 +15,9 @@ constexpr int SOUND_BITS_PER_SECOND = 64000;
 }
 
 struct Writer::Open {
-    const Ffmpeg::Library& ff = Ffmpeg::Load();
+    // First, so that it goes last.
+    const std::shared_ptr<const Ffmpeg::Library> library = Ffmpeg::Load();
+    const Ffmpeg::Library& ff = *library;
     Ffmpeg::MemoryFile file;
     AVIOContext* io = nullptr;
     AVFormatContext* format = nullptr;
