@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 
 #ifdef __GLIBC__
+#include <malloc.h>
 #include <pthread.h>
 #endif
 
@@ -170,8 +171,12 @@ double Averaged(double average, double sample) {
     return average > 0 ? average * 0.75 + sample * 0.25 : sample;
 }
 
-/// The second context is freed once this many frames of the screen in a row have had no large perspective draws.
-constexpr uint64_t UNWANTED_FRAMES = 300;
+/// The second context is made once this many large frames in a row have waited for the set-up, each by the average and
+/// by the set-up of the large frame before it alone, and freed once this many frames of the screen in a row have not
+/// been worth drawing in two parts: it costs some megabytes, which pay only where the frames wait for a while, not for
+/// a frame or two, nor where one long set-up, such as that of a game's first large frame, which includes the driver
+/// compiling its ways of drawing, holds the average up.
+constexpr uint64_t WANTED_FRAMES = 4, UNWANTED_FRAMES = 300;
 
 /// The processor time that the calling thread has taken, in seconds.
 double ThreadSeconds() {
@@ -558,20 +563,25 @@ struct GraphicsDevice::Gl {
     /// Whether what was prepared last is a frame of the screen whose perspective draws are large, and whether two
     /// threads would draw it sooner than one.
     bool large = false, splitWorthy = false;
+    /// Whether the frames are drawn one at a time, as over a game's ending: then by one thread, where speed matters
+    /// least, and without the second context's memory.
+    bool oneAtATime = false;
     Threads threads = Threads::AsReady; ///< As asked when it was prepared.
     /// The real time between hand-overs of the screen, and the processor time of the device's set-up of a large frame
     /// (of both parts where it was drawn in two), each averaged over the last few, in seconds: a second thread is worth
     /// its memory and its looking only where the frames wait for the set-up.
     std::optional<std::chrono::steady_clock::time_point> lastScreenAt;
     double screenInterval = 0, setUpSeconds = 0;
+    /// That of the last large frame alone.
+    double lastSetUpSeconds = 0;
     /// Made when first needed; none where the driver gives no second context.
     std::unique_ptr<LeftPart> left;
     bool noSecondContext = false, wantLeft = false;
     /// Frames of the screen handed over, and whether the last was worth drawing in two parts.
     uint64_t screenFrames = 0;
     bool lastScreenWorthy = false;
-    /// The last of them that was.
-    uint64_t lastWorthyFrame = 0;
+    /// The last of them that was, and how many large frames in a row have waited for the set-up.
+    uint64_t lastWorthyFrame = 0, waitedInARow = 0;
     std::optional<PartDrawing> rightDrawing;
     /// Signalled once the left part before the last, and then the last, is filled.
     GLsync leftBeforeLast = nullptr, leftLast = nullptr;
@@ -705,7 +715,7 @@ void GraphicsDevice::Gl::Submit() {
         const double start = ThreadSeconds();
         DrawPart(batches, views, surface, widening, surface, {programs, layout, kept->Layout()});
         if (large)
-            setUpSeconds = Averaged(setUpSeconds, ThreadSeconds() - start);
+            setUpSeconds = Averaged(setUpSeconds, lastSetUpSeconds = ThreadSeconds() - start);
         column = 0;
     }
     // What is drawn in this context from now on comes after the render textures in the driver's order as well.
@@ -715,7 +725,7 @@ void GraphicsDevice::Gl::Submit() {
 bool GraphicsDevice::Gl::SubmitSplit(bool always) {
     if (!left) {
         // Made once this frame is sent, so that no frame waits for it.
-        wantLeft = !noSecondContext;
+        wantLeft = !noSecondContext && (always || waitedInARow >= WANTED_FRAMES);
         if (always)
             MakeOrFreeLeftPart();
         if (!left)
@@ -783,18 +793,22 @@ bool GraphicsDevice::Gl::SubmitSplit(bool always) {
     if (left->failure)
         std::rethrow_exception(std::exchange(left->failure, nullptr));
     column = at;
-    setUpSeconds = Averaged(setUpSeconds, left->seconds + rightSeconds);
+    setUpSeconds = Averaged(setUpSeconds, lastSetUpSeconds = left->seconds + rightSeconds);
     Balance(left->seconds, rightSeconds);
     return true;
 }
 
 void GraphicsDevice::Gl::MakeOrFreeLeftPart() {
-    if (left && screenFrames - lastWorthyFrame > UNWANTED_FRAMES) {
-        // Its programs and the driver's ways of drawing for them take memory that a game after the one in
-        // perspective may need.
+    if (left && (oneAtATime || screenFrames - lastWorthyFrame > UNWANTED_FRAMES)) {
+        // Its programs and the driver's ways of drawing for them take memory that the rest of the game, or a game
+        // after the one in perspective, may need.
         AwaitLeftPart();
         left.reset();
         rightDrawing.reset();
+#ifdef __GLIBC__
+        // Most of it was the driver's, among blocks that live longer, and is kept by the allocator unless asked.
+        malloc_trim(0);
+#endif
         Log::Info("Frames are drawn by one thread again");
     }
     if (!std::exchange(wantLeft, false) || left || noSecondContext)
@@ -930,11 +944,13 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
             throw;
         }
         gl.large = PerspectiveTriangles(gl.batches) > SPLIT_TRIANGLES;
-        if (gl.large && threads != Threads::One)
-            gl.lastWorthyFrame = gl.screenFrames;
+        const bool waited = gl.large && gl.setUpSeconds > 0 && gl.setUpSeconds >= WAITED_FOR * gl.screenInterval;
+        gl.waitedInARow = waited && gl.lastSetUpSeconds >= WAITED_FOR * gl.screenInterval ? gl.waitedInARow + 1 : 0;
+        gl.oneAtATime = oneAtATime;
         gl.splitWorthy = gl.lastScreenWorthy =
-            gl.large && threads != Threads::One &&
-            (threads == Threads::Two || (gl.setUpSeconds > 0 && gl.setUpSeconds >= WAITED_FOR * gl.screenInterval));
+            gl.large && threads != Threads::One && !oneAtATime && (threads == Threads::Two || waited);
+        if (gl.splitWorthy)
+            gl.lastWorthyFrame = gl.screenFrames;
         // A look for it would go on until the next is offered, or for all of its time.
         if (gl.left && !gl.splitWorthy)
             gl.left->Decline(gl.screenFrames);

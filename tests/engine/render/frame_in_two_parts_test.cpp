@@ -224,5 +224,34 @@ TEST_F(FrameInTwoParts, TheSecondThreadGoesOnceNoLargeFrameHasComeForAWhileAndCo
     EXPECT_TRUE(log.Has("two threads from now on"));
 }
 
+TEST_F(FrameInTwoParts, FramesDrawnOneAtATimeAreDrawnByOneThreadWithoutTheSecondContext) {
+    Show(Sheet({-9, -4}, {18, 8}, 60, 40, 2), Lit(WHITE), SceneObject::Create("scene"));
+    setenv("QUORBEL_DRAWING_THREADS", "1", 1);
+    const Bitmap whole = Display::Capture();
+    setenv("QUORBEL_DRAWING_THREADS", "2", 1);
+    Display::Invalidate();
+    Display::Draw();
+
+    // As over a game's ending.
+    struct OneAtATime {
+        OneAtATime() { Display::DrawOneFrameAtATime(true); }
+        ~OneAtATime() { Display::DrawOneFrameAtATime(false); }
+    };
+    {
+        const OneAtATime ending;
+        log.Clear();
+        Display::Invalidate();
+        EXPECT_EQ(Differing(Display::Capture(), whole), 0);
+        EXPECT_TRUE(log.Has("one thread again"));
+        log.Clear();
+        Display::Invalidate();
+        Display::Capture();
+        EXPECT_FALSE(log.Has("two threads from now on"));
+    }
+    Display::Invalidate();
+    EXPECT_EQ(Differing(Display::Capture(), whole), 0);
+    EXPECT_TRUE(log.Has("two threads from now on"));
+}
+
 }
 }
