@@ -6,17 +6,22 @@ namespace Quorbel::Drawing {
 class Framebuffer {
 public:
     Framebuffer(unsigned texture, int width, int height);
+    /// Draws with the depth and stencil `depthAndStencil` of another framebuffer of the same size, which stay its
+    /// own: a renderbuffer is shared by the contexts that share textures.
+    Framebuffer(unsigned texture, int width, int height, unsigned depthAndStencil);
     ~Framebuffer();
     Framebuffer(const Framebuffer&) = delete;
     Framebuffer& operator=(const Framebuffer&) = delete;
 
     /// Depth and stencil take memory and slow software drivers down, so they are attached only while needed.
     void Bind(bool withDepthAndStencil = false);
+    /// The renderbuffer of the depth and stencil, or 0 while none has been needed.
+    unsigned DepthAndStencil() const { return m_depthAndStencil; }
 
 private:
     int m_width, m_height;
     unsigned m_handle = 0, m_depthAndStencil = 0;
-    bool m_attached = false;
+    bool m_attached = false, m_ownsDepthAndStencil = true;
 };
 
 }

@@ -199,10 +199,11 @@ void DrawPart(const Batches& batches, std::span<const Mat4> views, PixelRect sur
         const PixelRect area = pass.area.Intersection(part);
         if (area.Empty())
             continue;
-        // Depth and stencil are each context's own, and last no longer than a pass: of a pass over the whole surface,
-        // all of them is cleared, which the driver does at a fraction of the cost of clearing a part.
+        // Depth and stencil last no longer than a pass. A frame in two parts has one depth and stencil, the screen's,
+        // of which each context clears only its part; drawn whole, a pass over the whole surface clears all of it,
+        // which the driver does at a fraction of the cost of clearing a part.
         if (NeedsDepthOrStencil(pass))
-            ClearDepthAndStencil(pass.area.Contains(surface) ? surface : area);
+            ClearDepthAndStencil(area);
         for (const Batch& batch : pass.batches) {
             const PixelRect scissor = batch.state.scissor.Intersection(area);
             if (scissor.Empty() || (!batch.clear && batch.indexCount == 0))
@@ -260,7 +261,8 @@ struct PartOrder {
     std::span<const Mat4> views;
     PixelRect surface, part;
     Widening widening;
-    unsigned screenTexture = 0;
+    /// The screen's picture and its depth and stencil.
+    unsigned screenTexture = 0, screenDepthAndStencil = 0;
     const KeptVertexCache* kept = nullptr;
     unsigned vertices = 0;
     GLsync before = nullptr;
@@ -338,10 +340,10 @@ double PartDrawing::Draw(const PartOrder& order, Programs& programs) {
 }
 
 /// The left part of the screen in a large frame in perspective, drawn beside the rest by a second context on a thread
-/// of its own, straight into the screen's picture: its framebuffer, its depth and stencil and its vertex arrays are its
-/// own, the picture, the buffers and the textures shared, and it compiles programs of its own, whose uniforms are
-/// theirs. The device's thread draws the right part meanwhile, and waits until this thread has handed its part to the
-/// driver, so that the batches and buffers can be made anew.
+/// of its own, straight into the screen's picture: its framebuffer and its vertex arrays are its own, the picture with
+/// its depth and stencil, the buffers and the textures shared, since the parts fill tiles apart; and it compiles
+/// programs of its own, whose uniforms are theirs. The device's thread draws the right part meanwhile, and waits until
+/// this thread has handed its part to the driver, so that the batches and buffers can be made anew.
 ///
 /// A thread woken once the machine's cores are all taken may wait for one a millisecond or more, longer than the
 /// device takes to set a frame up. So the thread is woken as a frame is handed over, and looks for it on its core
@@ -392,7 +394,7 @@ private:
     std::optional<Programs> m_programs;
     std::optional<PartDrawing> m_drawing;
     std::optional<Framebuffer> m_target;
-    unsigned m_targetTexture = 0;
+    unsigned m_targetTexture = 0, m_targetDepthAndStencil = 0;
     PixelRect m_targetSize;
 };
 
@@ -484,15 +486,15 @@ void LeftPart::Draw(const PartOrder& order) {
     try {
         if (order.before)
             AwaitFence(order.before);
-        // The framebuffer is as wide as its depth and stencil, which reach a little beyond the part, so that they
-        // are made anew only where the column moves far; the scissor leaves out what lies beyond it.
-        const int least = order.part.Right();
-        if (!m_target || m_targetTexture != order.screenTexture || m_targetSize.height != order.surface.height ||
-            m_targetSize.width < least || m_targetSize.width > least + 4 * TILE) {
+        // The scissor leaves out what lies beyond the part.
+        if (!m_target || m_targetTexture != order.screenTexture ||
+            m_targetDepthAndStencil != order.screenDepthAndStencil || m_targetSize != order.surface) {
             m_target.reset();
-            m_targetSize = {0, 0, std::min(least + 2 * TILE, order.surface.width), order.surface.height};
-            m_target.emplace(order.screenTexture, m_targetSize.width, m_targetSize.height);
+            m_target.emplace(order.screenTexture, order.surface.width, order.surface.height,
+                             order.screenDepthAndStencil);
             m_targetTexture = order.screenTexture;
+            m_targetDepthAndStencil = order.screenDepthAndStencil;
+            m_targetSize = order.surface;
         }
         m_target->Bind(std::ranges::any_of(order.batches->passes, NeedsDepthOrStencil));
         seconds = m_drawing->Draw(order, *m_programs);
@@ -749,6 +751,7 @@ bool GraphicsDevice::Gl::SubmitSplit(bool always) {
                           .part = leftPart,
                           .widening = widening,
                           .screenTexture = screenTexture,
+                          .screenDepthAndStencil = screen->DepthAndStencil(),
                           .kept = &*kept,
                           .vertices = vertices,
                           .before = texturesDrawn ? texturesDrawn

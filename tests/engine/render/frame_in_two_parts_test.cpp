@@ -109,6 +109,11 @@ TEST_F(FrameInTwoParts, EveryPictureIsTheSameToTheByteAsOneThreadDrawsIt) {
             camera->SetPosition({0.4f * float(frame), 0, -10});
             look(Display::Draw());
         }
+        // Farther back, so that what a part kept of the depth before, nearer everywhere, would hide all.
+        for (const float z : {-11.0f, -12.0f}) {
+            camera->SetPosition({0, 0, z});
+            look(Display::Draw());
+        }
         camera->SetPosition({0, 0, -10});
         return seen;
     };
