@@ -152,8 +152,9 @@ constexpr int SPLIT_TRIANGLES = 4000;
 constexpr int TILE = 64;
 
 /// How many threads draw a large frame in perspective, from `QUORBEL_DRAWING_THREADS`: "1" for one, as where the
-/// driver gives no second context, and "2" for two always, the device waiting for the second where it is not looking
-/// for the frame yet, which measures and tests them one beside the other; otherwise two where the second is ready.
+/// driver gives no second context, and "2" for two always but where frames are drawn one at a time, the device waiting
+/// for the second where it is not looking for the frame yet, which measures and tests them one beside the other;
+/// otherwise two where the second is ready.
 enum class Threads { One, Two, AsReady };
 
 Threads DrawingThreads() {
