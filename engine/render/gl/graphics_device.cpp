@@ -353,7 +353,8 @@ class LeftPart {
 public:
     /// Makes the context, on the device's thread, where the window's is current. Throws Error.
     explicit LeftPart(Window& window);
-    /// Frees the context and its window, on the device's thread, once this thread has let go of it.
+    /// Frees the context, on the device's thread, once this thread has let go of it; its hidden window stays the
+    /// window's.
     ~LeftPart();
 
     /// Wakes the thread, which looks for frame `frame` from then on, for a while or, `patient`, until it is offered.
