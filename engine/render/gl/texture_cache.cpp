@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -23,6 +24,15 @@ constexpr int MAX_SHARED_PIXELS = 320 * 320;
 /// that the picture being drawn does not show.
 constexpr long KEPT_PIXELS = 4 << 20;
 constexpr int IDLE_DRAWINGS = 180;
+/// Freed memory of this many pixels (4 MiB) is given back to the system.
+constexpr long GIVEN_BACK_PIXELS = 1 << 20;
+
+void Trim() {
+    // The driver's copies are large, and the allocator keeps what they leave among smaller blocks unless asked.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void SetSampling(GLuint handle, const Texture& texture) {
     const GLint filter = texture.filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST;
@@ -58,8 +68,10 @@ TexturePlace TextureCache::Place(const Texture* texture, int level, Placing plac
     Copy& copy = m_copies[key];
     // Every piece of a drawing that shows a texture finds the same copy.
     const bool whole = placing == Placing::Whole || std::ranges::find(m_readWhole, key) != m_readWhole.end();
-    if (copy.stamp != key.store->stamp || (copy.cropped && (whole || texture->wrap != TextureWrap::Clamp)))
+    if (copy.stamp != key.store->stamp || (copy.cropped && (whole || texture->wrap != TextureWrap::Clamp))) {
         Refresh(copy, *texture, key, whole);
+        GiveDecodedMemoryBack();
+    }
     if (!copy.shared)
         SetSampling(copy.place.handle, *texture);
     copy.lastShown = m_drawings;
@@ -105,8 +117,10 @@ void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key, b
     if (followsEdits)
         store.unsent = {};
     copy.stamp = store.stamp;
-    if (!store.inMemory)
+    if (!store.inMemory) {
         m_freedPixels += long(texture.width) * texture.height;
+        m_decodedPixels += long(texture.width) * texture.height;
+    }
 }
 
 bool TextureCache::PutOnPage(Copy& copy, const PixelView& pixels) {
@@ -195,12 +209,19 @@ bool TextureCache::Tidy(const Plan& plan) {
 }
 
 void TextureCache::GiveMemoryBack() {
-    // The driver's copies are large, and the allocator keeps what they leave among smaller blocks unless asked.
-    if (m_freedPixels > (1 << 20)) {
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
-        m_freedPixels = 0;
+    if (m_freedPixels > GIVEN_BACK_PIXELS) {
+        Trim();
+        m_freedPixels = m_decodedPixels = 0;
+    }
+}
+
+void TextureCache::GiveDecodedMemoryBack() {
+    // Kept until the next drawing, the memory of a large picture would stay held beside the pictures decoded after it
+    // in this one, and beside what the game makes meanwhile. Textures deleted in this drawing are freed by the driver
+    // only at its next draw call, and are given back later.
+    if (m_decodedPixels > GIVEN_BACK_PIXELS) {
+        Trim();
+        m_freedPixels -= std::exchange(m_decodedPixels, 0);
     }
 }
 

@@ -53,6 +53,8 @@ private:
     };
 
     static Key KeyOf(const Texture& texture, int level, bool shareable);
+    /// Gives back the pictures decoded for their uploads alone, once they are much, as soon as they are freed.
+    void GiveDecodedMemoryBack();
     void Refresh(Copy& copy, const Texture& texture, const Key& key, bool whole);
     bool PutOnPage(Copy& copy, const PixelView& pixels);
     void Drop(Copy& copy);
@@ -72,6 +74,7 @@ private:
     bool m_pagesFull = false;
     int m_drawings = 0;
     long m_freedPixels = 0;    ///< Of textures and decoded pictures, since the allocator last gave memory back.
+    long m_decodedPixels = 0;  ///< Of those, the decoded pictures.
     bool m_deletedAny = false; ///< Since the last tidying.
     /// The copies that the plan being drawn reads at the coordinates of another texture, which keep their margins.
     std::vector<Key> m_readWhole;
