@@ -77,7 +77,8 @@ void InkCanvas::ResetPaint() {
 
 void InkCanvas::ExternalSetTexture(const Ref<Texture>& texture) {
     for (PaintSet& set : paintSet) {
-        if (!set.material || !set.material->HasProperty(set.mainTexturePropertyID))
+        // A picture is read once: the set's own is known already.
+        if (!set.material || !set.material->HasProperty(set.mainTexturePropertyID) || set.mainTexture == texture)
             continue;
         set.mainTexture = texture;
         set.plainColor = texture ? PlainColorOf(texture->Pixels()) : std::nullopt;

@@ -85,10 +85,9 @@ void ColorGameManager::SetUpPage() {
     for (const Ref<SceneObject>& list : scrollviews)
         list->SetActive(false);
     texture = targetTextures[activeColorIdx];
-    // Decoded while the page opens, or the first stroke of the vehicle's own colours, of a glitter and the first wipe
-    // would each hold a frame up.
+    // Decoded while the page opens, or the first stroke of the vehicle's own colours and of a glitter would each hold
+    // a frame up. The blank page that a wipe brings back is known by its colour from the canvas's set-up.
     texture->Pixels();
-    ColorScene::Instance->whiteTexture->Pixels();
     for (const Ref<Texture>& glitter : glitterTextures)
         glitter->Pixels();
     SprayBtn = Named("SprayBtn")->Get<Button>();
@@ -139,6 +138,7 @@ void ColorGameManager::LoadResource() {
 
 Routine ColorGameManager::LoadSaved() {
     // A file that can't be read, is no picture or not one of the page's size counts as none: the page starts afresh.
+    std::optional<Bitmap> saved;
     if (const std::optional<std::string> bytes = Files::Read(savePath)) {
         std::optional<Bitmap> picture = DecodeImage(Blob(*bytes));
         const Ref<Texture> page = quadMaterial->MainTexture();
@@ -148,13 +148,18 @@ Routine ColorGameManager::LoadSaved() {
             Log::Warning("The saved picture {} is {}x{}, not of the page's size, and the page starts white", savePath,
                          picture->width, picture->height);
         } else {
-            renderTargetTexture = Texture::FromBitmap(std::move(*picture));
+            saved = std::move(picture);
             co_await NextFrame();
-            quadMaterial->SetMainTexture(renderTargetTexture);
         }
     }
+    // The canvas is set up on the blank page, which a wipe brings back, and the saved picture goes into the painting
+    // itself: it is held once, and the blank page as its colour alone.
     inkCanvas = quad->Get<Painter::InkCanvas>();
     inkCanvas->InkInitialize();
+    if (saved) {
+        renderTargetTexture = quadMaterial->MainTexture();
+        renderTargetTexture->SetPixels(std::move(*saved));
+    }
 }
 
 void ColorGameManager::SetPaintMode(int idx) {

@@ -38,7 +38,7 @@ public:
     Ref<Sprite> ToggleOnSprite, ToggleOffSprite;
     Vec3 toggleOldPos;
     Ref<SceneObject> canvasUIObj, panelObj;
-    Ref<Texture> renderTargetTexture; ///< The saved picture, once it is read.
+    Ref<Texture> renderTargetTexture; ///< The painting, once the saved picture is read into it.
     std::string savePath;
     Ref<SceneObject> quad;
     Ref<Painter::InkCanvas> inkCanvas;
