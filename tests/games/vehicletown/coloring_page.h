@@ -4,6 +4,9 @@
 #include "games/vehicletown/shared/color_game_manager.h"
 #include "tests/support/play/play.h"
 
+#include <functional>
+#include <string_view>
+
 namespace Quorbel::Testing {
 
 /// The vehicle colouring page as a child sees it. Places on the picture run from 0 to 1, from its lower left corner.
@@ -32,6 +35,12 @@ struct VehiclePage {
     Color ColorAt(Vec2 place) const {
         const Vec2 pixel = place * Painting()->Size();
         return Painting()->GetPixel(int(pixel.x), int(pixel.y));
+    }
+    /// The painting in a word: enough to know it again after a relaunch, where a copy would be held all along.
+    std::size_t Digest() const {
+        const auto& pixels = Painting()->Pixels().pixels;
+        return std::hash<std::string_view>{}(
+            {reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(Pixel)});
     }
     /// Pixels that are not white.
     int PaintedPixels() const {

@@ -32,10 +32,10 @@ void ColourTheVehicle(Play& play) {
     play.Expect(page.ColorsAcross(0.73f) > 8, "the glitter sparkles");
     play.Shot("painted");
 
-    const Bitmap painted = page.Painting()->Pixels();
+    const std::size_t painted = page.Digest();
     play.Reopen();
     page.WaitForStart();
-    play.Expect(page.Painting()->Pixels().pixels == painted.pixels, "the picture comes back at the next launch");
+    play.Expect(page.Digest() == painted, "the picture comes back at the next launch");
 }
 
 }
