@@ -559,9 +559,11 @@ struct GraphicsDevice::Gl {
     std::optional<Framebuffer> drawnInto;
     /// Signalled once what was flushed before the last flush, and then the last, is drawn.
     GLsync beforeLast = nullptr, last = nullptr;
-    /// Signalled once the render textures drawn into since the last frame of the screen are filled, which its left
-    /// part may show: the driver may fill the second context's part first otherwise.
-    GLsync texturesDrawn = nullptr;
+    /// Signalled once what this context did since the last frame of the screen is done, which the next left part must
+    /// not overtake, though the driver may fill the second context's part first otherwise: the render textures drawn
+    /// into, which it may show, and the copy of the screen's picture to the window, which reads what it draws into.
+    /// Made after the last frame of the screen in this context, it stands for `last` as well.
+    GLsync beforeLeftPart = nullptr;
 
     Window& window;
     /// Whether what was prepared last is a frame of the screen whose perspective draws are large, and whether two
@@ -633,7 +635,7 @@ GraphicsDevice::Gl::~Gl() {
     textures.ReadEverythingBack();
     glDeleteSync(beforeLast);
     glDeleteSync(last);
-    glDeleteSync(texturesDrawn);
+    glDeleteSync(beforeLeftPart);
 }
 
 void GraphicsDevice::Gl::Flush() {
@@ -722,8 +724,9 @@ void GraphicsDevice::Gl::Submit() {
             setUpSeconds = Averaged(setUpSeconds, lastSetUpSeconds = ThreadSeconds() - start);
         column = 0;
     }
-    // What is drawn in this context from now on comes after the render textures in the driver's order as well.
-    glDeleteSync(std::exchange(texturesDrawn, nullptr));
+    // The next left part needs it no more: this one waited for it, or where the frame was drawn whole the next waits
+    // for `last`, which comes after it; a render texture drawn next marks its end anew.
+    glDeleteSync(std::exchange(beforeLeftPart, nullptr));
 }
 
 bool GraphicsDevice::Gl::SubmitSplit(bool always) {
@@ -756,9 +759,9 @@ bool GraphicsDevice::Gl::SubmitSplit(bool always) {
                           .screenDepthAndStencil = screen->DepthAndStencil(),
                           .kept = &*kept,
                           .vertices = vertices,
-                          .before = texturesDrawn ? texturesDrawn
-                                    : at > column ? last
-                                                  : nullptr};
+                          .before = beforeLeftPart ? beforeLeftPart
+                                    : at > column  ? last
+                                                   : nullptr};
     if (!left->Offer(screenFrames, order, always))
         return false;
     if (at < column)
@@ -857,6 +860,11 @@ void GraphicsDevice::Gl::CopyScreenToWindow() {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(layout);
     glEnable(GL_SCISSOR_TEST);
+    // The next left part draws into the picture only once the copy has read it: presenting waits for the copy with
+    // some drivers, but nothing in GL says that it must.
+    glDeleteSync(beforeLeftPart);
+    beforeLeftPart = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 void GraphicsDevice::Run(const std::function<void()>& job) {
@@ -988,7 +996,7 @@ void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats
         gl.Submit();
         gl.drawnInto.reset();
         // Marks its end for the second context, which otherwise knows nothing of what this one draws.
-        gl.texturesDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        gl.beforeLeftPart = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
     });
 }
