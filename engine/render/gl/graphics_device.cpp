@@ -321,6 +321,19 @@ double PartDrawing::Draw(const PartOrder& order, Programs& programs) {
     // The buffers may have been made anew since the last part: vertex arrays made now read them as they stand.
     GLuint layouts[2];
     glGenVertexArrays(2, layouts);
+    // Nothing of the device's textures or buffers is held here until the next part, nor are the vertex arrays left
+    // behind, where the part throws as well.
+    struct LetGo {
+        GLuint* layouts;
+        ~LetGo() {
+            glBindVertexArray(0);
+            glDeleteVertexArrays(2, layouts);
+            for (GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
+                glActiveTexture(unit);
+                glBindTexture(GL_TEXTURE_2D, 0);
+            }
+        }
+    } const letGo{layouts};
     glBindVertexArray(layouts[0]);
     glBindBuffer(GL_ARRAY_BUFFER, order.vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
@@ -330,13 +343,6 @@ double PartDrawing::Draw(const PartOrder& order, Programs& programs) {
     glBindVertexArray(layouts[0]);
     SeeThrough({}, order.surface);
     DrawPart(batches, order.views, order.surface, order.widening, order.part, {programs, layouts[0], layouts[1]});
-    // Nothing of the device's textures or buffers is held here until the next part.
-    glBindVertexArray(0);
-    glDeleteVertexArrays(2, layouts);
-    for (GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
-        glActiveTexture(unit);
-        glBindTexture(GL_TEXTURE_2D, 0);
-    }
     return ThreadSeconds() - start;
 }
 
@@ -500,11 +506,13 @@ void LeftPart::Draw(const PartOrder& order) {
         }
         m_target->Bind(std::ranges::any_of(order.batches->passes, NeedsDepthOrStencil));
         seconds = m_drawing->Draw(order, *m_programs);
-        drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-        glFlush();
     } catch (...) {
         failure = std::current_exception();
     }
+    // What a part that threw handed over before it is filled all the same, and the device waits for it as for the rest
+    // before it draws there.
+    drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 }
@@ -718,11 +726,12 @@ void GraphicsDevice::Gl::Submit() {
     if (!splitWorthy || !SubmitSplit(threads == Threads::Two)) {
         // Whatever this context fills must come after what the second filled.
         AwaitLeftPart();
+        // Also where drawing throws, after it may have filled some of the left part.
+        column = 0;
         const double start = ThreadSeconds();
         DrawPart(batches, views, surface, widening, surface, {programs, layout, kept->Layout()});
         if (large)
             setUpSeconds = Averaged(setUpSeconds, lastSetUpSeconds = ThreadSeconds() - start);
-        column = 0;
     }
     // The next left part needs it no more: this one waited for it, or where the frame was drawn whole the next waits
     // for `last`, which comes after it; a render texture drawn next marks its end anew.
@@ -766,6 +775,9 @@ bool GraphicsDevice::Gl::SubmitSplit(bool always) {
         return false;
     if (at < column)
         AwaitLeftPart();
+    // Where the parts meet from now on, also where drawing throws: each context has handed over, or may have handed
+    // over, what lies on its side.
+    column = at;
     if (!rightDrawing)
         rightDrawing.emplace();
     PartOrder right = order;
@@ -780,27 +792,29 @@ bool GraphicsDevice::Gl::SubmitSplit(bool always) {
         rightSeconds = rightDrawing->Draw(right, programs);
     } catch (...) {
         // The second thread may be reading the batches and the buffers still, which the next frame makes anew.
-        const bool drawn = !left->TakeBackOrAwait(screenFrames, always);
-        if (drawn)
+        if (!left->TakeBackOrAwait(screenFrames, always))
             takeLeftPart();
+        else {
+            // The frame counts as drawn whole by this context: nothing of the second's is left to fill before the next.
+            AwaitLeftPart();
+            column = 0;
+        }
         left->failure = nullptr;
         glBindVertexArray(layout);
-        column = drawn ? at : 0;
         throw;
     }
     if (left->TakeBackOrAwait(screenFrames, always)) {
         // The thread was not there to take it after all.
         AwaitLeftPart();
+        column = 0;
         rightDrawing->Draw(order, programs);
         glBindVertexArray(layout);
-        column = 0;
         return true;
     }
     glBindVertexArray(layout);
     takeLeftPart();
     if (left->failure)
         std::rethrow_exception(std::exchange(left->failure, nullptr));
-    column = at;
     setUpSeconds = Averaged(setUpSeconds, lastSetUpSeconds = left->seconds + rightSeconds);
     Balance(left->seconds, rightSeconds);
     return true;
@@ -993,11 +1007,18 @@ void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats
     });
     Post([this] {
         Gl& gl = *m_gl;
+        // Marks its end for the second context, which otherwise knows nothing of what this one draws, also where
+        // drawing throws after it may have filled some of it.
+        struct Mark {
+            Gl& gl;
+            ~Mark() {
+                gl.drawnInto.reset();
+                glDeleteSync(gl.beforeLeftPart);
+                gl.beforeLeftPart = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+                glFlush();
+            }
+        } const mark{gl};
         gl.Submit();
-        gl.drawnInto.reset();
-        // Marks its end for the second context, which otherwise knows nothing of what this one draws.
-        gl.beforeLeftPart = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-        glFlush();
     });
 }
 
