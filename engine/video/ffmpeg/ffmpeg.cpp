@@ -27,6 +27,10 @@ private:
     std::thread m_thread;
 };
 
+/// Made as the program starts, it ends at exit after everything that was made later, the readers and writers of clips
+/// among them, and waits for the last unloading there, so that no thread is left unloading. What holds the libraries
+/// must not be a static that is made as the program starts, in a file that may come before this one: it would end
+/// after this.
 Unloading unloading;
 
 }
