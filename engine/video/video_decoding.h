@@ -16,8 +16,9 @@ namespace Quorbel {
 /// decodes on over its end. Only the owner's thread may call it.
 class VideoDecoding {
 public:
-    /// Pictures kept ready beyond the one asked for.
-    static constexpr int AHEAD = 3;
+    /// Pictures kept ready beyond the one asked for. Decoding one takes a few milliseconds, and the next is asked for
+    /// only a frame or more later, so one is enough even on a busy machine; each held is 3.5 MiB at 1280 x 720.
+    static constexpr int AHEAD = 1;
 
     /// Takes a reader that has given picture 0, and that picture.
     VideoDecoding(std::unique_ptr<VideoFile::Reader> reader, VideoFrame first, bool looping);
