@@ -151,7 +151,8 @@ void FromValue(T& field, const Value& value) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         field = value.AsText();
     } else if constexpr (std::is_same_v<T, Blob>) {
-        field = value.AsBytes();
+        // A field holds its bytes from its load on: a class that leaves them stored has a field type of its own.
+        field = value.AsBytes().Held();
     } else if constexpr (FloatGroup<T>) {
         LoadFloats(&field, sizeof field, value);
     } else if constexpr (IS_A<T, Ref>) {

@@ -40,7 +40,8 @@ private:
     };
 
     std::string m_name;
-    std::unique_ptr<ZipReader> m_archive;
+    /// Shared with the bytes that are left stored in it.
+    std::shared_ptr<const ZipReader> m_archive;
     std::map<std::string, Place> m_placeOfKey;
     /// By the document's entry name.
     std::map<std::string, std::vector<Weak<Object>>> m_loaded;

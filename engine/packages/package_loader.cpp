@@ -106,8 +106,15 @@ void Package::Loader::Fill(Unfilled& document) {
 
 Blob Package::Loader::BlobNamed(const std::string& sha256) {
     auto [blob, isNew] = m_blobs.try_emplace(sha256);
-    if (isNew)
-        blob->second = Blob(m_package.m_archive->Read(PackageEntries::BlobNamed(sha256), PackageLimits::BLOB_BYTES));
+    if (isNew) {
+        // Read as the field that takes it asks: most hold their bytes from their load on.
+        std::string entry = PackageEntries::BlobNamed(sha256);
+        const uint64_t size = m_package.m_archive->SizeOf(entry, PackageLimits::BLOB_BYTES);
+        blob->second = Blob::Stored(size, [archive = m_package.m_archive, entry = std::move(entry)] {
+            const std::string bytes = archive->Read(entry, PackageLimits::BLOB_BYTES);
+            return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+        });
+    }
     return blob->second;
 }
 

@@ -8,7 +8,7 @@ namespace Quorbel {
 Ref<VideoClip> VideoClip::FromBytes(std::string name, Blob file) {
     Ref<VideoClip> clip = Make<VideoClip>();
     clip->name = std::move(name);
-    clip->m_file = std::move(file);
+    clip->m_file.bytes = std::move(file);
     return clip;
 }
 

@@ -8,8 +8,9 @@
 
 namespace Quorbel {
 
-/// A stored video: a WebM file with VP9 pictures and Opus sound, kept whole in memory. It is decoded only while a
-/// `VideoPlayer` plays it.
+/// A stored video: a WebM file with VP9 pictures and Opus sound. One loaded from a package leaves the file there, and
+/// it is read, whole, only while a `VideoPlayer` prepares or plays it; one made from bytes keeps them. It is decoded
+/// only while a player plays it.
 class VideoClip : public Asset {
 public:
     /// What the clip holds, as the kit filmed it, or as the first player to prepare it found; 0 until then.
@@ -24,10 +25,20 @@ public:
     /// Reads a file now. Absent, after one log line, when it can't be read.
     static Ref<VideoClip> FromFile(const std::string& path);
 
-    const Blob& File() const { return m_file; }
+    /// Stored, for a clip from a package: see `Blob::Held`.
+    const Blob& File() const { return m_file.bytes; }
 
 private:
-    Blob m_file;
+    /// Unlike a field of bytes, it leaves them stored.
+    struct StoredFile {
+        static constexpr bool HOLDS_NO_REFERENCES = true;
+        Blob bytes;
+
+        Value ToValue() const { return Value(bytes); }
+        void FromValue(const Value& value) { bytes = value.AsBytes(); }
+    };
+
+    StoredFile m_file;
 
 public:
     CONTENT_FIELDS(VideoClip, width, height, frameRate, length, frameCount, m_file)

@@ -58,6 +58,13 @@ struct VideoPlayer::Preparation {
                 return;
             }
         }
+        // A clip's file is held only while it is read, and so only while it plays.
+        try {
+            file = file.Held();
+        } catch (const Error& error) {
+            failure = error.what();
+            return;
+        }
         reader = std::make_unique<VideoFile::Reader>(file);
         if (!reader->Failed())
             first = reader->Next(0);

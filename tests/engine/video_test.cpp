@@ -359,6 +359,34 @@ TEST_F(Video, ABrokenOrMissingFileRaisesTheErrorOnceAndPlayGoesOn) {
     EXPECT_TRUE(player->IsPlaying());
 }
 
+TEST_F(Video, AStoredFileIsReadEachTimeTheClipPlaysAndOneThatCantBeReadFails) {
+    int reads = 0;
+    player->SetClip(VideoClip::FromBytes("numbers", Blob::Stored(SharedClip().Size(), [&] {
+                                             ++reads;
+                                             const auto bytes = SharedClip().Bytes();
+                                             return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+                                         })));
+    Engine::Step();
+    EXPECT_EQ(reads, 0);
+    PlayPrepared();
+    Engine::Step(7);
+    EXPECT_EQ(Shown(), player->Frame());
+    // Stopped, it lets the file go.
+    player->Stop();
+    PlayPrepared();
+    EXPECT_EQ(reads, 2);
+    EXPECT_TRUE(player->Clip()->File().IsStored());
+
+    player->SetClip(VideoClip::FromBytes(
+        "lost", Blob::Stored(1, []() -> std::vector<std::uint8_t> { throw Error("the package is damaged"); })));
+    player->Play();
+    for (int step = 0; step < 200 && errors.empty(); ++step)
+        Engine::Step();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_NE(errors[0].find("the package is damaged"), std::string::npos) << errors[0];
+    EXPECT_TRUE(player->HasFailed());
+}
+
 TEST_F(Video, AFileByItsPathPlaysLikeAClip) {
     const Testing::TempDir folder;
     const std::string path = folder.Path() + "/numbers.webm";

@@ -240,13 +240,18 @@ void ZipReader::ReadDirectory() {
     }
 }
 
-std::string ZipReader::Read(const std::string& name, int64_t maxBytes) const {
+uint64_t ZipReader::SizeOf(const std::string& name, int64_t maxBytes) const {
     const auto found = m_entries.find(name);
     if (found == m_entries.end())
         throw Error(Format("the entry \"{}\" is missing", name));
-    const Entry& entry = found->second;
-    if (entry.size > static_cast<uint64_t>(maxBytes))
+    if (found->second.size > static_cast<uint64_t>(maxBytes))
         throw Error(Format("the entry \"{}\" is too large", name));
+    return found->second.size;
+}
+
+std::string ZipReader::Read(const std::string& name, int64_t maxBytes) const {
+    SizeOf(name, maxBytes);
+    const Entry& entry = m_entries.at(name);
     if (entry.flags & ENCRYPTED)
         throw Error(Format("the entry \"{}\" can't be opened (it is encrypted)", name));
     if (entry.method != STORED && entry.method != DEFLATED)

@@ -25,6 +25,9 @@ public:
 
     /// The entry, checked against its stated size and checksum.
     std::string Read(const std::string& name, int64_t maxBytes) const;
+    /// The entry's size, as its directory states it, without reading it. Throws as `Read` does for an entry that is
+    /// missing or too large.
+    uint64_t SizeOf(const std::string& name, int64_t maxBytes) const;
 
 private:
     struct Entry {

@@ -5,6 +5,7 @@
 #include "engine/packages/document.h"
 #include "engine/packages/package.h"
 #include "engine/scene/scenes.h"
+#include "engine/video/video_clip.h"
 #include "tests/support/paths.h"
 #include "tests/support/test_content.h"
 
@@ -317,6 +318,49 @@ std::string AsZip64(const std::string& archive) {
            Number(8, 0) + Number(8, count) + Number(8, count) + Number(8, directory.size()) + Number(8, directoryAt) +
            Number(4, 0x07064b50) + Number(4, 0) + Number(8, zip64At) + Number(4, 1) + Number(4, 0x06054b50) +
            Number(4, 0) + Number(4, 0xFFFFFFFF) + Number(4, 0xFFFFFFFF) + Number(4, 0xFFFFFFFF) + Number(2, 0);
+}
+
+TEST_F(PackageFormat, AClipLeavesItsFileStoredUntilHeldWhereOtherFieldsHoldTheirBytesFromTheLoad) {
+    Keyed content = LampContent();
+    content["film"] = VideoClip::FromBytes("film", Blob(std::string_view("frames")));
+    auto package = Package::OpenBytes("lamps", ArchiveOf(content));
+    const auto clip = package->Load("film").As<VideoClip>();
+    const auto plan = package->Load("plan").As<Plan>();
+
+    EXPECT_FALSE(plan->picture.IsStored());
+    ASSERT_TRUE(clip->File().IsStored());
+    EXPECT_EQ(clip->File().Size(), 6u);
+    EXPECT_EQ(clip->File().Held().Text(), "frames");
+    // The package may go before the clip does.
+    package.reset();
+    EXPECT_EQ(clip->File().Held().Text(), "frames");
+}
+
+TEST(StoredBlob, IsReadWhileHeldAndAgainOnceLetGoAndKeptOnceItsBytesAreAskedFor) {
+    int reads = 0;
+    const Blob stored = Blob::Stored(3, [&] {
+        ++reads;
+        return std::vector<std::uint8_t>{'a', 'b', 'c'};
+    });
+    EXPECT_EQ(stored.Size(), 3u);
+    EXPECT_EQ(reads, 0);
+    {
+        const Blob held = stored.Held();
+        const Blob again = Blob(stored).Held();
+        EXPECT_FALSE(held.IsStored());
+        EXPECT_EQ(again.Data(), held.Data());
+        EXPECT_EQ(reads, 1);
+    }
+    EXPECT_EQ(stored.Held().Text(), "abc");
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(stored.Text(), "abc");
+    EXPECT_EQ(stored.Held().Data(), stored.Data());
+    EXPECT_EQ(reads, 3);
+
+    const Blob shorter = Blob::Stored(4, [] { return std::vector<std::uint8_t>{'a'}; });
+    EXPECT_THAT(ErrorOf([&] { shorter.Held(); }), HasSubstr("1 long where 4 were stored"));
+    const Blob lost = Blob::Stored(1, []() -> std::vector<std::uint8_t> { throw Error("the disk is gone"); });
+    EXPECT_THAT(ErrorOf([&] { lost.Held(); }), HasSubstr("the disk is gone"));
 }
 
 TEST(ZipArchive, ReadsEachEntryWholeAndRefusesOneThatIsNotWhatTheDirectorySays) {
