@@ -109,6 +109,7 @@ void Texture::SetPixels(Bitmap pixels) {
     store.pixels = std::move(pixels);
     store.inMemory = true;
     store.readBack = nullptr;
+    store.sentAlone = false;
     store.MarkEdited({0, 0, width, height});
 }
 

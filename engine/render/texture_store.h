@@ -18,8 +18,12 @@ struct TextureStore {
     bool released = false;
     PixelRect unsent;               ///< Edited since the last upload.
     uint64_t stampBeforeUnsent = 0; ///< Of the picture that differs from this one only within `unsent`.
-    /// Set while a camera's picture is only on the device.
+    /// Set while a camera's picture, or pixels sent alone, are only on the device.
     std::function<Bitmap()> readBack;
+    /// Set by whoever gave the pixels, for pictures that follow one another, as a video's: once they are on the
+    /// device, they are let go of in memory, and read back from there if they are asked for, exactly where they are
+    /// opaque. Giving pixels again clears it.
+    bool sentAlone = false;
 
     void MarkEdited(PixelRect area);
     void FetchFromDevice();

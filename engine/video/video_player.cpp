@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/rest.h"
 #include "engine/core/time.h"
+#include "engine/render/texture_store.h"
 #include "engine/scene/roster.h"
 #include "engine/store/files.h"
 #include "engine/video/video_decoding.h"
@@ -314,6 +315,9 @@ void VideoPlayer::Show() {
     const Ref<Quorbel::Texture> target = Texture();
     if (target->width == picture->width && target->height == picture->height) {
         target->SetPixels(std::move(*picture));
+        // The player's own texture is only drawn: its pictures need not stay in memory beside the device's copy.
+        if (target == m_texture)
+            target->Store()->sentAlone = true;
         return;
     }
     // A target of another size takes it stretched, through a texture of the clip's size.

@@ -53,6 +53,26 @@ void Stream(GLenum target, std::span<const std::byte> bytes, size_t& room) {
         glBufferSubData(target, 0, GLsizeiptr(bytes.size()), bytes.data());
 }
 
+/// Lets go of the pixels in memory of the textures sent alone that the device now has: they are read back from it,
+/// by `run` on the device's thread, if they are asked for.
+void LetGoOfSent(TextureCache& textures, const std::function<void(const std::function<void()>&)>& run) {
+    for (const TextureCache::Sent& sent : textures.TakeSent()) {
+        const std::shared_ptr<TextureStore> store = sent.store.lock();
+        if (!store)
+            continue;
+        store->pixels = {};
+        store->inMemory = false;
+        store->readBack = [run, sent] {
+            Bitmap pixels;
+            run([&] {
+                Framebuffer source(sent.handle, sent.width, sent.height);
+                pixels = PixelTransfer::Download(sent.width, sent.height);
+            });
+            return pixels;
+        };
+    }
+}
+
 void Apply(const PieceState& state) {
     const bool seen = state.mix != Mix::Unseen;
     glColorMask(seen, seen, seen, seen);
@@ -965,6 +985,7 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
             gl.left->Expect(gl.screenFrames, threads == Threads::Two);
         try {
             gl.Prepare(*gl.screen, plan, areas, stats, oneAtATime);
+            LetGoOfSent(gl.textures, [this](const std::function<void()>& job) { Run(job); });
         } catch (...) {
             if (gl.left)
                 gl.left->Decline(gl.screenFrames);
@@ -1003,6 +1024,7 @@ void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats
         gl.AwaitLeftPart();
         gl.drawnInto.emplace(handle, area.width, area.height);
         gl.Prepare(*gl.drawnInto, plan, {&area, 1}, stats, oneAtATime);
+        LetGoOfSent(gl.textures, [this](const std::function<void()>& job) { Run(job); });
         gl.large = gl.splitWorthy = false;
     });
     Post([this] {

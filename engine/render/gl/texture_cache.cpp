@@ -116,6 +116,8 @@ void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key, b
     }
     if (followsEdits)
         store.unsent = {};
+    if (followsEdits && store.inMemory && store.sentAlone)
+        m_sent.push_back({texture.Store(), copy.place.handle, all.width, all.height});
     copy.stamp = store.stamp;
     if (!store.inMemory) {
         m_freedPixels += long(texture.width) * texture.height;

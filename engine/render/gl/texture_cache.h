@@ -6,6 +6,7 @@
 #include "engine/render/texture_store.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace Quorbel::Drawing {
@@ -29,7 +30,18 @@ public:
     /// Brings into memory what only the device holds, before it closes.
     void ReadEverythingBack();
 
+    /// A texture whose pixels were sent alone (see `TextureStore::sentAlone`), and where they are now.
+    struct Sent {
+        std::weak_ptr<TextureStore> store;
+        unsigned handle = 0;
+        int width = 0, height = 0;
+    };
+    /// Those sent alone since the last call, for their pixels in memory to be let go of.
+    std::vector<Sent> TakeSent() { return std::exchange(m_sent, {}); }
+
 private:
+    std::vector<Sent> m_sent;
+
     struct Key {
         const TextureStore* store;
         int level;

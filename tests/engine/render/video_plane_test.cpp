@@ -1,3 +1,4 @@
+#include "engine/render/texture_store.h"
 #include "engine/video/video.h"
 #include "tests/engine/render/drawing_fixture.h"
 #include "tests/support/test_videos.h"
@@ -23,7 +24,12 @@ TEST_F(VideoPlanes, APlaneFillsItsCameraBehindOrInFrontOfWhatItDraws) {
     Square(RED, {}, 2);
     // The clip is 4:3 on a screen of 2:1: inside, it leaves the background at the sides; outside, it is cut.
     const Color first = Numbered(0).At(32, 16).ToColor();
+    const Bitmap decoded = player->Texture()->Pixels();
     EXPECT_TRUE(Shows({{{0, 0}, RED}, {{3, 0}, first}, {{8, 0}, BLUE}}));
+    // Once drawn, the picture is the device's alone, and comes back from there the same.
+    EXPECT_FALSE(player->Texture()->Store()->inMemory);
+    EXPECT_TRUE(player->Texture()->Store()->pixels.Empty());
+    EXPECT_EQ(player->Texture()->Pixels(), decoded);
     player->fit = VideoFit::Outside;
     EXPECT_TRUE(Shows({{{0, 0}, RED}, {{8, 0}, first}}));
     player->output = VideoOutput::CameraNearPlane;
