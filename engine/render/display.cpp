@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/render/gl/graphics_device.h"
@@ -49,6 +50,12 @@ OpenDisplay* g_display = nullptr;
 
 /// See Display::DrawOneFrameAtATime.
 bool g_oneAtATime = false;
+
+/// The display outlives the run, but what the run handed the device is drawn by its end: a process that ends after
+/// it would otherwise tear the driver's libraries down while the device's thread still draws, or the driver still
+/// compiles its ways of drawing, which crashes or corrupts the memory. Last, after whatever else the run does as it
+/// ends.
+const FrameHook finishAtUnload(Phase::Unload, [] { Display::Finish(); }, 300);
 
 /// Opens off screen when nothing is open, and waits for a window that is still being made.
 OpenDisplay& Ready() {

@@ -175,5 +175,23 @@ TEST_F(FramesInFlight, ADisplayClosedWithAFrameInFlightKeepsWhatItDrew) {
     driver ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
 }
 
+TEST_F(FramesInFlight, TheProcessMayEndOnceItsRunIsOverThoughTheDeviceWasStillDrawing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The display stays open, as between a host's games, and its first frame has the driver compile its ways of
+    // drawing while the run ends: the end of the process takes away what the driver compiles with. Not every end comes
+    // while it compiles, so the process ends several times.
+    const auto drawAndEnd = [] {
+        const auto crowd = Crowd();
+        Display::Draw();
+        crowd->Owner()->SetPosition({0, 0.5f});
+        Display::Draw();
+        Engine::RequestUnload();
+        Engine::Step();
+        std::exit(Engine::HasUnloaded() ? 0 : 1);
+    };
+    for (int end = 0; end < 8; ++end)
+        EXPECT_EXIT(drawAndEnd(), testing::ExitedWithCode(0), "") << "end " << end;
+}
+
 }
 }
