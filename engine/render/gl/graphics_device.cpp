@@ -1,6 +1,7 @@
 #include "engine/render/gl/graphics_device.h"
 
 #include "engine/core/log.h"
+#include "engine/loop/real_time_loop.h"
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/gl/kept_vertex_cache.h"
 #include "engine/render/gl/programs.h"
@@ -183,9 +184,16 @@ Threads DrawingThreads() {
     return chosen == "1" ? Threads::One : chosen == "2" ? Threads::Two : Threads::AsReady;
 }
 
-/// A second thread draws part of a large frame where the device's set-up of it takes this share of the time between
-/// frames or more, so that the frames wait for it.
+/// A second thread draws part of a large frame where the device's set-up of it takes this share of the time that a
+/// frame has or more, so that the frames wait for it. A frame has the loop's frame time, or the time between frames
+/// where that is longer: frames drawn as fast as they can be, as where they are measured, come sooner than the loop
+/// asks for them, and a set-up that is most of their own time keeps no frame of the loop waiting.
 constexpr double WAITED_FOR = 0.75;
+
+/// Whether a set-up of `seconds` keeps frames that come `interval` seconds apart waiting.
+bool Waited(double seconds, double interval) {
+    return seconds > 0 && seconds >= WAITED_FOR * std::max(FramePacer::FRAME_SECONDS, interval);
+}
 
 /// An average of the last few: `sample` counts for a quarter.
 double Averaged(double average, double sample) {
@@ -992,8 +1000,8 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
             throw;
         }
         gl.large = PerspectiveTriangles(gl.batches) > SPLIT_TRIANGLES;
-        const bool waited = gl.large && gl.setUpSeconds > 0 && gl.setUpSeconds >= WAITED_FOR * gl.screenInterval;
-        gl.waitedInARow = waited && gl.lastSetUpSeconds >= WAITED_FOR * gl.screenInterval ? gl.waitedInARow + 1 : 0;
+        const bool waited = gl.large && Waited(gl.setUpSeconds, gl.screenInterval);
+        gl.waitedInARow = waited && Waited(gl.lastSetUpSeconds, gl.screenInterval) ? gl.waitedInARow + 1 : 0;
         gl.oneAtATime = oneAtATime;
         gl.splitWorthy = gl.lastScreenWorthy =
             gl.large && threads != Threads::One && !oneAtATime && (threads == Threads::Two || waited);
