@@ -20,9 +20,12 @@ constexpr size_t MAX_PAGES = 7;
 /// With its frame.
 constexpr int MAX_SHARED_HEIGHT = 512;
 constexpr int MAX_SHARED_PIXELS = 320 * 320;
-/// Beyond this many pixels in textures of their own (16 MiB), idle copies are dropped, and a new one first drops those
-/// that the picture being drawn does not show.
+/// Beyond this many pixels in textures of their own (16 MiB), a new one first drops those that the picture being drawn
+/// does not show.
 constexpr long KEPT_PIXELS = 4 << 20;
+/// Beyond this many (4 MiB), copies not shown for this many drawings are dropped, and made again if they come back: a
+/// game's transition may show a dozen large pictures for a few seconds, once.
+constexpr long IDLE_KEPT_PIXELS = 1 << 20;
 constexpr int IDLE_DRAWINGS = 180;
 /// Freed memory of this many pixels (4 MiB) is given back to the system.
 constexpr long GIVEN_BACK_PIXELS = 1 << 20;
@@ -240,7 +243,7 @@ void TextureCache::DropUnneeded() {
         auto& [key, copy] = *entry;
         const auto store = copy.store.lock();
         const bool gone = key.store && (!store || (store->released && copy.stamp != store->stamp));
-        const bool spare = store && !store->readBack && !copy.shared && ownPixels > KEPT_PIXELS && IsIdle(copy);
+        const bool spare = store && !store->readBack && !copy.shared && ownPixels > IDLE_KEPT_PIXELS && IsIdle(copy);
         if (!gone && !spare) {
             ++entry;
             continue;

@@ -156,6 +156,26 @@ TEST_F(Redrawing, LargeTexturesThatAreNotShownMakeRoomForNewOnes) {
     EXPECT_TRUE(Shows({{{-5, 0}, RED}, {{5, 0}, GREEN}, {{0, 0}, BLUE}}));
 }
 
+TEST_F(Redrawing, ALargePictureNotShownForAWhileIsMadeAgainWhenItComesBack) {
+    // More than the device keeps idle, but less than it keeps in all.
+    constexpr int SIDE = 1100;
+    auto large = Show(Texture::Create(SIDE, SIDE, RED), {-5, 0});
+    auto mover = Square(GREEN, {5, 0});
+    Display::Draw();
+    const auto hideFor = [&](int drawings) {
+        large->Owner()->SetActive(false);
+        for (int drawing = 0; drawing < drawings; ++drawing) {
+            mover->SetPosition({5, float(drawing % 2)});
+            Display::Draw();
+        }
+        large->Owner()->SetActive(true);
+        return Display::Draw().uploadedPixels;
+    };
+    EXPECT_EQ(hideFor(20), 0);
+    EXPECT_EQ(hideFor(200), SIDE * SIDE);
+    EXPECT_TRUE(Shows({{{-5, 0}, RED}, {{5, 1}, GREEN}}));
+}
+
 TEST_F(Redrawing, APictureDecodedAheadIsTakenOnce) {
     auto texture = Stored(Halves(RED, GREEN));
     const Texture* textures[] = {texture.Get()};
