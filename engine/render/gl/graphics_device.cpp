@@ -751,6 +751,13 @@ void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::spa
 }
 
 void GraphicsDevice::Gl::Submit() {
+    // The next left part needs it no more: this one waited for it, or where the frame was drawn whole the next waits
+    // for `last`, which comes after it; a render texture drawn next marks its end anew. Also where drawing throws,
+    // since it was made before what this frame drew and stands no longer for `last`.
+    struct Spent {
+        GLsync& fence;
+        ~Spent() { glDeleteSync(std::exchange(fence, nullptr)); }
+    } const spent{beforeLeftPart};
     if (!splitWorthy || !SubmitSplit(threads == Threads::Two)) {
         // Whatever this context fills must come after what the second filled.
         AwaitLeftPart();
@@ -761,9 +768,6 @@ void GraphicsDevice::Gl::Submit() {
         if (large)
             setUpSeconds = Averaged(setUpSeconds, lastSetUpSeconds = ThreadSeconds() - start);
     }
-    // The next left part needs it no more: this one waited for it, or where the frame was drawn whole the next waits
-    // for `last`, which comes after it; a render texture drawn next marks its end anew.
-    glDeleteSync(std::exchange(beforeLeftPart, nullptr));
 }
 
 bool GraphicsDevice::Gl::SubmitSplit(bool always) {
