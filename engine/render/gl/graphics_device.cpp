@@ -724,6 +724,9 @@ void GraphicsDevice::Gl::LetGoOfDeletedTextures() {
 
 void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas,
                                  DrawStats& stats, bool oneAtATime) {
+    // What a drawing that threw sent keeps its pixels in memory: by now the game may have given others, which the
+    // device does not have, or the copy may be gone.
+    textures.TakeSent();
     CatchUp(!plan.views.empty() && !oneAtATime);
     if (textures.Tidy(plan))
         LetGoOfDeletedTextures();
