@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+#include <unistd.h>
+
 namespace Quorbel {
 namespace {
 
@@ -42,6 +44,8 @@ struct OpenDisplay {
     std::map<const Texture*, TargetHistory> targets;
     /// A frame sent to the window that ShowIfDrawn has not told of.
     bool unshown = false;
+    /// A process started from this one by forking has none of the device's thread, which it would wait for forever.
+    const pid_t process = getpid();
 };
 
 /// Not per run: a context is slow to make, and a host's window stays up between games. Never destroyed at exit, when
@@ -54,8 +58,14 @@ bool g_oneAtATime = false;
 /// The display outlives the run, but what the run handed the device is drawn by its end: a process that ends after
 /// it would otherwise tear the driver's libraries down while the device's thread still draws, or the driver still
 /// compiles its ways of drawing, which crashes or corrupts the memory. Last, after whatever else the run does as it
-/// ends.
-const FrameHook finishAtUnload(Phase::Unload, [] { Display::Finish(); }, 300);
+/// ends. Not in a process forked from the one that opened the display, as a content builder's workers are.
+const FrameHook finishAtUnload(
+    Phase::Unload,
+    [] {
+        if (g_display && g_display->process == getpid())
+            Display::Finish();
+    },
+    300);
 
 /// Opens off screen when nothing is open, and waits for a window that is still being made.
 OpenDisplay& Ready() {
