@@ -133,6 +133,9 @@ struct Paint {
     bool invertAlphaMap = false;
     bool solid = false; ///< Writes depth, so it hides what lies behind it whatever the order of drawing.
     FaceCull cull = FaceCull::None;
+    /// Each triangle is left out where what was planned before it hides all of it, as a part or a section is: for a
+    /// hull drawn from behind, many of whose faces lie behind its model or what stands before it, seldom all.
+    bool eachHidden = false;
 };
 
 /// Takes the triangles of a Drawable, back to front. Both faces of a triangle are drawn, unless the paint culls one.

@@ -1,6 +1,7 @@
 #include "engine/render/material.h"
 
 #include "engine/core/log.h"
+#include "engine/render/hull_rim.h"
 #include "engine/render/shade.h"
 
 #include <cmath>
@@ -130,6 +131,8 @@ void CoatsToDraw(const Material& material, std::vector<CoatDraw>& drawn) {
             continue;
         Paint paint(material.GetTexture(coat.texture).Get(), coat.blend);
         paint.cull = material.cull;
+        const float* width = material.numbers.Find(HULL_WIDTH);
+        paint.eachHidden = material.cull == FaceCull::Front && width && *width > 0;
         // The first coat is there even without a texture, as plain colour; a later one would only blot it out.
         if (!first && !paint.texture && !coat.texture.empty())
             continue;

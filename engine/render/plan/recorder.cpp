@@ -1000,6 +1000,7 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         m_digestedAt.resize(vertices.size(), 0);
         m_clip.resize(vertices.size());
         m_facts.resize(vertices.size());
+        m_depthOf.resize(vertices.size());
         m_digests.resize(vertices.size());
     }
     if (m_onScreen.size() < vertices.size())
@@ -1015,6 +1016,7 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     Vec4* clips = m_clip.data();
     Vec2* onScreen = m_onScreen.data();
     uint8_t* facts = m_facts.data();
+    float* depthOf = m_depthOf.data();
     const uint32_t placing = m_placing;
     // The device fills the pixels whose middles a triangle covers, so one whose bounds hold no pixel's middle fills
     // none: a far model's small triangles. A corner behind the eye (NaN here), or a margin for the device's rounding,
@@ -1051,7 +1053,23 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     uint32_t* written = shownFrom;
     // Where the vertices lie well in front of the eye and within the view's depths, none needs the tests for what
     // does not.
-    const auto planAll = [&](auto withinDepths) {
+    // Where the paint asks for it, anything hides and the piece is tested for depth, each triangle is tested as a
+    // section's box is: left out where the cells of the pixels whose middles the device may fill, and a pixel round
+    // them, are noted nearer than its nearest corner. A triangle with a corner in a cell that is not noted nearer than
+    // that corner, and none of whose pixels are covered in part, is not hidden, so each corner's cell is looked at once
+    // for all the triangles round it.
+    const bool eachHidden = paint.eachHidden && m_anyHiding && !m_writing && piece.state.depth != DepthUse::None;
+    const PixelRect viewport = m_clips.front();
+    const auto depthOfVertex = [&](const Vec4& clip, Vec2 at) __attribute__((always_inline)) {
+        const float depth = clip.z / clip.w, x = (at.x + 1) * halfWidth, y = (at.y + 1) * halfHeight;
+        if (!(x >= float(viewport.x) && x < float(viewport.Right()) && y >= float(viewport.y) &&
+              y < float(viewport.Top())))
+            return depth;
+        const size_t cell = size_t(int(y) / HIDING_CELL * m_hidingColumns + int(x) / HIDING_CELL);
+        const bool open = !(m_hiding[cell] < depth - 1e-6f) && (m_partlyCovered.empty() || !m_coveredPixels[cell]);
+        return open ? -INFINITY : depth;
+    };
+    const auto planAll = [&](auto withinDepths, auto testEach) {
         const auto place = [&](size_t index) __attribute__((always_inline)) {
             if (placedAt[index] == placing)
                 return;
@@ -1063,6 +1081,9 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
                 onScreen[index] = clip.w > 0 ? Vec2{clip.x / clip.w, clip.y / clip.w} : Vec2{NAN, NAN};
                 facts[index] = BoundsMeasure::FactsOf(clip);
             }
+            if constexpr (testEach)
+                if (clip.w > 0)
+                    depthOf[index] = depthOfVertex(clip, onScreen[index]);
         };
         for (size_t first = 0; first < indices.size(); first += 3) {
             const int a = indices[first], b = indices[first + 1], c = indices[first + 2];
@@ -1085,6 +1106,16 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
             const float fromY = (lowY + 1) * halfHeight, toY = (highY + 1) * halfHeight;
             if (!behind && (misses(fromX, toX) || misses(fromY, toY)))
                 continue;
+            if constexpr (testEach)
+                if (!behind) {
+                    // The pixels round those whose middles it may cover, as a box is placed.
+                    const float nearest = std::min(std::min(depthOf[a], depthOf[b]), depthOf[c]);
+                    const auto pixel = [](float at) { return FloorWithin(at, -(1 << 30), 1 << 30); };
+                    const int x0 = pixel(fromX - 1), y0 = pixel(fromY - 1);
+                    if (nearest > -INFINITY &&
+                        IsHidden(viewport.Intersection({x0, y0, pixel(toX + 2) - x0, pixel(toY + 2) - y0}), nearest))
+                        continue;
+                }
             if (!behind && !small(fromX, toX) && !small(fromY, toY))
                 m_large.push_back(uint32_t(written - shownFrom));
             if constexpr (!withinDepths) {
@@ -1104,10 +1135,10 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         }
     };
     if (IsWithinDepths(kept->Lowest(), kept->Highest())) {
-        planAll(std::true_type{});
+        eachHidden ? planAll(std::true_type{}, std::true_type{}) : planAll(std::true_type{}, std::false_type{});
         anyFacts = everyFacts = 0;
     } else {
-        planAll(std::false_type{});
+        eachHidden ? planAll(std::false_type{}, std::true_type{}) : planAll(std::false_type{}, std::false_type{});
     }
     m_plan.indices.insert(m_plan.indices.end(), shownFrom, written);
     if (m_plan.indices.size() == piece.firstIndex)

@@ -126,8 +126,11 @@ private:
     std::vector<Vec2> m_onScreen;
     /// For kept vertices: in which of their placings each was last placed on the screen.
     std::vector<uint32_t> m_placedAt;
-    std::vector<Vec4> m_clip;      ///< Where each was placed, in clip space.
-    std::vector<uint8_t> m_facts;  ///< What BoundsMeasure takes of each beside its place.
+    std::vector<Vec4> m_clip;     ///< Where each was placed, in clip space.
+    std::vector<uint8_t> m_facts; ///< What BoundsMeasure takes of each beside its place.
+    /// Of vertices whose triangles are each tested against what hides them: the depth of each, z over w, or minus
+    /// infinity where its cell is not hidden from there, so that no triangle of it is.
+    std::vector<float> m_depthOf;
     std::vector<uint32_t> m_sent;  ///< The triangles sent, as they are chosen.
     std::vector<uint32_t> m_large; ///< Of the triangles sent, those that may hide a cell.
     std::vector<Vec2> m_outline;   ///< Points on the screen, as their outline is found, and that outline.

@@ -1,5 +1,6 @@
 #include "tests/engine/render/drawing_fixture.h"
 
+#include "engine/render/hull_rim.h"
 #include "engine/render/shade.h"
 #include "tests/support/draw_catcher.h"
 
@@ -775,6 +776,76 @@ TEST_F(Perspective, WhatSolidThingsNearerHideIsNotSent) {
     EXPECT_EQ(At(Display::Capture(), {-6.3f, 0, 10}), Pixel::From(RED));
     behind->SetEnabled(false);
     EXPECT_EQ(TrianglesSentAnew(), wallAlone);
+}
+
+TEST_F(Perspective, EachTriangleOfAHullIsLeftOutWhereWhatIsNearerHidesAllOfItAndNoneThatShows) {
+    // A hull's faces, drawn from behind, behind solid walls and out past their edges: each triangle that the walls hide
+    // wholly is left out, and the picture is the one drawn with every triangle sent, to the byte, wherever the hull
+    // stands, moved in steps smaller than a pixel. Small triangles cross a wall's edge, some turned to lie nearer than
+    // the far end of the wall's faces, and large ones reach across a gap between two walls narrower than they are,
+    // their corners hidden.
+    const auto gridOf = [](int cells) {
+        auto grid = Make<Mesh>();
+        for (int row = 0; row <= cells; ++row)
+            for (int column = 0; column <= cells; ++column) {
+                grid->vertices.Add(
+                    {-2 + 4.0f * float(column) / float(cells), -2 + 4.0f * float(row) / float(cells), 0});
+                grid->normals.Add(Vec3::FORWARD);
+                if (row > 0 && column > 0) {
+                    const int corner = row * (cells + 1) + column;
+                    for (int index :
+                         {corner - cells - 2, corner, corner - 1, corner - cells - 2, corner - cells - 1, corner})
+                        grid->triangles.Add(index);
+                }
+            }
+        return grid;
+    };
+    auto hull = SceneObject::Create("hull")->Add<MeshRenderer>();
+    hull->materials = {Material::Create({}, RED)};
+    hull->materials[0]->solid = true;
+    hull->materials[0]->cull = FaceCull::Front;
+    auto wall = Panel(Material::Create({}, GREEN), {0, 0, 0}, {8, 6});
+    auto beside = Panel(wall->materials[0], {0, 0, 0}, {8, 6});
+    wall->materials[0]->solid = true;
+    // The second drawing of two, from what is kept, with the hull's width said or not.
+    const auto drawn = [&](float width) {
+        hull->materials[0]->SetFloat(HULL_WIDTH, width);
+        TrianglesSentAnew();
+        const int sent = TrianglesSentAnew();
+        return std::pair(sent, Display::Capture());
+    };
+
+    // The other wall, where there are two, leaves a gap of 0.3 to the right of the first.
+    struct Standing {
+        int cells;
+        float wallTurned, turned, away;
+        bool two;
+    };
+    for (const Standing standing : {Standing{10, 0, 0, 4, false}, Standing{10, -15, 60, 1.5f, false},
+                                    Standing{2, -15, 60, 1.5f, false}, Standing{2, 0, 0, 4, true}}) {
+        const std::string seen = Format("{} cells turned {}", standing.cells, standing.turned);
+        hull->mesh = gridOf(standing.cells);
+        wall->Owner()->SetEuler({0, standing.wallTurned, 0});
+        hull->Owner()->SetEuler({0, standing.turned, 0});
+        beside->SetEnabled(standing.two);
+        beside->SetPosition({8.3f, 0, 0});
+        hull->SetEnabled(false);
+        const int wallsAlone = drawn(0).first;
+        hull->SetEnabled(true);
+        int hiddenSome = 0, sentAll = 0;
+        for (float out = 0; out < 8; out += 0.07f) {
+            hull->SetPosition(standing.two ? Vec3{4 - out, 0.3f, standing.away} : Vec3{-out, 0.3f, standing.away});
+            const auto [whole, wholePicture] = drawn(0);
+            const auto [each, picture] = drawn(0.1f);
+            ASSERT_EQ(Difference(picture, wholePicture), 0) << seen << " " << out;
+            EXPECT_LE(each, whole) << seen << " " << out;
+            hiddenSome += each > wallsAlone && each < whole;
+            sentAll += each == whole && whole > wallsAlone;
+        }
+        EXPECT_GT(hiddenSome, 10) << seen;
+        // Between two walls it never shows whole.
+        EXPECT_EQ(sentAll > 10, !standing.two) << seen;
+    }
 }
 
 /// A ball of `rings` from pole to pole and `sides` round about the origin, its faces looking out, as one section that
