@@ -3,6 +3,7 @@
 #include "content/kit/art/vehicle_pictures.h"
 #include "content/kit/shared_models.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -91,13 +92,23 @@ Art StopSignArt() {
     return Art::Polygon(8, Inks::RED).With(Art::Box(0.6f, 0.14f, Inks::WHITE, 0.05f, Finish::Flat), {}, 0.6f);
 }
 
-/// The helicopter's blades seen from below, as they turn over the cockpit.
-Art RotorArt() {
-    Sketch rotor(1, 1);
+/// The helicopter's rotor seen from below, as it turns over the cockpit, `size` across: two crossed blades and a
+/// shaded hub. Each blade is the same picture, of one colour, which the device keeps as its coverage alone, and the hub
+/// a small picture of its own over them: as one picture, shaded in the middle, the rotor took 8.6 MiB on the device
+/// for the whole drive.
+Node Rotor(const Node& node, float size) {
+    constexpr Ink ROTOR = 0x4a4d5c;
+    constexpr float BLADE = 0.045f, HUB = 0.08f;
+    // Drawn in the rotor's units, each in a frame a whole number of pixels smaller than the rotor's at each side, with
+    // a clear margin of two pixels at least, so that its pixels are those of the rotor drawn whole.
+    const float blade = 1 - 2 * (std::floor((1 - BLADE) * size / 2) - 2) / size, hub = HUB + 4 / size;
+    node.Size(size, size);
     for (const float degrees : {0.0f, 90.0f})
-        rotor.Put(Art::Box(1, 0.045f, Ink(0x4a4d5c).Faded(0.75f), 0.02f, Finish::Flat).Rotated(degrees), 0, 0, 1);
-    rotor.Put(Art::Circle(0x4a4d5c, Finish::Matte), 0, 0, 0.08f);
-    return rotor;
+        node.Child("blade")
+            .Picture(Sketch(1, blade).Put(Art::Box(1, BLADE, ROTOR.Faded(0.75f), 0.02f, Finish::Flat), 0, 0, 1), size)
+            .Turned(degrees);
+    node.Child("hub").Picture(Sketch(hub, hub).Put(Art::Circle(ROTOR, Finish::Matte), 0, 0, HUB), hub * size);
+    return node.Untouchable();
 }
 
 /// The excavator's arm, coming down beside the windscreen to its bucket.
@@ -237,7 +248,7 @@ Dashboard MakeDashboard(Pack& pack, const Node& root, const Look& look, const Re
         .Untouchable();
     // What only this vehicle shows from its seat.
     if (look.vehicle == "helicopter")
-        ui.Child("rotor").Picture(RotorArt(), 1500).Anchor(Align::TOP).At(0, -40).Untouchable().Idle(Spin(0.6f, 1));
+        Rotor(ui.Child("rotor"), 1500).Anchor(Align::TOP).At(0, -40).Idle(Spin(0.6f, 1));
     // The excavator's arm hangs from the roof by the right pillar, and swings from there: on a square screen, which
     // shows more above and below, it stays joined to the cab and clear of the friends by the road.
     if (look.vehicle == "excavator")

@@ -1,10 +1,14 @@
+#include "engine/render/gl/pixel_transfer.h"
 #include "engine/store/store.h"
+#include "engine/ui/image.h"
 #include "games/vehicletown/driving/driving_game.h"
 #include "games/vehicletown/driving/driving_vehicle.h"
 #include "tests/support/paths.h"
 #include "tests/support/play/play.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Quorbel::Testing {
 namespace {
@@ -280,6 +284,32 @@ TEST(SteeringWheelDrive, EachToyOfTheDashboardSoundsOnceATouchAndTheSirenBlinksT
     EXPECT_EQ(said("Off!"), 1);
     play.Tap(play.Find("music"));
     EXPECT_EQ(said("ON!"), 1);
+    EXPECT_THAT(play.Errors(), testing::IsEmpty());
+}
+
+TEST(SteeringWheelDrive, TheHelicoptersRotorTurnsOverTheCockpitFromPicturesThatTheDeviceKeepsSmall) {
+    Play play("host:DRIVING/HELICOPTER/DEFAULT");
+    const Ref<SceneObject> rotor = play.Find("rotor");
+    const Ref<UiRect> frame = rotor->Get<UiRect>();
+    EXPECT_FLOAT_EQ(frame->SizeDelta().x, 1500);
+
+    // What the device keeps of each picture: a picture of one colour as its coverage, a byte a pixel.
+    std::set<const Texture*> textures;
+    long bytes = 0;
+    const List<Ref<Image>> pictures = rotor->GetAllInChildren<Image>();
+    for (const Ref<Image>& picture : pictures) {
+        const Texture& texture = *picture->sprite->texture;
+        if (textures.insert(&texture).second)
+            bytes += long(texture.width) * texture.height *
+                     (Drawing::OneColour(PixelView::Borrowing(texture.Pixels())) ? 1 : 4);
+    }
+    EXPECT_EQ(pictures.Count(), 3) << "two blades and the hub";
+    EXPECT_EQ(textures.size(), 2u) << "the blades share one picture";
+    EXPECT_LT(bytes, 1500L * 1500 / 10) << "a tenth of the whole rotor's coverage";
+
+    const Quat before = rotor->LocalRotation();
+    play.Wait(0.1f);
+    EXPECT_GT(Quat::Angle(before, rotor->LocalRotation()), 10.0f) << "it spins";
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
 
