@@ -350,8 +350,11 @@ Node GarbageGame(Pack& pack) {
     manager->texture = clean;
     // A stamp spans a quarter of the plaza each way: an oval the size of the truck.
     manager->brushTexture = pack.Texture(Sketch(1, 1).Oval(0, 0, 0.9f, 0.9f, Inks::WHITE), 64, 64, "floor_brush");
-    const Node shine = game.Child("floor_clean").At(0, PLAZA_Y).Order(3).Hidden();
-    shine.Picture(Plaza(true), PLAZA_W);
+    // The clean floor shown at the end is the picture that the painting brings out, where it stands: a picture of its
+    // own at the sprites' size took twice the memory on the device, over the ending, and a decoding as it came.
+    const Node shine =
+        game.Child("floor_clean").At(0, PLAZA_Y).Quad({PLAZA_W, PLAZA_H}, Material::Create(clean)).Hidden();
+    shine.Get<MeshRenderer>()->sortingOrder = 3;
     Rubbish(game, pack);
 
     const Node truck = game.Child(GarbageTruck::NAME).At(0, 2.2f);
