@@ -146,6 +146,29 @@ TEST(GarbageTruckGame, TheHeldTruckStaysOnTheStreetAndPaintsTheFloorCleanWhereIt
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
 
+TEST(GarbageTruckGame, TheFloorShinesAtTheEndWithThePictureThatPaintingBringsOutLaidOverThePaintedFloor) {
+    Play play(GARBAGE);
+    ASSERT_TRUE(play.WaitUntil([] { return bool(*GarbageTruck::Instance); }, 5));
+    const Ref<GarbageTruck> truck = *GarbageTruck::Instance;
+    const Ref<ColorGameManager> painter = play.The<ColorGameManager>();
+    const Ref<MeshRenderer> floor = painter->inkCanvas->Owner()->Get<MeshRenderer>();
+    EXPECT_FALSE(truck->floorClean->IsActive());
+
+    truck->GameEnd();
+    play.Frame();
+    ASSERT_TRUE(truck->floorClean->IsActive());
+    const Ref<MeshRenderer> shine = truck->floorClean->Get<MeshRenderer>();
+    ASSERT_TRUE(shine) << "a mesh over the floor";
+    EXPECT_EQ(shine->materials[0]->MainTexture(), painter->texture);
+    EXPECT_GT(shine->sortingOrder, floor->sortingOrder);
+    const Bounds over = shine->WorldBounds(), under = floor->WorldBounds();
+    EXPECT_FLOAT_EQ(over.center.x, under.center.x);
+    EXPECT_FLOAT_EQ(over.center.y, under.center.y);
+    EXPECT_FLOAT_EQ(over.size.x, under.size.x);
+    EXPECT_FLOAT_EQ(over.size.y, under.size.y);
+    EXPECT_THAT(play.Errors(), testing::IsEmpty());
+}
+
 // The number path.
 
 constexpr const char* PATH = "host:MOTORVALE/GAME/PATHFINDER";
