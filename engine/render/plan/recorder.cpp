@@ -338,10 +338,21 @@ bool Recorder::IsHidden(PixelRect area, float nearest) const {
     const int fromRow = area.y / HIDING_CELL, toRow = (area.Top() - 1) / HIDING_CELL;
     // Depths near the far plane differ little, so a thing must lie clearly behind.
     const float behind = nearest - 1e-6f;
-    for (int row = fromRow; row <= toRow; ++row)
-        for (int column = fromColumn; column <= toColumn; ++column)
-            if (!(m_hiding[size_t(row * m_hidingColumns + column)] < behind))
+    // Four cells of a row at a time; from a group that holds one not noted nearer, the cells are looked at one by one.
+    const Four behindFour = AllFour(behind);
+    for (int row = fromRow; row <= toRow; ++row) {
+        const float* cells = m_hiding.data() + size_t(row * m_hidingColumns);
+        int column = fromColumn;
+        for (; column + 3 <= toColumn; column += 4) {
+            Four four;
+            std::memcpy(&four, cells + column, sizeof four);
+            if (!AllOf(four < behindFour))
                 return IsHiddenFrom(area, behind, row, column);
+        }
+        for (; column <= toColumn; ++column)
+            if (!(cells[column] < behind))
+                return IsHiddenFrom(area, behind, row, column);
+    }
     return true;
 }
 
