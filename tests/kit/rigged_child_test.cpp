@@ -225,6 +225,75 @@ TEST_F(RiggedChild, FarAwayItsRoundShapesTakeFewerOfTheirOwnVerticesWhichTheBone
     EXPECT_LT(far * 10, whole * 9) << far << " of " << whole;
 }
 
+/// How far `point` lies from the triangle `a`, `b`, `c`.
+float DistanceToTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a, ac = c - a, ap = point - a;
+    const float d1 = Vec3::Dot(ab, ap), d2 = Vec3::Dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0)
+        return Vec3::Distance(point, a);
+    const Vec3 bp = point - b;
+    const float d3 = Vec3::Dot(ab, bp), d4 = Vec3::Dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3)
+        return Vec3::Distance(point, b);
+    const Vec3 cp = point - c;
+    const float d5 = Vec3::Dot(ab, cp), d6 = Vec3::Dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6)
+        return Vec3::Distance(point, c);
+    const float vc = d1 * d4 - d3 * d2, vb = d5 * d2 - d1 * d6, va = d3 * d6 - d5 * d4;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0)
+        return Vec3::Distance(point, a + ab * (d1 / (d1 - d3)));
+    if (vb <= 0 && d2 >= 0 && d6 <= 0)
+        return Vec3::Distance(point, a + ac * (d2 / (d2 - d6)));
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+        return Vec3::Distance(point, b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6))));
+    const float share = 1 / (va + vb + vc);
+    return Vec3::Distance(point, a + ab * (vb * share) + ac * (vc * share));
+}
+
+TEST_F(RiggedChild, ItsCoarserShapesLieNoFurtherFromItsOwnThanTheySay) {
+    // Each vertex of a shape that a coarser form leaves out lies within that form's deviation of it: the hair's
+    // fringe too, whose columns reach down unevenly. The outline's hull goes out along normals, and takes its shape's
+    // level.
+    const Ref<SceneObject> child = pack.Template("child")
+                                       .RiggedChild()
+                                       .Dress(Outfits::TShirt())
+                                       .Dress(Outfits::Shorts())
+                                       .Dress(Outfits::Trainers())
+                                       ->Copy();
+    for (const char* name : {ChildRig::BODY, ChildRig::FACE, ChildRig::HAIR1, "tshirt", "shorts", "trainers"}) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> found = child->FindDeep(name);
+        ASSERT_TRUE(found);
+        const Ref<SkinnedMesh> mesh = found->Get<SkinnedMeshRenderer>()->SharedMesh();
+        const int outline = mesh->FindSubMesh("outline");
+        for (int section = 0; section < mesh->sections.Count(); ++section)
+            for (int level = 1; mesh->sections[section].subMesh != outline && level < mesh->LevelCount(section);
+                 ++level) {
+                const std::span<const int> own = mesh->SectionTriangles(0, section),
+                                           coarse = mesh->SectionTriangles(level, section);
+                const float deviation = mesh->levels[level - 1].sections[section].deviation;
+                float farthest = 0;
+                for (const int vertex : own) {
+                    float nearest = INFINITY;
+                    for (size_t at = 0; at < coarse.size(); at += 3)
+                        nearest =
+                            std::min(nearest, DistanceToTriangle(mesh->vertices[vertex], mesh->vertices[coarse[at]],
+                                                                 mesh->vertices[coarse[at + 1]],
+                                                                 mesh->vertices[coarse[at + 2]]));
+                    farthest = std::max(farthest, nearest);
+                }
+                EXPECT_LE(farthest, deviation + 1e-5f) << "section " << section << " at level " << level;
+            }
+    }
+
+    // A shoe is a long, low egg: its first coarser form halves its rows, which lie nearer than its columns would,
+    // so that one seen 32 pixels across, as in a street, is drawn in half its faces.
+    const Ref<SkinnedMesh> shoes = child->FindDeep("trainers")->Get<SkinnedMeshRenderer>()->SharedMesh();
+    const MeshSection& shoe = shoes->sections[0];
+    EXPECT_EQ(shoes->LevelFor(0, 32 / (2 * shoe.radius)), 1);
+    EXPECT_EQ(shoes->SectionTriangles(1, 0).size() * 2, shoes->SectionTriangles(0, 0).size());
+}
+
 TEST_F(RiggedChild, ItsClosedPartsThatMoveWithOneBoneHideTheirBacksInEveryPose) {
     // Shoes of closed shapes that each move with a foot leave out the faces that turn away; boots, which bend at the
     // ankle, clothes and hats, which are open, the face, whose marks take shapes, and the hair show both sides.

@@ -152,9 +152,34 @@ public:
         }
         // Coarser, it has fewer of its own rows and columns.
         const float widest = std::max({radii.x, radii.y, radii.z});
-        float deepest = 0;
+        std::vector<float> bottoms;
         for (int column = 0; column < around; ++column)
-            deepest = std::max(deepest, lowest ? lowest(2 * PI * float(column) / float(around)) : PI);
+            bottoms.push_back(lowest ? lowest(2 * PI * float(column) / float(around)) : PI);
+        const float deepest = *std::ranges::max_element(bottoms);
+        // Where its columns reach down unevenly, as a fringe does, a column left out lies off the faces between the
+        // two beside it by as far as its rows lie above or below theirs, round the egg no farther than the arc.
+        const auto uneven = [&](int everyColumn) {
+            const std::vector<int> columns = Every(around, everyColumn);
+            float most = 0;
+            for (size_t column = 0; column < columns.size(); ++column) {
+                const int at = columns[column], next = columns[(column + 1) % columns.size()];
+                const int span = (next - at + around) % around;
+                for (int step = 1; step < span; ++step) {
+                    const float share = float(step) / float(span);
+                    const float between = bottoms[size_t(at)] * (1 - share) + bottoms[size_t(next)] * share;
+                    most = std::max(most, std::abs(bottoms[size_t((at + step) % around)] - between));
+                }
+            }
+            return widest * most;
+        };
+        // A face's middle lies in by the chords round and down together.
+        const auto deviation = [&](int everyColumn, int everyRow) {
+            return ChordDeviation(widest, around, everyColumn) + uneven(everyColumn) +
+                   ChordDeviation(widest, rows, everyRow, deepest / (2 * PI), true);
+        };
+        // The first coarser form halves its columns, or its rows where that leaves it nearer the shape, as on a
+        // long, low egg of a shoe: as many faces either way.
+        const bool byRows = Every(rows, 2, true).size() <= size_t(rows) && deviation(1, 2) < deviation(2, 1);
         const int first = m_mesh->triangles.Count();
         const auto grid_ = [&](int everyColumn, int everyRow, PackedList<int>& out) {
             const std::vector<int> columns = Every(around, everyColumn), taken = Every(rows, everyRow, true);
@@ -166,13 +191,13 @@ public:
                     Wound(upper[at], upper[next], lower[next], centre, out);
                     Wound(upper[at], lower[next], lower[at], centre, out);
                 }
-            // A face's middle lies in by the chords round and down together.
-            return ChordDeviation(widest, around, everyColumn) +
-                   ChordDeviation(widest, rows, everyRow, deepest / (2 * PI), true);
+            return deviation(everyColumn, everyRow);
         };
         grid_(1, 1, m_mesh->triangles);
         Section(first, [&](int level, PackedList<int>& out) {
-            return grid_(level == 1 ? 2 : level == 2 ? 2 : 4, level == 1 ? 1 : 2, out);
+            if (level == 1)
+                return byRows ? grid_(1, 2, out) : grid_(2, 1, out);
+            return grid_(level == 2 ? 2 : 4, 2, out);
         });
     }
 
