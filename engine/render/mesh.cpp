@@ -818,20 +818,20 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
 
 namespace {
 
-/// What a part is made of, taken from its mesh: its vertices and, once it is kept, the planes of its faces. It is
-/// shared by the parts of the copies of a model that show the same triangles of it, and stays a part's while only
-/// its place or its light change, so it is never changed once taken but to be made.
+/// What a part is made of, taken from its mesh: the triangles that it shows and, once it is kept, its vertices and the
+/// planes of its faces. It is shared by the parts of the copies of a model that show the same triangles of it, and
+/// stays a part's while only its place or its light change, so it is never changed once taken but to be made.
 struct KeptShape {
     int meshId = 0;           ///< The instance id of the mesh it was taken from.
     uint64_t meshVersion = 0; ///< Of that mesh's vertex lists, as VersionOf gave it.
     bool lit = false;
     std::vector<int> shown; ///< The mesh's triangles that it was taken from.
+
+    bool made = false; ///< What follows is of all the above.
     /// Shared with the coats of an unlit part.
     std::shared_ptr<std::vector<Vertex>> vertices = std::make_shared<std::vector<Vertex>>();
     std::vector<Vec3> normals; ///< Of a lit shape.
     std::vector<int> indices;  ///< The triangles in the shape's own vertices.
-
-    bool made = false; ///< What follows is of all the above.
     /// Each triangle's front, as a normal and its distance from the origin along it, each number of them in a list of
     /// its own, so that many faces are looked at together.
     std::vector<float> planes[4];
@@ -845,39 +845,43 @@ struct KeptShape {
                (shown.empty() || std::memcmp(shown.data(), shownTriangles.data(), shown.size() * sizeof(int)) == 0);
     }
 
-    /// What the mesh gives for those triangles now, with the texture coordinates and colours of `source` (see
-    /// VersionOf). Their vertices are those that the mesh has.
-    static std::shared_ptr<KeptShape> Take(const Mesh& mesh, const Mesh& source, uint64_t version,
-                                           std::span<const int> shownTriangles, bool lit) {
+    /// Those triangles of the mesh as they are now. Its vertices are taken only once it is made, from the mesh as it
+    /// stands then: a part that changes at every drawing is never made, and would only hold a copy of them until the
+    /// next.
+    static std::shared_ptr<KeptShape> Take(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles,
+                                           bool lit) {
         auto taken = std::make_shared<KeptShape>();
-        const int count = mesh.vertices.Count();
         taken->meshId = mesh.InstanceId();
         taken->meshVersion = version;
         taken->lit = lit;
         taken->shown.assign(shownTriangles.begin(), shownTriangles.end());
-        const bool withUvs = source.uvs.Count() == count, withColors = source.colors.Count() == count;
-        std::vector<int> local(size_t(count), -1);
-        std::vector<Vertex>& vertices = *taken->vertices;
-        for (int index : shownTriangles) {
-            int& at = local[size_t(index)];
-            if (at < 0) {
-                at = int(vertices.size());
-                vertices.push_back({mesh.vertices[index], withUvs ? source.uvs[index] : Vec2{0, 0},
-                                    withColors ? source.colors[index] : Color{1, 1, 1, 1}});
-                if (lit)
-                    taken->normals.push_back(mesh.normals[index]);
-            }
-            taken->indices.push_back(at);
-        }
         return taken;
     }
 
-    /// Finds the planes of its faces and its bounds, once it is kept.
-    void Make() {
+    /// Takes its vertices from the mesh, which it is still `Of`, with the texture coordinates and colours of `source`
+    /// (see VersionOf), and finds the planes of its faces and its bounds, once it is kept.
+    void Make(const Mesh& mesh, const Mesh& source) {
+        const int count = mesh.vertices.Count();
+        const bool withUvs = source.uvs.Count() == count, withColors = source.colors.Count() == count;
+        std::vector<int> local(size_t(count), -1);
+        std::vector<Vertex>& taken = *vertices;
+        taken.clear();
+        normals.clear();
+        indices.clear();
         // Kept for as long as the shape stays the same, so held in no more room than they take.
-        for (std::vector<int>* numbers : {&shown, &indices})
-            numbers->shrink_to_fit();
-        vertices->shrink_to_fit();
+        indices.reserve(shown.size());
+        for (int index : shown) {
+            int& at = local[size_t(index)];
+            if (at < 0) {
+                at = int(taken.size());
+                taken.push_back({mesh.vertices[index], withUvs ? source.uvs[index] : Vec2{0, 0},
+                                 withColors ? source.colors[index] : Color{1, 1, 1, 1}});
+                if (lit)
+                    normals.push_back(mesh.normals[index]);
+            }
+            indices.push_back(at);
+        }
+        taken.shrink_to_fit();
         normals.shrink_to_fit();
         faces = indices.size() / 3;
         for (std::vector<float>& numbers : planes) {
@@ -885,9 +889,8 @@ struct KeptShape {
             numbers.reserve(faces);
         }
         for (size_t first = 0; first + 2 < indices.size(); first += 3) {
-            const Vec3 a = (*vertices)[size_t(indices[first])].position,
-                       b = (*vertices)[size_t(indices[first + 1])].position,
-                       c = (*vertices)[size_t(indices[first + 2])].position;
+            const Vec3 a = taken[size_t(indices[first])].position, b = taken[size_t(indices[first + 1])].position,
+                       c = taken[size_t(indices[first + 2])].position;
             const Vec4 plane = PlaneOf(a, b, c);
             planes[0].push_back(plane.x);
             planes[1].push_back(plane.y);
@@ -895,8 +898,8 @@ struct KeptShape {
             planes[3].push_back(plane.w);
         }
         std::vector<Vec3> positions;
-        positions.reserve(vertices->size());
-        for (const Vertex& vertex : *vertices)
+        positions.reserve(taken.size());
+        for (const Vertex& vertex : taken)
             positions.push_back(vertex.position);
         bounds = BoundsOf(positions.data(), indices);
         made = true;
@@ -909,8 +912,7 @@ thread_local size_t t_shapesTaken = 0;
 
 /// The shape that those triangles of the mesh give now: one that a part holds already where there is one, so that
 /// the copies of a model keep their vertices once.
-std::shared_ptr<KeptShape> ShapeOf(const Mesh& mesh, const Mesh& source, uint64_t version,
-                                   std::span<const int> shownTriangles, bool lit) {
+std::shared_ptr<KeptShape> ShapeOf(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, bool lit) {
     uint64_t hash = 1469598103934665603ull;
     const auto mix = [&](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
     mix(uint64_t(uint32_t(mesh.InstanceId())));
@@ -923,7 +925,7 @@ std::shared_ptr<KeptShape> ShapeOf(const Mesh& mesh, const Mesh& source, uint64_
     for (const std::weak_ptr<KeptShape>& known : found)
         if (std::shared_ptr<KeptShape> shape = known.lock(); shape && shape->Of(mesh, version, shownTriangles, lit))
             return shape;
-    std::shared_ptr<KeptShape> shape = KeptShape::Take(mesh, source, version, shownTriangles, lit);
+    std::shared_ptr<KeptShape> shape = KeptShape::Take(mesh, version, shownTriangles, lit);
     found.push_back(shape);
     // Now and then, the hashes of shapes that no part holds any more go.
     if (++t_shapesTaken % 4096 == 0)
@@ -974,8 +976,8 @@ struct MeshRenderer::KeptPart {
 
     /// Takes what the part is now, to be made if it is the same at the next drawing. A part that has only moved, or
     /// whose light has changed, keeps its shape.
-    void Take(const Mesh& mesh, const Mesh& source, uint64_t version, std::span<const int> shownTriangles,
-              const Mat4& transform, const Light* key) {
+    void Take(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, const Mat4& transform,
+              const Light* key) {
         lit = key != nullptr;
         if (key) {
             localToWorld = transform;
@@ -991,15 +993,16 @@ struct MeshRenderer::KeptPart {
         coats = {};
         if (!shape || !shape->Of(mesh, version, shownTriangles, lit)) {
             shape.reset();
-            shape = ShapeOf(mesh, source, version, shownTriangles, lit);
+            shape = ShapeOf(mesh, version, shownTriangles, lit);
         }
     }
 
-    /// Finds how a lit part's vertices face the key; the device then picks their tones.
-    void Make(const Light* key) {
+    /// Makes its shape of `mesh`, which it still matches, unless that is done, and finds how a lit part's vertices
+    /// face the key; the device then picks their tones.
+    void Make(const Light* key, const Mesh& mesh, const Mesh& source) {
         static uint64_t last = 0;
         if (!shape->made)
-            shape->Make();
+            shape->Make(mesh, source);
         if (key)
             keyTones = TonesOf(shape->normals, localToWorld, *key);
         runs.clear();
@@ -1052,11 +1055,11 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
             kept->lastVersion = version;
             return false;
         }
-        kept->Take(shown, *mesh, version, triangles, localToWorld, key);
+        kept->Take(shown, version, triangles, localToWorld, key);
         return false;
     }
     if (!kept->made)
-        kept->Make(key);
+        kept->Make(key, shown, *mesh);
 
     // The faces that turn away are left out: in front of its plane, the eye sees a face's front. So is what cannot be
     // seen, as a part drawn anew leaves it out.
