@@ -826,6 +826,7 @@ struct KeptShape {
     uint64_t meshVersion = 0; ///< Of that mesh's vertex lists, as VersionOf gave it.
     bool lit = false;
     std::vector<int> shown; ///< The mesh's triangles that it was taken from.
+    uint64_t hash = 0;      ///< Of all the above, by which it is found (see ShapeOf).
 
     bool made = false; ///< What follows is of all the above.
     /// Shared with the coats of an unlit part.
@@ -926,6 +927,7 @@ std::shared_ptr<KeptShape> ShapeOf(const Mesh& mesh, uint64_t version, std::span
         if (std::shared_ptr<KeptShape> shape = known.lock(); shape && shape->Of(mesh, version, shownTriangles, lit))
             return shape;
     std::shared_ptr<KeptShape> shape = KeptShape::Take(mesh, version, shownTriangles, lit);
+    shape->hash = hash;
     found.push_back(shape);
     // Now and then, the hashes of shapes that no part holds any more go.
     if (++t_shapesTaken % 4096 == 0)
@@ -933,6 +935,24 @@ std::shared_ptr<KeptShape> ShapeOf(const Mesh& mesh, uint64_t version, std::span
             return std::ranges::all_of(entry.second, [](const auto& known) { return known.expired(); });
         });
     return shape;
+}
+
+/// Lets go of a part's shape, and where no other part holds it, of what finds it: a bent mesh is taken anew under a
+/// new version whenever it has stood still for a picture, and its old shapes would wait for the sweep above, each
+/// holding the room of a shape.
+void LetGo(std::shared_ptr<KeptShape>& shape) {
+    if (!shape)
+        return;
+    const bool last = shape.use_count() == 1;
+    const uint64_t hash = shape->hash;
+    shape.reset();
+    if (!last)
+        return;
+    if (const auto found = t_shapes.find(hash); found != t_shapes.end()) {
+        std::erase_if(found->second, [](const std::weak_ptr<KeptShape>& known) { return known.expired(); });
+        if (found->second.empty())
+            t_shapes.erase(found);
+    }
 }
 
 }
@@ -992,7 +1012,7 @@ struct MeshRenderer::KeptPart {
         keyTones.reset();
         coats = {};
         if (!shape || !shape->Of(mesh, version, shownTriangles, lit)) {
-            shape.reset();
+            LetGo(shape);
             shape = ShapeOf(mesh, version, shownTriangles, lit);
         }
     }
@@ -1051,6 +1071,7 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
         // A bent mesh is taken only once it has stayed as it was since the picture before: a child that moves bends
         // at every picture, and what was taken of it would only be held until the next, a copy of its vertices each.
         if (bends && kept->lastVersion != version) {
+            LetGo(kept->shape);
             *kept = {};
             kept->lastVersion = version;
             return false;
