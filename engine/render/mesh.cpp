@@ -309,14 +309,54 @@ std::shared_ptr<const HullRim> RimOf(const Mesh& mesh, std::span<const int> tria
     return rim;
 }
 
+/// What tells a list of 4-byte numbers from another: its length, and a digest of its bits. Lists that differ anywhere
+/// give the same digest once in some 2^64.
+struct ListDigest {
+    size_t size = 0;
+    uint64_t bits = 0;
+    bool operator==(const ListDigest&) const = default;
+};
+
+/// Each 16 bytes are two words, each turned by a key that changes from one 16 bytes to the next, so that the same
+/// words elsewhere count otherwise, and multiplied into 128 bits, whose halves, folded, are added up: a multiply for
+/// each 16 bytes, and sums that do not wait for one another, so that it runs nearly as fast as a comparison.
+template <class T>
+ListDigest DigestOf(const PackedList<T>& list) {
+    constexpr uint64_t STEP = 0xa0761d6478bd642full, OTHER = 0xe7037ed1a0b428dbull, FIRST = 0x8ebc6af09c88c6e3ull;
+    const auto folded = [](uint64_t a, uint64_t b) {
+        const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+        return uint64_t(product) ^ uint64_t(product >> 64);
+    };
+    const auto* at = reinterpret_cast<const unsigned char*>(list.Data());
+    size_t left = list.size() * sizeof(T);
+    uint64_t sums[2] = {0, 0}, key = FIRST;
+    const auto add = [&](const unsigned char* block) {
+        for (int half = 0; half < 2; ++half) {
+            uint64_t a, b;
+            std::memcpy(&a, block + half * 16, 8);
+            std::memcpy(&b, block + half * 16 + 8, 8);
+            sums[half] += folded(a ^ key, b ^ key ^ OTHER);
+            key += STEP;
+        }
+    };
+    for (; left >= 32; left -= 32, at += 32)
+        add(at);
+    if (left > 0) {
+        // The length tells these zeros from the list's own.
+        unsigned char last[32] = {};
+        std::memcpy(last, at, left);
+        add(last);
+    }
+    return {list.size(), folded(sums[0] ^ STEP, OTHER) ^ folded(sums[1] ^ OTHER, FIRST)};
+}
+
 /// A mesh's vertex lists as they were when last looked at, so that all the parts that draw it find whether they have
-/// changed since with one comparison of each list as a whole, once a picture.
+/// changed since with one look at each list as a whole, once a picture. It holds their digests, not copies of them,
+/// which would hold every mesh drawn twice.
 struct MeshLook {
     uint64_t picture = 0; ///< When it was last looked at.
     uint64_t version = 0; ///< New whenever the lists were found changed, and never given to another mesh.
-    std::vector<Vec3> vertices, normals;
-    std::vector<Vec2> uvs;
-    std::vector<Color> colors;
+    ListDigest vertices, normals, uvs, colors;
     /// How far from its ball's middle each section reaches at each level, squared, by section and then level: found
     /// for an outline's levels once the lists are as they stand.
     std::vector<float> reaches;
@@ -331,17 +371,6 @@ thread_local std::unordered_map<int64_t, MeshLook> t_looks;
 thread_local uint64_t t_lastSweep = 0;
 std::atomic<uint64_t> t_lastVersion;
 constexpr uint64_t FORGOTTEN_AFTER = 64;
-
-template <class T>
-bool SameList(const std::vector<T>& kept, const PackedList<T>& now) {
-    return kept.size() == now.size() &&
-           (kept.empty() || std::memcmp(kept.data(), now.Data(), kept.size() * sizeof(T)) == 0);
-}
-
-template <class T>
-void TakeList(std::vector<T>& kept, const PackedList<T>& now) {
-    kept.assign(now.Data(), now.Data() + now.size());
-}
 
 /// What tells a mesh's change: all its vertex lists, or where a renderer bends it, which tells when it has bent it
 /// anew, its texture coordinates and colours alone.
@@ -364,16 +393,16 @@ uint64_t VersionOf(const Mesh& mesh, uint64_t picture, Looked looked = Looked::W
         return look.version;
     look.picture = picture;
     const bool whole = looked == Looked::Whole;
-    if (look.version != 0 &&
-        (!whole || (SameList(look.vertices, mesh.vertices) && SameList(look.normals, mesh.normals))) &&
-        SameList(look.uvs, mesh.uvs) && SameList(look.colors, mesh.colors))
+    const ListDigest vertices = whole ? DigestOf(mesh.vertices) : ListDigest{},
+                     normals = whole ? DigestOf(mesh.normals) : ListDigest{}, uvs = DigestOf(mesh.uvs),
+                     colors = DigestOf(mesh.colors);
+    if (look.version != 0 && look.vertices == vertices && look.normals == normals && look.uvs == uvs &&
+        look.colors == colors)
         return look.version;
-    if (whole) {
-        TakeList(look.vertices, mesh.vertices);
-        TakeList(look.normals, mesh.normals);
-    }
-    TakeList(look.uvs, mesh.uvs);
-    TakeList(look.colors, mesh.colors);
+    look.vertices = vertices;
+    look.normals = normals;
+    look.uvs = uvs;
+    look.colors = colors;
     look.reaches.clear();
     look.corners.clear();
     look.version = ++t_lastVersion;

@@ -277,6 +277,23 @@ TEST_F(Perspective, EveryPartThatDrawsAMeshSharedByManyFollowsItsChangesAtTheNex
     drawn(RED, "at first");
     mesh->colors[1] = mesh->colors[0] = mesh->colors[2] = mesh->colors[3] = GREEN;
     drawn(GREEN, "its colours");
+    // The same colours in another order: the corner that is red changes, and the numbers of the list do not.
+    const auto redder = [&](Vec3 corner, Vec3 other, const char* what) {
+        for (int time = 0; time < 3; ++time) {
+            Display::Invalidate();
+            const Bitmap picture = Display::Capture();
+            for (const float x : {-3.0f, 3.0f})
+                EXPECT_GT(At(picture, corner + Vec3{x, 0, 0}).r, At(picture, other + Vec3{x, 0, 0}).r + 100)
+                    << what << ", picture " << time;
+        }
+    };
+    const Vec3 topLeft{-0.8f, 0.8f, 0}, bottomRight{0.8f, -0.8f, 0};
+    mesh->colors[1] = RED;
+    redder(topLeft, bottomRight, "the top left");
+    std::swap(mesh->colors[1], mesh->colors[3]);
+    redder(bottomRight, topLeft, "the bottom right");
+    mesh->colors[3] = GREEN;
+    drawn(GREEN, "its colours again");
     // A quarter as wide: the points looked at, near the edges, show what lies behind.
     for (Vec3& vertex : mesh->vertices)
         vertex.x *= 0.25f;
