@@ -76,7 +76,7 @@ public:
     static constexpr float LEVEL_PIXELS = 0.5f;
     /// A section whose ball spans at most SMALL_ACROSS pixels may lie SMALL_PIXELS off; a larger one less, in
     /// proportion to its size, down to LEVEL_PIXELS.
-    static constexpr float SMALL_PIXELS = 1, SMALL_ACROSS = 64;
+    static constexpr float SMALL_PIXELS = 1, SMALL_ACROSS = 32;
 
     /// A rectangle about the origin that faces a camera looking along +z, with the whole texture on it.
     static Ref<Mesh> Quad(Vec2 size = {1, 1});

@@ -787,9 +787,7 @@ TEST_F(Models, AnOutlineTakesACoarserFormWhereOnlyItsBandsEdgeMovesAndStillRings
                 EXPECT_LE(std::abs(shown - shownAsModels), shownAsModels / 250 + 2) << seen;
                 EXPECT_LE(bare, bareAsModels) << seen;
             }
-    // The models' own levels already let a shape up to 64 pixels across lie a pixel off, so what the outlines' rule
-    // takes off beyond them is a few hundredths.
-    EXPECT_LT(coarser * 100, asTheModels * 99) << coarser << " of " << asTheModels;
+    EXPECT_LT(coarser * 100, asTheModels * 98) << coarser << " of " << asTheModels;
 }
 
 TEST(ModelShapes, AHousesWallsAndRoofHoldTogetherTheBallThatItsWallsSay) {

@@ -506,14 +506,14 @@ TEST_F(Perspective, EachSectionIsDrawnAtTheCoarsestLevelThatItsSizeOnTheScreenHi
     camera->fieldOfView = 20;
 
     // At a distance d one unit spans about 100 / 2 / tan(10 degrees) / d = 283.6 / d pixels, from the near side of a
-    // square's ball, 0.36 nearer, and each square's ball, 0.72 across, 204 / d: up to 64 pixels across (d over 3.2) a
-    // level may lie a pixel off, from 128 (d under 1.6) half a pixel, and between, 64 pixels over the size. So a level
-    // whose deviation is e is drawn from d = 283.6 x e on where that is over 3.2, and else from
-    // sqrt(283.6 x e x 204 / 64): the left square's from 3.4 and 11.3, the right one's from 2.3 and 5.7.
+    // square's ball, 0.36 nearer, and each square's ball, 0.72 across, 204 / d: up to 32 pixels across (d over 6.7) a
+    // level may lie a pixel off, from 64 (d under 3.5) half a pixel, and between, 32 pixels over the size. So a level
+    // whose deviation is e is drawn from d = sqrt(283.6 x e x 204 / 32) on where that is under 6.7, and from
+    // 283.6 x e: the left square's from 5.0 and 11.7, the right one's from 3.7 and 6.4.
     const struct {
         float distance;
         Color left, right;
-    } CASES[] = {{2, RED, RED}, {3, RED, GREEN}, {8, GREEN, WHITE}, {14, WHITE, WHITE}, {28, WHITE, WHITE}};
+    } CASES[] = {{3, RED, RED}, {4.3f, RED, GREEN}, {8, GREEN, WHITE}, {14, WHITE, WHITE}, {28, WHITE, WHITE}};
     for (const auto& [distance, left, right] : CASES) {
         shown->SetPosition({0, 0, distance - 10});
         const Bitmap picture = Display::Capture();
