@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/loop/real_time_loop.h"
+#include "engine/render/gl/fence_trail.h"
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/gl/kept_vertex_cache.h"
 #include "engine/render/gl/programs.h"
@@ -572,6 +573,8 @@ struct GraphicsDevice::Gl {
     void Flush();
     /// Waits until the driver has no more than the last flush to fill, or with `overlap` nothing.
     void CatchUp(bool overlap);
+    /// Waits until the driver has filled what came before `fence`, one of the trail's, and lets go of it.
+    static void Spend(FenceTrail& trail, GLsync& fence);
 
     PixelTransfer transfer;
     TextureCache textures{transfer};
@@ -593,6 +596,8 @@ struct GraphicsDevice::Gl {
     /// That of the render texture drawn into last, kept until its drawing is handed to the driver: its end calls the
     /// driver, so it must not come on the caller's thread.
     std::optional<Framebuffer> drawnInto;
+    /// Every fence that this context made, and that the second made, deleted only once it is safe to.
+    FenceTrail fences, leftFences;
     /// Signalled once what was flushed before the last flush, and then the last, is drawn.
     GLsync beforeLast = nullptr, last = nullptr;
     /// Signalled once what this context did since the last frame of the screen is done, which the next left part must
@@ -667,17 +672,24 @@ GraphicsDevice::Gl::Gl(Window& window) : window(window) {
 GraphicsDevice::Gl::~Gl() {
     AwaitLeftPart();
     left.reset();
+    fences.TakeOver(leftFences);
     rightDrawing.reset();
     textures.ReadEverythingBack();
-    glDeleteSync(beforeLast);
-    glDeleteSync(last);
-    glDeleteSync(beforeLeftPart);
+    // What was flushed last is filled, so that every fence before it is safe; the driver still holds that one's.
+    CatchUp(false);
+    fences.LetGo(beforeLeftPart);
 }
 
 void GraphicsDevice::Gl::Flush() {
-    glDeleteSync(beforeLast);
-    beforeLast = std::exchange(last, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    fences.LetGo(beforeLast);
+    beforeLast = std::exchange(last, fences.Make());
     glFlush();
+}
+
+void GraphicsDevice::Gl::Spend(FenceTrail& trail, GLsync& fence) {
+    AwaitFence(fence);
+    trail.Signalled(fence);
+    trail.LetGo(std::exchange(fence, nullptr));
 }
 
 void GraphicsDevice::Gl::CatchUp(bool overlap) {
@@ -685,28 +697,19 @@ void GraphicsDevice::Gl::CatchUp(bool overlap) {
     // filling is slower than its set-up held 60 MiB more, and its frames came later and later. A frame in perspective
     // is set up while the one before it fills, since its set-up takes as long; a flat one's set-up is short, and
     // waits until the one before it is filled, so that the driver holds the bins of one frame, not two.
-    for (GLsync* fence : {&beforeLast, overlap ? nullptr : &last}) {
-        if (!fence || !*fence)
-            continue;
-        AwaitFence(*fence);
-        glDeleteSync(std::exchange(*fence, nullptr));
-    }
+    for (GLsync* fence : {&beforeLast, overlap ? nullptr : &last})
+        if (fence && *fence)
+            Spend(fences, *fence);
     // The second context holds no more frames than this one.
-    for (GLsync* fence : {&leftBeforeLast, overlap ? nullptr : &leftLast}) {
-        if (!fence || !*fence)
-            continue;
-        AwaitFence(*fence);
-        glDeleteSync(std::exchange(*fence, nullptr));
-    }
+    for (GLsync* fence : {&leftBeforeLast, overlap ? nullptr : &leftLast})
+        if (fence && *fence)
+            Spend(leftFences, *fence);
 }
 
 void GraphicsDevice::Gl::AwaitLeftPart() {
-    for (GLsync* fence : {&leftBeforeLast, &leftLast}) {
-        if (!*fence)
-            continue;
-        AwaitFence(*fence);
-        glDeleteSync(std::exchange(*fence, nullptr));
-    }
+    for (GLsync* fence : {&leftBeforeLast, &leftLast})
+        if (*fence)
+            Spend(leftFences, *fence);
 }
 
 void GraphicsDevice::Gl::LetGoOfDeletedTextures() {
@@ -758,9 +761,10 @@ void GraphicsDevice::Gl::Submit() {
     // for `last`, which comes after it; a render texture drawn next marks its end anew. Also where drawing throws,
     // since it was made before what this frame drew and stands no longer for `last`.
     struct Spent {
+        FenceTrail& fences;
         GLsync& fence;
-        ~Spent() { glDeleteSync(std::exchange(fence, nullptr)); }
-    } const spent{beforeLeftPart};
+        ~Spent() { fences.LetGo(std::exchange(fence, nullptr)); }
+    } const spent{fences, beforeLeftPart};
     if (!splitWorthy || !SubmitSplit(threads == Threads::Two)) {
         // Whatever this context fills must come after what the second filled.
         AwaitLeftPart();
@@ -819,8 +823,8 @@ bool GraphicsDevice::Gl::SubmitSplit(bool always) {
     right.part = rightPart;
     // What this context fills from now on comes after what the second filled.
     const auto takeLeftPart = [&] {
-        glDeleteSync(leftBeforeLast);
-        leftBeforeLast = std::exchange(leftLast, std::exchange(left->drawn, nullptr));
+        leftFences.LetGo(leftBeforeLast);
+        leftBeforeLast = std::exchange(leftLast, leftFences.Add(std::exchange(left->drawn, nullptr)));
     };
     double rightSeconds = 0;
     try {
@@ -861,6 +865,9 @@ void GraphicsDevice::Gl::MakeOrFreeLeftPart() {
         // after the one in perspective, may need.
         AwaitLeftPart();
         left.reset();
+        // Its context is gone: its fences are safe once one of this context made after them reads as signalled,
+        // since the driver's filling threads take the frames of both in the order in which they were handed over.
+        fences.TakeOver(leftFences);
         rightDrawing.reset();
 #ifdef __GLIBC__
         // Most of it was the driver's, among blocks that live longer, and is kept by the allocator unless asked.
@@ -911,8 +918,8 @@ void GraphicsDevice::Gl::CopyScreenToWindow() {
     glEnable(GL_SCISSOR_TEST);
     // The next left part draws into the picture only once the copy has read it: presenting waits for the copy with
     // some drivers, but nothing in GL says that it must.
-    glDeleteSync(beforeLeftPart);
-    beforeLeftPart = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    fences.LetGo(beforeLeftPart);
+    beforeLeftPart = fences.Make();
     glFlush();
 }
 
@@ -1050,8 +1057,8 @@ void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats
             Gl& gl;
             ~Mark() {
                 gl.drawnInto.reset();
-                glDeleteSync(gl.beforeLeftPart);
-                gl.beforeLeftPart = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+                gl.fences.LetGo(gl.beforeLeftPart);
+                gl.beforeLeftPart = gl.fences.Make();
                 glFlush();
             }
         } const mark{gl};
