@@ -723,6 +723,9 @@ void GraphicsDevice::Gl::LetGoOfDeletedTextures() {
     glBindVertexArray(copyLayout);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(layout);
+    // The draw begins a frame of the driver's own, which binding the frame's target or writing a texture would hand to
+    // the filling threads with a fence that nothing of the device holds: handed over now, its fence is kept as well.
+    fences.LetGo(fences.Make());
 }
 
 void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas,
