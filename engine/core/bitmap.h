@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/pixel_storage.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,7 +24,7 @@ struct Pixel {
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<Pixel> pixels;
+    std::vector<Pixel, PixelAllocator<Pixel>> pixels;
 
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {})
