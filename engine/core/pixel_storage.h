@@ -6,8 +6,8 @@
 namespace Quorbel {
 
 /// Where a large picture's pixels live: a block of `MAPPED_ALONE` bytes or more is mapped from the system on its own
-/// and given back to it when freed, page aligned; a smaller one comes from the heap. A screen-sized picture is made and
-/// freed every frame that a clip plays; from the heap, the first one freed would raise the size from which the
+/// and given back to it when freed, beginning on a page; a smaller one comes from the heap. A screen-sized picture is
+/// made and freed every frame that a clip plays; from the heap, the first one freed would raise the size from which the
 /// allocator maps blocks on its own above theirs, and the rest would then come and go among the small blocks, leaving
 /// the heap holding as much again free.
 namespace PixelMemory {
