@@ -172,6 +172,9 @@ TEST_F(FrameInTwoParts, AScreenMadeAnewIsDrawnIntoWholeThoughItsPictureHasTheNam
         for (int width : {200, 256, 200}) {
             Screen::Resize(width, 100);
             seen.push_back(Display::Capture());
+            // The first frame of a picture made anew is drawn whole; the next in two parts.
+            Display::Invalidate();
+            seen.push_back(Display::Capture());
         }
         return seen;
     };
