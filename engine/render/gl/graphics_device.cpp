@@ -399,8 +399,9 @@ public:
     bool Offer(uint64_t frame, const PartOrder& order, bool always);
     /// Tells the thread that frame `frame` is drawn whole, so that it stops looking for it.
     void Decline(uint64_t frame);
-    /// Lets go of the screen's picture, on the thread before any part offered after: the picture is made anew, and the
-    /// new one may have the old one's name.
+    /// Lets go of the screen's picture, on the thread, and waits until it has: the picture is made anew, and the new
+    /// one may have the old one's name. The driver's heap was corrupted now and then where this context let go of the
+    /// old picture and its depth and stencil while the device's deleted them and made the new ones.
     void LetGoOfScreen();
     /// After Offer: takes the part back and gives true if the thread has not begun it, unless `always`, or waits until
     /// the thread has handed it to the driver, or has stopped looking without it.
@@ -466,7 +467,8 @@ void LeftPart::Decline(uint64_t frame) {
 }
 
 void LeftPart::LetGoOfScreen() {
-    m_thread.Add([this] { m_target.reset(); });
+    const uint64_t job = m_thread.Add([this] { m_target.reset(); });
+    m_thread.Wait(job);
 }
 
 void LeftPart::Expect(uint64_t frame, bool patient) {
