@@ -10,16 +10,9 @@ Framebuffer::Framebuffer(unsigned texture, int width, int height) : m_width(widt
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 
-Framebuffer::Framebuffer(unsigned texture, int width, int height, unsigned depthAndStencil)
-    : Framebuffer(texture, width, height) {
-    m_depthAndStencil = depthAndStencil;
-    m_ownsDepthAndStencil = false;
-}
-
 Framebuffer::~Framebuffer() {
     glDeleteFramebuffers(1, &m_handle);
-    if (m_ownsDepthAndStencil)
-        glDeleteRenderbuffers(1, &m_depthAndStencil);
+    glDeleteRenderbuffers(1, &m_depthAndStencil);
 }
 
 void Framebuffer::Bind(bool withDepthAndStencil) {
@@ -29,7 +22,6 @@ void Framebuffer::Bind(bool withDepthAndStencil) {
         return;
     if (!m_depthAndStencil) {
         glGenRenderbuffers(1, &m_depthAndStencil);
-        m_ownsDepthAndStencil = true;
         glBindRenderbuffer(GL_RENDERBUFFER, m_depthAndStencil);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, m_width, m_height);
     }

@@ -6,9 +6,6 @@ namespace Quorbel::Drawing {
 class Framebuffer {
 public:
     Framebuffer(unsigned texture, int width, int height);
-    /// Draws with the depth and stencil `depthAndStencil` of another framebuffer of the same size, which stay its
-    /// own: a renderbuffer is shared by the contexts that share textures.
-    Framebuffer(unsigned texture, int width, int height, unsigned depthAndStencil);
     ~Framebuffer();
     Framebuffer(const Framebuffer&) = delete;
     Framebuffer& operator=(const Framebuffer&) = delete;
@@ -21,7 +18,7 @@ public:
 private:
     int m_width, m_height;
     unsigned m_handle = 0, m_depthAndStencil = 0;
-    bool m_attached = false, m_ownsDepthAndStencil = true;
+    bool m_attached = false;
 };
 
 }

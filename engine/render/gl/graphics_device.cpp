@@ -229,11 +229,10 @@ void DrawPart(const Batches& batches, std::span<const Mat4> views, PixelRect sur
         const PixelRect area = pass.area.Intersection(part);
         if (area.Empty())
             continue;
-        // Depth and stencil last no longer than a pass. A frame in two parts has one depth and stencil, the screen's,
-        // of which each context clears only its part; drawn whole, a pass over the whole surface clears all of it,
-        // which the driver does at a fraction of the cost of clearing a part.
+        // Depth and stencil are each context's own, and last no longer than a pass: of a pass over the whole surface,
+        // all of them is cleared, which the driver does at a fraction of the cost of clearing a part.
         if (NeedsDepthOrStencil(pass))
-            ClearDepthAndStencil(area);
+            ClearDepthAndStencil(pass.area.Contains(surface) ? surface : area);
         for (const Batch& batch : pass.batches) {
             const PixelRect scissor = batch.state.scissor.Intersection(area);
             if (scissor.Empty() || (!batch.clear && batch.indexCount == 0))
@@ -291,8 +290,7 @@ struct PartOrder {
     std::span<const Mat4> views;
     PixelRect surface, part;
     Widening widening;
-    /// The screen's picture and its depth and stencil.
-    unsigned screenTexture = 0, screenDepthAndStencil = 0;
+    unsigned screenTexture = 0;
     const KeptVertexCache* kept = nullptr;
     unsigned vertices = 0;
     GLsync before = nullptr;
@@ -376,10 +374,15 @@ double PartDrawing::Draw(const PartOrder& order, Programs& programs) {
 }
 
 /// The left part of the screen in a large frame in perspective, drawn beside the rest by a second context on a thread
-/// of its own, straight into the screen's picture: its framebuffer and its vertex arrays are its own, the picture with
-/// its depth and stencil, the buffers and the textures shared, since the parts fill tiles apart; and it compiles
-/// programs of its own, whose uniforms are theirs. The device's thread draws the right part meanwhile, and waits until
-/// this thread has handed its part to the driver, so that the batches and buffers can be made anew.
+/// of its own, straight into the screen's picture: its framebuffer, its depth and stencil and its vertex arrays are its
+/// own, the picture, the buffers and the textures shared, since the parts fill tiles apart; and it compiles programs of
+/// its own, whose uniforms are theirs. The device's thread draws the right part meanwhile, and waits until this thread
+/// has handed its part to the driver, so that the batches and buffers can be made anew.
+///
+/// No renderbuffer is shared: the software driver keeps one surface for a renderbuffer, made by the context that drew
+/// with it, and a context that draws with it after another makes the surface anew and frees the other's, unguarded.
+/// Where both did so at once, as in the first frame in two parts into a framebuffer just made, one drew with a surface
+/// that the other had freed, and the heap was corrupted.
 ///
 /// A thread woken once the machine's cores are all taken may wait for one a millisecond or more, longer than the
 /// device takes to set a frame up. So the thread is woken as a frame is handed over, and looks for it on its core
@@ -400,8 +403,7 @@ public:
     /// Tells the thread that frame `frame` is drawn whole, so that it stops looking for it.
     void Decline(uint64_t frame);
     /// Lets go of the screen's picture, on the thread, and waits until it has: the picture is made anew, and the new
-    /// one may have the old one's name. The driver's heap was corrupted now and then where this context let go of the
-    /// old picture and its depth and stencil while the device's deleted them and made the new ones.
+    /// one may have the old one's name.
     void LetGoOfScreen();
     /// After Offer: takes the part back and gives true if the thread has not begun it, unless `always`, or waits until
     /// the thread has handed it to the driver, or has stopped looking without it.
@@ -432,7 +434,7 @@ private:
     std::optional<Programs> m_programs;
     std::optional<PartDrawing> m_drawing;
     std::optional<Framebuffer> m_target;
-    unsigned m_targetTexture = 0, m_targetDepthAndStencil = 0;
+    unsigned m_targetTexture = 0;
     PixelRect m_targetSize;
 };
 
@@ -525,15 +527,15 @@ void LeftPart::Draw(const PartOrder& order) {
     try {
         if (order.before)
             AwaitFence(order.before);
-        // The scissor leaves out what lies beyond the part.
-        if (!m_target || m_targetTexture != order.screenTexture ||
-            m_targetDepthAndStencil != order.screenDepthAndStencil || m_targetSize != order.surface) {
+        // The framebuffer is as wide as its depth and stencil, which reach a little beyond the part, so that they
+        // are made anew only where the column moves far; the scissor leaves out what lies beyond it.
+        const int least = order.part.Right();
+        if (!m_target || m_targetTexture != order.screenTexture || m_targetSize.height != order.surface.height ||
+            m_targetSize.width < least || m_targetSize.width > least + 4 * TILE) {
             m_target.reset();
-            m_target.emplace(order.screenTexture, order.surface.width, order.surface.height,
-                             order.screenDepthAndStencil);
+            m_targetSize = {0, 0, std::min(least + 2 * TILE, order.surface.width), order.surface.height};
+            m_target.emplace(order.screenTexture, m_targetSize.width, m_targetSize.height);
             m_targetTexture = order.screenTexture;
-            m_targetDepthAndStencil = order.screenDepthAndStencil;
-            m_targetSize = order.surface;
         }
         m_target->Bind(std::ranges::any_of(order.batches->passes, NeedsDepthOrStencil));
         seconds = m_drawing->Draw(order, *m_programs);
@@ -809,7 +811,6 @@ bool GraphicsDevice::Gl::SubmitSplit(bool always) {
                           .part = leftPart,
                           .widening = widening,
                           .screenTexture = screenTexture,
-                          .screenDepthAndStencil = screen->DepthAndStencil(),
                           .kept = &*kept,
                           .vertices = vertices,
                           .before = beforeLeftPart ? beforeLeftPart
