@@ -12,8 +12,6 @@ public:
 
     /// Depth and stencil take memory and slow software drivers down, so they are attached only while needed.
     void Bind(bool withDepthAndStencil = false);
-    /// The renderbuffer of the depth and stencil, or 0 while none has been needed.
-    unsigned DepthAndStencil() const { return m_depthAndStencil; }
 
 private:
     int m_width, m_height;

@@ -988,8 +988,7 @@ GraphicsDevice::~GraphicsDevice() {
 void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats) {
     Run([&] {
         Gl& gl = *m_gl;
-        const bool remade = gl.screenArea != plan.surface;
-        if (remade) {
+        if (gl.screenArea != plan.surface) {
             // The second context's framebuffer would keep the old picture, and draw into it.
             if (gl.left)
                 gl.left->LetGoOfScreen();
@@ -1012,7 +1011,6 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
         ++gl.screenFrames;
         if (gl.left && gl.lastScreenWorthy)
             gl.left->Expect(gl.screenFrames, threads == Threads::Two);
-        const unsigned depthAndStencil = gl.screen->DepthAndStencil();
         try {
             gl.Prepare(*gl.screen, plan, areas, stats, oneAtATime);
             LetGoOfSent(gl.textures, [this](const std::function<void()>& job) { Run(job); });
@@ -1025,12 +1023,8 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
         const bool waited = gl.large && Waited(gl.setUpSeconds, gl.screenInterval);
         gl.waitedInARow = waited && Waited(gl.lastSetUpSeconds, gl.screenInterval) ? gl.waitedInARow + 1 : 0;
         gl.oneAtATime = oneAtATime;
-        // The software driver's filling threads of both contexts taking a picture or a depth and stencil made anew
-        // for the first time at once corrupt its heap now and then: this context fills them alone first, and the
-        // second draws into them only after that, since its part then waits for this frame's end.
-        const bool madeNow = remade || gl.screen->DepthAndStencil() != depthAndStencil;
         gl.splitWorthy = gl.lastScreenWorthy =
-            gl.large && threads != Threads::One && !oneAtATime && (threads == Threads::Two || waited) && !madeNow;
+            gl.large && threads != Threads::One && !oneAtATime && (threads == Threads::Two || waited);
         if (gl.splitWorthy)
             gl.lastWorthyFrame = gl.screenFrames;
         // A look for it would go on until the next is offered, or for all of its time.

@@ -172,7 +172,7 @@ TEST_F(FrameInTwoParts, AScreenMadeAnewIsDrawnIntoWholeThoughItsPictureHasTheNam
         for (int width : {200, 256, 200}) {
             Screen::Resize(width, 100);
             seen.push_back(Display::Capture());
-            // The first frame of a picture made anew is drawn whole; the next in two parts.
+            // And the next into the same picture, where the second context's framebuffer is no longer new.
             Display::Invalidate();
             seen.push_back(Display::Capture());
         }
