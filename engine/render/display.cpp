@@ -170,8 +170,12 @@ DrawStats Display::Draw() {
         Ready();
     }
     DrawTargets(display, stage, stats);
-    if (!early)
+    if (!early) {
+        const auto planning = std::chrono::steady_clock::now();
         stage.PlanScreen(display.plan);
+        stats.planningMilliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - planning).count();
+    }
     const auto areas = display.damage.Advance(display.plan);
     bool show = false;
     if (!areas.empty() && !display.plan.surface.Empty()) {

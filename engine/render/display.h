@@ -11,6 +11,7 @@ struct DrawStats {
     bool drawn = false; ///< False when the picture was unchanged, so nothing was drawn.
     /// Real time on the calling thread: planning, waiting for the frame before to be drawn, and handing this one over.
     double milliseconds = 0;
+    double planningMilliseconds = 0; ///< Of those, the planning of the screen's picture.
     int drawCalls = 0;
     int triangles = 0;
     int redrawnPixels = 0;  ///< The area of the screen that was drawn again.
