@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include "engine/core/helper_threads.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/hull_rim.h"
@@ -320,15 +321,14 @@ struct ListDigest {
 /// Each 16 bytes are two words, each turned by a key that changes from one 16 bytes to the next, so that the same
 /// words elsewhere count otherwise, and multiplied into 128 bits, whose halves, folded, are added up: a multiply for
 /// each 16 bytes, and sums that do not wait for one another, so that it runs nearly as fast as a comparison.
-template <class T>
-ListDigest DigestOf(const PackedList<T>& list) {
+ListDigest DigestOf(const void* items, size_t count, size_t each) {
     constexpr uint64_t STEP = 0xa0761d6478bd642full, OTHER = 0xe7037ed1a0b428dbull, FIRST = 0x8ebc6af09c88c6e3ull;
     const auto folded = [](uint64_t a, uint64_t b) {
         const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
         return uint64_t(product) ^ uint64_t(product >> 64);
     };
-    const auto* at = reinterpret_cast<const unsigned char*>(list.Data());
-    size_t left = list.size() * sizeof(T);
+    const auto* at = static_cast<const unsigned char*>(items);
+    size_t left = count * each;
     uint64_t sums[2] = {0, 0}, key = FIRST;
     const auto add = [&](const unsigned char* block) {
         for (int half = 0; half < 2; ++half) {
@@ -347,8 +347,26 @@ ListDigest DigestOf(const PackedList<T>& list) {
         std::memcpy(last, at, left);
         add(last);
     }
-    return {list.size(), folded(sums[0] ^ STEP, OTHER) ^ folded(sums[1] ^ OTHER, FIRST)};
+    return {count, folded(sums[0] ^ STEP, OTHER) ^ folded(sums[1] ^ OTHER, FIRST)};
 }
+
+template <class T>
+ListDigest DigestOf(const PackedList<T>& list) {
+    return DigestOf(list.Data(), list.size(), sizeof(T));
+}
+
+/// The digests of a mesh's lists taken on the helper threads ahead of the planning of a picture, of the lists as they
+/// stood then: where they still stand there, of the same length, when the planning comes to the mesh, they are its.
+/// Nothing that is drawn writes the lists of a mesh that something else draws, so they are the same as it would take.
+struct LookAhead {
+    Ref<Mesh> mesh;    ///< Held until the picture is planned.
+    bool whole = true; ///< All four lists, or the texture coordinates and colours alone.
+    const void* lists[4] = {};
+    size_t counts[4] = {}, each[4] = {};
+    ListDigest digests[4];
+    std::atomic<uint8_t> state;
+};
+enum AheadState : uint8_t { AHEAD_WAITING, AHEAD_TAKEN, AHEAD_DONE, AHEAD_DROPPED };
 
 /// A mesh's vertex lists as they were when last looked at, so that all the parts that draw it find whether they have
 /// changed since with one look at each list as a whole, once a picture. It holds their digests, not copies of them,
@@ -363,6 +381,9 @@ struct MeshLook {
     /// Of each section at each level, by section and then level, the vertices of its shape farthest out each of the
     /// ways of CornerWays: found once the lists are as they stand, for a convex shape that says what it holds.
     std::vector<std::vector<int>> corners;
+    Weak<Mesh> mesh;            ///< Whose lists these are, so that the next picture may have them digested ahead.
+    LookAhead* ahead = nullptr; ///< Taken for the picture `aheadFor`.
+    uint64_t aheadFor = 0;
 };
 
 /// By the meshes' instance ids, which a later mesh never takes again, twice and one more where the look is of the
@@ -376,9 +397,139 @@ constexpr uint64_t FORGOTTEN_AFTER = 64;
 /// anew, its texture coordinates and colours alone.
 enum class Looked { Whole, PaintAlone };
 
-MeshLook& LookOf(const Mesh& mesh, Looked looked) {
-    return t_looks[int64_t(mesh.InstanceId()) * 2 + (looked == Looked::PaintAlone)];
+int64_t LookKey(const Mesh& mesh, Looked looked) {
+    return int64_t(mesh.InstanceId()) * 2 + (looked == Looked::PaintAlone);
 }
+
+MeshLook& LookOf(const Mesh& mesh, Looked looked) {
+    return t_looks[LookKey(mesh, looked)];
+}
+
+/// What the planning of a picture takes ahead of its order: the looks at the meshes that the picture before looked
+/// at, in the order it looked at them, where they hold enough to be worth another thread.
+class LooksAhead {
+public:
+    /// Notes that the picture looks at the lists of the look of `key`.
+    void Looked(int64_t key) { m_looked.push_back(key); }
+
+    void Begin(uint64_t picture) {
+        // Drawings into textures, planned before the screen, look as they come.
+        Settle();
+        m_looked.clear();
+        if (HelperThreads::Count() == 0)
+            return;
+        size_t bytes = 0;
+        for (const int64_t key : m_last) {
+            const auto found = t_looks.find(key);
+            if (found == t_looks.end())
+                continue;
+            MeshLook& look = found->second;
+            Ref<Mesh> mesh = look.mesh.Lock();
+            if (!mesh || look.aheadFor == picture)
+                continue;
+            if (m_count == m_entries.size())
+                m_entries.push_back(std::make_unique<LookAhead>());
+            LookAhead& entry = *m_entries[m_count++];
+            const bool whole = (key & 1) == 0;
+            const auto list = [&](int at, const auto& items, bool taken) {
+                entry.lists[at] = taken ? items.Data() : nullptr;
+                entry.counts[at] = taken ? items.size() : 0;
+                entry.each[at] = sizeof(items.Data()[0]);
+                bytes += entry.counts[at] * entry.each[at];
+            };
+            list(0, mesh->vertices, whole);
+            list(1, mesh->normals, whole);
+            list(2, mesh->uvs, true);
+            list(3, mesh->colors, true);
+            entry.whole = whole;
+            entry.mesh = std::move(mesh);
+            entry.state = AHEAD_WAITING;
+            look.ahead = &entry;
+            look.aheadFor = picture;
+        }
+        m_last.clear();
+        if (bytes < HelperThreads::LeastBytes().load()) {
+            Release();
+            return;
+        }
+        m_next = 0;
+        HelperThreads::Start([this] { Help(); }, m_jobs);
+    }
+
+    /// The digests of the look's lists taken ahead for `picture`, where they are of the lists as they stand.
+    bool Take(MeshLook& look, const Mesh& mesh, uint64_t picture, bool whole, ListDigest (&digests)[4]) {
+        if (!look.ahead || look.aheadFor != picture || picture == 0)
+            return false;
+        LookAhead& entry = *look.ahead;
+        look.ahead = nullptr;
+        const void* lists[] = {whole ? mesh.vertices.Data() : nullptr, whole ? mesh.normals.Data() : nullptr,
+                               mesh.uvs.Data(), mesh.colors.Data()};
+        const size_t counts[] = {whole ? mesh.vertices.size() : 0, whole ? mesh.normals.size() : 0, mesh.uvs.size(),
+                                 mesh.colors.size()};
+        for (int at = 0; at < 4; ++at)
+            if (lists[at] != entry.lists[at] || counts[at] != entry.counts[at])
+                return false;
+        // Never waits for a thread that is late: what no thread has begun, or is at, is taken here as it comes.
+        uint8_t state = entry.state.load();
+        if (state == AHEAD_WAITING)
+            entry.state.compare_exchange_strong(state, AHEAD_DROPPED);
+        if (state != AHEAD_DONE)
+            return false;
+        std::copy(std::begin(entry.digests), std::end(entry.digests), digests);
+        return true;
+    }
+
+    /// The picture is planned: the threads let go of the meshes, and what it looked at is what the next looks at
+    /// ahead.
+    void End() {
+        Settle();
+        m_last.swap(m_looked);
+        m_looked.clear();
+    }
+
+private:
+    void Settle() {
+        for (size_t at = 0; at < m_count; ++at) {
+            uint8_t waiting = AHEAD_WAITING;
+            m_entries[at]->state.compare_exchange_strong(waiting, AHEAD_DROPPED);
+        }
+        HelperThreads::Wait(m_jobs);
+        Release();
+    }
+
+    void Release() {
+        for (size_t at = 0; at < m_count; ++at) {
+            m_entries[at]->mesh = nullptr;
+            m_entries[at]->state = AHEAD_DROPPED;
+        }
+        m_count = 0;
+    }
+
+    void Help() {
+        for (;;) {
+            const size_t at = m_next.fetch_add(1);
+            if (at >= m_count)
+                return;
+            LookAhead& entry = *m_entries[at];
+            uint8_t waiting = AHEAD_WAITING;
+            if (!entry.state.compare_exchange_strong(waiting, AHEAD_TAKEN))
+                continue;
+            for (int list = 0; list < 4; ++list)
+                entry.digests[list] = entry.whole || list >= 2
+                                          ? DigestOf(entry.lists[list], entry.counts[list], entry.each[list])
+                                          : ListDigest{};
+            entry.state = AHEAD_DONE;
+        }
+    }
+
+    std::vector<int64_t> m_looked, m_last;
+    std::vector<std::unique_ptr<LookAhead>> m_entries; ///< Reused, the first `m_count` for this picture.
+    size_t m_count = 0;
+    std::atomic<size_t> m_next = 0;
+    std::vector<uint64_t> m_jobs;
+};
+
+thread_local LooksAhead t_looksAhead;
 
 /// A number that stays the same for as long as the lists of the mesh that `looked` names stay the same to the bit.
 /// `picture` tells the picture being made (DrawList::PictureNumber): a mesh is looked at once in each, unless the
@@ -388,14 +539,25 @@ uint64_t VersionOf(const Mesh& mesh, uint64_t picture, Looked looked = Looked::W
         std::erase_if(t_looks, [&](const auto& entry) { return entry.second.picture + FORGOTTEN_AFTER < picture; });
         t_lastSweep = picture;
     }
-    MeshLook& look = LookOf(mesh, looked);
+    const int64_t key = LookKey(mesh, looked);
+    MeshLook& look = t_looks[key];
     if (picture != 0 && look.picture == picture)
         return look.version;
     look.picture = picture;
     const bool whole = looked == Looked::Whole;
-    const ListDigest vertices = whole ? DigestOf(mesh.vertices) : ListDigest{},
-                     normals = whole ? DigestOf(mesh.normals) : ListDigest{}, uvs = DigestOf(mesh.uvs),
-                     colors = DigestOf(mesh.colors);
+    if (picture != 0) {
+        t_looksAhead.Looked(key);
+        if (!look.mesh)
+            look.mesh = Ref<Mesh>(const_cast<Mesh*>(&mesh));
+    }
+    ListDigest digests[4];
+    if (!t_looksAhead.Take(look, mesh, picture, whole, digests)) {
+        digests[0] = whole ? DigestOf(mesh.vertices) : ListDigest{};
+        digests[1] = whole ? DigestOf(mesh.normals) : ListDigest{};
+        digests[2] = DigestOf(mesh.uvs);
+        digests[3] = DigestOf(mesh.colors);
+    }
+    const ListDigest &vertices = digests[0], &normals = digests[1], &uvs = digests[2], &colors = digests[3];
     if (look.version != 0 && look.vertices == vertices && look.normals == normals && look.uvs == uvs &&
         look.colors == colors)
         return look.version;
@@ -1247,6 +1409,14 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
         });
     }
     return true;
+}
+
+void MeshRenderer::BeginLooksAhead(uint64_t picture) {
+    t_looksAhead.Begin(picture);
+}
+
+void MeshRenderer::EndLooksAhead() {
+    t_looksAhead.End();
 }
 
 std::optional<Bounds> MeshRenderer::DrawnBounds(int part) const {

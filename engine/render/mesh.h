@@ -121,6 +121,14 @@ public:
     /// Round what the part drew at the last picture, in the space of its object, where it drew from what it keeps.
     std::optional<Bounds> DrawnBounds(int part) const;
 
+    /// The picture `picture` is being planned on this thread: the meshes that the picture before looked at, to tell
+    /// whether they have changed, are looked at on the helper threads ahead of the planning, where they are many. The
+    /// planning takes each look as it comes to the mesh, if its lists still stand where they stood; nothing that is
+    /// drawn may write the lists of a mesh that something else draws, but for a renderer's own bent copy.
+    static void BeginLooksAhead(uint64_t picture);
+    /// Its planning has ended: the helpers let go of the meshes.
+    static void EndLooksAhead();
+
     void Draw(DrawList& out) override;
     bool IsSolid() const override;
     int PartCount() const override { return materials.Count(); }

@@ -67,6 +67,10 @@ void Stage::PlanScreen(Plan& plan) const {
     const Mat4 pixelsToClip = Mat4::Compose({-1, -1, 0}, {}, {2 / screen.width, 2 / screen.height, 0});
 
     Recorder recorder(plan);
+    MeshRenderer::BeginLooksAhead(recorder.PictureNumber());
+    struct EndLooks {
+        ~EndLooks() { MeshRenderer::EndLooksAhead(); }
+    } const endLooks;
     recorder.BeginView({}, pixelsToClip, screen);
     recorder.ClearColor({0, 0, 0, 1});
     for (const Ref<Camera>& camera : Camera::All())
