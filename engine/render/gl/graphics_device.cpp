@@ -136,6 +136,53 @@ bool NeedsDepthOrStencil(const Pass& pass) {
     return std::ranges::any_of(pass.batches, [](const Batch& batch) { return batch.state.NeedsDepthOrStencil(); });
 }
 
+/// The software driver clears only the whole of a surface by itself. Part of one it fills with a program of its own,
+/// of which it compiles a way of drawing for each state and surface that it meets, each some hundreds of kilobytes
+/// that it keeps. So where only part of the surface is cleared, as in a pass over part of the screen or in either part
+/// of a frame drawn by two threads, the device draws two triangles over the whole surface instead, scissored to the
+/// part, through the program of plain colours in the states that pieces are drawn in: the same pixels. Their vertices
+/// follow the plan's.
+constexpr uint32_t CLEAR_VERTICES = 6;
+
+void PlaceClearVertices(Batches& batches) {
+    const auto place = [&](float depth, Pixel colour) {
+        const auto first = uint32_t(batches.vertices.size());
+        constexpr float CORNERS[CLEAR_VERTICES][2] = {{-1, -1}, {1, -1}, {-1, 1}, {-1, 1}, {1, -1}, {1, 1}};
+        for (const auto& corner : CORNERS)
+            batches.vertices.push_back({corner[0], corner[1], depth, 1, 0, 0, colour.r, colour.g, colour.b, colour.a});
+        return first;
+    };
+    // At the far end of depth, which a clear of depth leaves.
+    if (std::ranges::any_of(batches.passes, NeedsDepthOrStencil))
+        batches.farVertices = place(1, {0, 0, 0, 0});
+    for (Pass& pass : batches.passes)
+        for (Batch& batch : pass.batches)
+            if (batch.clear)
+                batch.clearVertices = place(0, *batch.clear);
+}
+
+/// What clears the depth, and the stencil where `stencil`, of part of the surface: the far end of depth written
+/// everywhere, and 0 into every bit of the stencil.
+Batch ClearingDepth(bool stencil) {
+    return {.state = {.mix = Mix::Unseen,
+                      .depth = DepthUse::Overwrite,
+                      .stencilWritten = uint8_t(stencil ? 0xFF : 0),
+                      .stencilValue = 0},
+            .tinted = false,
+            .untextured = true};
+}
+
+/// What fills part of the surface with `colour`, as a clear would: blended where it is opaque, as most plain colours
+/// are drawn, which leaves the colour alone.
+Batch Clearing(Pixel colour) {
+    return {.state = {.mix = colour.a == 255 ? Mix::Over : Mix::Replace}, .tinted = false, .untextured = true};
+}
+
+bool UsesStencil(const Pass& pass) {
+    return std::ranges::any_of(
+        pass.batches, [](const Batch& batch) { return batch.state.stencilTested || batch.state.stencilWritten; });
+}
+
 /// A thread that sleeps while the driver's filling threads hold every core waits for one, once woken, until the
 /// scheduler ends another's turn: some 3.5 ms here, most of a frame. So the caller's wait for the device, and the
 /// device's for the driver, first look for the end on their own core, for about the device's set-up of a frame at most.
@@ -225,19 +272,41 @@ struct Drawer {
 void DrawPart(const Batches& batches, std::span<const Mat4> views, PixelRect surface, Widening widening, PixelRect part,
               const Drawer& drawer) {
     bool keptBound = false;
+    // Draws the six vertices from `first` on in the way of `batch`.
+    const auto fill = [&](const Batch& batch, uint32_t first) {
+        if (keptBound) {
+            glBindVertexArray(drawer.layout);
+            SeeThrough({}, surface);
+            keptBound = false;
+        }
+        Apply(batch.state);
+        drawer.programs.Use(batch);
+        glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(CLEAR_VERTICES));
+    };
     for (const Pass& pass : batches.passes) {
         const PixelRect area = pass.area.Intersection(part);
         if (area.Empty())
             continue;
         // Depth and stencil are each context's own, and last no longer than a pass: of a pass over the whole surface,
         // all of them is cleared, which the driver does at a fraction of the cost of clearing a part.
-        if (NeedsDepthOrStencil(pass))
-            ClearDepthAndStencil(pass.area.Contains(surface) ? surface : area);
+        if (NeedsDepthOrStencil(pass)) {
+            const PixelRect cleared = pass.area.Contains(surface) ? surface : area;
+            if (cleared == surface || !batches.farVertices)
+                ClearDepthAndStencil(cleared);
+            else {
+                Scissor(cleared);
+                fill(ClearingDepth(UsesStencil(pass)), *batches.farVertices);
+            }
+        }
         for (const Batch& batch : pass.batches) {
             const PixelRect scissor = batch.state.scissor.Intersection(area);
             if (scissor.Empty() || (!batch.clear && batch.indexCount == 0))
                 continue;
             Scissor(scissor);
+            if (batch.clear && scissor != surface && batch.clearVertices) {
+                fill(Clearing(*batch.clear), *batch.clearVertices);
+                continue;
+            }
             if (batch.clear) {
                 const Pixel colour = *batch.clear;
                 glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -302,6 +371,7 @@ struct PartOrder {
 void TakeTouching(const Batches& all, PixelRect part, Batches& out) {
     out.indices.clear();
     out.passes.clear();
+    out.farVertices = all.farVertices;
     for (const Pass& pass : all.passes) {
         const PixelRect area = pass.area.Intersection(part);
         if (area.Empty())
@@ -748,6 +818,7 @@ void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::spa
         batches, plan, areas,
         [this](const Texture* texture, int level, Placing placing) { return textures.Place(texture, level, placing); },
         keptAt);
+    PlaceClearVertices(batches);
     Stream(GL_ARRAY_BUFFER, std::as_bytes(std::span(batches.vertices)), vertexRoom);
     Stream(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(batches.indices)), indexRoom);
     views = plan.views;

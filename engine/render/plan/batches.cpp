@@ -185,6 +185,7 @@ void Batches::Clear() {
     indices.clear();
     passes.clear();
     pieces.clear();
+    farVertices.reset();
 }
 
 void MakeBatches(Batches& out, const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,

@@ -38,6 +38,8 @@ struct Batch {
     bool untextured = false; ///< Of plain colours only, whose texture is plain white.
     /// Fills the area with this colour by clearing it, and draws no triangles: a backdrop of one colour under the rest.
     std::optional<Pixel> clear;
+    /// Of a clear, where six vertices of its colour over the whole surface begin, if the device has placed them.
+    std::optional<uint32_t> clearVertices;
 };
 
 /// The draw calls that make one area of the surface.
@@ -58,6 +60,8 @@ struct Batches {
     std::vector<Pass> passes;
     /// Of every piece, in the order of the indices: a part of the surface needs only the pieces that touch it.
     std::vector<PieceIndices> pieces;
+    /// Where six vertices over the whole surface at the far end of depth begin, if the device has placed them.
+    std::optional<uint32_t> farVertices;
 
     int DrawCalls() const;
     /// Empties them and keeps their memory.
