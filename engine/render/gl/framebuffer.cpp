@@ -18,6 +18,9 @@ Framebuffer::~Framebuffer() {
 void Framebuffer::Bind(bool withDepthAndStencil) {
     glBindFramebuffer(GL_FRAMEBUFFER, m_handle);
     glViewport(0, 0, m_width, m_height);
+    // Once made, they stay attached: the software driver compiles a way of drawing for each program, state and
+    // surface that it meets, and a surface with a depth and stencil is another than one without.
+    withDepthAndStencil = withDepthAndStencil || m_depthAndStencil;
     if (withDepthAndStencil == m_attached)
         return;
     if (!m_depthAndStencil) {

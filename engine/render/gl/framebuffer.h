@@ -10,7 +10,7 @@ public:
     Framebuffer(const Framebuffer&) = delete;
     Framebuffer& operator=(const Framebuffer&) = delete;
 
-    /// Depth and stencil take memory and slow software drivers down, so they are attached only while needed.
+    /// Depth and stencil take memory, so they are made only once needed, and then stay attached.
     void Bind(bool withDepthAndStencil = false);
 
 private:
