@@ -341,6 +341,7 @@ void DrawPart(const Batches& batches, std::span<const Mat4> views, PixelRect sur
         glBindVertexArray(drawer.layout);
         SeeThrough({}, surface);
     }
+    drawer.programs.LetCompilerGo();
 }
 
 int PerspectiveTriangles(const Batches& batches) {
@@ -991,6 +992,7 @@ void GraphicsDevice::Gl::CopyScreenToWindow() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, screenTexture);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    programs.LetCompilerGo();
     glBindVertexArray(layout);
     glEnable(GL_SCISSOR_TEST);
     // The next left part draws into the picture only once the copy has read it: presenting waits for the copy with

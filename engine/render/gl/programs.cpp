@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 namespace Quorbel::Drawing {
 namespace {
 
@@ -147,6 +149,7 @@ void Programs::Use(const Batch& batch, const Mat4* worldToClip) {
     Program& program = m_programs[plain * 32 + flat * 16 + kept * 8 + tinted * 4 + alphaMap * 2 + cutoff];
     if (!program.handle) {
         program.handle = Link(tinted, alphaMap, cutoff, kept, flat, plain);
+        m_linked = true;
         program.cutoff = glGetUniformLocation(program.handle, "cutoff");
         program.invertAlphaMap = glGetUniformLocation(program.handle, "invertAlphaMap");
         program.toClip = glGetUniformLocation(program.handle, "toClip");
@@ -158,6 +161,13 @@ void Programs::Use(const Batch& batch, const Mat4* worldToClip) {
         glUniform1f(program.invertAlphaMap, batch.state.invertAlphaMap);
     if (cutoff)
         glUniform1f(program.cutoff, batch.state.cutoff);
+}
+
+void Programs::LetCompilerGo() {
+    // The software driver's compiler holds some 6 MiB while it is there, which it makes again for the next program,
+    // a few milliseconds more than the program's own linking: a game links most of its programs in its first frames.
+    if (std::exchange(m_linked, false))
+        glReleaseShaderCompiler();
 }
 
 }

@@ -12,6 +12,9 @@ public:
     /// Makes the program for the batch current: its texture is read from unit 0, its alpha map from unit 1. Its
     /// vertices are in clip space, or else in the world, seen through `worldToClip`.
     void Use(const Batch& batch, const Mat4* worldToClip = nullptr);
+    /// Tells the driver that it may free its compiler, if a program was linked since the last call: once the draws
+    /// that may link them have been handed over.
+    void LetCompilerGo();
 
 private:
     struct Program {
@@ -20,6 +23,7 @@ private:
     };
 
     std::array<Program, 64> m_programs;
+    bool m_linked = false;
 };
 
 }
