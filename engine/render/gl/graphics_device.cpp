@@ -172,10 +172,9 @@ Batch ClearingDepth(bool stencil) {
             .untextured = true};
 }
 
-/// What fills part of the surface with `colour`, as a clear would: blended where it is opaque, as most plain colours
-/// are drawn, which leaves the colour alone.
-Batch Clearing(Pixel colour) {
-    return {.state = {.mix = colour.a == 255 ? Mix::Over : Mix::Replace}, .tinted = false, .untextured = true};
+/// What fills part of the surface with the colour of its vertices, as a clear would: unblended, which fills faster.
+Batch Clearing() {
+    return {.state = {.mix = Mix::Replace}, .tinted = false, .untextured = true};
 }
 
 bool UsesStencil(const Pass& pass) {
@@ -304,7 +303,7 @@ void DrawPart(const Batches& batches, std::span<const Mat4> views, PixelRect sur
                 continue;
             Scissor(scissor);
             if (batch.clear && scissor != surface && batch.clearVertices) {
-                fill(Clearing(*batch.clear), *batch.clearVertices);
+                fill(Clearing(), *batch.clearVertices);
                 continue;
             }
             if (batch.clear) {
