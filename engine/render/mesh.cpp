@@ -384,6 +384,9 @@ struct MeshLook {
     Weak<Mesh> mesh;            ///< Whose lists these are, so that the next picture may have them digested ahead.
     LookAhead* ahead = nullptr; ///< Taken for the picture `aheadFor`.
     uint64_t aheadFor = 0;
+    /// How near another shape of the mesh runs alongside each section's own surface (see ClearanceOf): found as asked
+    /// for once the lists are as they stand.
+    std::shared_ptr<class MeshClearances> clearances;
 };
 
 /// By the meshes' instance ids, which a later mesh never takes again, twice and one more where the look is of the
@@ -567,6 +570,7 @@ uint64_t VersionOf(const Mesh& mesh, uint64_t picture, Looked looked = Looked::W
     look.colors = colors;
     look.reaches.clear();
     look.corners.clear();
+    look.clearances.reset();
     look.version = ++t_lastVersion;
     return look.version;
 }
@@ -584,7 +588,8 @@ constexpr float OUTLINE_SHARE = 0.33f;
 /// a round shape or a rounded box do and those whose corners turn sharp, pushed out farther still, do not. Else as
 /// coarse as its model's rule allows.
 int OutlineLevelFor(const Mesh& mesh, int section, float pixelsPerUnit, float width, uint64_t picture) {
-    const int own = mesh.LevelFor(section, pixelsPerUnit);
+    // Nothing shows through the band, whose faces lie behind its model's: it is as clear as a shape can be.
+    const int own = mesh.LevelFor(section, pixelsPerUnit, INFINITY);
     const int levels = mesh.levels.Count() + 1;
     const std::vector<float>* reaches = nullptr;
     for (int level = mesh.LevelCount(section) - 1; level > own; --level) {
@@ -610,6 +615,288 @@ int OutlineLevelFor(const Mesh& mesh, int section, float pixelsPerUnit, float wi
             return level;
     }
     return own;
+}
+
+/// How far `point` lies from the triangle a, b, c.
+float DistanceToTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
+    // The nearest point: a corner, a point along a side, or one inside the face.
+    const Vec3 ab = b - a, ac = c - a, ap = point - a;
+    const float d1 = Vec3::Dot(ab, ap), d2 = Vec3::Dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0)
+        return ap.Length();
+    const Vec3 bp = point - b;
+    const float d3 = Vec3::Dot(ab, bp), d4 = Vec3::Dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3)
+        return bp.Length();
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0)
+        return (point - (a + ab * (d1 / (d1 - d3)))).Length();
+    const Vec3 cp = point - c;
+    const float d5 = Vec3::Dot(ab, cp), d6 = Vec3::Dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6)
+        return cp.Length();
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0)
+        return (point - (a + ac * (d2 / (d2 - d6)))).Length();
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+        return (point - (b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6))))).Length();
+    const float denominator = 1 / (va + vb + vc);
+    return (point - (a + ab * (vb * denominator) + ac * (vc * denominator))).Length();
+}
+
+/// Two faces run alongside each other, rather than meet, where they turn from each other by less than this: where
+/// they meet at a steeper angle, a coarser form moves only the line where they meet, by about as far as it lies off.
+constexpr float ALONGSIDE_COSINE = 0.7f;
+
+/// A face of a mesh, placed for MeshClearances.
+struct NearFace {
+    Vec3 a, b, c, normal, middle;
+    float reach; ///< How far its corners lie from its middle at most.
+    int corners[3];
+    int section;    ///< The mesh's section that it is of, or -1.
+    uint8_t buried; ///< 0 not yet known, 1 not buried, 2 buried in another closed convex shape of the mesh.
+};
+
+/// Of each of the mesh's sections, how near another of its shapes runs alongside the section's own surface, on either
+/// side: the least, over the faces of either whose corners all lie that near the other's surface and which turn from
+/// the face of it nearest them by less than ALONGSIDE_COSINE says. So a shape laid just over another, as a belly over
+/// a body, or just under it; where two shapes only meet, a face of the one reaches away from the other. A coarser level
+/// of either that lies off by more than half of that may show the one through the other, as a fleck in a plain face.
+/// A section's is found once it is asked for, and only as near as asked: twice the deviation of the level that it
+/// would take if clear. A section of the hulls' sub-meshes, whose faces are not looked at either, is infinitely
+/// clear; faces buried in another closed convex shape of the mesh are not looked at, since they never show.
+class MeshClearances {
+public:
+    MeshClearances(const Mesh& mesh, uint64_t hulls) : hulls(hulls) {
+        const int count = mesh.vertices.Count();
+        m_clearances.assign(size_t(mesh.sections.Count()), {});
+        m_sectionFaces.resize(size_t(mesh.sections.Count()));
+        for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+            if (IsHull(subMesh))
+                continue;
+            const std::span<const int> indices = mesh.SubMeshTriangles(subMesh);
+            const int start = int(indices.data() - mesh.triangles.Data());
+            for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+                const int ia = indices[first], ib = indices[first + 1], ic = indices[first + 2];
+                if (ia < 0 || ib < 0 || ic < 0 || ia >= count || ib >= count || ic >= count)
+                    continue;
+                const Vec3 a = mesh.vertices[ia], b = mesh.vertices[ib], c = mesh.vertices[ic];
+                const Vec3 middle = (a + b + c) / 3;
+                m_faces.push_back({a,
+                                   b,
+                                   c,
+                                   Vec3::Cross(b - a, c - a).Normalized(),
+                                   middle,
+                                   std::sqrt(std::max(
+                                       {(a - middle).SqrLength(), (b - middle).SqrLength(), (c - middle).SqrLength()})),
+                                   {ia, ib, ic},
+                                   SectionAt(mesh, start + int(first)),
+                                   0});
+                if (m_faces.back().section >= 0)
+                    m_sectionFaces[size_t(m_faces.back().section)].push_back(int(m_faces.size()) - 1);
+            }
+        }
+        m_distances.resize(size_t(count));
+        m_nearest.resize(size_t(count));
+    }
+
+    const uint64_t hulls; ///< Bit n for sub-mesh n.
+
+    /// Of the mesh that it was made for, as it stands, where it is less than `far`; else `far` or more.
+    float Of(const Mesh& mesh, int section, float far) {
+        Known& known = m_clearances[size_t(section)];
+        if (known.found < known.lookedTo || far <= known.lookedTo)
+            return known.found;
+        m_mesh = &mesh;
+        known = {far, Find(section, far)};
+        return known.found;
+    }
+
+private:
+    bool IsHull(int subMesh) const { return subMesh < 64 && (hulls >> subMesh & 1) != 0; }
+    static int SectionAt(const Mesh& mesh, int start) {
+        for (int section = 0; section < mesh.sections.Count(); ++section)
+            if (start >= mesh.sections[section].firstIndex &&
+                start < mesh.sections[section].firstIndex + mesh.sections[section].indexCount)
+                return section;
+        return -1;
+    }
+    /// Whether a point lies inside a closed convex section: behind every face of it.
+    bool Inside(Vec3 point, int section) const {
+        const MeshSection& placed = m_mesh->sections[section];
+        if (!(placed.solidRadius > 0) || (point - placed.center).SqrLength() > placed.radius * placed.radius)
+            return false;
+        for (const int index : m_sectionFaces[size_t(section)])
+            if (Vec3::Dot(m_faces[size_t(index)].normal, point - m_faces[size_t(index)].a) > 0)
+                return false;
+        return true;
+    }
+    bool Buried(NearFace& face) const {
+        if (face.buried == 0) {
+            face.buried = 1;
+            for (int section = 0; section < m_mesh->sections.Count() && face.buried == 1; ++section)
+                if (section != face.section && Inside(face.a, section) && Inside(face.b, section) &&
+                    Inside(face.c, section))
+                    face.buried = 2;
+        }
+        return face.buried == 2;
+    }
+
+    /// The clearance of a section where it is less than `far`; else `far`.
+    float Find(int section, float far) {
+        const MeshSection& placed = m_mesh->sections[section];
+        if (!(far > 0) || IsHull(placed.subMesh))
+            return INFINITY;
+        std::vector<NearFace*> own, others;
+        // A face of another shape wholly inside the ball that the section holds, deeper than `far`, is not near it.
+        const float deep = placed.solidRadius - far;
+        for (NearFace& face : m_faces) {
+            const float reach = placed.radius + far + face.reach;
+            if ((face.middle - placed.center).SqrLength() > reach * reach ||
+                (face.section != section && deep > face.reach &&
+                 (face.middle - placed.solidCenter).SqrLength() < (deep - face.reach) * (deep - face.reach)) ||
+                Buried(face))
+                continue;
+            (face.section == section ? own : others).push_back(&face);
+        }
+        float nearest = far;
+        // The faces of the one whose corners all lie near the other's faces, and along them.
+        const auto alongside = [&](const std::vector<NearFace*>& faces, std::vector<NearFace*>& to, bool toOwn) {
+            // Looked at along x, from where a face could come within `far`.
+            std::ranges::sort(to, {}, [](const NearFace* face) { return face->middle.x; });
+            float widest = 0;
+            for (const NearFace* face : to)
+                widest = std::max(widest, face->reach);
+            for (const NearFace* face : faces)
+                for (const int corner : face->corners)
+                    m_distances[size_t(corner)] = NAN;
+            const auto distanceOf = [&](int index) {
+                float& known = m_distances[size_t(index)];
+                if (!std::isnan(known))
+                    return known;
+                const Vec3 point = m_mesh->vertices[index];
+                known = far;
+                m_nearest[size_t(index)] = nullptr;
+                // Beyond the ball round the section, or deep inside the one it holds, a point lies far from it.
+                const float out = placed.radius + far;
+                if (toOwn && ((point - placed.center).SqrLength() > out * out ||
+                              (deep > 0 && (point - placed.solidCenter).SqrLength() < deep * deep)))
+                    return known;
+                const auto first = std::ranges::lower_bound(to, point.x - far - widest, {},
+                                                            [](const NearFace* face) { return face->middle.x; });
+                for (auto at = first; at != to.end() && (*at)->middle.x <= point.x + known + widest; ++at) {
+                    const NearFace* face = *at;
+                    const float reach = known + face->reach;
+                    if ((point - face->middle).SqrLength() >= reach * reach)
+                        continue;
+                    const float distance = DistanceToTriangle(point, face->a, face->b, face->c);
+                    if (distance < known) {
+                        known = distance;
+                        m_nearest[size_t(index)] = face;
+                    }
+                }
+                return known;
+            };
+            for (const NearFace* face : faces) {
+                const float within = nearest;
+                float gap = 0;
+                bool near = true;
+                for (int corner = 0; corner < 3 && near; ++corner)
+                    near = (gap = std::max(gap, distanceOf(face->corners[corner]))) < within;
+                const NearFace* beside = near ? m_nearest[size_t(face->corners[0])] : nullptr;
+                if (beside && std::abs(Vec3::Dot(face->normal, beside->normal)) >= ALONGSIDE_COSINE)
+                    nearest = gap;
+            }
+        };
+        if (!others.empty() && !own.empty()) {
+            alongside(others, own, true);
+            alongside(own, others, false);
+        }
+        return nearest;
+    }
+
+    const Mesh* m_mesh = nullptr;
+    std::vector<NearFace> m_faces;
+    std::vector<std::vector<int>> m_sectionFaces; ///< By section, its faces among m_faces.
+    /// What was found of a section: nothing nearer than `lookedTo`, or the clearance `found` below it.
+    struct Known {
+        float lookedTo = 0, found = 0;
+    };
+    std::vector<Known> m_clearances; ///< By section.
+    std::vector<float> m_distances;  ///< Of each vertex, from the faces looked at; NaN unknown.
+    std::vector<const NearFace*> m_nearest;
+};
+
+/// The clearance of a section (see MeshClearances) where it is less than `far`, else `far` or more: found once for
+/// the mesh's lists as they stand.
+float ClearanceOf(const Mesh& mesh, int section, float far, uint64_t hulls, uint64_t picture) {
+    // The parts of a mesh ask one after another: the mesh is looked at once a picture.
+    static thread_local const Mesh* lastMesh = nullptr;
+    static thread_local uint64_t lastPicture = 0;
+    static thread_local std::shared_ptr<MeshClearances> last;
+    if (picture == 0 || &mesh != lastMesh || picture != lastPicture || !last || last->hulls != hulls) {
+        VersionOf(mesh, picture);
+        MeshLook& look = LookOf(mesh, Looked::Whole);
+        if (!look.clearances || look.clearances->hulls != hulls)
+            look.clearances = std::make_shared<MeshClearances>(mesh, hulls);
+        last = look.clearances;
+        lastMesh = &mesh;
+        lastPicture = picture;
+    }
+    return last->Of(mesh, section, far);
+}
+
+/// The materials of the renderer whose part is being drawn.
+thread_local const List<Ref<Material>>* t_partMaterials = nullptr;
+
+/// The hulls among the sub-meshes that the materials draw, bit n for sub-mesh n (see MeshClearances).
+uint64_t HullSubMeshes(const List<Ref<Material>>& materials) {
+    uint64_t hulls = 0;
+    for (int index = 0; index < std::min(materials.Count(), 64); ++index)
+        if (materials[index] && materials[index]->numbers.Find(HULL_WIDTH) && materials[index]->cull == FaceCull::Front)
+            hulls |= uint64_t(1) << index;
+    return hulls;
+}
+
+/// Whether the part being drawn bends its mesh: its shapes then move against each other, and no clearance holds.
+thread_local bool t_partBends = false;
+
+/// The coarsest level of a section that its size on the screen allows and that lies off by no more than half its
+/// clearance, so that neither it nor a shape laid close over or under it shows through the other.
+int LevelClearOfOthers(const Mesh& mesh, int section, float pixelsPerUnit, uint64_t picture) {
+    // As Mesh::LevelFor does, the level that any shape may take and the one that a clear shape may, in one pass.
+    const float across = 2 * mesh.sections[section].radius * pixelsPerUnit;
+    const float allowed = Mesh::LevelPixels(across), clear = Mesh::LevelPixels(across, true);
+    int least = 0, most = 0;
+    for (int level = mesh.LevelCount(section) - 1; level > 0; --level) {
+        const float pixels = mesh.levels[level - 1].sections[section].deviation * pixelsPerUnit;
+        if (most == 0 && pixels <= clear)
+            most = level;
+        if (pixels <= allowed) {
+            least = level;
+            break;
+        }
+    }
+    if (most <= least || t_partBends || !t_partMaterials)
+        return least;
+    // The hulls among the sub-meshes, found once a picture for the renderer's materials.
+    static thread_local const List<Ref<Material>>* lastMaterials = nullptr;
+    static thread_local uint64_t lastPicture = 0, hulls = 0;
+    if (t_partMaterials != lastMaterials || picture != lastPicture || picture == 0) {
+        hulls = HullSubMeshes(*t_partMaterials);
+        lastMaterials = t_partMaterials;
+        lastPicture = picture;
+    }
+    // Clear by twice the deviation of the coarsest level that its size allows, it takes that one.
+    const float clearance =
+        ClearanceOf(mesh, section, 2 * mesh.levels[most - 1].sections[section].deviation, hulls, picture);
+    for (int level = most; level > least; --level) {
+        const float deviation = mesh.levels[level - 1].sections[section].deviation;
+        if (deviation * pixelsPerUnit <= clear && deviation <= clearance / 2)
+            return level;
+    }
+    return least;
 }
 
 /// Whether a run's shape is a closed convex one that says what it holds, as the kit's spheres, capsules, cylinders,
@@ -765,19 +1052,22 @@ int Mesh::LevelCount(int section) const {
     return count;
 }
 
-int Mesh::LevelFor(int section, float pixelsPerUnit) const {
-    const float allowed = LevelPixels(2 * sections[section].radius * pixelsPerUnit);
-    for (int level = LevelCount(section) - 1; level > 0; --level)
-        if (levels[level - 1].sections[section].deviation * pixelsPerUnit <= allowed)
+int Mesh::LevelFor(int section, float pixelsPerUnit, float clearance) const {
+    const float across = 2 * sections[section].radius * pixelsPerUnit;
+    const float allowed = LevelPixels(across), clear = LevelPixels(across, true);
+    for (int level = LevelCount(section) - 1; level > 0; --level) {
+        const float deviation = levels[level - 1].sections[section].deviation, pixels = deviation * pixelsPerUnit;
+        if (pixels <= allowed || (pixels <= clear && deviation <= clearance / 2))
             return level;
+    }
     return 0;
 }
 
-float Mesh::LevelPixels(float across) {
+float Mesh::LevelPixels(float across, bool clear) {
     // What moves is seen along the shape's edges: its outline, the edges of its tones and where it meets another
     // shape. On a small one that is a pixel here and there of edges that step from pixel to pixel anyway, and the
     // shape reads as the same; on a large one a fleck in a plain face, or a tone's edge that leaves its line, shows.
-    return std::clamp(SMALL_PIXELS * SMALL_ACROSS / across, LEVEL_PIXELS, SMALL_PIXELS);
+    return std::clamp(SMALL_PIXELS * (clear ? CLEAR_ACROSS : SMALL_ACROSS) / across, LEVEL_PIXELS, SMALL_PIXELS);
 }
 
 int Mesh::FindSubMesh(const std::string& wanted) const {
@@ -859,7 +1149,7 @@ std::span<const int> MeshRenderer::ChooseLevels(const DrawList& out, const Mesh&
         const int level = shown.levels.Empty() ? 0
                           : t_outlineWidth > 0
                               ? OutlineLevelFor(shown, section, pixelsPerUnit, t_outlineWidth, out.PictureNumber())
-                              : shown.LevelFor(section, pixelsPerUnit);
+                              : LevelClearOfOthers(shown, section, pixelsPerUnit, out.PictureNumber());
         if (level == 0 && !changed) {
             t_runs.push_back(
                 {placed.firstIndex - start, placed.firstIndex - start + placed.indexCount, {}, section, 0, level});
@@ -896,6 +1186,8 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     // An outline drawn from behind may be coarser than its model, but not one that bends, whose lists change.
     const float* outline = material->numbers.Find(HULL_WIDTH);
     t_outlineWidth = outline && *outline > 0 && material->cull == FaceCull::Front && shown == mesh.Get() ? *outline : 0;
+    t_partBends = shown != mesh.Get();
+    t_partMaterials = &materials;
     std::span<const int> triangles = ChooseLevels(out, source, std::min(part, source.SubMeshCount() - 1), gathered);
     triangles = triangles.first(triangles.size() / 3 * 3);
     const Ref<Light> key = material->lit && shown->normals.Count() == count ? Light::Key() : nullptr;

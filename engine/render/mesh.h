@@ -77,6 +77,9 @@ public:
     /// A section whose ball spans at most SMALL_ACROSS pixels may lie SMALL_PIXELS off; a larger one less, in
     /// proportion to its size, down to LEVEL_PIXELS.
     static constexpr float SMALL_PIXELS = 1, SMALL_ACROSS = 32;
+    /// As SMALL_ACROSS, for a section that no other shape of its mesh runs close alongside, by more than twice the
+    /// level's deviation (see LevelFor): nothing then shows through it, nor it through another, but along its edges.
+    static constexpr float CLEAR_ACROSS = 64;
 
     /// A rectangle about the origin that faces a camera looking along +z, with the whole texture on it.
     static Ref<Mesh> Quad(Vec2 size = {1, 1});
@@ -90,11 +93,13 @@ public:
     /// How many levels a section can be drawn at, its own included: from the first level that lacks it, none counts.
     int LevelCount(int section) const;
     /// The coarsest level of a section whose deviation, where one unit of the mesh spans `pixelsPerUnit` pixels on
-    /// the screen, is at most what LevelPixels allows it.
-    int LevelFor(int section, float pixelsPerUnit) const;
+    /// the screen, is at most what LevelPixels allows it; or what it allows a clear section, where the deviation is
+    /// at most half of `clearance`: how near, in the mesh's units, another shape runs alongside the section's surface.
+    int LevelFor(int section, float pixelsPerUnit, float clearance = 0) const;
     /// How many pixels a shape that spans `across` pixels may lie off at a coarser level: SMALL_PIXELS up to
-    /// SMALL_ACROSS, then in proportion to how small it is, but never less than LEVEL_PIXELS.
-    static float LevelPixels(float across);
+    /// SMALL_ACROSS, or CLEAR_ACROSS where `clear`, then in proportion to how small it is, but never less than
+    /// LEVEL_PIXELS.
+    static float LevelPixels(float across, bool clear = false);
     /// The index of the sub-mesh of that name; -1 when there is none.
     int FindSubMesh(const std::string& name) const;
     /// Appends triangles as a sub-mesh of their own. The triangles already there become the first, unnamed, if they

@@ -197,6 +197,42 @@ TEST(Vehicles, WhatAGameMovesIsAChildObjectStandingWhereItTurns) {
     EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
+TEST(Vehicles, TheCatsCoarserShapesNeverShowItsBodyThroughTheBellyLaidJustOverIt) {
+    // The cream belly lies just over the orange body. Seen from the front at sizes where a clear shape may lie a
+    // pixel off, the cat drawn at its levels shows no orange within the cream that it shows drawn whole: where the
+    // whole cat's pixel and all round it, two pixels each way, are cream, so is the other's.
+    const Engine engine({.seed = 1, .width = 640, .height = 480});
+    Pack pack("cat");
+    const Model cat = Pets::Cat();
+    const auto isCream = [](const Pixel& pixel) { return pixel.b > 150 && pixel.r - pixel.b < 60; };
+    for (const float distance : {4.5f, 5.5f, 6.5f, 8.0f}) {
+        SCOPED_TRACE(distance);
+        Bitmap pictures[2];
+        for (const bool whole : {true, false}) {
+            Node root = pack.Template("cat");
+            root.Child("camera").PerspectiveCamera({0, 0.6f, -distance}, {0, 0.5f, 0}, 40);
+            root.Child("key").KeyLight();
+            root.Child("cat").Model3D(whole ? cat.WithoutLevels() : cat);
+            const Ref<SceneObject> stage = root->Copy();
+            pictures[whole] = Display::Capture();
+            stage->DestroyNow();
+        }
+        const Bitmap &whole = pictures[1], &levelled = pictures[0];
+        int cream = 0, flecks = 0;
+        for (int y = 2; y + 2 < whole.height; ++y)
+            for (int x = 2; x + 2 < whole.width; ++x) {
+                bool within = true;
+                for (int dy = -2; dy <= 2 && within; ++dy)
+                    for (int dx = -2; dx <= 2 && within; ++dx)
+                        within = isCream(whole.At(x + dx, y + dy));
+                cream += within;
+                flecks += within && !isCream(levelled.At(x, y));
+            }
+        EXPECT_GT(cream, 300);
+        EXPECT_EQ(flecks, 0);
+    }
+}
+
 TEST(Vehicles, TheCatIsRoundAndHasItsParts) {
     const Model cat = Pets::Cat();
     const Ref<Mesh> mesh = cat.MakeMesh();

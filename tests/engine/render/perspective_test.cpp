@@ -476,21 +476,22 @@ TEST_F(Perspective, WhatIsLeftOutBeforeTheDeviceWouldNotHaveShown) {
 
 TEST_F(Perspective, EachSectionIsDrawnAtTheCoarsestLevelThatItsSizeOnTheScreenHides) {
     // Two squares in one sub-mesh, each a section drawn in red by the mesh itself, in green at its first coarser level
-    // and in white at its second; the left one lies further from itself at each, so it gives way nearer. A third
-    // square, in no section, is drawn as it is.
+    // and in white at its second; the left one lies further from itself at each, so it gives way nearer. A plate
+    // just behind them, in no section, is drawn as it is; lying so close, it holds them to the rule for shapes that
+    // another runs alongside (see the next test).
     auto mesh = Make<Mesh>();
-    const auto square = [&](List<int>& into, float x, Color color) {
+    const auto square = [&](List<int>& into, float x, Color color, Vec2 half = {0.25f, 0.25f}, float z = 0) {
         const int first = mesh->vertices.Count();
-        for (const Vec2 corner : {Vec2{-0.25f, -0.25f}, Vec2{-0.25f, 0.25f}, Vec2{0.25f, 0.25f}, Vec2{0.25f, -0.25f}}) {
-            mesh->vertices.Add({x + corner.x, corner.y, 0});
+        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) {
+            mesh->vertices.Add({x + corner.x * half.x, corner.y * half.y, z});
             mesh->colors.Add(color);
         }
         into.AddAll(List<int>{first, first + 1, first + 2, first, first + 2, first + 3});
     };
+    square(mesh->triangles, 0, {1, 1, 0}, {0.7f, 0.3f}, 0.005f);
     square(mesh->triangles, -0.35f, RED);
     square(mesh->triangles, 0.35f, RED);
-    square(mesh->triangles, 0, {1, 1, 0});
-    mesh->sections = {MeshSection{0, 0, 6, {-0.35f, 0, 0}, 0.36f}, MeshSection{0, 6, 6, {0.35f, 0, 0}, 0.36f}};
+    mesh->sections = {MeshSection{0, 6, 6, {-0.35f, 0, 0}, 0.36f}, MeshSection{0, 12, 6, {0.35f, 0, 0}, 0.36f}};
     const float DEVIATIONS[2][2] = {{0.024f * Mesh::LEVEL_PIXELS, 0.012f * Mesh::LEVEL_PIXELS},
                                     {0.08f * Mesh::LEVEL_PIXELS, 0.04f * Mesh::LEVEL_PIXELS}};
     for (int level = 0; level < 2; ++level) {
@@ -539,6 +540,61 @@ TEST_F(Perspective, EachSectionIsDrawnAtTheCoarsestLevelThatItsSizeOnTheScreenHi
     EXPECT_EQ(At(Display::Capture(), {-0.35f, 0, 2}), Pixel::From(WHITE));
     shown->SetPosition({4.37f, 0, 12 - 10});
     EXPECT_EQ(At(Display::Capture(), {4.02f, 0, 2}), Pixel::From(GREEN));
+}
+
+TEST_F(Perspective, ASectionTakesTheLevelThatAClearShapeMayOnlyWhereNoOtherShapeRunsCloseAlongsideIt) {
+    // A square drawn in red by the mesh itself, in green at its first coarser level, 0.012 off, and in white at its
+    // second, 0.04 off; beside it, in the same mesh, a small blue square in no section, placed as each case says.
+    // At 4.5 the square's ball, 0.72 across, spans 49 pixels: over SMALL_ACROSS, so that the first level, 0.82 of a
+    // pixel off, is refused to a shape that another may lie close to, but within CLEAR_ACROSS, where it is allowed.
+    const float distance = 4.5f, pixelsPerUnit = 283.6f / (distance - 0.36f), across = 0.72f * pixelsPerUnit;
+    ASSERT_GT(0.012f * pixelsPerUnit, Mesh::LevelPixels(across));
+    ASSERT_LE(0.012f * pixelsPerUnit, Mesh::LevelPixels(across, true));
+    ASSERT_GT(0.04f * pixelsPerUnit, Mesh::LevelPixels(across, true));
+    const struct {
+        const char* name;
+        Vec3 at;     ///< The blue square's middle.
+        bool edgeOn; ///< It stands square to the red one, edge on to the camera.
+        Color seen;  ///< What the red square shows where the blue one is not.
+    } CASES[] = {
+        {"alone, far off", {3, 0, 0}, false, GREEN},
+        {"laid 0.004 over it", {-0.15f, 0.15f, -0.004f}, false, RED},
+        {"laid 0.02 under it", {-0.15f, 0.15f, 0.02f}, false, RED},
+        {"laid 0.03 over it, more than twice as far as the level lies off", {-0.15f, 0.15f, -0.03f}, false, GREEN},
+        {"standing on it, meeting it square", {-0.15f, 0.15f, -0.1f}, true, GREEN},
+    };
+    camera->fieldOfView = 20;
+    for (const auto& [name, at, edgeOn, seen] : CASES) {
+        auto mesh = Make<Mesh>();
+        const auto square = [&](List<int>& into, Color color) {
+            const int first = mesh->vertices.Count();
+            for (const Vec2 corner :
+                 {Vec2{-0.25f, -0.25f}, Vec2{-0.25f, 0.25f}, Vec2{0.25f, 0.25f}, Vec2{0.25f, -0.25f}}) {
+                mesh->vertices.Add({corner.x, corner.y, 0});
+                mesh->colors.Add(color);
+            }
+            into.AddAll(List<int>{first, first + 1, first + 2, first, first + 2, first + 3});
+        };
+        square(mesh->triangles, RED);
+        const int blue = mesh->vertices.Count();
+        for (const Vec2 corner : {Vec2{-0.1f, -0.1f}, Vec2{-0.1f, 0.1f}, Vec2{0.1f, 0.1f}, Vec2{0.1f, -0.1f}}) {
+            mesh->vertices.Add(at + (edgeOn ? Vec3{corner.x, 0, corner.y} : Vec3{corner.x, corner.y, 0}));
+            mesh->colors.Add({0, 0, 1});
+        }
+        mesh->triangles.AddAll(List<int>{blue, blue + 1, blue + 2, blue, blue + 2, blue + 3});
+        mesh->sections = {MeshSection{0, 0, 6, {}, 0.36f}};
+        for (const float deviation : {0.012f, 0.04f}) {
+            MeshLevel& coarser = mesh->levels.Add({});
+            coarser.sections.Add({coarser.triangles.Count(), 6, deviation});
+            square(coarser.triangles, deviation < 0.02f ? GREEN : WHITE);
+        }
+        auto shown = SceneObject::Create("squares")->Add<MeshRenderer>();
+        shown->mesh = mesh;
+        shown->materials = {Material::Create({}, WHITE)};
+        shown->SetPosition({0, 0, distance - 10});
+        EXPECT_EQ(At(Display::Capture(), {0.15f, -0.15f, distance - 10}), Pixel::From(seen)) << name;
+        shown->Owner()->DestroyNow();
+    }
 }
 
 /// A box about the origin, each face of its own colour, clockwise seen from outside.
