@@ -2,6 +2,8 @@
 
 #include "engine/core/worker_thread.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <memory>
 #include <thread>
@@ -34,6 +36,11 @@ std::atomic<std::size_t>& HelperThreads::LeastBytes() {
 }
 
 void HelperThreads::Start(const std::function<void()>& job, std::vector<std::uint64_t>& started) {
+    // A process forked from the one that started them, as a content builder's for each recipe, has their queues but
+    // not the threads, which would never take the job: there the work is done without them.
+    static const pid_t starter = getpid();
+    if (getpid() != starter)
+        return;
     for (const std::unique_ptr<WorkerThread>& thread : Threads())
         started.push_back(thread->Add(job));
 }
