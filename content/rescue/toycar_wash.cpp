@@ -703,10 +703,15 @@ void AddHint(const Node& root, ToycarWashGameManager& game) {
 void AddTransition(const Node& root, ToycarWashGameManager& game) {
     const Node canvas = root.Child("transition").OverlayCanvas(90).Hidden();
     canvas.Child("wash").Stretch().Wash(0xbfe8ff);
+    // One picture of the largest bubble, shown at each bubble's size: a picture for each size held sixteen of them
+    // on the device at once.
+    constexpr float LARGEST = 556;
+    const Ref<Sprite> picture = root.GetPack().UiSprite(SoapBubble(), LARGEST, "soap_bubble");
     for (int i = 0; i < 16; ++i) {
         const float x = -1100 + 147 * float(i) + (i % 2 ? 40 : -40);
         const float y = -520 + float(i * 263 % 1040);
-        const Node bubble = canvas.Child(Format("bubble_{}", i)).Picture(SoapBubble(), 300 + float(i * 97 % 260));
+        const float size = 300 + float(i * 97 % 260);
+        const Node bubble = canvas.Child(Format("bubble_{}", i)).Picture(picture).Size(size, size);
         bubble.At(x, y).Untouchable();
         bubble.Idle(Bob(1.6f + 0.1f * float(i % 5), 20), 0.13f * float(i));
     }
