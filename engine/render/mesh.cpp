@@ -1522,6 +1522,10 @@ MeshRenderer::KeptParts& MeshRenderer::KeptParts::operator=(const KeptParts&) {
 }
 MeshRenderer::KeptParts::~KeptParts() = default;
 
+void MeshRenderer::OnDisable() {
+    m_kept.parts.clear();
+}
+
 bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::span<const int> triangles,
                             const Light* key, const Material& material) {
     const float hullWidth = t_hullWidth;

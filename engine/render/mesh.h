@@ -139,6 +139,9 @@ public:
     int PartCount() const override { return materials.Count(); }
     int RenderQueue(int part) const override;
     void DrawPart(DrawList& out, int part) override;
+    /// What was kept of its parts goes, since nothing draws it: a scene put away while another stands, as a game's
+    /// room is while its car wash stands, held all of its own for as long. It is made again once drawn again.
+    void OnDisable() override;
 
 protected:
     /// The mesh's vertices and normals as drawn: a renderer that bends them gives its own; the rest is always `mesh`'s.

@@ -790,6 +790,30 @@ TEST_F(Perspective, AModelDrawnAnewAndThenFromWhatIsKeptIsOnePictureWhichIsNotDr
     }
 }
 
+TEST_F(Perspective, APartPutAwayLetsGoOfWhatItKeptAndShowsTheSameWhenItComesBack) {
+    // A scene put away while another stands holds nothing of what its parts kept: shown again, they are drawn anew
+    // and then kept again, in the same picture.
+    auto drum = HalfDrum(Lit(WHITE), Lit(RED));
+    key->Owner()->SetEuler({0, 70, 0});
+    Display::Draw();
+    Display::Draw();
+    ASSERT_TRUE(drum->DrawnBounds(0) && drum->DrawnBounds(1));
+    const Bitmap kept = Display::Capture();
+
+    drum->Owner()->SetActive(false);
+    EXPECT_FALSE(drum->DrawnBounds(0) || drum->DrawnBounds(1));
+    Display::Draw();
+    EXPECT_NE(Difference(Display::Capture(), kept), 0);
+
+    drum->Owner()->SetActive(true);
+    Display::Draw();
+    EXPECT_EQ(Difference(Display::Capture(), kept), 0);
+    Display::Draw();
+    EXPECT_TRUE(drum->DrawnBounds(0) && drum->DrawnBounds(1));
+    Display::Invalidate();
+    EXPECT_EQ(Difference(Display::Capture(), kept), 0);
+}
+
 TEST_F(Perspective, WhatSolidThingsNearerHideIsNotSent) {
     // Two squares of fine triangles far behind a plain wall, each a section of one mesh: what the wall hides all of is
     // left out, and the picture is the same. Moved to the left, the left square shows in part beside the wall, and is
