@@ -16,6 +16,8 @@ namespace {
 constexpr int IDLE_DRAWINGS = 120;
 /// The buffer is packed again once this share of it, and at least this many vertices, lie freed between copies.
 constexpr uint32_t LEAST_FREED = 1 << 16;
+/// The least room that the buffer is made with, in vertices.
+constexpr uint32_t LEAST_ROOM = 1 << 14;
 
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -69,9 +71,12 @@ std::vector<uint32_t> KeptVertexCache::Prepare(const Plan& plan) {
             }))
             incoming += draw.vertices->Vertices().size();
     }
-    const uint64_t live = m_used - m_free;
-    if (m_used + incoming > m_capacity && live + incoming > 0)
-        Repack(uint32_t(std::max<uint64_t>((live + incoming) * 5 / 4, 1u << 14)));
+    const uint64_t needed = m_used - m_free + incoming;
+    const auto room = uint32_t(std::max<uint64_t>(needed * 5 / 4, LEAST_ROOM));
+    // A buffer that holds less than half of its room is made smaller: the copies of a scene put away go once idle,
+    // and the room that they took would otherwise stay with the device for the rest of the run.
+    if ((m_used + incoming > m_capacity && needed > 0) || (needed * 2 < m_capacity && room < m_capacity))
+        Repack(room);
     else if (m_free >= LEAST_FREED && m_free * 2 > m_used)
         Repack(m_capacity);
 
@@ -150,7 +155,7 @@ uint32_t KeptVertexCache::Allocate(uint32_t count) {
         return first;
     }
     if (m_used + count > m_capacity)
-        Repack(std::max({m_capacity + m_capacity / 2, m_used - m_free + count, 1u << 14}));
+        Repack(std::max({m_capacity + m_capacity / 2, m_used - m_free + count, LEAST_ROOM}));
     const uint32_t first = m_used;
     m_used += count;
     return first;

@@ -1267,6 +1267,11 @@ TEST_F(Perspective, KeptVerticesOfManySizesComeAndGoWhileOthersStay) {
         Display::Invalidate();
         ASSERT_TRUE(Shows({{{-5, 0}, GREEN}, {{5, 0}, colour}, {{0, 3}, time >= 5 ? Color{1, 1, 0} : BLUE}})) << time;
     }
+    // Once the large ones have gone, the room is made smaller round what stays.
+    coming = square({5, 0}, RED, 0);
+    late = square({0, 3}, WHITE, 0);
+    Display::Invalidate();
+    EXPECT_TRUE(Shows({{{-5, 0}, GREEN}, {{5, 0}, RED}, {{0, 3}, WHITE}}));
 }
 
 }
