@@ -261,15 +261,36 @@ struct FoundRim {
     std::vector<int> named;      ///< The vertices that the triangles name, each once, rising.
     std::vector<Vec3> positions; ///< The position and normal of each of those, in turn.
     std::shared_ptr<const HullRim> rim;
+    uint64_t lastPicture = 0; ///< The last picture that drew it.
 };
 
 /// Rims found, by a hash of what they were found from; forgotten all at once when they hold too many faces.
 thread_local std::unordered_map<uint64_t, std::vector<FoundRim>> t_rims;
 thread_local size_t t_rimFaces = 0;
 constexpr size_t MOST_RIM_FACES = 1 << 17;
+/// Rims that no picture has drawn for this many go, looked for as new ones are found, once in so many pictures: a
+/// game that moves on through a world, as the runner does along its road, found rims for everything it passed, and
+/// held them until they came to the most faces, some 5 MiB.
+constexpr uint64_t RIM_IDLE_PICTURES = 120;
+thread_local uint64_t t_rimsSwept = 0;
 
-/// The rim of a hull of those triangles of the mesh, found once for all that draw the same.
-std::shared_ptr<const HullRim> RimOf(const Mesh& mesh, std::span<const int> triangles, float width) {
+void ForgetIdleRims(uint64_t picture) {
+    if (picture < t_rimsSwept + RIM_IDLE_PICTURES)
+        return;
+    t_rimsSwept = picture;
+    for (auto entry = t_rims.begin(); entry != t_rims.end();) {
+        std::erase_if(entry->second, [&](const FoundRim& found) {
+            const bool idle = found.lastPicture + RIM_IDLE_PICTURES < picture;
+            if (idle)
+                t_rimFaces -= std::min(t_rimFaces, found.triangles.size() / 3);
+            return idle;
+        });
+        entry = entry->second.empty() ? t_rims.erase(entry) : std::next(entry);
+    }
+}
+
+/// The rim of a hull of those triangles of the mesh, found once for all that draw the same, in that picture.
+std::shared_ptr<const HullRim> RimOf(const Mesh& mesh, std::span<const int> triangles, float width, uint64_t picture) {
     const Vec3 *positions = mesh.vertices.Data(), *normals = mesh.normals.Data();
     uint64_t hash = 1469598103934665603ull;
     const auto mix = [&](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
@@ -277,19 +298,21 @@ std::shared_ptr<const HullRim> RimOf(const Mesh& mesh, std::span<const int> tria
     mix(std::bit_cast<uint32_t>(width));
     for (const int index : triangles)
         mix(uint32_t(index));
-    std::vector<FoundRim>& found = t_rims[hash];
-    for (const FoundRim& known : found) {
+    for (FoundRim& known : t_rims[hash]) {
         if (known.mesh != &mesh || !SameBits(known.width, width) || !std::ranges::equal(known.triangles, triangles))
             continue;
         bool same = true;
         for (size_t at = 0; at < known.named.size() && same; ++at)
             same = SameBits(known.positions[at * 2], positions[known.named[at]]) &&
                    SameBits(known.positions[at * 2 + 1], normals[known.named[at]]);
-        if (same)
+        if (same) {
+            known.lastPicture = std::max(known.lastPicture, picture);
             return known.rim;
+        }
     }
     auto rim = std::make_shared<HullRim>();
     rim->Find(positions, normals, triangles, width);
+    ForgetIdleRims(picture);
     t_rimFaces += triangles.size() / 3;
     if (t_rimFaces > MOST_RIM_FACES) {
         t_rims.clear();
@@ -297,7 +320,7 @@ std::shared_ptr<const HullRim> RimOf(const Mesh& mesh, std::span<const int> tria
     }
     // A vertex is held once, however many corners it is of: most are of six.
     FoundRim& kept =
-        t_rims[hash].emplace_back(FoundRim{&mesh, width, {triangles.begin(), triangles.end()}, {}, {}, rim});
+        t_rims[hash].emplace_back(FoundRim{&mesh, width, {triangles.begin(), triangles.end()}, {}, {}, rim, picture});
     kept.named = kept.triangles;
     std::ranges::sort(kept.named);
     kept.named.erase(std::ranges::unique(kept.named).begin(), kept.named.end());
@@ -1226,7 +1249,8 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     // Of a hull, only the rim round its model, as the part kept finds it.
     const float margin = hullWidth > 0 ? RimMargin(out, eye, bounds, localToWorld, hullWidth) : -1;
     const bool rimOnly = margin >= 0;
-    const std::shared_ptr<const HullRim> rim = rimOnly ? RimOf(*shown, triangles, hullWidth) : nullptr;
+    const std::shared_ptr<const HullRim> rim =
+        rimOnly ? RimOf(*shown, triangles, hullWidth, out.PictureNumber()) : nullptr;
     const Vec3 seenFrom = eye ? Vec3{eye->x, eye->y, eye->z} : Vec3{};
     static thread_local std::vector<HullRim::Seen> seen;
     if (rim)
@@ -1617,7 +1641,7 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     const float margin = hullWidth > 0 ? RimMargin(out, eye, kept->shape->bounds, localToWorld, hullWidth) : -1;
     const bool rimOnly = margin >= 0;
     if (rimOnly && (!kept->rim || !SameBits(kept->rim->width, hullWidth)))
-        kept->rim = RimOf(shown, triangles, hullWidth);
+        kept->rim = RimOf(shown, triangles, hullWidth, out.PictureNumber());
     const Vec3 seenFrom = eye ? Vec3{eye->x, eye->y, eye->z} : Vec3{};
     static thread_local std::vector<HullRim::Seen> seen;
     if (rimOnly)
