@@ -130,12 +130,14 @@ void AddCarModel(Pack& pack, const Node& root, int index, bool dirty) {
 
 // The foam.
 
+/// Lumps of a sphere's first coarser form, which they show as round at the sizes that they are seen at: foam all
+/// over the car sent 30,000 triangles a picture as it drove, and the driver held them for two pictures at once.
 Model FoamBlob(float size, int seed) {
     Model blob;
     const Vec3 lumps[] = {{0, 0, 0}, {0.42f, -0.1f, 0.1f}, {-0.38f, -0.08f, -0.05f}, {0.05f, 0.34f, 0.05f}};
     for (int i = 0; i < 4; ++i) {
         const float scale = (i == 0 ? 0.62f : 0.42f) + 0.05f * float((seed + i) % 3);
-        blob = blob.With(Model::Sphere(size * scale, Inks::WHITE, "foam").At(lumps[i] * size * 0.55f));
+        blob = blob.With(Model::Sphere(size * scale, Inks::WHITE, "foam").Levels()[0].At(lumps[i] * size * 0.55f));
     }
     return blob;
 }
