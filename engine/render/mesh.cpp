@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -252,17 +253,109 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+/// What tells a list of 4-byte numbers from another: its length, and a digest of its bits. Lists that differ anywhere
+/// give the same digest once in some 2^64.
+struct ListDigest {
+    size_t size = 0;
+    uint64_t bits = 0;
+    bool operator==(const ListDigest&) const = default;
+};
+
+/// Each 16 bytes are two words, each turned by a key that changes from one 16 bytes to the next, so that the same
+/// words elsewhere count otherwise, and multiplied into 128 bits, whose halves, folded, are added up: a multiply for
+/// each 16 bytes, and sums that do not wait for one another, so that it runs nearly as fast as a comparison.
+class Digester {
+public:
+    static constexpr size_t BLOCK = 32;
+
+    /// Takes whole blocks from where they lie.
+    void AddBlocks(const unsigned char* at, size_t blocks) {
+        for (; blocks > 0; --blocks, at += BLOCK)
+            AddBlock(at);
+    }
+    /// Takes bytes that need not make whole blocks, after whole blocks only.
+    void Add(const void* bytes, size_t size) {
+        const auto* at = static_cast<const unsigned char*>(bytes);
+        while (size > 0) {
+            const size_t taken = std::min(size, BLOCK - m_filled);
+            std::memcpy(m_last + m_filled, at, taken);
+            m_filled += taken;
+            at += taken;
+            size -= taken;
+            if (m_filled == BLOCK) {
+                AddBlock(m_last);
+                m_filled = 0;
+            }
+        }
+    }
+    /// The digest of all that was taken, of `size` numbers; the length tells the zeros that end the last block from
+    /// the list's own.
+    ListDigest Done(size_t size) {
+        if (m_filled > 0) {
+            std::memset(m_last + m_filled, 0, BLOCK - m_filled);
+            AddBlock(m_last);
+            m_filled = 0;
+        }
+        return {size, Folded(m_sums[0] ^ STEP, OTHER) ^ Folded(m_sums[1] ^ OTHER, FIRST)};
+    }
+
+private:
+    static constexpr uint64_t STEP = 0xa0761d6478bd642full, OTHER = 0xe7037ed1a0b428dbull,
+                              FIRST = 0x8ebc6af09c88c6e3ull;
+
+    static uint64_t Folded(uint64_t a, uint64_t b) {
+        const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+        return uint64_t(product) ^ uint64_t(product >> 64);
+    }
+    void AddBlock(const unsigned char* block) {
+        for (int half = 0; half < 2; ++half) {
+            uint64_t a, b;
+            std::memcpy(&a, block + half * 16, 8);
+            std::memcpy(&b, block + half * 16 + 8, 8);
+            m_sums[half] += Folded(a ^ m_key, b ^ m_key ^ OTHER);
+            m_key += STEP;
+        }
+    }
+
+    uint64_t m_sums[2] = {0, 0}, m_key = FIRST;
+    unsigned char m_last[BLOCK] = {};
+    size_t m_filled = 0;
+};
+
+ListDigest DigestOf(const void* items, size_t count, size_t each) {
+    Digester digest;
+    const auto* at = static_cast<const unsigned char*>(items);
+    const size_t bytes = count * each, whole = bytes / Digester::BLOCK;
+    digest.AddBlocks(at, whole);
+    digest.Add(at + whole * Digester::BLOCK, bytes % Digester::BLOCK);
+    return digest.Done(count);
+}
+
+template <class T>
+ListDigest DigestOf(const PackedList<T>& list) {
+    return DigestOf(list.Data(), list.size(), sizeof(T));
+}
+
 /// A rim found, and what it was found from: copies of a model share their mesh, and a part drawn at another level
-/// and back, or moved, finds it again.
+/// and back, or moved, finds it again. What it was found from is held as digests, where copies of the triangles and
+/// of their vertices' positions and normals held some 30 bytes a face, more than the rims themselves.
 struct FoundRim {
     const Mesh* mesh;
     float width;
-    std::vector<int> triangles;
-    std::vector<int> named;      ///< The vertices that the triangles name, each once, rising.
-    std::vector<Vec3> positions; ///< The position and normal of each of those, in turn.
+    ListDigest triangles;
+    ListDigest corners; ///< Of the position and normal at each corner of the triangles, in turn.
     std::shared_ptr<const HullRim> rim;
     uint64_t lastPicture = 0; ///< The last picture that drew it.
 };
+
+ListDigest CornersOf(const Vec3* positions, const Vec3* normals, std::span<const int> triangles) {
+    Digester digest;
+    for (const int index : triangles) {
+        digest.Add(&positions[index], sizeof(Vec3));
+        digest.Add(&normals[index], sizeof(Vec3));
+    }
+    return digest.Done(triangles.size());
+}
 
 /// Rims found, by a hash of what they were found from; forgotten all at once when they hold too many faces.
 thread_local std::unordered_map<uint64_t, std::vector<FoundRim>> t_rims;
@@ -282,7 +375,7 @@ void ForgetIdleRims(uint64_t picture) {
         std::erase_if(entry->second, [&](const FoundRim& found) {
             const bool idle = found.lastPicture + RIM_IDLE_PICTURES < picture;
             if (idle)
-                t_rimFaces -= std::min(t_rimFaces, found.triangles.size() / 3);
+                t_rimFaces -= std::min(t_rimFaces, found.triangles.size / 3);
             return idle;
         });
         entry = entry->second.empty() ? t_rims.erase(entry) : std::next(entry);
@@ -298,18 +391,14 @@ std::shared_ptr<const HullRim> RimOf(const Mesh& mesh, std::span<const int> tria
     mix(std::bit_cast<uint32_t>(width));
     for (const int index : triangles)
         mix(uint32_t(index));
-    for (FoundRim& known : t_rims[hash]) {
-        if (known.mesh != &mesh || !SameBits(known.width, width) || !std::ranges::equal(known.triangles, triangles))
-            continue;
-        bool same = true;
-        for (size_t at = 0; at < known.named.size() && same; ++at)
-            same = SameBits(known.positions[at * 2], positions[known.named[at]]) &&
-                   SameBits(known.positions[at * 2 + 1], normals[known.named[at]]);
-        if (same) {
+    const ListDigest shape = DigestOf(triangles.data(), triangles.size(), sizeof(int)),
+                     corners = CornersOf(positions, normals, triangles);
+    for (FoundRim& known : t_rims[hash])
+        if (known.mesh == &mesh && SameBits(known.width, width) && known.triangles == shape &&
+            known.corners == corners) {
             known.lastPicture = std::max(known.lastPicture, picture);
             return known.rim;
         }
-    }
     auto rim = std::make_shared<HullRim>();
     rim->Find(positions, normals, triangles, width);
     ForgetIdleRims(picture);
@@ -318,64 +407,8 @@ std::shared_ptr<const HullRim> RimOf(const Mesh& mesh, std::span<const int> tria
         t_rims.clear();
         t_rimFaces = triangles.size() / 3;
     }
-    // A vertex is held once, however many corners it is of: most are of six.
-    FoundRim& kept =
-        t_rims[hash].emplace_back(FoundRim{&mesh, width, {triangles.begin(), triangles.end()}, {}, {}, rim, picture});
-    kept.named = kept.triangles;
-    std::ranges::sort(kept.named);
-    kept.named.erase(std::ranges::unique(kept.named).begin(), kept.named.end());
-    kept.named.shrink_to_fit();
-    kept.positions.reserve(kept.named.size() * 2);
-    for (const int index : kept.named) {
-        kept.positions.push_back(positions[index]);
-        kept.positions.push_back(normals[index]);
-    }
+    t_rims[hash].push_back({&mesh, width, shape, corners, rim, picture});
     return rim;
-}
-
-/// What tells a list of 4-byte numbers from another: its length, and a digest of its bits. Lists that differ anywhere
-/// give the same digest once in some 2^64.
-struct ListDigest {
-    size_t size = 0;
-    uint64_t bits = 0;
-    bool operator==(const ListDigest&) const = default;
-};
-
-/// Each 16 bytes are two words, each turned by a key that changes from one 16 bytes to the next, so that the same
-/// words elsewhere count otherwise, and multiplied into 128 bits, whose halves, folded, are added up: a multiply for
-/// each 16 bytes, and sums that do not wait for one another, so that it runs nearly as fast as a comparison.
-ListDigest DigestOf(const void* items, size_t count, size_t each) {
-    constexpr uint64_t STEP = 0xa0761d6478bd642full, OTHER = 0xe7037ed1a0b428dbull, FIRST = 0x8ebc6af09c88c6e3ull;
-    const auto folded = [](uint64_t a, uint64_t b) {
-        const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-        return uint64_t(product) ^ uint64_t(product >> 64);
-    };
-    const auto* at = static_cast<const unsigned char*>(items);
-    size_t left = count * each;
-    uint64_t sums[2] = {0, 0}, key = FIRST;
-    const auto add = [&](const unsigned char* block) {
-        for (int half = 0; half < 2; ++half) {
-            uint64_t a, b;
-            std::memcpy(&a, block + half * 16, 8);
-            std::memcpy(&b, block + half * 16 + 8, 8);
-            sums[half] += folded(a ^ key, b ^ key ^ OTHER);
-            key += STEP;
-        }
-    };
-    for (; left >= 32; left -= 32, at += 32)
-        add(at);
-    if (left > 0) {
-        // The length tells these zeros from the list's own.
-        unsigned char last[32] = {};
-        std::memcpy(last, at, left);
-        add(last);
-    }
-    return {count, folded(sums[0] ^ STEP, OTHER) ^ folded(sums[1] ^ OTHER, FIRST)};
-}
-
-template <class T>
-ListDigest DigestOf(const PackedList<T>& list) {
-    return DigestOf(list.Data(), list.size(), sizeof(T));
 }
 
 /// The digests of a mesh's lists taken on the helper threads ahead of the planning of a picture, of the lists as they

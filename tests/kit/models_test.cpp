@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <span>
 #include <tuple>
 
 namespace Quorbel::Kit {
@@ -1017,6 +1018,54 @@ TEST_F(Models, WhatLiesBehindTheEdgeOfAnOutlinedModelIsNotSentWhereTheModelAndIt
             EXPECT_EQ(std::get<0>(sent(beside)), std::get<1>(sent(beside))) << what;
         }
         stage->SetActive(false);
+    }
+}
+
+TEST_F(Models, AnOutlinesRimFollowsEveryChangeOfItsModelAndIsFoundAgainOnceTheModelIsAsItWas) {
+    // A model changed where it stands is drawn as a fresh copy of it is, to the byte, and drawn as before once it is
+    // changed back: what its outline's rim is known again by tells both apart, the same numbers in another order too.
+    const Ref<SceneObject> stage = Stage({Model::Sphere(2.4f, Inks::GREEN)}, 0);
+    const Ref<MeshRenderer> ball = stage->Find("model 0")->Get<MeshRenderer>();
+    const Ref<Mesh> mesh = ball->mesh;
+    int hull = -1;
+    for (int index = 0; index < ball->materials.Count(); ++index)
+        if (ball->materials[index]->HasProperty(HULL_WIDTH))
+            hull = index;
+    ASSERT_GE(hull, 0);
+    const std::span<const int> hullTriangles = mesh->SubMeshTriangles(hull);
+    // Two vertices of the outline from far apart on the ball.
+    const int one = hullTriangles[0], other = hullTriangles[hullTriangles.size() / 2];
+    ASSERT_NE(mesh->vertices[one], mesh->vertices[other]);
+    const auto differing = [](const Bitmap& a, const Bitmap& b) {
+        int count = 0;
+        for (size_t index = 0; index < a.pixels.size(); ++index)
+            count += a.pixels[index] != b.pixels[index];
+        return count;
+    };
+    const Bitmap first = DrawnFromWhatIsKept().second;
+    const std::pair<const char*, std::function<void()>> CHANGES[] = {
+        {"every vertex moved out",
+         [&] {
+             for (Vec3& vertex : mesh->vertices)
+                 vertex = vertex * 1.05f;
+         }},
+        {"two vertices swapped",
+         [&] {
+             std::swap(mesh->vertices[one], mesh->vertices[other]);
+             std::swap(mesh->normals[one], mesh->normals[other]);
+         }},
+    };
+    for (const auto& [what, change] : CHANGES) {
+        const List<Vec3> vertices = mesh->vertices, normals = mesh->normals;
+        change();
+        const Bitmap changed = DrawnFromWhatIsKept().second;
+        EXPECT_GT(differing(changed, first), 0) << what;
+        ball->mesh = CopyAsset(mesh);
+        EXPECT_EQ(differing(DrawnFromWhatIsKept().second, changed), 0) << what;
+        ball->mesh = mesh;
+        mesh->vertices = vertices;
+        mesh->normals = normals;
+        EXPECT_EQ(differing(DrawnFromWhatIsKept().second, first), 0) << what;
     }
 }
 
