@@ -8,6 +8,7 @@
 #include "engine/render/shade.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cstring>
@@ -349,11 +350,20 @@ struct FoundRim {
 };
 
 ListDigest CornersOf(const Vec3* positions, const Vec3* normals, std::span<const int> triangles) {
+    // Four corners, a position and a normal each, make three whole blocks.
+    std::array<Vec3, 8> corners;
+    static_assert(sizeof corners % Digester::BLOCK == 0);
     Digester digest;
+    size_t filled = 0;
     for (const int index : triangles) {
-        digest.Add(&positions[index], sizeof(Vec3));
-        digest.Add(&normals[index], sizeof(Vec3));
+        corners[filled++] = positions[index];
+        corners[filled++] = normals[index];
+        if (filled == corners.size()) {
+            digest.AddBlocks(reinterpret_cast<const unsigned char*>(corners.data()), sizeof corners / Digester::BLOCK);
+            filled = 0;
+        }
     }
+    digest.Add(corners.data(), filled * sizeof(Vec3));
     return digest.Done(triangles.size());
 }
 
@@ -385,14 +395,12 @@ void ForgetIdleRims(uint64_t picture) {
 /// The rim of a hull of those triangles of the mesh, found once for all that draw the same, in that picture.
 std::shared_ptr<const HullRim> RimOf(const Mesh& mesh, std::span<const int> triangles, float width, uint64_t picture) {
     const Vec3 *positions = mesh.vertices.Data(), *normals = mesh.normals.Data();
-    uint64_t hash = 1469598103934665603ull;
+    const ListDigest shape = DigestOf(triangles.data(), triangles.size(), sizeof(int)),
+                     corners = CornersOf(positions, normals, triangles);
+    uint64_t hash = shape.bits;
     const auto mix = [&](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
     mix(uint64_t(reinterpret_cast<uintptr_t>(&mesh)));
     mix(std::bit_cast<uint32_t>(width));
-    for (const int index : triangles)
-        mix(uint32_t(index));
-    const ListDigest shape = DigestOf(triangles.data(), triangles.size(), sizeof(int)),
-                     corners = CornersOf(positions, normals, triangles);
     for (FoundRim& known : t_rims[hash])
         if (known.mesh == &mesh && SameBits(known.width, width) && known.triangles == shape &&
             known.corners == corners) {
