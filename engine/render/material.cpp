@@ -95,13 +95,10 @@ bool Material::IsKeywordEnabled(const std::string& keyword) const {
 
 namespace {
 
-/// The part of the triangles whose height, 0 to 1 across them, is below `level`.
-void Uncover(std::span<const Vertex> vertices, std::span<const int> indices, float level, TriangleSet& out) {
-    float low = INFINITY, high = -INFINITY;
-    for (const Vertex& vertex : vertices) {
-        low = std::min(low, vertex.position.y);
-        high = std::max(high, vertex.position.y);
-    }
+/// The part of the triangles whose height, 0 at `span.low` and 1 at `span.high`, is below `level`.
+void Uncover(std::span<const Vertex> vertices, std::span<const int> indices, float level, HeightSpan span,
+             TriangleSet& out) {
+    const float low = span.low, high = span.high;
     std::vector<float> heights;
     heights.reserve(vertices.size());
     for (const Vertex& vertex : vertices)
@@ -158,16 +155,32 @@ std::vector<CoatDraw> CoatsToDraw(const Material& material) {
 
 }
 
-void Material::Draw(DrawList& out, std::span<const Vertex> vertices, std::span<const int> indices, bool culled) const {
+bool Material::DissolvesInPart() const {
+    return std::ranges::any_of(coats, [&](const MaterialCoat& coat) {
+        const float* level = coat.dissolve.empty() ? nullptr : numbers.Find(coat.dissolve);
+        return level && *level > 0 && *level < 1;
+    });
+}
+
+void Material::Draw(DrawList& out, std::span<const Vertex> vertices, std::span<const int> indices, bool culled,
+                    const std::optional<HeightSpan>& heights) const {
     std::vector<Vertex> coated;
     TriangleSet uncovered;
+    std::optional<HeightSpan> span = heights;
     for (CoatDraw& coat : CoatsToDraw(*this)) {
         if (culled)
             coat.paint.cull = FaceCull::None;
         std::span<const Vertex> source = vertices;
         std::span<const int> shown = indices;
         if (coat.dissolve) {
-            Uncover(vertices, indices, *coat.dissolve, uncovered);
+            if (!span) {
+                span = HeightSpan{INFINITY, -INFINITY};
+                for (const Vertex& vertex : vertices) {
+                    span->low = std::min(span->low, vertex.position.y);
+                    span->high = std::max(span->high, vertex.position.y);
+                }
+            }
+            Uncover(vertices, indices, *coat.dissolve, *span, uncovered);
             source = uncovered.vertices;
             shown = uncovered.indices;
         }
@@ -185,7 +198,7 @@ void Material::Draw(DrawList& out, std::span<const Vertex> vertices, std::span<c
 
 void Material::DrawKept(DrawList& out, const std::shared_ptr<const std::vector<Vertex>>& shared,
                         std::span<const int> indices, uint64_t source, KeptCoats& kept, bool culled,
-                        const std::shared_ptr<const KeyTones>& tones) const {
+                        const std::shared_ptr<const KeyTones>& tones, const std::optional<HeightSpan>& heights) const {
     const std::vector<Vertex>& vertices = *shared;
     // Drawn for each part of each model in every picture, so the coats' list is not made anew each time.
     static thread_local std::vector<CoatDraw> coats;
@@ -217,12 +230,12 @@ void Material::DrawKept(DrawList& out, const std::shared_ptr<const std::vector<V
             named.push_back(at);
         }
         if (!tones) {
-            Draw(out, gathered, named, culled);
+            Draw(out, gathered, named, culled, heights);
             return;
         }
         TriangleSet cut;
         CutIntoBands(gathered, named, facing, tones->edges, tones->tones, cut);
-        Draw(out, cut.vertices, cut.indices, culled);
+        Draw(out, cut.vertices, cut.indices, culled, heights);
         return;
     }
     bool same = kept.source == source && kept.tints.size() == drawn.size();

@@ -4,6 +4,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
+#include <optional>
 #include <string>
 
 namespace Quorbel {
@@ -18,9 +19,16 @@ struct MaterialCoat {
     bool invertAlphaMap = false;
     BlendMode blend = BlendMode::Alpha;
     /// A number that uncovers the coat from the bottom of the mesh up: it shows where the height, 0 at the lowest
-    /// vertex and 1 at the highest, is below the number, with a sharp edge. Unset, the whole coat shows.
+    /// vertex of the sub-mesh it draws and 1 at the highest, whichever of its faces are drawn, is below the number,
+    /// with a sharp edge. Unset, the whole coat shows.
     std::string dissolve;
     RECORD_FIELDS(MaterialCoat, texture, color, tint, alpha, alphaMap, invertAlphaMap, blend, dissolve)
+};
+
+/// The lowest and the highest height, in the space of the vertices, of the whole surface that a coat's dissolve
+/// uncovers: it is the same whichever of the surface's faces are drawn.
+struct HeightSpan {
+    float low = 0, high = 0;
 };
 
 /// What a material's coats made of vertices that stay as they are, kept between pictures by whoever draws them, so
@@ -81,15 +89,21 @@ public:
     bool IsKeywordEnabled(const std::string& keyword) const;
 
     /// Adds the triangles to `out` once a coat. `culled` says that the faces that `cull` leaves out are not among them.
-    void Draw(DrawList& out, std::span<const Vertex> vertices, std::span<const int> indices, bool culled = false) const;
+    /// A dissolve spans `heights`, or else the heights of the vertices given.
+    void Draw(DrawList& out, std::span<const Vertex> vertices, std::span<const int> indices, bool culled = false,
+              const std::optional<HeightSpan>& heights = std::nullopt) const;
     /// The same for some of the triangles of vertices that stay as they are while `source` stays the same: coats of
     /// plain colour keep what they make of them in `kept`, for the device to keep, sharing the vertices. The vertices
     /// that no triangle names play no part, as if they were not given. `culled` says that the faces that `cull`
     /// leaves out are not among the triangles. Lit vertices come with their `tones`, which the device picks at
-    /// each pixel where the coats are plain; otherwise they are cut along the tones' edges first.
+    /// each pixel where the coats are plain; otherwise they are cut along the tones' edges first. A dissolve spans
+    /// `heights`, or else the heights of the vertices that the triangles name.
     void DrawKept(DrawList& out, const std::shared_ptr<const std::vector<Vertex>>& vertices,
                   std::span<const int> indices, uint64_t source, KeptCoats& kept, bool culled = false,
-                  const std::shared_ptr<const KeyTones>& tones = nullptr) const;
+                  const std::shared_ptr<const KeyTones>& tones = nullptr,
+                  const std::optional<HeightSpan>& heights = std::nullopt) const;
+    /// Whether a coat is uncovered in part by its dissolve, and so needs the heights of the whole surface.
+    bool DissolvesInPart() const;
     /// For things that bring their own picture (sprites, particles): the first coat's colour and blend.
     Color Tint() const;
     BlendMode Blend() const;

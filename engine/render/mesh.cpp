@@ -82,6 +82,21 @@ thread_local std::vector<SectionRun> t_runs;
 thread_local float t_hullWidth = 0;
 /// The width of the outline's hull that the part whose levels are being chosen draws from behind, or 0.
 thread_local float t_outlineWidth = 0;
+/// The heights that the sub-mesh of the part being drawn spans, where its material dissolves.
+thread_local std::optional<HeightSpan> t_dissolveHeights;
+
+/// The heights that a sub-mesh's own triangles span: a dissolve uncovers all of it from its bottom up, whichever of
+/// its faces are drawn, at whatever level, and whatever is left out of view.
+HeightSpan HeightsOf(const Mesh& shown, std::span<const int> triangles) {
+    HeightSpan span{INFINITY, -INFINITY};
+    const int count = shown.vertices.Count();
+    for (const int index : triangles)
+        if (index >= 0 && index < count) {
+            span.low = std::min(span.low, shown.vertices[index].y);
+            span.high = std::max(span.high, shown.vertices[index].y);
+        }
+    return span.low <= span.high ? span : HeightSpan{};
+}
 
 /// Round the vertices that the indices name, min and max alike, so that a part kept and one drawn anew agree.
 Bounds BoundsOf(const Vec3* positions, std::span<const int> indices) {
@@ -1252,7 +1267,11 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     t_outlineWidth = outline && *outline > 0 && material->cull == FaceCull::Front && shown == mesh.Get() ? *outline : 0;
     t_partBends = shown != mesh.Get();
     t_partMaterials = &materials;
-    std::span<const int> triangles = ChooseLevels(out, source, std::min(part, source.SubMeshCount() - 1), gathered);
+    const int subMesh = std::min(part, source.SubMeshCount() - 1);
+    t_dissolveHeights.reset();
+    if (material->DissolvesInPart())
+        t_dissolveHeights = HeightsOf(*shown, source.SubMeshTriangles(subMesh));
+    std::span<const int> triangles = ChooseLevels(out, source, subMesh, gathered);
     triangles = triangles.first(triangles.size() / 3 * 3);
     const Ref<Light> key = material->lit && shown->normals.Count() == count ? Light::Key() : nullptr;
     const Mat4 localToWorld = OwnerObject().LocalToWorld();
@@ -1348,7 +1367,7 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     // kept, so that it draws alike and may share a draw call with kept parts; the device picks each pixel's tone.
     KeptCoats coats;
     material->DrawKept(out, std::make_shared<const std::vector<Vertex>>(std::move(vertices)), indices, 0, coats,
-                       eye.has_value(), key ? TonesOf(normals, localToWorld, *key) : nullptr);
+                       eye.has_value(), key ? TonesOf(normals, localToWorld, *key) : nullptr, t_dissolveHeights);
     if (rim)
         CoverOutlines(out, *material, *rim);
     // A shape that bends leaves the balls where it was made.
@@ -1759,7 +1778,7 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     if (shownTriangles.empty())
         return true;
     material.DrawKept(out, kept->shape->vertices, shownTriangles, kept->stamp, kept->coats, eye.has_value(),
-                      kept->keyTones);
+                      kept->keyTones, t_dissolveHeights);
     if (rimOnly)
         CoverOutlines(out, material, *kept->rim);
     if (&shown == mesh.Get() && ShowsShapesWhole(material)) {

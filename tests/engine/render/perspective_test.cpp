@@ -381,6 +381,41 @@ TEST_F(Perspective, ADissolveCoatUncoversTheMeshFromTheBottomUp) {
     }
 }
 
+TEST_F(Perspective, ADissolveSpansTheWholeMeshWhicheverOfItsFacesAreDrawn) {
+    // Two panels of one mesh, the upper one from y 0 to 2 facing the camera, the lower one from -2 to 0 behind it
+    // facing away; the coat culls the faces turned away, so it draws one panel at a time.
+    auto mesh = Make<Mesh>();
+    mesh->vertices = {Vec3{-2, 0, 0},  Vec3{-2, 2, 0}, Vec3{2, 2, 0}, Vec3{2, 0, 0},
+                      Vec3{-2, -2, 1}, Vec3{-2, 0, 1}, Vec3{2, 0, 1}, Vec3{2, -2, 1}};
+    mesh->triangles = {0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6};
+    auto paint = Material::Create({}, RED);
+    paint->coats[0].dissolve = "_Dissove_Value";
+    paint->renderQueue = 3001;
+    paint->cull = FaceCull::Back;
+    auto body = SceneObject::Create("body")->Add<MeshRenderer>();
+    body->mesh = mesh;
+    body->materials = {Material::Create({}, WHITE), paint};
+
+    const struct {
+        float turn, value, y;
+        Color below, above; // a quarter of the mesh's height below y and above it
+    } CASES[] = {{0, 0.5f, 0.5f, WHITE, WHITE},
+                 {0, 0.75f, 1, RED, WHITE},
+                 {180, 0.5f, -1, RED, RED},
+                 {180, 0.25f, -1, RED, WHITE}};
+    for (const auto& [turn, value, y, below, above] : CASES) {
+        body->Owner()->SetEuler({0, turn, 0});
+        paint->SetFloat("_Dissove_Value", value);
+        // Drawn anew, and then from what was kept of it.
+        for (int picture = 0; picture < 3; ++picture) {
+            const Bitmap shown = Display::Capture();
+            const float z = turn == 0 ? 0 : -1;
+            EXPECT_EQ(At(shown, {0, y - 0.5f, z}), Pixel::From(below)) << turn << " " << value << " " << picture;
+            EXPECT_EQ(At(shown, {0, y + 0.5f, z}), Pixel::From(above)) << turn << " " << value << " " << picture;
+        }
+    }
+}
+
 TEST_F(Perspective, CulledFacesAndTheSkyBehindEverything) {
     auto front = Panel(Lit(RED), {-2, 0, 0}, {2, 2});
     auto back = Panel(Lit(GREEN), {2, 0, 0}, {2, 2});
