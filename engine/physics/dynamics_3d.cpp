@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/bullet/simulation_3d.h"
 #include "engine/physics/collider_world.h"
+#include "engine/physics/hinge_joint_3d.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/scene_object.h"
@@ -17,10 +18,12 @@ namespace {
 constexpr float MIN_MASS = 1e-4f;
 
 using Bodies = Roster<Body3D>;
+using Hinges = Roster<HingeJoint3D>;
 
 struct Dynamics {
     std::unique_ptr<Simulation3D> simulation;
     uint64_t lastSerial = 0;
+    uint64_t lastHingeSerial = 0;
 };
 
 PerRun<Dynamics> dynamics;
@@ -57,6 +60,7 @@ struct Dynamics3D::Description {
     std::vector<Simulation3D::Fixed> fixed;
     std::vector<Simulation3D::Body> described;
     std::vector<Ref<Body3D>> owners;
+    std::vector<Simulation3D::Hinge> hinges;
 
     void Add(const Ref<Collider3D>& collider) {
         const Ref<Body3D> body = collider->AttachedBody();
@@ -88,10 +92,53 @@ struct Dynamics3D::Description {
         return described;
     }
 
+    /// The side of a body that Bullet moves, or a place at the pose of `object`; the world's without one.
+    std::pair<Simulation3D::Side, Pose3D> SideOf(const Ref<Body3D>& body, const SceneObject* object) const {
+        Simulation3D::Side side;
+        if (const size_t index = std::ranges::find(owners, body) - owners.begin(); body && index < owners.size()) {
+            side.body = described[index].id;
+            return {side, described[index].motion.pose};
+        }
+        if (object)
+            side.place = PoseOf(*object);
+        return {side, side.place};
+    }
+
+    void Add(HingeJoint3D& joint) {
+        const SceneObject& object = joint.OwnerObject();
+        const Ref<Body3D> own = joint.GetInParents<Body3D>();
+        const Ref<Body3D>& other = joint.connectedBody;
+        const Vec3 along = object.LocalToWorld().TransformVector(joint.axis);
+        if ((own && own == other) || along.Length() < 1e-6f)
+            return;
+        auto [ownSide, ownPose] = SideOf(own, own ? own->Owner().Get() : &object);
+        auto [otherSide, otherPose] = SideOf(other, other ? other->Owner().Get() : nullptr);
+        if (!ownSide.body && !otherSide.body)
+            return;
+        const Vec3 at = object.ToWorld(joint.anchor), direction = along.Normalized();
+        ownSide.anchor = ownPose.Inverse() * at;
+        ownSide.axis = ownPose.rotation.Inverse() * direction;
+
+        HingeJoint3D::Hold& hold = joint.m_hold;
+        if (!hold.taken || hold.toBody != bool(other) || hold.body.Lock() != other || hold.anchor != joint.anchor ||
+            hold.axis != joint.axis)
+            hold = {true,
+                    bool(other),
+                    other,
+                    joint.anchor,
+                    joint.axis,
+                    otherPose.Inverse() * at,
+                    otherPose.rotation.Inverse() * direction};
+        otherSide.anchor = hold.heldAnchor;
+        otherSide.axis = hold.heldAxis;
+        hinges.push_back({joint.m_serial, {ownSide, otherSide}});
+    }
+
     void Simulate(float seconds) {
         if (!dynamics->simulation)
             dynamics->simulation = std::make_unique<Simulation3D>();
-        dynamics->simulation->Step(fixed, described, Physics3D::Gravity(), seconds);
+        Hinges::ForEach([&](HingeJoint3D& joint) { Add(joint); });
+        dynamics->simulation->Step(fixed, described, hinges, Physics3D::Gravity(), seconds);
         for (size_t i = 0; i < owners.size(); ++i)
             Apply(*owners[i], described[i].motion);
     }
@@ -156,6 +203,15 @@ void Body3D::OnEnable() {
 
 void Body3D::OnDisable() {
     Bodies::Remove(this);
+}
+
+void HingeJoint3D::OnEnable() {
+    m_serial = ++dynamics->lastHingeSerial;
+    Hinges::Add(this);
+}
+
+void HingeJoint3D::OnDisable() {
+    Hinges::Remove(this);
 }
 
 void Dynamics3D::Fly(Body3D& body, float seconds) {

@@ -1,4 +1,5 @@
 #include "engine/physics/character_controller.h"
+#include "engine/physics/hinge_joint_3d.h"
 #include "engine/physics/physics.h"
 
 #include "tests/support/ui_bench.h"
@@ -230,6 +231,148 @@ TEST_F(SpaceScene, ASphereOverlapFindsCollidersOnItsLayers) {
     EXPECT_EQ(names(Physics3D::OverlapSphere({0, 0.1f, 0}, 0.17f)), "ground crate ");
     EXPECT_EQ(names(Physics3D::OverlapSphere({0, 0.1f, 0}, 0.17f, 1 << 9)), "crate ");
     EXPECT_FALSE(Physics3D::CheckSphere({0, 0.5f, 0}, 0.17f, 1));
+}
+
+/// A ball hung at `anchor` in its object's space by a hinge that turns about z.
+Ref<HingeJoint3D> Bob(const std::string& name, Vec3 position, Vec3 anchor, float drag = 0) {
+    const Ref<SceneObject> object = SceneObject::Create(name);
+    object->SetPosition(position);
+    object->Add<SphereCollider3D>()->radius = 0.1f;
+    object->Add<Body3D>()->linearDrag = drag;
+    const auto hinge = object->Add<HingeJoint3D>();
+    hinge->anchor = anchor;
+    hinge->axis = {0, 0, 1};
+    return hinge;
+}
+
+Ref<Body3D> Hook(const std::string& name, Vec3 position) {
+    const Ref<SceneObject> object = SceneObject::Create(name);
+    object->SetPosition(position);
+    const auto body = object->Add<Body3D>();
+    body->isKinematic = true;
+    return body;
+}
+
+/// Moves the kinematic body by `step` each frame for `frames`, and gives the farthest that the point `onBob` of the
+/// hung body strayed from the point `onHook` of the hook, where the step found it.
+float Carry(const Ref<Body3D>& hook, Vec3 step, int frames, const Ref<SceneObject>& bob, Vec3 onBob, Vec3 onHook) {
+    float farthest = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        hook->MovePosition(hook->Position() + step);
+        const Vec3 held = hook->Owner()->ToWorld(onHook);
+        Engine::Step();
+        farthest = std::max(farthest, (bob->ToWorld(onBob) - held).Length());
+    }
+    return farthest;
+}
+
+TEST_F(SpaceScene, ABodyHungFromTheWorldByAHingeSwingsAboutItsAxisAtItsAnchorsDistance) {
+    const auto hinge = Bob("bob", {1, 2, 0}, {-1, 0, 0});
+    const Ref<SceneObject> bob = hinge->Owner();
+    hinge->Get<Body3D>()->velocity = {0, 0, 2}; // along the axis, which the hinge takes away
+    float stray = 0, lowest = 2, leftmost = 1, tilt = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Engine::Step();
+        const Vec3 at = bob->Position();
+        stray = std::max({stray, std::abs((at - Vec3{0, 2, 0}).Length() - 1), std::abs(at.z)});
+        tilt = std::max(tilt, (bob->Rotation() * Vec3{0, 0, 1} - Vec3{0, 0, 1}).Length());
+        lowest = std::min(lowest, at.y);
+        leftmost = std::min(leftmost, at.x);
+    }
+    EXPECT_LT(stray, 0.02f);
+    EXPECT_LT(tilt, 0.01f);
+    EXPECT_LT(lowest, 1.02f);   // down through the bottom
+    EXPECT_LT(leftmost, -0.8f); // and up the other side
+}
+
+TEST_F(SpaceScene, AHingeFollowsTheKinematicBodyOnEitherSideOfIt) {
+    for (const bool onHook : {false, true}) {
+        SCOPED_TRACE(onHook ? "the hook's hinge" : "the bob's hinge");
+        const auto hook = Hook("hook", {0, 2, 0});
+        auto hinge = Bob("bob", {0, 1, 0}, {0, 1, 0}, 3);
+        const Ref<SceneObject> bob = hinge->Owner();
+        if (onHook) {
+            hinge->DestroyComponentNow();
+            hinge = hook->Owner()->Add<HingeJoint3D>();
+            hinge->axis = {0, 0, 1};
+            hinge->connectedBody = bob->Get<Body3D>();
+        } else {
+            hinge->connectedBody = hook;
+        }
+        Engine::StepSeconds(3); // asleep, until the hook moves
+        EXPECT_TRUE(bob->Get<Body3D>()->IsSleeping());
+        EXPECT_LT(Carry(hook, {0.03f, 0, 0}, 60, bob, {0, 1, 0}, {}), 0.1f);
+        Engine::StepSeconds(4);
+        EXPECT_NEAR(bob->Position().x, 1.8f, 0.05f);
+        EXPECT_NEAR(bob->Position().y, 1, 0.05f);
+        for (const Ref<SceneObject>& root : Scenes::Roots())
+            root->Destroy();
+        Engine::Step();
+    }
+}
+
+TEST_F(SpaceScene, AHingeConnectedLaterHoldsWhereItWasThenToTheNewBodyOrToTheWorld) {
+    const auto hinge = Bob("bob", {0, 1, 0}, {0, 1, 0}, 3);
+    const Ref<SceneObject> bob = hinge->Owner();
+    Engine::StepSeconds(1);
+    EXPECT_NEAR(bob->Position().y, 1, 0.01f);
+
+    // Connected to a hook away from it, it stays where it hangs and then goes where the hook goes.
+    const auto first = Hook("first", {3, 2, 0});
+    hinge->connectedBody = first;
+    EXPECT_LT(Carry(first, {0.02f, 0, 0}, 50, bob, hinge->anchor, {-3, 0, 0}), 0.1f);
+    Engine::StepSeconds(4);
+    EXPECT_NEAR(bob->Position().x, 1, 0.05f);
+
+    const auto second = Hook("second", {1, 3, 0});
+    hinge->connectedBody = second;
+    EXPECT_GT(Carry(first, {0, 0.02f, 0}, 50, bob, hinge->anchor, {-3, 0, 0}), 0.5f); // the first holds it no more
+    EXPECT_LT(Carry(second, {-0.02f, 0, 0}, 50, bob, hinge->anchor, {0, -1, 0}), 0.1f);
+    Engine::StepSeconds(4);
+    EXPECT_NEAR(bob->Position().x, 0, 0.05f);
+
+    // Held to the world, where the anchor was.
+    hinge->connectedBody = nullptr;
+    Carry(second, {0.02f, 0, 0}, 50, bob, hinge->anchor, {0, -1, 0});
+    Engine::StepSeconds(4);
+    EXPECT_NEAR(bob->Position().x, 0, 0.05f);
+    EXPECT_NEAR(bob->Position().y, 1, 0.05f);
+
+    // Its anchor moved, it hangs from the new one where that lay.
+    hinge->anchor = {0, 0.5f, 0};
+    bob->Get<Body3D>()->velocity = {1, 0, 0};
+    Engine::StepSeconds(6);
+    EXPECT_NEAR(bob->Position().x, 0, 0.05f);
+    EXPECT_NEAR(bob->Position().y, 1, 0.05f);
+}
+
+TEST_F(SpaceScene, AHingeComesAndGoesWithTheBodiesOnEitherSide) {
+    const auto upper = Bob("upper", {0, 1, 0}, {0, 1, 0}, 1);
+    const auto lower = Bob("lower", {0, 0, 0}, {0, 1, 0}, 1);
+    lower->connectedBody = upper->Get<Body3D>();
+    upper->Get<Body3D>()->velocity = {2, 0, 0};
+    Engine::StepSeconds(1);
+    EXPECT_NEAR((upper->Owner()->Position() - Vec3{0, 2, 0}).Length(), 1, 0.03f);
+    EXPECT_NEAR((lower->Owner()->Position() - upper->Owner()->Position()).Length(), 1, 0.03f);
+
+    // The body it hangs from gone, it hangs from where that was.
+    const Vec3 held = lower->Owner()->ToWorld(lower->anchor);
+    upper->Owner()->Destroy();
+    Engine::StepSeconds(6);
+    EXPECT_FALSE(lower->connectedBody);
+    EXPECT_LT((lower->Owner()->ToWorld(lower->anchor) - held).Length(), 0.03f);
+
+    // Kinematic for a while, and then not: it is held again, and dropped with the joint.
+    const Ref<Body3D> body = lower->Get<Body3D>();
+    body->isKinematic = true;
+    Engine::StepSeconds(0.5f);
+    body->isKinematic = false;
+    body->velocity = {1, 0, 0};
+    Engine::StepSeconds(6);
+    EXPECT_LT((lower->Owner()->ToWorld(lower->anchor) - held).Length(), 0.03f);
+    lower->SetEnabled(false);
+    Engine::StepSeconds(1);
+    EXPECT_LT(lower->Owner()->Position().y, held.y - 3);
 }
 
 }

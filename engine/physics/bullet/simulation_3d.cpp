@@ -6,6 +6,8 @@
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
@@ -46,6 +48,15 @@ float DampingFor(float drag, float seconds) {
     return drag <= 0 || seconds <= 0 ? 0 : 1 - std::pow(1 / (1 + drag * seconds), 1 / seconds);
 }
 
+/// Within what rounding leaves of a point or a direction worked out again from poses that Bullet gave.
+bool Near(Vec3 a, Vec3 b) {
+    return (a - b).Length() <= 1e-4f * (1 + a.Length());
+}
+
+bool SameSide(const Simulation3D::Side& a, const Simulation3D::Side& b) {
+    return a.body == b.body && Near(a.anchor, b.anchor) && Near(a.axis, b.axis);
+}
+
 bool BoxesMeet(const btVector3& lowA, const btVector3& highA, const btVector3& lowB, const btVector3& highB) {
     return lowA.x() <= highB.x() && lowB.x() <= highA.x() && lowA.y() <= highB.y() && lowB.y() <= highA.y() &&
            lowA.z() <= highB.z() && lowB.z() <= highA.z();
@@ -70,6 +81,13 @@ struct Simulation3D::World {
         unsigned layerBit = 0, meetsLayers = 0;
     };
 
+    struct HingeEntry {
+        Hinge made;
+        std::unique_ptr<btRigidBody> places[2]; ///< Kinematic, meeting nothing, for the sides without a body.
+        std::unique_ptr<btHingeConstraint> constraint;
+    };
+
+    btEmptyShape noShape; ///< Of the places.
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -77,8 +95,11 @@ struct Simulation3D::World {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::map<uint64_t, FixedEntry> fixed;
     std::map<uint64_t, BodyEntry> bodies;
+    std::map<uint64_t, HingeEntry> hinges;
 
     ~World() {
+        for (auto& [id, entry] : hinges)
+            Forget(entry);
         for (auto& [id, entry] : fixed)
             world.removeCollisionObject(entry.object.get());
         for (auto& [id, entry] : bodies)
@@ -123,7 +144,7 @@ struct Simulation3D::World {
 
     void Build(BodyEntry& entry, const Body& described, float seconds) {
         if (entry.body)
-            world.removeRigidBody(entry.body.get());
+            Remove(entry);
         entry.compound = std::make_unique<btCompoundShape>(true, int(described.parts.size()));
         for (const Part& part : described.parts)
             entry.compound->addChildShape(ToBullet(part.inBody), part.surface.shape->Bullet().shape.get());
@@ -188,13 +209,102 @@ struct Simulation3D::World {
         }
         entry.result = motion;
     }
+
+    /// Before the body goes, so that no hinge holds it.
+    void Remove(BodyEntry& entry) {
+        for (auto& [id, hinge] : hinges)
+            if (hinge.constraint && (&hinge.constraint->getRigidBodyA() == entry.body.get() ||
+                                     &hinge.constraint->getRigidBodyB() == entry.body.get()))
+                Unhinge(hinge);
+        world.removeRigidBody(entry.body.get());
+    }
+
+    void Unhinge(HingeEntry& entry) {
+        if (entry.constraint)
+            world.removeConstraint(entry.constraint.get());
+        entry.constraint = nullptr;
+    }
+
+    void Forget(HingeEntry& entry) {
+        Unhinge(entry);
+        for (std::unique_ptr<btRigidBody>& place : entry.places)
+            if (place)
+                world.removeRigidBody(place.get());
+    }
+
+    /// Whether the sides can be held: one a listed body at least, and not both the same.
+    bool CanHold(const Hinge& described) const {
+        const auto [a, b] = described.sides;
+        const auto listed = [&](const Side& side) { return !side.body || bodies.contains(side.body); };
+        return (a.body || b.body) && a.body != b.body && listed(a) && listed(b);
+    }
+
+    void Hold(HingeEntry& entry, const Hinge& described) {
+        if (entry.constraint && SameSide(entry.made.sides[0], described.sides[0]) &&
+            SameSide(entry.made.sides[1], described.sides[1])) {
+            Follow(entry, described);
+            return;
+        }
+        Unhinge(entry);
+        btRigidBody* ends[2];
+        for (int i = 0; i < 2; ++i) {
+            const Side& side = described.sides[i];
+            std::unique_ptr<btRigidBody>& place = entry.places[i];
+            if (side.body) {
+                if (place)
+                    world.removeRigidBody(place.get());
+                place = nullptr;
+                ends[i] = bodies.at(side.body).body.get();
+                continue;
+            }
+            if (!place) {
+                btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &noShape);
+                info.m_startWorldTransform = ToBullet(side.place);
+                place = std::make_unique<btRigidBody>(info);
+                place->setCollisionFlags((place->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                                         btCollisionObject::CF_KINEMATIC_OBJECT |
+                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
+                world.addRigidBody(place.get(), 0, 0);
+                place->setActivationState(DISABLE_DEACTIVATION);
+            }
+            // Put there standing still, where the hinge is made anew.
+            place->setWorldTransform(ToBullet(side.place));
+            place->setInterpolationWorldTransform(ToBullet(side.place));
+            ends[i] = place.get();
+        }
+        const auto [a, b] = described.sides;
+        entry.constraint = std::make_unique<btHingeConstraint>(*ends[0], *ends[1], ToBullet(a.anchor),
+                                                               ToBullet(b.anchor), ToBullet(a.axis), ToBullet(b.axis));
+        world.addConstraint(entry.constraint.get(), true);
+        entry.made = described;
+        for (btRigidBody* end : ends)
+            end->activate(true);
+    }
+
+    /// Puts the places where they are now. Bullet takes the speed of each from where it stood the step before, so the
+    /// bodies on the other side follow it, woken.
+    static void Follow(HingeEntry& entry, const Hinge& described) {
+        bool moved = false;
+        for (int i = 0; i < 2; ++i) {
+            btRigidBody* place = entry.places[i].get();
+            if (place && !Same(FromBullet(place->getWorldTransform()), described.sides[i].place)) {
+                place->setWorldTransform(ToBullet(described.sides[i].place));
+                moved = true;
+            }
+        }
+        if (moved) {
+            entry.constraint->getRigidBodyA().activate(true);
+            entry.constraint->getRigidBodyB().activate(true);
+        }
+    }
 };
 
 Simulation3D::Simulation3D() : m_world(std::make_unique<World>()) {}
 
 Simulation3D::~Simulation3D() = default;
 
-void Simulation3D::Step(const std::vector<Fixed>& fixed, std::vector<Body>& bodies, Vec3 gravity, float seconds) {
+void Simulation3D::Step(const std::vector<Fixed>& fixed, std::vector<Body>& bodies, const std::vector<Hinge>& hinges,
+                        Vec3 gravity, float seconds) {
     // Bodies that are all new, as when a scene opens, start a world afresh, so that they move as they did before.
     if (std::ranges::none_of(bodies, [&](const Body& body) { return m_world->bodies.contains(body.id); }))
         m_world = std::make_unique<World>();
@@ -240,8 +350,23 @@ void Simulation3D::Step(const std::vector<Fixed>& fixed, std::vector<Body>& bodi
             ++entry;
             continue;
         }
-        w.world.removeRigidBody(entry->second.body.get());
+        w.Remove(entry->second);
         entry = w.bodies.erase(entry);
+    }
+
+    listed.clear();
+    for (const Hinge& described : hinges)
+        if (w.CanHold(described)) {
+            listed[described.id] = true;
+            w.Hold(w.hinges[described.id], described);
+        }
+    for (auto entry = w.hinges.begin(); entry != w.hinges.end();) {
+        if (listed.contains(entry->first)) {
+            ++entry;
+            continue;
+        }
+        w.Forget(entry->second);
+        entry = w.hinges.erase(entry);
     }
 
     // Nothing wakes a body when what it rests on moves, but this.

@@ -58,11 +58,25 @@ public:
         std::vector<Part> parts;
     };
 
+    /// One side of a hinge: a listed body, or where `body` is 0, a place moved only from outside.
+    struct Side {
+        uint64_t body = 0;
+        Pose3D place;
+        Vec3 anchor, axis; ///< In the pose of the body or of the place.
+    };
+
+    /// Holds two sides at one point, about which they turn on one axis alone; one side at least is a listed body.
+    struct Hinge {
+        uint64_t id = 0;
+        Side sides[2];
+    };
+
     Simulation3D();
     ~Simulation3D();
 
     /// Advances the bodies. What is no longer listed is forgotten.
-    void Step(const std::vector<Fixed>& fixed, std::vector<Body>& bodies, Vec3 gravity, float seconds);
+    void Step(const std::vector<Fixed>& fixed, std::vector<Body>& bodies, const std::vector<Hinge>& hinges,
+              Vec3 gravity, float seconds);
 
 private:
     struct World;
