@@ -145,6 +145,11 @@ Solid MeshCollider3D::Describe() const {
     return solid;
 }
 
+void MeshCollider3D::OnAttached() {
+    if (const Ref<MeshRenderer> renderer = Get<MeshRenderer>(); renderer && !mesh)
+        mesh = renderer->mesh;
+}
+
 Vec2 MeshCollider3D::TextureCoordinate(const Solid::Crossing& crossing) const {
     Vec2 coordinate;
     if (crossing.triangle < 0 || mesh->uvs.Count() != mesh->vertices.Count())

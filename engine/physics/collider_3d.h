@@ -103,7 +103,8 @@ private:
     mutable std::pair<Vec3, float> m_taken;
 };
 
-/// The triangles of a mesh, hit from either side. It notices another mesh, but not an edit of the same one.
+/// The triangles of a mesh, hit from either side. It notices another mesh, but not an edit of the same one. One put on
+/// an object that shows a mesh starts with the mesh shown.
 class MeshCollider3D : public Collider3D {
 public:
     Ref<Mesh> mesh;
@@ -118,6 +119,8 @@ protected:
     Solid Describe() const override;
 
 private:
+    void OnAttached() override;
+
     mutable std::pair<Ref<Mesh>, bool> m_taken;
 };
 

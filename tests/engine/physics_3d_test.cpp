@@ -375,5 +375,14 @@ TEST_F(SpaceScene, AHingeComesAndGoesWithTheBodiesOnEitherSide) {
     EXPECT_LT(lower->Owner()->Position().y, held.y - 3);
 }
 
+TEST_F(SpaceScene, AMeshColliderPutOnAShownMeshTakesIt) {
+    const Ref<SceneObject> quad = SceneObject::Create("quad");
+    quad->SetPosition({0, 0, 3});
+    quad->Add<MeshRenderer>()->mesh = Mesh::Quad({2, 2});
+    EXPECT_TRUE(quad->Add<MeshCollider3D>()->mesh == quad->Get<MeshRenderer>()->mesh);
+    EXPECT_NEAR(Physics3D::Raycast({{}, Vec3::FORWARD}).distance, 3, 1e-4f);
+    EXPECT_FALSE(SceneObject::Create("bare")->Add<MeshCollider3D>()->mesh);
+}
+
 }
 }
