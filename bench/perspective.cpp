@@ -1,9 +1,9 @@
 // bench_perspective: prints the milliseconds that a perspective frame takes to draw whole at 1280 x 720, the median of
-// many, and on standard error what it held and the median time that the thread that draws took to plan a frame. The
-// device draws a frame while the next is planned, so a frame's time runs from its start to the next one's: what it
-// costs the frame rate. The last frame runs until it is drawn. The street is the kit's own: road tiles, the small town
-// along them, three of its vehicles in their lanes and the rigged child, dressed, on the pavement, lit in flat tones
-// and outlined, over a sky.
+// many, and on standard error what it held and the median and the longest time that the thread that draws took to plan
+// a frame. The device draws a frame while the next is planned, so a frame's time runs from its start to the next one's:
+// what it costs the frame rate. The last frame runs until it is drawn. The street is the kit's own: road tiles, the
+// small town along them, three of its vehicles in their lanes and the rigged child, dressed, on the pavement, lit in
+// flat tones and outlined, over a sky.
 //   bench_perspective [--picture FILE]   FILE gets the last frame as PNG
 //   bench_perspective --window           draws in a window, shown after each frame, where there is a display
 //   bench_perspective --kinds            also prints on standard error the triangles that each kind of thing sends in
@@ -134,8 +134,10 @@ int main(int count, char** arguments) {
         }
     std::ranges::sort(times);
     std::ranges::sort(planning);
-    std::fprintf(stderr, "%d draw calls, %d triangles; the last frame %d triangles; planning %.2f ms a frame\n",
-                 most.drawCalls, most.triangles, last.triangles, planning[planning.size() / 2]);
+    std::fprintf(stderr,
+                 "%d draw calls, %d triangles; the last frame %d triangles; planning %.2f ms a frame, the slowest "
+                 "%.2f\n",
+                 most.drawCalls, most.triangles, last.triangles, planning[planning.size() / 2], planning.back());
     std::printf("%.2f\n", times[times.size() / 2]);
     return 0;
 }

@@ -9,6 +9,18 @@
 #include <thread>
 
 namespace Quorbel {
+
+struct HelperThreads::Share {
+    enum State : std::uint8_t { WAITING, BEGUN, ENDED, WITHDRAWN };
+    std::atomic<std::uint8_t> state = WAITING;
+
+    /// Until it has ended, or was withdrawn before it began.
+    void AwaitEnd() {
+        for (std::uint8_t now = state.load(); now == WAITING || now == BEGUN; now = state.load())
+            state.wait(now);
+    }
+};
+
 namespace {
 
 std::vector<std::unique_ptr<WorkerThread>>& Threads() {
@@ -35,20 +47,38 @@ std::atomic<std::size_t>& HelperThreads::LeastBytes() {
     return least;
 }
 
-void HelperThreads::Start(const std::function<void()>& job, std::vector<std::uint64_t>& started) {
+void HelperThreads::Start(const std::function<void()>& job, Started& started) {
     // A process forked from the one that started them, as a content builder's for each recipe, has their queues but
     // not the threads, which would never take the job: there the work is done without them.
     static const pid_t starter = getpid();
     if (getpid() != starter)
         return;
-    for (const std::unique_ptr<WorkerThread>& thread : Threads())
-        started.push_back(thread->Add(job));
+    for (const std::unique_ptr<WorkerThread>& thread : Threads()) {
+        auto share = std::make_shared<Share>();
+        started.push_back(share);
+        thread->Add([share, job] {
+            std::uint8_t waiting = Share::WAITING;
+            if (!share->state.compare_exchange_strong(waiting, Share::BEGUN))
+                return;
+            job();
+            share->state = Share::ENDED;
+            share->state.notify_all();
+        });
+    }
 }
 
-void HelperThreads::Wait(std::vector<std::uint64_t>& started) {
-    const std::vector<std::unique_ptr<WorkerThread>>& threads = Threads();
-    for (size_t at = 0; at < started.size(); ++at)
-        threads[at % threads.size()]->Wait(started[at]);
+void HelperThreads::Wait(Started& started) {
+    for (const std::shared_ptr<Share>& share : started)
+        share->AwaitEnd();
+    started.clear();
+}
+
+void HelperThreads::Withdraw(Started& started) {
+    for (const std::shared_ptr<Share>& share : started) {
+        std::uint8_t waiting = Share::WAITING;
+        if (!share->state.compare_exchange_strong(waiting, Share::WITHDRAWN))
+            share->AwaitEnd();
+    }
     started.clear();
 }
 

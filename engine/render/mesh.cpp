@@ -575,7 +575,8 @@ private:
             uint8_t waiting = AHEAD_WAITING;
             m_entries[at]->state.compare_exchange_strong(waiting, AHEAD_DROPPED);
         }
-        HelperThreads::Wait(m_jobs);
+        // A thread that has not begun the job is not waited for: the job is taken back. One that is at a mesh ends it.
+        HelperThreads::Withdraw(m_jobs);
         Release();
     }
 
@@ -608,7 +609,7 @@ private:
     std::vector<std::unique_ptr<LookAhead>> m_entries; ///< Reused, the first `m_count` for this picture.
     size_t m_count = 0;
     std::atomic<size_t> m_next = 0;
-    std::vector<uint64_t> m_jobs;
+    HelperThreads::Started m_jobs;
 };
 
 thread_local LooksAhead t_looksAhead;

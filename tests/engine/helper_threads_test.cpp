@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <thread>
 
 namespace Quorbel {
 namespace {
@@ -17,7 +19,7 @@ namespace {
 TEST(HelperThreads, AProcessForkedAfterTheyStartedDoesTheWorkWithoutThem) {
     if (HelperThreads::Count() == 0)
         GTEST_SKIP() << "no helper threads on a machine of so few cores";
-    std::vector<std::uint64_t> started;
+    HelperThreads::Started started;
     std::atomic<int> done = 0;
     HelperThreads::Start([&] { ++done; }, started);
     HelperThreads::Wait(started);
@@ -27,7 +29,7 @@ TEST(HelperThreads, AProcessForkedAfterTheyStartedDoesTheWorkWithoutThem) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         alarm(10);
-        std::vector<std::uint64_t> forked;
+        HelperThreads::Started forked;
         HelperThreads::Start([] {}, forked);
         HelperThreads::Wait(forked);
         _exit(forked.empty() ? 0 : 1);
@@ -36,6 +38,44 @@ TEST(HelperThreads, AProcessForkedAfterTheyStartedDoesTheWorkWithoutThem) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "it handed the work to the helpers");
+}
+
+// What a thread has not begun when its work is wanted is taken back, never waited for: a thread that the machine gives
+// no core to may not begin for many milliseconds. What a thread has begun is waited for.
+TEST(HelperThreads, AJobNoThreadHasBegunIsTakenBackAndNeverRuns) {
+    if (HelperThreads::Count() == 0)
+        GTEST_SKIP() << "no helper threads on a machine of so few cores";
+    std::atomic<bool> release = false, gaveUp = false;
+    std::atomic<int> holding = 0;
+    HelperThreads::Started busy;
+    HelperThreads::Start(
+        [&] {
+            ++holding;
+            // Bounded, so that a wait for the job behind it ends the test rather than hangs it.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!release && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            gaveUp = !release;
+        },
+        busy);
+    while (holding < HelperThreads::Count())
+        std::this_thread::yield();
+
+    std::atomic<int> ran = 0;
+    HelperThreads::Started behind;
+    HelperThreads::Start([&] { ++ran; }, behind);
+    EXPECT_EQ(behind.size(), size_t(HelperThreads::Count()));
+    HelperThreads::Withdraw(behind);
+    EXPECT_TRUE(behind.empty());
+    EXPECT_FALSE(gaveUp) << "it waited for the threads to be free";
+
+    // Taking back the job that a thread is at waits for it to end.
+    release = true;
+    HelperThreads::Withdraw(busy);
+    HelperThreads::Started after;
+    HelperThreads::Start([&] { ran += 10; }, after);
+    HelperThreads::Wait(after);
+    EXPECT_EQ(ran.load(), 10 * HelperThreads::Count()) << "a job taken back ran";
 }
 
 }

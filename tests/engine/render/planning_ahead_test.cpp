@@ -4,8 +4,10 @@
 #include "engine/render/plan/plan.h"
 #include "engine/render/plan/stage.h"
 
+#include <chrono>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 namespace Quorbel {
 namespace {
@@ -197,6 +199,46 @@ TEST_F(PlanningAhead, APictureIsPlannedTheSameWhateverTheHelpersTookAheadAndWhat
         EXPECT_TRUE(ahead[at] == inOrder[at]) << STEPS[at / 4].first << ", picture " << at % 4;
     EXPECT_GT(inOrder.front().pieces.size(), 2u);
     EXPECT_FALSE(inOrder[2].kept.empty());
+}
+
+// Under a load the helpers may get no core until long after the planning has come to the end of its picture: it takes
+// what they have not begun itself and goes on, never waiting for them, and plans the same.
+TEST_F(PlanningAhead, APictureIsPlannedWithoutWaitingForHelpersThatHaveNotBegun) {
+    if (HelperThreads::Count() == 0)
+        GTEST_SKIP() << "no helper threads on a machine of so few cores";
+    const auto plans = [&](bool ahead) {
+        const Street street(camera);
+        std::vector<Shown> planned;
+        for (int picture = 0; picture < 4; ++picture) {
+            street.camera->SetPosition({0.1f * float(picture), 0.5f, -10});
+            planned.push_back(street.Planned(ahead));
+        }
+        return planned;
+    };
+    const std::vector<Shown> inOrder = plans(false);
+
+    std::atomic<bool> release = false, gaveUp = false;
+    std::atomic<int> holding = 0;
+    HelperThreads::Started busy;
+    HelperThreads::Start(
+        [&] {
+            ++holding;
+            // Bounded, so that a wait for the helpers ends the test rather than hangs it.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!release && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            gaveUp = !release;
+        },
+        busy);
+    while (holding < HelperThreads::Count())
+        std::this_thread::yield();
+    const std::vector<Shown> held = plans(true);
+    EXPECT_FALSE(gaveUp) << "the planning waited for the helpers";
+    release = true;
+    HelperThreads::Wait(busy);
+    ASSERT_EQ(held.size(), inOrder.size());
+    for (size_t at = 0; at < held.size(); ++at)
+        EXPECT_TRUE(held[at] == inOrder[at]) << "picture " << at;
 }
 
 }
