@@ -799,7 +799,14 @@ void GraphicsDevice::Gl::LetGoOfDeletedTextures() {
     glBindVertexArray(layout);
     // The draw begins a frame of the driver's own, which binding the frame's target or writing a texture would hand to
     // the filling threads with a fence that nothing of the device holds: handed over now, its fence is kept as well.
-    fences.LetGo(fences.Make());
+    // It is filled before anything more is handed over. The software driver sets up each of its frames in the memory
+    // of the first of its earlier frames that is filled, and lets go of what that one held, its bins and the textures
+    // that it read, only as it takes it again: a frame begun while this draw still fills goes into another one, which
+    // may then stand unused, with all it held, while the first is taken frame after frame. So the textures deleted
+    // here stayed with the driver now and then, 7 MiB in one game, for hundreds of frames.
+    GLsync drawn = fences.Make();
+    glFlush();
+    Spend(fences, drawn);
 }
 
 void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas,
