@@ -1,5 +1,7 @@
 #include "engine/render/gl/texture_cache.h"
 
+#include "engine/render/plan/measure.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -37,6 +39,14 @@ void Trim() {
 #endif
 }
 
+/// The size of the picture once halved `level` times.
+PixelRect AllOf(const Texture& texture, int level) {
+    int width = texture.width, height = texture.height;
+    for (int halved = 0; halved < level; ++halved)
+        std::tie(width, height) = std::pair((width + 1) / 2, (height + 1) / 2);
+    return {0, 0, width, height};
+}
+
 void SetSampling(GLuint handle, const Texture& texture) {
     const GLint filter = texture.filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = texture.wrap == TextureWrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
@@ -71,8 +81,11 @@ TexturePlace TextureCache::Place(const Texture* texture, int level, Placing plac
     Copy& copy = m_copies[key];
     // Every piece of a drawing that shows a texture finds the same copy.
     const bool whole = placing == Placing::Whole || std::ranges::find(m_readWhole, key) != m_readWhole.end();
-    if (copy.stamp != key.store->stamp || (copy.cropped && (whole || texture->wrap != TextureWrap::Clamp))) {
-        Refresh(copy, *texture, key, whole);
+    const PixelRect read = ReadOf(key, *texture);
+    const bool beyond = copy.place.handle && !copy.reach.Contains(read);
+    copy.moves |= beyond;
+    if (copy.stamp != key.store->stamp || (copy.cropped && (whole || texture->wrap != TextureWrap::Clamp)) || beyond) {
+        Refresh(copy, *texture, key, whole, read);
         GiveDecodedMemoryBack();
     }
     if (!copy.shared)
@@ -81,7 +94,12 @@ TexturePlace TextureCache::Place(const Texture* texture, int level, Placing plac
     return copy.place;
 }
 
-void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key, bool whole) {
+PixelRect TextureCache::ReadOf(const Key& key, const Texture& texture) const {
+    const auto found = m_read.find(key);
+    return found != m_read.end() ? found->second : AllOf(texture, key.level);
+}
+
+void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key, bool whole, PixelRect read) {
     TextureStore& store = *texture.Store();
     const bool followsEdits = key.level == 0 && !key.shareable;
     // Pixels that nobody has asked for are decoded for the upload only.
@@ -96,16 +114,26 @@ void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key, b
         copy.place.opaque = opaque && (copy.place.opaque || store.unsent.Contains(all));
     } else {
         Drop(copy);
+        const bool moves = copy.moves;
         copy = {texture.Store(), 0, {}, all.width, all.height};
+        copy.moves = moves;
+        copy.reach = all;
         if (!key.shareable || !PutOnPage(copy, pixels)) {
             // A render texture may be drawn into, and an edited picture edited again, in any colour.
             const bool unchanging = IsStoredPicture(texture) && !dynamic_cast<const RenderTexture*>(&texture);
             const std::optional<Pixel> colour = unchanging ? OneColour(pixels) : std::nullopt;
             // One clear pixel is kept around what is seen, so that reading beyond it finds clear pixels as before.
-            const PixelRect seen = unchanging && !whole && texture.wrap == TextureWrap::Clamp ? SeenPart(pixels) : all;
-            const PixelRect kept =
-                seen.Empty() ? all
-                             : PixelRect{seen.x - 1, seen.y - 1, seen.width + 2, seen.height + 2}.Intersection(all);
+            const bool croppable = unchanging && !whole && texture.wrap == TextureWrap::Clamp;
+            const PixelRect seen = croppable ? SeenPart(pixels) : all;
+            PixelRect kept = seen.Empty()
+                                 ? all
+                                 : PixelRect{seen.x - 1, seen.y - 1, seen.width + 2, seen.height + 2}.Intersection(all);
+            // Where it is not read beyond them, the sides of what is read: where it is read beyond the clear
+            // margins, it is read there as a clear pixel, as before.
+            if (croppable && !copy.moves && !read.Empty() && !read.Contains(kept) && kept.Overlaps(read)) {
+                kept = kept.Intersection(read);
+                copy.reach = read;
+            }
             copy.coverage = colour.has_value();
             copy.cropped = kept != all;
             copy.place.handle = m_transfer.CreateTexture(kept.width, kept.height, copy.coverage);
@@ -181,18 +209,32 @@ bool TextureCache::Tidy(const Plan& plan) {
         const auto found = m_copies.find(key);
         if (found != m_copies.end())
             found->second.lastShown = m_drawings;
-        int width = texture.width, height = texture.height;
-        for (int halved = 0; halved < level; ++halved)
-            std::tie(width, height) = std::pair((width + 1) / 2, (height + 1) / 2);
+        const PixelRect size = AllOf(texture, level);
         const Copy* copy = found != m_copies.end() ? &found->second : nullptr;
-        const bool resized = copy && (copy->width != width || copy->height != height);
+        const bool resized = copy && (copy->width != size.width || copy->height != size.height);
         if (!key.shareable && (!copy || (copy->stamp != key.store->stamp && (level > 0 || resized))))
-            arriving.emplace_back(key, long(width) * height);
+            arriving.emplace_back(key, long(size.width) * size.height);
     };
     m_readWhole.clear();
+    m_read.clear();
     for (const Piece& piece : plan.pieces) {
         if (piece.texture)
             markShown(*piece.texture, piece.level, piece.withinEdges && !piece.alphaMap);
+        // Only pictures of their own are cut to what is read of them.
+        if (piece.texture && !piece.alphaMap && piece.texture->wrap == TextureWrap::Clamp &&
+            IsStoredPicture(*piece.texture) && !KeyOf(*piece.texture, piece.level, piece.withinEdges).shareable) {
+            const Key key = KeyOf(*piece.texture, piece.level, piece.withinEdges);
+            const PixelRect all = AllOf(*piece.texture, piece.level);
+            // Triangles of kept vertices are placed by the device itself.
+            const PixelRect read =
+                piece.kept >= 0 ? all
+                                : MeasureTexelsRead(plan.VerticesOf(piece),
+                                                    std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount),
+                                                    plan.surface, piece.bounds, all.width, all.height);
+            const auto [entry, added] = m_read.try_emplace(key, read);
+            if (!added)
+                entry->second = entry->second.Union(read);
+        }
         if (piece.alphaMap) {
             markShown(*piece.alphaMap, 0, false);
             m_readWhole.push_back(KeyOf(*piece.alphaMap, 0, false));

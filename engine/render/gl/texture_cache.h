@@ -12,9 +12,10 @@
 namespace Quorbel::Drawing {
 
 /// The device's copies of textures. Each is made when first drawn; small stored pictures share pages, so that they can
-/// share draw calls, and a larger one leaves out its clear margins and, if it is of one colour, keeps only its
-/// coverage. Copies go when their texture has gone, or has not been shown for long and memory is short, or when a new
-/// one needs their room and the picture being drawn does not show them.
+/// share draw calls, and a larger one leaves out its clear margins and what the drawing does not read of it, as of a
+/// backdrop wider than the screen, and, if it is of one colour, keeps only its coverage. Copies go when their texture
+/// has gone, or has not been shown for long and memory is short, or when a new one needs their room and the picture
+/// being drawn does not show them.
 class TextureCache {
 public:
     explicit TextureCache(PixelTransfer& transfer) : m_transfer(transfer) {}
@@ -55,7 +56,11 @@ private:
         int width = 0, height = 0;
         bool shared = false;
         bool coverage = false; ///< Of a picture of one colour, whose colour the place holds.
-        bool cropped = false;  ///< Without the clear margins of the picture.
+        bool cropped = false;  ///< Without the clear margins of the picture, or what was not read of it.
+        /// The texels that it may be read at as the whole picture would be; once a drawing reads it beyond them, it is
+        /// made again without leaving out what is not read, and kept so, since the picture moves.
+        PixelRect reach;
+        bool moves = false;
         int lastShown = 0;
     };
     struct Page {
@@ -67,7 +72,9 @@ private:
     static Key KeyOf(const Texture& texture, int level, bool shareable);
     /// Gives back the pictures decoded for their uploads alone, once they are much, as soon as they are freed.
     void GiveDecodedMemoryBack();
-    void Refresh(Copy& copy, const Texture& texture, const Key& key, bool whole);
+    void Refresh(Copy& copy, const Texture& texture, const Key& key, bool whole, PixelRect read);
+    /// The texels of the copy that the plan being drawn reads.
+    PixelRect ReadOf(const Key& key, const Texture& texture) const;
     bool PutOnPage(Copy& copy, const PixelView& pixels);
     void Drop(Copy& copy);
     bool IsIdle(const Copy& copy) const;
@@ -90,6 +97,8 @@ private:
     bool m_deletedAny = false; ///< Since the last tidying.
     /// The copies that the plan being drawn reads at the coordinates of another texture, which keep their margins.
     std::vector<Key> m_readWhole;
+    /// What the plan being drawn reads of the large stored pictures, in texels of the copy.
+    std::map<Key, PixelRect> m_read;
 };
 
 }

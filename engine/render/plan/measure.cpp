@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/texture_store.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -133,6 +134,70 @@ PixelRect MeasureRectangle(std::span<const PlanVertex> vertices, std::span<const
     const bool upright = (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
                          (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
     return upright ? extent.Pixels(surface, -ROUNDING) : PixelRect{};
+}
+
+PixelRect MeasureTexelsRead(std::span<const PlanVertex> vertices, std::span<const uint32_t> indices, PixelRect surface,
+                            PixelRect area, int textureWidth, int textureHeight) {
+    const PixelRect all{0, 0, textureWidth, textureHeight};
+    struct Corner {
+        float x, y, u, v;
+    };
+    // Each triangle, cut to the area, in pixels of the surface: where its corners share their w, its texture
+    // coordinates go straight across it, so the least and the most of them lie at the corners of what is left.
+    float least[2] = {INFINITY, INFINITY}, most[2] = {-INFINITY, -INFINITY};
+    // A triangle cut by the four sides has seven corners at most.
+    std::array<Corner, 8> polygon, cut;
+    for (size_t first = 0; first + 3 <= indices.size(); first += 3) {
+        size_t corners = 0;
+        for (size_t corner = 0; corner < 3; ++corner) {
+            if (indices[first + corner] >= vertices.size())
+                return all;
+            const PlanVertex& vertex = vertices[indices[first + corner]];
+            if (!(vertex.w > 0) || vertex.w != vertices[indices[first]].w)
+                return all;
+            polygon[corners++] = {(vertex.x / vertex.w + 1) * 0.5f * float(surface.width),
+                                  (vertex.y / vertex.w + 1) * 0.5f * float(surface.height), vertex.u, vertex.v};
+        }
+        const float edges[4] = {float(area.x), float(area.Right()), float(area.y), float(area.Top())};
+        for (int side = 0; side < 4 && corners > 0; ++side) {
+            const auto inside = [&](const Corner& corner) {
+                const float at = side < 2 ? corner.x : corner.y;
+                return side % 2 == 0 ? at >= edges[side] : at <= edges[side];
+            };
+            size_t kept = 0;
+            for (size_t index = 0; index < corners; ++index) {
+                const Corner &from = polygon[index], &to = polygon[(index + 1) % corners];
+                if (inside(from))
+                    cut[kept++] = from;
+                if (inside(from) != inside(to)) {
+                    const float a = side < 2 ? from.x : from.y, b = side < 2 ? to.x : to.y;
+                    const float t = (edges[side] - a) / (b - a);
+                    cut[kept++] = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t,
+                                   from.u + (to.u - from.u) * t, from.v + (to.v - from.v) * t};
+                }
+            }
+            std::swap(polygon, cut);
+            corners = kept;
+        }
+        for (size_t index = 0; index < corners; ++index) {
+            least[0] = std::min(least[0], polygon[index].u);
+            most[0] = std::max(most[0], polygon[index].u);
+            least[1] = std::min(least[1], polygon[index].v);
+            most[1] = std::max(most[1], polygon[index].v);
+        }
+    }
+    if (!std::isfinite(least[0] + least[1] + most[0] + most[1]))
+        return std::isinf(least[0]) && std::isinf(most[0]) ? PixelRect{} : all;
+    // A smooth sample reads the texel below and the one above its place less half a texel.
+    const auto texels = [](float lowest, float highest, int size) {
+        const auto at = [size](float coordinate) {
+            return std::floor(std::clamp(coordinate, -1.0f, 2.0f) * float(size) - 0.5f);
+        };
+        return std::pair{int(at(lowest)) - 1, int(at(highest)) + 3};
+    };
+    const auto [left, right] = texels(least[0], most[0], textureWidth);
+    const auto [bottom, top] = texels(least[1], most[1], textureHeight);
+    return all.Intersection({left, bottom, right - left, top - bottom});
 }
 
 int MeasureLevel(std::span<const PlanVertex> vertices, std::span<const uint32_t> indices, PixelRect surface,

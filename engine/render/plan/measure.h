@@ -60,6 +60,10 @@ private:
 };
 /// The pixels that they fill, when they are one upright rectangle; otherwise empty.
 PixelRect MeasureRectangle(std::span<const PlanVertex> vertices, std::span<const uint32_t> indices, PixelRect surface);
+/// The texels of a texture of this size that they may read in filling `area` of the surface, with a texel more round
+/// them for rounding; all of them where that cannot be told, as for triangles seen in perspective.
+PixelRect MeasureTexelsRead(std::span<const PlanVertex> vertices, std::span<const uint32_t> indices, PixelRect surface,
+                            PixelRect area, int textureWidth, int textureHeight);
 /// How many times a texture of this size can be halved and still have a pixel for each pixel of the surface.
 int MeasureLevel(std::span<const PlanVertex> vertices, std::span<const uint32_t> indices, PixelRect surface,
                  int textureWidth, int textureHeight);

@@ -156,6 +156,29 @@ TEST_F(Redrawing, LargeTexturesThatAreNotShownMakeRoomForNewOnes) {
     EXPECT_TRUE(Shows({{{-5, 0}, RED}, {{5, 0}, GREEN}, {{0, 0}, BLUE}}));
 }
 
+TEST_F(Redrawing, APictureWiderThanTheScreenIsKeptAsFarAsItShowsUntilItMoves) {
+    // Four stripes of 200 pixels, too large to share a page, a pixel of the picture for a pixel of the screen: the
+    // screen shows the last half of the second stripe and the first of the third, and not the top and bottom rows.
+    constexpr Color YELLOW{1, 1, 0}, STRIPES[] = {RED, GREEN, WHITE, YELLOW};
+    Bitmap pixels(800, 140);
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            pixels.Row(y)[x] = Pixel::From(STRIPES[x / 200]);
+    auto wide = Show(Stored(pixels), {}, 80);
+    const int uploaded = Display::Draw().uploadedPixels;
+    EXPECT_GE(uploaded, 200 * 100);
+    EXPECT_LE(uploaded, 210 * 110);
+    EXPECT_TRUE(Shows({{{-9.5f, 0}, GREEN}, {{-0.5f, 0}, GREEN}, {{0.5f, 0}, WHITE}, {{9.5f, 0}, WHITE}}));
+
+    // Moved, it shows what was left out: it is made again whole, and then kept so.
+    wide->SetPosition({20, 0});
+    EXPECT_EQ(Display::Draw().uploadedPixels, 800 * 140);
+    EXPECT_TRUE(Shows({{{-9.5f, 0}, RED}, {{9.5f, 0}, GREEN}}));
+    wide->SetPosition({-20, 0});
+    EXPECT_EQ(Display::Draw().uploadedPixels, 0);
+    EXPECT_TRUE(Shows({{{-9.5f, 0}, WHITE}, {{9.5f, 0}, YELLOW}}));
+}
+
 TEST_F(Redrawing, ALargePictureNotShownForAWhileIsMadeAgainWhenItComesBack) {
     // More than the device keeps idle, but less than it keeps in all.
     constexpr int SIDE = 1100;
