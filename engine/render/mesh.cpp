@@ -59,6 +59,13 @@ Vec4 PlaneOf(Vec3 a, Vec3 b, Vec3 c) {
     return {normal, Vec3::Dot(normal, a)};
 }
 
+/// Whether two corners of a face lie at one point: the device places them alike, so the face fills no pixel, however
+/// it is seen.
+bool FillsNothing(Vec3 a, Vec3 b, Vec3 c) {
+    return (a.x == b.x && a.y == b.y && a.z == b.z) || (b.x == c.x && b.y == c.y && b.z == c.z) ||
+           (c.x == a.x && c.y == a.y && c.z == a.z);
+}
+
 /// Whether `eye`, in the face's space (see DrawList::Viewpoint), sees its front: it lies in front of its plane. A
 /// part kept and one drawn anew decide alike, to the bit.
 bool SeesFront(const Vec4& plane, const Vec4& eye) {
@@ -1338,7 +1345,8 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     } const release{taken};
     for (size_t first = 0; first < triangles.size(); first += 3) {
         const int* corners = &triangles[first];
-        if (anyHidden && hiddenFaces[first / 3])
+        if ((anyHidden && hiddenFaces[first / 3]) ||
+            FillsNothing(positions[corners[0]], positions[corners[1]], positions[corners[2]]))
             continue;
         if (eye) {
             const Vec4 plane = PlaneOf(positions[corners[0]], positions[corners[1]], positions[corners[2]]);
@@ -1405,7 +1413,8 @@ struct KeptShape {
     /// its own, so that many faces are looked at together.
     std::vector<float> planes[4];
     size_t faces = 0;
-    Bounds bounds; ///< Round the shape.
+    std::vector<uint32_t> empty; ///< The faces that fill no pixel (see FillsNothing), never sent.
+    Bounds bounds;               ///< Round the shape.
 
     /// Whether it is of those triangles of that mesh, whose vertex lists are as they were (`version`).
     bool Of(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, bool litNow) const {
@@ -1457,9 +1466,12 @@ struct KeptShape {
             numbers.clear();
             numbers.reserve(faces);
         }
+        empty.clear();
         for (size_t first = 0; first + 2 < indices.size(); first += 3) {
             const Vec3 a = taken[size_t(indices[first])].position, b = taken[size_t(indices[first + 1])].position,
                        c = taken[size_t(indices[first + 2])].position;
+            if (FillsNothing(a, b, c))
+                empty.push_back(uint32_t(first / 3));
             const Vec4 plane = PlaneOf(a, b, c);
             planes[0].push_back(plane.x);
             planes[1].push_back(plane.y);
@@ -1471,6 +1483,7 @@ struct KeptShape {
         for (const Vertex& vertex : taken)
             positions.push_back(vertex.position);
         bounds = BoundsOf(positions.data(), indices);
+        empty.shrink_to_fit();
         made = true;
     }
 };
@@ -1722,6 +1735,8 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     } else {
         std::fill(shows, shows + faces, uint8_t(1));
     }
+    for (const uint32_t face : kept->shape->empty)
+        shows[face] = 0;
     if (anyHidden)
         for (size_t face = 0; face < faces; ++face)
             shows[face] &= uint8_t(!hiddenFaces[face]);

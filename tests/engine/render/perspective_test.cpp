@@ -509,6 +509,34 @@ TEST_F(Perspective, WhatIsLeftOutBeforeTheDeviceWouldNotHaveShown) {
     EXPECT_EQ(At(Display::Capture(), {0, 0, 0}), Pixel::From(GREEN));
 }
 
+TEST_F(Perspective, AFaceWithTwoCornersAtOnePointIsNeverSent) {
+    // A panel with two faces more, each naming a vertex of its own that lies where one of the panel's corners lies, as
+    // the pole of a round shape whose vertices are not shared has them: they fill no pixel however they are culled,
+    // drawn anew or from what is kept.
+    auto mesh = Mesh::Quad({2, 2});
+    mesh->vertices.Add(mesh->vertices[0]);
+    mesh->vertices.Add(mesh->vertices[1]);
+    mesh->normals.Add(Vec3::BACK);
+    mesh->normals.Add(Vec3::BACK);
+    mesh->uvs.Add({0, 0});
+    mesh->uvs.Add({0, 1});
+    // Each along a diagonal of the panel, whose box holds the middles of many pixels.
+    mesh->triangles.AddAll(List<int>{0, 4, 2, 1, 5, 3});
+    auto paint = Material::Create({}, RED);
+    paint->solid = true;
+    auto panel = SceneObject::Create("panel")->Add<MeshRenderer>();
+    panel->mesh = mesh;
+    panel->materials = {paint};
+    panel->SetPosition({0, 0, 0});
+    for (const FaceCull cull : {FaceCull::None, FaceCull::Back, FaceCull::Front}) {
+        paint->cull = cull;
+        const int shown = cull == FaceCull::Front ? 0 : 2;
+        for (const char* drawing : {"anew", "again", "from what is kept"})
+            EXPECT_EQ(TrianglesSentAnew(), shown) << drawing << " culling " << int(cull);
+        EXPECT_EQ(At(Display::Capture(), {0, 0, 0}), cull == FaceCull::Front ? Pixel::From(BLUE) : Pixel::From(RED));
+    }
+}
+
 TEST_F(Perspective, EachSectionIsDrawnAtTheCoarsestLevelThatItsSizeOnTheScreenHides) {
     // Two squares in one sub-mesh, each a section drawn in red by the mesh itself, in green at its first coarser level
     // and in white at its second; the left one lies further from itself at each, so it gives way nearer. A plate
