@@ -1030,8 +1030,9 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     float* depthOf = m_depthOf.data();
     const uint32_t placing = m_placing;
     // The device fills the pixels whose middles a triangle covers, so one whose bounds hold no pixel's middle fills
-    // none: a far model's small triangles. A corner behind the eye (NaN here), or a margin for the device's rounding,
-    // keeps it. These are the tests of MissesEveryPixel, and of NoteHiding for a triangle too small to hide a cell.
+    // none: a far model's small triangles, and those that lie wholly beyond an edge of the view, where nothing is
+    // written. A corner behind the eye (NaN here), or a margin for the device's rounding, keeps it. These are the tests
+    // of MissesEveryPixel with the view's edges, and of NoteHiding for a triangle too small to hide a cell.
     constexpr float MARGIN = 1.0f / 64, HIDING_MARGIN = 0.5f;
     const float halfWidth = 0.5f * float(m_plan.surface.width), halfHeight = 0.5f * float(m_plan.surface.height);
     const auto misses = [](float lowest, float highest) {
@@ -1071,6 +1072,9 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     // for all the triangles round it.
     const bool eachHidden = paint.eachHidden && m_anyHiding && !m_writing && piece.state.depth != DepthUse::None;
     const PixelRect viewport = m_clips.front();
+    // The middles of the view's pixels, from the first to the last, with the same margin.
+    const float firstX = float(viewport.x) + 0.5f - MARGIN, lastX = float(viewport.Right()) - 0.5f + MARGIN;
+    const float firstY = float(viewport.y) + 0.5f - MARGIN, lastY = float(viewport.Top()) - 0.5f + MARGIN;
     const auto depthOfVertex = [&](const Vec4& clip, Vec2 at) __attribute__((always_inline)) {
         const float depth = clip.z / clip.w, x = (at.x + 1) * halfWidth, y = (at.y + 1) * halfHeight;
         if (!(x >= float(viewport.x) && x < float(viewport.Right()) && y >= float(viewport.y) &&
@@ -1115,7 +1119,8 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
             // On the screen in pixels, as the device places them.
             const float fromX = (lowX + 1) * halfWidth, toX = (highX + 1) * halfWidth;
             const float fromY = (lowY + 1) * halfHeight, toY = (highY + 1) * halfHeight;
-            if (!behind && (misses(fromX, toX) || misses(fromY, toY)))
+            if (!behind && (misses(fromX, toX) || misses(fromY, toY) || toX < firstX || fromX > lastX || toY < firstY ||
+                            fromY > lastY))
                 continue;
             if constexpr (testEach)
                 if (!behind) {

@@ -509,6 +509,47 @@ TEST_F(Perspective, WhatIsLeftOutBeforeTheDeviceWouldNotHaveShown) {
     EXPECT_EQ(At(Display::Capture(), {0, 0, 0}), Pixel::From(GREEN));
 }
 
+TEST_F(Perspective, WhatLiesWhollyBeyondAnEdgeOfTheViewIsNotSent) {
+    // A long strip of squares that reaches far beyond both sides of the view, and the same strip cut to the squares
+    // that reach to within a square of the view: each sends the same triangles, drawn anew and from what is kept, and
+    // shows the same picture.
+    const float left = camera->ViewportToWorld({0, 0.5f, 10}).x, right = camera->ViewportToWorld({1, 0.5f, 10}).x;
+    ASSERT_LT(right - left, 30);
+    const auto strip = [](float from, float to) {
+        auto mesh = Make<Mesh>();
+        for (float x = -40; x < 40; x += 1) {
+            if (x + 1 < from || x > to)
+                continue;
+            const int first = mesh->vertices.Count();
+            for (const Vec3 corner : {Vec3{x, -1, 0}, Vec3{x, 1, 0}, Vec3{x + 1, 1, 0}, Vec3{x + 1, -1, 0}}) {
+                mesh->vertices.Add(corner);
+                mesh->normals.Add(Vec3::BACK);
+            }
+            mesh->triangles.AddAll(List<int>{first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        return mesh;
+    };
+    auto paint = Lit(RED);
+    paint->cull = FaceCull::Back;
+    auto shown = SceneObject::Create("strip")->Add<MeshRenderer>();
+    shown->materials = {paint};
+    const auto drawn = [&](const Ref<Mesh>& mesh, std::vector<int>& sent) {
+        shown->mesh = mesh;
+        for (int drawing = 0; drawing < 3; ++drawing)
+            sent.push_back(TrianglesSentAnew());
+        return Display::Capture();
+    };
+    std::vector<int> whole, cut;
+    const Bitmap all = drawn(strip(-40, 40), whole);
+    const Ref<Mesh> nearer = strip(left - 1, right + 1);
+    const Bitmap near = drawn(nearer, cut);
+    EXPECT_EQ(whole, cut);
+    // Nor are the squares beyond the edges that the cut strip keeps.
+    EXPECT_LT(cut[0], nearer->triangles.Count() / 3);
+    EXPECT_EQ(Difference(all, near), 0);
+    EXPECT_EQ(At(all, {0, 0, 0}), Tone(RED, 1));
+}
+
 TEST_F(Perspective, AFaceWithTwoCornersAtOnePointIsNeverSent) {
     // A panel with two faces more, each naming a vertex of its own that lies where one of the panel's corners lies, as
     // the pole of a round shape whose vertices are not shared has them: they fill no pixel however they are culled,
