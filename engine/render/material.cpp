@@ -210,8 +210,8 @@ void Material::DrawKept(DrawList& out, const std::shared_ptr<const std::vector<V
     const bool plain = std::ranges::none_of(
         drawn, [](const CoatDraw& coat) { return coat.paint.texture || coat.paint.alphaMap || coat.dissolve; });
     if (!plain) {
-        // A dissolve takes its heights from the vertices drawn, so they are first gathered; lit ones are cut into
-        // their tones, each coat then drawn over the same cut.
+        // The vertices drawn are first gathered: a dissolve takes its heights from them where none are given, and lit
+        // ones are cut into their tones, each coat then drawn over the same cut.
         std::vector<int> renumbered(vertices.size(), -1);
         std::vector<Vertex> gathered;
         std::vector<float> facing;
