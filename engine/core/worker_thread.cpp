@@ -1,5 +1,8 @@
 #include "engine/core/worker_thread.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Quorbel {
 
 std::uint64_t WorkerThread::Add(std::function<void()> job) {
@@ -8,6 +11,10 @@ std::uint64_t WorkerThread::Add(std::function<void()> job) {
         const std::lock_guard lock(m_mutex);
         m_queue.push_back(std::move(job));
         m_queued = true;
+        if (m_outSince) {
+            const auto out = std::chrono::steady_clock::now() - *std::exchange(m_outSince, std::nullopt);
+            m_lately = std::max(out, m_lately * 3 / 4);
+        }
         number = m_added++;
         if (!m_thread.joinable())
             m_thread = std::thread([this] { Work(); });
@@ -50,7 +57,9 @@ void WorkerThread::Stop() {
 void WorkerThread::Work() {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        if (m_queue.empty() && !m_stopping && m_looking.count() > 0) {
+        const bool asked = std::exchange(m_lookAfter, false);
+        if (m_queue.empty() && !m_stopping && m_looking.count() > 0 &&
+            (m_looks == Looks::Always || (asked && m_lately < m_looking))) {
             lock.unlock();
             const auto end = std::chrono::steady_clock::now() + m_looking;
             while (!m_queued.load(std::memory_order_relaxed) && std::chrono::steady_clock::now() < end) {
@@ -71,6 +80,8 @@ void WorkerThread::Work() {
         job = nullptr;
         lock.lock();
         ++m_ended;
+        if (m_looks == Looks::WhereAsked && m_queue.empty())
+            m_outSince = std::chrono::steady_clock::now();
         m_changed.notify_all();
     }
 }

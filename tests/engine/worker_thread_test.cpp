@@ -5,6 +5,7 @@
 #include <atomic>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace Quorbel {
@@ -94,19 +95,35 @@ TEST(WorkerThread, TellsAndWaitsForTheEndOfEachJobAndStartsAgainAfterStopping) {
 }
 
 TEST(WorkerThread, OneThatLooksForItsNextJobDoesEachInOrderWhetherItComesWhileItLooksOrAfterItSleeps) {
-    std::string done;
-    {
-        WorkerThread worker(WorkerThread::AtStop::Finish, 20ms);
-        worker.Wait(worker.Add([&] { done += "0"; }));
-        // While it looks, and once it has gone to sleep.
-        worker.Add([&] { done += "1"; });
-        std::this_thread::sleep_for(5ms);
-        worker.Wait(worker.Add([&] { done += "2"; }));
-        std::this_thread::sleep_for(60ms);
-        worker.Add([&] { done += "3"; });
-        worker.Add([&] { done += "4"; });
+    // Each job asks to look after it: one that looks only where asked and where its jobs came soon lately looks after
+    // the first few here, sleeps once they come far apart, and looks again once they come back to back.
+    for (const WorkerThread::Looks looks : {WorkerThread::Looks::Always, WorkerThread::Looks::WhereAsked}) {
+        std::string done;
+        {
+            WorkerThread worker(WorkerThread::AtStop::Finish, 20ms, looks);
+            const auto add = [&](char job) {
+                return worker.Add([&, job] {
+                    done += job;
+                    worker.LookAfterThis();
+                });
+            };
+            worker.Wait(add('0'));
+            // While it looks, and once it has gone to sleep.
+            add('1');
+            std::this_thread::sleep_for(5ms);
+            worker.Wait(add('2'));
+            std::this_thread::sleep_for(60ms);
+            add('3');
+            add('4');
+            for (const char job : std::string_view("56789")) {
+                std::this_thread::sleep_for(1ms);
+                worker.Wait(add(job));
+            }
+            std::this_thread::sleep_for(60ms);
+            add('a');
+        }
+        EXPECT_EQ(done, "0123456789a");
     }
-    EXPECT_EQ(done, "01234");
 }
 
 }

@@ -687,6 +687,13 @@ struct GraphicsDevice::Gl {
     /// Whether the frames are drawn one at a time, as over a game's ending: then by one thread, where speed matters
     /// least, and without the second context's memory.
     bool oneAtATime = false;
+    /// Whether the last frame of the screen is set up while the one before it is filled, as one in perspective is
+    /// where frames are not drawn one at a time. Then the filling threads hold every core as the device's jobs for the
+    /// next come: a device's thread that slept would wait for a core once woken, most of a frame where the set-up is
+    /// shorter than the planning of the next. So after the hand-over of such a frame, and once it is sent, the thread
+    /// looks for its next job on its core first, where they have come back to back lately; where they come far apart,
+    /// as in a loop that waits for the clock, it sleeps at once.
+    bool inFlight = false;
     Threads threads = Threads::AsReady; ///< As asked when it was prepared.
     /// The real time between hand-overs of the screen, and the processor time of the device's set-up of a large frame
     /// (of both parts where it was drawn in two), each averaged over the last few, in seconds: a second thread is worth
@@ -1040,7 +1047,8 @@ void GraphicsDevice::Post(std::function<void()> job) {
     });
 }
 
-GraphicsDevice::GraphicsDevice(Window& window) : m_window(window) {
+GraphicsDevice::GraphicsDevice(Window& window)
+    : m_window(window), m_thread(WorkerThread::AtStop::Finish, LOOKING, WorkerThread::Looks::WhereAsked) {
     Run([this] {
         m_threadId = std::this_thread::get_id();
 #ifdef __GLIBC__
@@ -1109,6 +1117,9 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
         // A look for it would go on until the next is offered, or for all of its time.
         if (gl.left && !gl.splitWorthy)
             gl.left->Decline(gl.screenFrames);
+        gl.inFlight = !plan.views.empty() && !oneAtATime;
+        if (gl.inFlight)
+            m_thread.LookAfterThis();
     });
     Post([this] { m_gl->Submit(); });
 }
@@ -1172,6 +1183,8 @@ void GraphicsDevice::Send(bool show) {
             m_gl->CopyScreenToWindow();
             m_window.Present();
         }
+        if (m_gl->inFlight)
+            m_thread.LookAfterThis();
     });
 }
 

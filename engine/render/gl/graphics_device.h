@@ -56,7 +56,7 @@ private:
 
     Window& m_window;
     /// The device's thread, which makes every call of the driver.
-    WorkerThread m_thread{WorkerThread::AtStop::Finish};
+    WorkerThread m_thread;
     std::thread::id m_threadId;
     std::uint64_t m_lastJob = 0;
     /// What a job handed over with Post threw, read once a later one has run.
