@@ -1,4 +1,5 @@
 #include "engine/core/helper_threads.h"
+#include "tests/support/held_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -45,21 +46,7 @@ TEST(HelperThreads, AProcessForkedAfterTheyStartedDoesTheWorkWithoutThem) {
 TEST(HelperThreads, AJobNoThreadHasBegunIsTakenBackAndNeverRuns) {
     if (HelperThreads::Count() == 0)
         GTEST_SKIP() << "no helper threads on a machine of so few cores";
-    std::atomic<bool> release = false, gaveUp = false;
-    std::atomic<int> holding = 0;
-    HelperThreads::Started busy;
-    HelperThreads::Start(
-        [&] {
-            ++holding;
-            // Bounded, so that a wait for the job behind it ends the test rather than hangs it.
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (!release && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            gaveUp = !release;
-        },
-        busy);
-    while (holding < HelperThreads::Count())
-        std::this_thread::yield();
+    HeldHelpers held;
 
     std::atomic<int> ran = 0;
     HelperThreads::Started behind;
@@ -67,11 +54,10 @@ TEST(HelperThreads, AJobNoThreadHasBegunIsTakenBackAndNeverRuns) {
     EXPECT_EQ(behind.size(), size_t(HelperThreads::Count()));
     HelperThreads::Withdraw(behind);
     EXPECT_TRUE(behind.empty());
-    EXPECT_FALSE(gaveUp) << "it waited for the threads to be free";
+    EXPECT_FALSE(held.RanOut()) << "it waited for the threads to be free";
 
     // Taking back the job that a thread is at waits for it to end.
-    release = true;
-    HelperThreads::Withdraw(busy);
+    held.LetGo();
     HelperThreads::Started after;
     HelperThreads::Start([&] { ran += 10; }, after);
     HelperThreads::Wait(after);

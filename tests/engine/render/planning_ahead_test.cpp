@@ -3,6 +3,7 @@
 #include "engine/core/helper_threads.h"
 #include "engine/render/plan/plan.h"
 #include "engine/render/plan/stage.h"
+#include "tests/support/held_helpers.h"
 
 #include <chrono>
 #include <cstring>
@@ -217,25 +218,10 @@ TEST_F(PlanningAhead, APictureIsPlannedWithoutWaitingForHelpersThatHaveNotBegun)
     };
     const std::vector<Shown> inOrder = plans(false);
 
-    std::atomic<bool> release = false, gaveUp = false;
-    std::atomic<int> holding = 0;
-    HelperThreads::Started busy;
-    HelperThreads::Start(
-        [&] {
-            ++holding;
-            // Bounded, so that a wait for the helpers ends the test rather than hangs it.
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (!release && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            gaveUp = !release;
-        },
-        busy);
-    while (holding < HelperThreads::Count())
-        std::this_thread::yield();
+    HeldHelpers helpers;
     const std::vector<Shown> held = plans(true);
-    EXPECT_FALSE(gaveUp) << "the planning waited for the helpers";
-    release = true;
-    HelperThreads::Wait(busy);
+    EXPECT_FALSE(helpers.RanOut()) << "the planning waited for the helpers";
+    helpers.LetGo();
     ASSERT_EQ(held.size(), inOrder.size());
     for (size_t at = 0; at < held.size(); ++at)
         EXPECT_TRUE(held[at] == inOrder[at]) << "picture " << at;
