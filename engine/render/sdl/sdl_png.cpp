@@ -1,3 +1,4 @@
+#include "engine/render/picture_library.h"
 #include "engine/render/png.h"
 
 #include "engine/core/late_library.h"
@@ -104,6 +105,10 @@ std::optional<PixelView> PixelView::Decode(const Blob& blob) {
         return std::nullopt;
     return PixelView{surface->w, surface->h, reinterpret_cast<const Pixel*>(FileRow(*surface, 0)), -surface->pitch / 4,
                      std::move(surface)};
+}
+
+void LoadPictureLibrary() {
+    Codecs();
 }
 
 std::optional<Bitmap> DecodeImage(const Blob& bytes) {

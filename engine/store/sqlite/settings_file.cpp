@@ -205,6 +205,10 @@ void WriteAll(const std::string& path, const StoreChanges& changes) {
 
 }
 
+void LoadFileLibrary() {
+    Loaded();
+}
+
 StoredValues Load(const std::string& path) {
     try {
         if (Files::IsFile(path))

@@ -25,6 +25,9 @@ namespace SettingsFile {
 StoredValues Load(const std::string& path);
 /// Applies all the changes or, giving false, none.
 bool Apply(const std::string& path, const StoreChanges& changes);
+/// Loads the library of the files now, where it is not loaded yet, so that the first read or write waits for none.
+/// Throws Error, in plain words, when it can't; the first use then tells it.
+void LoadFileLibrary();
 
 }
 
