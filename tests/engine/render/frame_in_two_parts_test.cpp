@@ -267,7 +267,7 @@ TEST_F(FrameInTwoParts, FramesThatComeBackToBackMakeNoSecondContextWhereTheSetUp
     Screen::Resize(640, 320);
     // Drawn as fast as they can be, frames come sooner than the loop asks for them, and the set-up of each, a few
     // milliseconds, is much of their own time; but a small share of a frame of the loop.
-    Show(Sheet({-9, -4}, {18, 8}, 200, 133, 2), Lit(WHITE), SceneObject::Create("scene"));
+    Show(Sheet({-9, -4}, {18, 8}, 100, 67, 2), Lit(WHITE), SceneObject::Create("scene"));
     for (int frame = 0; frame < 60; ++frame) {
         Display::Invalidate();
         Display::Draw();
