@@ -299,6 +299,23 @@ struct Simulation3D::World {
     }
 };
 
+namespace {
+
+/// Lets go of each entry of `entries` that this step did not list, by `forget`, and drops it.
+template <typename Entries, typename Forget>
+void DropUnlisted(Entries& entries, const std::map<uint64_t, bool>& listed, const Forget& forget) {
+    for (auto entry = entries.begin(); entry != entries.end();) {
+        if (listed.contains(entry->first)) {
+            ++entry;
+            continue;
+        }
+        forget(entry->second);
+        entry = entries.erase(entry);
+    }
+}
+
+}
+
 Simulation3D::Simulation3D() : m_world(std::make_unique<World>()) {}
 
 Simulation3D::~Simulation3D() = default;
@@ -316,17 +333,12 @@ void Simulation3D::Step(const std::vector<Fixed>& fixed, std::vector<Body>& bodi
         w.Place(described, disturbed);
         listed[described.surface.id] = true;
     }
-    for (auto entry = w.fixed.begin(); entry != w.fixed.end();) {
-        if (listed.contains(entry->first)) {
-            ++entry;
-            continue;
-        }
+    DropUnlisted(w.fixed, listed, [&](auto& gone) {
         btVector3 low, high;
-        entry->second.object->getCollisionShape()->getAabb(entry->second.object->getWorldTransform(), low, high);
+        gone.object->getCollisionShape()->getAabb(gone.object->getWorldTransform(), low, high);
         disturbed.emplace_back(low, high);
-        w.world.removeCollisionObject(entry->second.object.get());
-        entry = w.fixed.erase(entry);
-    }
+        w.world.removeCollisionObject(gone.object.get());
+    });
 
     listed.clear();
     for (const Body& described : bodies) {
@@ -345,14 +357,7 @@ void Simulation3D::Step(const std::vector<Fixed>& fixed, std::vector<Body>& bodi
         }
         SetSurface(*entry.body, described.parts.front().surface);
     }
-    for (auto entry = w.bodies.begin(); entry != w.bodies.end();) {
-        if (listed.contains(entry->first)) {
-            ++entry;
-            continue;
-        }
-        w.Remove(entry->second);
-        entry = w.bodies.erase(entry);
-    }
+    DropUnlisted(w.bodies, listed, [&](auto& gone) { w.Remove(gone); });
 
     listed.clear();
     for (const Hinge& described : hinges)
@@ -360,14 +365,7 @@ void Simulation3D::Step(const std::vector<Fixed>& fixed, std::vector<Body>& bodi
             listed[described.id] = true;
             w.Hold(w.hinges[described.id], described);
         }
-    for (auto entry = w.hinges.begin(); entry != w.hinges.end();) {
-        if (listed.contains(entry->first)) {
-            ++entry;
-            continue;
-        }
-        w.Forget(entry->second);
-        entry = w.hinges.erase(entry);
-    }
+    DropUnlisted(w.hinges, listed, [&](auto& gone) { w.Forget(gone); });
 
     // Nothing wakes a body when what it rests on moves, but this.
     for (auto& [id, entry] : w.bodies) {
