@@ -28,6 +28,8 @@ constexpr float GERM_SIZE = 0.066f, GERM_TRIGGER = 0.026f;
 constexpr float BRUSH_REACH = 0.024f;
 
 constexpr Ink SHIRT = 0x45b8a0, HAIR = 0x6b4226;
+/// How far behind the opening's toddler its wall stands: past the back of its head, which comes nearer at the end.
+constexpr float WALL_BEHIND = 6;
 
 Model Toothbrush() {
     const Ink handle = 0x4f94f0, grip = 0xff8fb3;
@@ -125,7 +127,9 @@ Motion Greeting() {
 /// What the opening shows, at any size: the toddler says hello with a laugh and shows its teeth, and a toothbrush
 /// pops up beside it.
 void GreetingStage(Node stage) {
-    stage.Backdrop(Theme::Bathroom);
+    // The wall stands behind the toddler: at its depth, it would hide the half of the outlines that lies behind the
+    // middle of the head, and leave a broken line around the hair.
+    stage.Child("wall").Depth(WALL_BEHIND).Backdrop(Theme::Bathroom);
     stage.Child("key").KeyLight(LIGHT);
     const Node child = stage.Child("toddler")
                            .RiggedChild({.hair = HAIR}, 10.5f)

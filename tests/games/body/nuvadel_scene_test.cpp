@@ -60,6 +60,38 @@ TEST(NuvadelScene, TheOpeningPlaysTheClipOfTheScreensShapeAndItMoves) {
     }
 }
 
+TEST(NuvadelScene, TheOpeningsToddlerIsOutlinedWholeAgainstItsWall) {
+    Play play("entry:TeethQVX", {.width = 1280, .height = 720});
+    const Ref<GameIntroManager> intro = play.The<GameIntroManager>();
+    ASSERT_TRUE(play.WaitUntil([&] { return intro->videoPlayer->IsPlaying(); }, 5));
+    play.Wait(0.8f);
+    const Bitmap picture = intro->videoPlayer->Texture()->Pixels();
+    const auto lightness = [&](int x, int y) {
+        const Color color = picture.At(x, y).ToColor();
+        return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+    };
+    // The pale blue tiles, and nothing of the toddler: its skin is warm, its hair dark.
+    const auto wall = [&](int x, int y) {
+        const Color color = picture.At(x, y).ToColor();
+        return lightness(x, y) > 0.75f && color.b >= color.r;
+    };
+    // Coming in from the wall on the right of the head, where the first thing met is dark, it is the outline of the
+    // hair with the hair right behind it: not a thin line apart from the hair, with the wall showing between. The rows
+    // are those of the side of the head, from the ear up to below the tuft on top.
+    int edges = 0;
+    for (int y = picture.height / 2; y < picture.height * 4 / 5; ++y) {
+        int x = picture.width * 7 / 10;
+        while (x > picture.width / 2 && wall(x, y))
+            --x;
+        if (x <= picture.width / 2 || lightness(x, y) >= 0.35f)
+            continue;
+        ++edges;
+        for (int inside = 1; inside <= 3; ++inside)
+            EXPECT_LT(lightness(x - inside, y), 0.35f) << "a broken outline at " << x << ", " << y;
+    }
+    EXPECT_GT(edges, 40) << "the hair is not where the wall meets it";
+}
+
 TEST(NuvadelScene, TheBrushStaysUnderTheFingerOnEveryScreen) {
     for (const Size size : SIZES) {
         SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
