@@ -26,6 +26,9 @@ constexpr float TAIL_LEAN = -12;
 constexpr Vec3 DOCTOR_EYE{1.3f, 1.45f, -3.4f}, LEG_LOOK{0.45f, 0.8f, -0.45f}, TAIL_LOOK{1.0f, 0.85f, 0.25f};
 /// Zoomed in, a view still holds the cat's ears.
 constexpr float CLOSE_VIEW = 64, WIDE_VIEW = 72;
+/// The room's wall and floor, from side to side: the doctor's view, turned toward the leg and wide open, still ends
+/// on the wall on a screen of 21 by 9.
+constexpr float ROOM_WIDTH = 60;
 /// Where the tools wait between the camera and the cat.
 constexpr Vec3 WASHER_AT{1.24f, 0.82f, -2.2f}, TUBE_AT{1.23f, 0.9f, -2.18f};
 constexpr Vec3 BANDAGE_AT[] = {{1.4f, 0.94f, -2.12f}, {1.17f, 0.64f, -2.28f}};
@@ -222,12 +225,13 @@ Model PottedPlant() {
 
 void AddRoom(const Node& stage) {
     const Node floor =
-        stage.Child("floor").Model3D(Model::RoundedBox({30, 0.4f, 14}, 0xbfe6d8, "floor", 0.1f), Inks::NONE);
+        stage.Child("floor").Model3D(Model::RoundedBox({ROOM_WIDTH, 0.4f, 14}, 0xbfe6d8, "floor", 0.1f), Inks::NONE);
     Place(floor, {0, -0.2f, 2});
-    const Node wall = stage.Child("wall").Model3D(Model::RoundedBox({30, 9, 0.4f}, 0xfff1dc, "wall", 0.1f), Inks::NONE);
+    const Node wall =
+        stage.Child("wall").Model3D(Model::RoundedBox({ROOM_WIDTH, 9, 0.4f}, 0xfff1dc, "wall", 0.1f), Inks::NONE);
     Place(wall, {0, 4.3f, 3.2f});
-    const Node stripe =
-        stage.Child("stripe").Model3D(Model::RoundedBox({30, 0.9f, 0.1f}, 0x9ad3c0, "stripe", 0.05f), Inks::NONE);
+    const Node stripe = stage.Child("stripe").Model3D(
+        Model::RoundedBox({ROOM_WIDTH, 0.9f, 0.1f}, 0x9ad3c0, "stripe", 0.05f), Inks::NONE);
     Place(stripe, {0, 0.6f, 2.95f});
     const Node cushion = stage.Child("cushion").Model3D(
         Model::Cylinder(2.6f, 0.22f, 0x7fb2ff, "cushion").With(Model::Torus(2.7f, 0.34f, 0x5c94f0, "rim")));

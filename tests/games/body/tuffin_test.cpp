@@ -46,6 +46,26 @@ protected:
     Ref<TreatTheTuffinGameManager> game = play.The<TreatTheTuffinGameManager>();
 };
 
+TEST(TuffinRoom, TheDoctorsWideViewEndsOnTheRoomOnTheWidestScreen) {
+    std::set<int> parts;
+    for (std::uint64_t seed = 1; parts.size() < 2 && seed < 12; ++seed) {
+        Play play(GAME, {.seed = seed, .width = 2400, .height = 1080});
+        const Ref<TreatTheTuffinGameManager> game = play.The<TreatTheTuffinGameManager>();
+        ASSERT_TRUE(play.WaitUntil([&] { return game->gameStep == 1; }, 12));
+        if (!parts.insert(game->injuredIndex).second)
+            continue;
+        SCOPED_TRACE(game->injuredStr);
+        // Once the veil of the change of scene has gone, before the tap that zooms in.
+        play.Wait(2);
+        const Bitmap picture = Display::Capture();
+        // The wall is one flat tone from side to side, and the floor another: at both edges, no sky beyond them.
+        for (const int y : {picture.height - 2, 2})
+            for (const int x : {1, picture.width - 2})
+                EXPECT_EQ(picture.At(x, y), picture.At(picture.width * 3 / 4, y)) << x << ", " << y;
+    }
+    EXPECT_EQ(parts.size(), 2u);
+}
+
 TEST_F(Tuffin, TheBagOpensOnlyOnceTheIntroIsOverAndOnlyOnce) {
     play.Wait(1);
     game->MedicalBagTouch();
