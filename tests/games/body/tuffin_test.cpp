@@ -132,6 +132,36 @@ TEST_F(Tuffin, AToolFillsOnlyWhileItMovesOverTheWoundAndKeepsWhatItHadWhenLetGo)
     EXPECT_GE(play.Heard(Names::GAME_GERMDIE), 1);
 }
 
+TEST_F(Tuffin, TheWashSoundStopsAsTheGermsDieComesBackAtTheNextTouchAndEndsWithTheStep) {
+    TapBag();
+    const Ref<TreatTheTuffinGameCommonObjects> washer = Tool(0);
+    ASSERT_TRUE(play.WaitUntil([&] { return Ready(washer); }, 4));
+    const auto washing = [&] {
+        return bool(play.All<SoundSource>().Find([](const Ref<SoundSource>& source) {
+            return source->loop && source->Clip() && source->Clip()->name == Names::GAME_WASH && source->IsPlaying();
+        }));
+    };
+    {
+        ToolHand hand(play, washer);
+        hand.PickUp();
+        EXPECT_TRUE(washing());
+        hand.Aim();
+        hand.Rub([&] { return !washer->Get<TreatTheTuffinGameInjector>()->isGermDead; }, 4);
+        play.Frame();
+        EXPECT_FALSE(washing());
+        hand.Let();
+    }
+    const int started = play.Heard(Names::GAME_WASH);
+    ToolHand hand(play, washer);
+    hand.PickUp();
+    EXPECT_EQ(play.Heard(Names::GAME_WASH), started + 1);
+    EXPECT_TRUE(washing());
+    hand.Aim();
+    hand.Rub([&] { return game->gameStep == 2; }, 4);
+    play.Frame();
+    EXPECT_FALSE(washing());
+}
+
 TEST_F(Tuffin, AToolHeldBeforeItIsReadyStaysPutAndFollowsTheNextTouch) {
     TapBag();
     const Ref<TreatTheTuffinGameCommonObjects> washer = Tool(0);
