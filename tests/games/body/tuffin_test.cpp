@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace Quorbel::Testing {
@@ -160,6 +161,29 @@ TEST_F(Tuffin, TheWashSoundStopsAsTheGermsDieComesBackAtTheNextTouchAndEndsWithT
     hand.Rub([&] { return game->gameStep == 2; }, 4);
     play.Frame();
     EXPECT_FALSE(washing());
+}
+
+TEST_F(Tuffin, TheHealedCatWearsItsHealthyBodyAndSwitchesItsEyelashes) {
+    SkipToBandages();
+    const Ref<SkinnedMeshRenderer> lashes = Scenes::Find("ch_cat_eyelash_Msh")->Get<SkinnedMeshRenderer>();
+    ASSERT_GT(lashes->BlendShapeCount(), 30);
+    std::map<int, float> before;
+    for (const int shape : {25, 26, 29, 30})
+        before[shape] = lashes->GetBlendShapeWeight(shape);
+    game->SetToNextStep();
+    game->SetToNextStep();
+    const Ref<Camera> ending = game->gameCamList[3];
+    ASSERT_TRUE(play.WaitUntil([&] { return ending->Owner()->IsActive(); }, 6));
+    EXPECT_FALSE(game->gameCamList[game->injuredIndex + 1]->Owner()->IsActive());
+    EXPECT_EQ(game->tuffinMat->materials[0], game->tuffinGameData->GetTuffinMaterial(0));
+    EXPECT_TRUE(game->fxParent->Child(game->fxParent->ChildCount() - 1)->IsActive());
+    for (const auto& [shape, weight] : before)
+        EXPECT_EQ(lashes->GetBlendShapeWeight(shape), weight < 10 ? 100 : 0) << shape;
+    play.Frame();
+    EXPECT_EQ(play.Heard(Names::ENDING), 1);
+    EXPECT_EQ(play.Heard(Names::ENDING_MEOW), 0);
+    play.Wait(1.1f);
+    EXPECT_EQ(play.Heard(Names::ENDING_MEOW), 1);
 }
 
 TEST_F(Tuffin, AToolHeldBeforeItIsReadyStaysPutAndFollowsTheNextTouch) {
