@@ -67,6 +67,22 @@ TEST(TuffinRoom, TheDoctorsWideViewEndsOnTheRoomOnTheWidestScreen) {
     EXPECT_EQ(parts.size(), 2u);
 }
 
+TEST_F(Tuffin, TheIntroSoundsComeEachAtItsTimeOnTheTimeline) {
+    const List<SoundTimeLineEvent>& timeline = game->tuffinGameData->GetIntroSoundTimeLine();
+    ASSERT_GE(timeline.Count(), 2);
+    // Timed from the first, which is heard as the intro begins.
+    ASSERT_TRUE(play.WaitUntil([&] { return play.Heard(timeline[0].name) == 1; }, 2));
+    const float first = Time::Now() - timeline[0].time;
+    for (const SoundTimeLineEvent& event : timeline) {
+        if (&event == &timeline[0])
+            continue;
+        play.WaitUntil([&] { return Time::Now() - first >= event.time - 0.1f; }, 10);
+        EXPECT_EQ(play.Heard(event.name), 0) << event.name;
+        play.Wait(0.2f);
+        EXPECT_EQ(play.Heard(event.name), 1) << event.name;
+    }
+}
+
 TEST_F(Tuffin, TheBagOpensOnlyOnceTheIntroIsOverAndOnlyOnce) {
     play.Wait(1);
     game->MedicalBagTouch();
