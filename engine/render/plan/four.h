@@ -42,4 +42,24 @@ inline bool AnyOf(FourTests tests) {
     return (tests[0] | tests[1] | tests[2] | tests[3]) != 0;
 }
 
+/// Two numbers worked on at once, as a point's x and y on the screen.
+using Two = float __attribute__((vector_size(8)));
+using TwoTests = int __attribute__((vector_size(8)));
+
+inline Two Least(Two a, Two b) {
+    return b < a ? b : a;
+}
+
+inline Two Most(Two a, Two b) {
+    return a < b ? b : a;
+}
+
+inline bool AllOf(TwoTests tests) {
+    return (tests[0] & tests[1]) != 0;
+}
+
+inline bool AnyOf(TwoTests tests) {
+    return (tests[0] | tests[1]) != 0;
+}
+
 }

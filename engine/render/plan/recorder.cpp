@@ -1035,16 +1035,18 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     // of MissesEveryPixel with the view's edges, and of NoteHiding for a triangle too small to hide a cell.
     constexpr float MARGIN = 1.0f / 64, HIDING_MARGIN = 0.5f;
     const float halfWidth = 0.5f * float(m_plan.surface.width), halfHeight = 0.5f * float(m_plan.surface.height);
-    const auto misses = [](float lowest, float highest) {
-        const float low = lowest - 0.5f - MARGIN, high = highest - 0.5f + MARGIN;
-        // No pixel's middle, a whole number, lies from low to high. Beyond 2^23 every number is whole.
-        if (!(high - low < 1) || !(std::abs(high) < 8388608.0f))
-            return false;
-        float below = float(int32_t(high));
-        below -= below > high ? 1.0f : 0.0f;
-        return below < low;
+    // Both ways at once, x and y: whether no pixel's middle, a whole number, lies from `lowest` to `highest`. Beyond
+    // 2^23 every number is whole.
+    const auto misses = [](Two lowest, Two highest) __attribute__((always_inline)) {
+        const Two low = lowest - 0.5f - MARGIN, high = highest - 0.5f + MARGIN;
+        const TwoTests near = (high - low < 1.0f) & (high < 8388608.0f) & (high > -8388608.0f);
+        // Only where the number is near enough to turn whole as it is.
+        const Two within = near ? high : Two{0, 0};
+        Two below = __builtin_convertvector(__builtin_convertvector(within, TwoTests), Two);
+        below -= below > within ? Two{1, 1} : Two{0, 0};
+        return AnyOf(near & (below < low));
     };
-    const auto small = [](float low, float high) { return !(high - low >= HIDING_CELL + 2 * HIDING_MARGIN); };
+    const auto large = [](Two low, Two high) { return AllOf(high - low >= HIDING_CELL + 2 * HIDING_MARGIN); };
 
     const auto sameColours = [&](int a, int b) {
         const uint32_t *first = colours + size_t(a) * each, *second = colours + size_t(b) * each;
@@ -1056,7 +1058,8 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     const bool oneColour = kept->OneColour();
     bool flat = true;
     uint8_t anyFacts = 0, everyFacts = 0xff;
-    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    // Of the triangles sent, left and bottom, and right and top.
+    Two lowest{INFINITY, INFINITY}, highest{-INFINITY, -INFINITY};
     m_large.clear();
     // Written apart first, so that the plan grows by the triangles sent alone.
     if (m_sent.size() < indices.size())
@@ -1073,14 +1076,17 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     const bool eachHidden = paint.eachHidden && m_anyHiding && !m_writing && piece.state.depth != DepthUse::None;
     const PixelRect viewport = m_clips.front();
     // The middles of the view's pixels, from the first to the last, with the same margin.
-    const float firstX = float(viewport.x) + 0.5f - MARGIN, lastX = float(viewport.Right()) - 0.5f + MARGIN;
-    const float firstY = float(viewport.y) + 0.5f - MARGIN, lastY = float(viewport.Top()) - 0.5f + MARGIN;
+    const Two firstMiddle{float(viewport.x) + 0.5f - MARGIN, float(viewport.y) + 0.5f - MARGIN};
+    const Two lastMiddle{float(viewport.Right()) - 0.5f + MARGIN, float(viewport.Top()) - 0.5f + MARGIN};
+    const Two half{halfWidth, halfHeight};
     const auto depthOfVertex = [&](const Vec4& clip, Vec2 at) __attribute__((always_inline)) {
         const float depth = clip.z / clip.w, x = (at.x + 1) * halfWidth, y = (at.y + 1) * halfHeight;
         if (!(x >= float(viewport.x) && x < float(viewport.Right()) && y >= float(viewport.y) &&
               y < float(viewport.Top())))
             return depth;
-        const size_t cell = size_t(int(y) / HIDING_CELL * m_hidingColumns + int(x) / HIDING_CELL);
+        // The view lies within the surface, so neither is below 0.
+        const size_t cell =
+            size_t(uint32_t(int(y)) / HIDING_CELL * uint32_t(m_hidingColumns) + uint32_t(int(x)) / HIDING_CELL);
         const bool open = !(m_hiding[cell] < depth - 1e-6f) && (m_partlyCovered.empty() || !m_coveredPixels[cell]);
         return open ? -INFINITY : depth;
     };
@@ -1112,36 +1118,35 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
             place(size_t(a));
             place(size_t(b));
             place(size_t(c));
-            const Vec2 p = onScreen[a], q = onScreen[b], r = onScreen[c];
-            const float lowX = std::min(std::min(p.x, q.x), r.x), highX = std::max(std::max(p.x, q.x), r.x);
-            const float lowY = std::min(std::min(p.y, q.y), r.y), highY = std::max(std::max(p.y, q.y), r.y);
-            const bool behind = !withinDepths && (std::isnan(p.x) || std::isnan(q.x) || std::isnan(r.x));
+            Two p, q, r;
+            std::memcpy(&p, &onScreen[a], sizeof p);
+            std::memcpy(&q, &onScreen[b], sizeof q);
+            std::memcpy(&r, &onScreen[c], sizeof r);
+            const Two low = Least(Least(p, q), r), high = Most(Most(p, q), r);
+            const bool behind = !withinDepths && (std::isnan(p[0]) || std::isnan(q[0]) || std::isnan(r[0]));
             // On the screen in pixels, as the device places them.
-            const float fromX = (lowX + 1) * halfWidth, toX = (highX + 1) * halfWidth;
-            const float fromY = (lowY + 1) * halfHeight, toY = (highY + 1) * halfHeight;
-            if (!behind && (misses(fromX, toX) || misses(fromY, toY) || toX < firstX || fromX > lastX || toY < firstY ||
-                            fromY > lastY))
+            const Two from = (low + 1.0f) * half, to = (high + 1.0f) * half;
+            if (!behind && (misses(from, to) || AnyOf(to < firstMiddle) || AnyOf(from > lastMiddle)))
                 continue;
             if constexpr (testEach)
                 if (!behind) {
                     // The pixels round those whose middles it may cover, as a box is placed.
                     const float nearest = std::min(std::min(depthOf[a], depthOf[b]), depthOf[c]);
                     const auto pixel = [](float at) { return FloorWithin(at, -(1 << 30), 1 << 30); };
-                    const int x0 = pixel(fromX - 1), y0 = pixel(fromY - 1);
+                    const int x0 = pixel(from[0] - 1), y0 = pixel(from[1] - 1);
                     if (nearest > -INFINITY &&
-                        IsHidden(viewport.Intersection({x0, y0, pixel(toX + 2) - x0, pixel(toY + 2) - y0}), nearest))
+                        IsHidden(viewport.Intersection({x0, y0, pixel(to[0] + 2) - x0, pixel(to[1] + 2) - y0}),
+                                 nearest))
                         continue;
                 }
-            if (!behind && !small(fromX, toX) && !small(fromY, toY))
+            if (!behind && large(from, to))
                 m_large.push_back(uint32_t(written - shownFrom));
             if constexpr (!withinDepths) {
                 anyFacts |= facts[a] | facts[b] | facts[c];
                 everyFacts &= facts[a] & facts[b] & facts[c];
             }
-            left = std::min(left, lowX);
-            right = std::max(right, highX);
-            bottom = std::min(bottom, lowY);
-            top = std::max(top, highY);
+            lowest = Least(lowest, low);
+            highest = Most(highest, high);
             if (!oneColour)
                 flat &= sameColours(a, b) && sameColours(b, c);
             written[0] = uint32_t(a);
@@ -1162,7 +1167,7 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
 
     // The pixels that the triangles shown may touch, as of the same handed over.
     BoundsMeasure measure;
-    measure.AddAll(anyFacts, everyFacts, left, bottom, right, top);
+    measure.AddAll(anyFacts, everyFacts, lowest[0], lowest[1], highest[0], highest[1]);
     const PixelRect clip = m_unmasked ? m_clips.front() : m_clips.back(), unclipped = measure.Result(m_plan.surface);
     piece.bounds = unclipped.Intersection(clip);
     if (ApplyMasks(piece.state, piece.bounds).Empty()) {

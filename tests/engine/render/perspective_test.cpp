@@ -979,6 +979,52 @@ TEST_F(Perspective, WhatSolidThingsNearerHideIsNotSent) {
     EXPECT_EQ(TrianglesSentAnew(), wallAlone);
 }
 
+TEST_F(Perspective, WhatOneCameraFindsHiddenIsSeenByTheNextThatSeesNothingBeforeIt) {
+    // The first camera sees a plain wall before a red square of fine triangles; the next, drawn over its picture from
+    // the same place, sees the square and a small panel nearer beside it, which is planned first, but not the wall.
+    auto fine = Make<Mesh>();
+    constexpr int CELLS = 20;
+    for (int row = 0; row <= CELLS; ++row)
+        for (int column = 0; column <= CELLS; ++column) {
+            fine->vertices.Add({-1 + 2.0f * float(column) / CELLS, -1 + 2.0f * float(row) / CELLS, 0});
+            if (row > 0 && column > 0) {
+                const int corner = row * (CELLS + 1) + column;
+                for (int index :
+                     {corner - CELLS - 2, corner - 1, corner, corner - CELLS - 2, corner, corner - CELLS - 1})
+                    fine->triangles.Add(index);
+            }
+        }
+    fine->sections.Add({0, 0, fine->triangles.Count(), {0, 0, 0}, 1.5f});
+    auto red = Material::Create({}, RED);
+    red->solid = true;
+    red->cull = FaceCull::Back;
+    auto square = SceneObject::Create("square")->Add<MeshRenderer>();
+    square->mesh = fine;
+    square->materials = {red};
+    square->SetPosition({0, 0, 10});
+    auto wall = Panel(Material::Create({}, GREEN), {0, 0, 0}, {10, 8});
+    wall->materials[0]->solid = true;
+    wall->Owner()->layer = 1;
+    auto beside = Panel(Material::Create({}, WHITE), {8, 0, 0}, {2, 2});
+    beside->materials[0]->solid = true;
+
+    auto next = SceneObject::Create("next")->Add<Camera>();
+    next->orthographic = false;
+    next->fieldOfView = camera->fieldOfView;
+    next->SetPosition(camera->Owner()->Position());
+    next->Owner()->SetRotation(camera->Owner()->Rotation());
+    next->depth = camera->depth + 1;
+    next->clear = CameraClear::Depth;
+    next->cullingMask = ~(1 << 1);
+    for (int time = 0; time < 3; ++time) {
+        Display::Invalidate();
+        EXPECT_EQ(At(Display::Capture(), {0, 0, 10}), Pixel::From(RED)) << time;
+    }
+    next->SetEnabled(false);
+    Display::Invalidate();
+    EXPECT_EQ(At(Display::Capture(), {0, 0, 10}), Pixel::From(GREEN));
+}
+
 TEST_F(Perspective, EachTriangleOfAHullIsLeftOutWhereWhatIsNearerHidesAllOfItAndNoneThatShows) {
     // A hull's faces, drawn from behind, behind solid walls and out past their edges: each triangle that the walls hide
     // wholly is left out, and the picture is the one drawn with every triangle sent, to the byte, wherever the hull
