@@ -157,6 +157,12 @@ void AddPass(Batches& out, const Plan& plan, PixelRect area, const PlaceTexture&
             pass.batches.push_back({.state = {.scissor = area, .mix = Mix::Replace}, .clear = colour});
             visible.erase(visible.begin());
         }
+    // Plain colours are drawn by a program that reads no texture only in a plan that draws kept vertices, as one in
+    // perspective does. It fills faster than the tinted program over plain white, with the same pixels, but the driver
+    // links it and compiles ways of drawing of its own: a frame in perspective fills its screen anew each time, which
+    // repays that within a frame or two, but flat frames fill little after their first, and the first of a flat start,
+    // as the launcher's, waits for every program that it links.
+    const bool inPerspective = !plan.views.empty();
     std::vector<Group> groups;
     for (const PlacedPiece& placed : visible)
         Join(groups, plan, placed);
@@ -165,8 +171,9 @@ void AddPass(Batches& out, const Plan& plan, PixelRect area, const PlaceTexture&
         for (const PlacedPiece& member : group.members)
             AddTriangles(out, plan, member, keptAt);
         group.batch.indexCount = uint32_t(out.indices.size()) - group.batch.firstIndex;
-        group.batch.untextured = std::ranges::all_of(
-            group.members, [](const PlacedPiece& member) { return !member.piece->texture && !member.piece->alphaMap; });
+        group.batch.untextured = inPerspective && std::ranges::all_of(group.members, [](const PlacedPiece& member) {
+                                     return !member.piece->texture && !member.piece->alphaMap;
+                                 });
         pass.batches.push_back(group.batch);
     }
 }

@@ -34,8 +34,10 @@ struct Batch {
     /// Of the plan's views, for the vertices that the device keeps, which are of plain colours; -1 for vertices in
     /// clip space.
     int view = -1;
-    bool flat = false;       ///< Untextured, each triangle of one colour.
-    bool untextured = false; ///< Of plain colours only, whose texture is plain white.
+    bool flat = false; ///< Untextured, each triangle of one colour.
+    /// Of plain colours only, drawn without reading the texture, which is plain white: the batches of plain colours
+    /// of a plan that draws kept vertices, and the device's own fills.
+    bool untextured = false;
     /// Fills the area with this colour by clearing it, and draws no triangles: a backdrop of one colour under the rest.
     std::optional<Pixel> clear;
     /// Of a clear, where six vertices of its colour over the whole surface begin, if the device has placed them.

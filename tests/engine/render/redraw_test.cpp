@@ -231,6 +231,35 @@ TEST_F(Redrawing, AWindowShowsFromItsFirstDrawingWhatIsDrawnOffScreen) {
     driver ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
 }
 
+TEST_F(Redrawing, PlainColoursShowTheSameInAFrameThatDrawsKeptVerticesAsInAFlatOne) {
+    // Across every value of a channel, translucent and opaque, overlapping in each blend.
+    auto shades = Sketch([](DrawList& out) {
+        float left = -9;
+        for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive, BlendMode::Multiply}) {
+            const Vertex corners[] = {{{left, -4, 0}, {}, {0, 0, 0, 1}},
+                                      {{left, 4, 0}, {}, {1, 0.3f, 0, 0.5f}},
+                                      {{left + 6, 4, 0}, {}, {0.2f, 1, 0.7f, 1}},
+                                      {{left + 6, -4, 0}, {}, {1, 1, 1, 0.1f}}};
+            out.Quads(Paint(nullptr, blend), corners);
+            left += 4.5f;
+        }
+    });
+    const Bitmap flat = Display::Capture();
+
+    // In the corner, clear of the rest.
+    auto kept = std::make_shared<KeptVertices>();
+    kept->Set({{{8, 3, 0}, {}, RED}, {{8, 5, 0}, {}, RED}, {{10, 5, 0}, {}, RED}});
+    auto corner = Sketch([&](DrawList& out) { out.KeptTriangles({}, kept, std::vector{0, 1, 2}); });
+    Display::Invalidate();
+    const Bitmap withKept = Display::Capture();
+    ASSERT_EQ(withKept.At(183, 95), Pixel::From(RED));
+    int differing = 0;
+    for (int y = 0; y < flat.height; ++y)
+        for (int x = 0; x < 170; ++x)
+            differing += flat.At(x, y) != withKept.At(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 /// A plan of a backdrop filling the surface, a solid square over it that writes depth, and then `after`.
 Drawing::Plan BackdropAndSquare(std::function<void(Drawing::Piece&, std::span<Drawing::PlanVertex>)> backdrop,
                                 std::vector<Drawing::PieceState> after) {
@@ -267,7 +296,7 @@ Drawing::Batches BatchesOf(const Drawing::Plan& plan) {
     return Drawing::MakeBatches(plan, {&plan.surface, 1}, place);
 }
 
-TEST(Batches, ABackdropOfOneColourIsClearedToAndPlainColoursReadNoTexture) {
+TEST(Batches, ABackdropOfOneColourIsClearedToRatherThanFilled) {
     using namespace Drawing;
     const auto plain = [](Piece&, std::span<PlanVertex>) {};
     const Batches cleared = BatchesOf(BackdropAndSquare(plain, {}));
@@ -277,7 +306,6 @@ TEST(Batches, ABackdropOfOneColourIsClearedToAndPlainColoursReadNoTexture) {
     EXPECT_EQ(calls[0].clear, (Pixel{10, 20, 30, 255}));
     EXPECT_EQ(calls[0].indexCount, 0u);
     EXPECT_FALSE(calls[1].clear);
-    EXPECT_TRUE(calls[1].untextured);
     EXPECT_EQ(cleared.indices.size(), 6u);
 
     const Texture* picture = Texture::White().Get();
@@ -296,10 +324,30 @@ TEST(Batches, ABackdropOfOneColourIsClearedToAndPlainColoursReadNoTexture) {
     for (const auto& [name, change] : FILLED) {
         const Batches batches = BatchesOf(BackdropAndSquare(change, {}));
         EXPECT_FALSE(batches.passes[0].batches[0].clear) << name;
-        // Drawn, a backdrop without a picture reads none.
-        EXPECT_EQ(batches.passes[0].batches[0].untextured, std::string_view(name) != "a picture") << name;
         EXPECT_EQ(batches.indices.size(), 12u) << name;
     }
+}
+
+TEST(Batches, PlainColoursReadNoTextureOnlyInAFrameThatDrawsKeptVertices) {
+    using namespace Drawing;
+    const Texture* picture = Texture::White().Get();
+    const std::pair<const char*, std::function<void(Piece&, std::span<PlanVertex>)>> BACKDROPS[] = {
+        {"two colours", [](Piece&, std::span<PlanVertex> corners) { corners[2].green = 21; }},
+        {"a picture", [&](Piece& piece, std::span<PlanVertex>) { piece.texture = picture; }},
+        {"an alpha map", [&](Piece& piece, std::span<PlanVertex>) { piece.alphaMap = picture; }},
+    };
+    for (const bool kept : {false, true})
+        for (const auto& [name, change] : BACKDROPS) {
+            Plan plan = BackdropAndSquare(change, {});
+            // Kept vertices are seen through a view; a flat frame has none.
+            if (kept)
+                plan.views.emplace_back();
+            const std::vector<Batch>& calls = BatchesOf(plan).passes.at(0).batches;
+            ASSERT_EQ(calls.size(), 2u) << name;
+            EXPECT_EQ(calls[0].untextured, kept && std::string_view(name) == "two colours") << name << kept;
+            // The square over it is of one plain colour.
+            EXPECT_EQ(calls[1].untextured, kept) << name << kept;
+        }
 }
 
 TEST(Batches, WhatWritesOnlyDepthOrStencilIsLeftOutWhenNothingAfterReadsThem) {
