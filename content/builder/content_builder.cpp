@@ -40,8 +40,11 @@ public:
     Build(std::vector<Job> jobs, const Options& options) : m_jobs(std::move(jobs)), m_options(options) {
         std::ranges::stable_sort(m_jobs, {}, [](const Job& job) { return std::tie(job.label, job.name); });
         m_partsOfLabel[BUILT_IN];
-        for (const Job& job : m_jobs)
+        std::map<std::pair<std::string, std::string>, int> sameNames;
+        for (const Job& job : m_jobs) {
             m_recipesOfLabel[job.label]++;
+            m_places.push_back(sameNames[{job.label, job.name}]++);
+        }
     }
 
     std::vector<std::string> Run() {
@@ -57,15 +60,35 @@ private:
     /// A recipe that has its label to itself writes the archive too; the others hand their parts back.
     bool WritesAlone(const Job& job) const { return job.label != BUILT_IN && m_recipesOfLabel.at(job.label) == 1; }
 
+    std::string RunRecipe(const Job& job) const {
+        return InEngine([&] {
+            std::vector<PackagePart> parts;
+            parts.push_back(PackagePart::Save(job.make()));
+            return WritesAlone(job) ? Publish(job.label, parts) : PartToBytes(parts[0]);
+        });
+    }
+
+    /// What the job gave before from the same code, if its archive is still there; failing that, what it gives now.
+    std::string RunOrReuse(int index) const {
+        const Job& job = m_jobs[index];
+        if (job.code.empty())
+            return RunRecipe(job);
+        bool ran = false;
+        std::string key = Format("{} {} {} {} {}", job.code, WritesAlone(job), m_places[index], job.label, job.name);
+        std::vector<uint8_t> kept = Kit::Cached("recipe-results", key, [&] {
+            ran = true;
+            std::string text = RunRecipe(job);
+            return std::vector<uint8_t>(text.begin(), text.end());
+        });
+        std::string text(kept.begin(), kept.end());
+        if (ran || !WritesAlone(job))
+            return text;
+        CatalogEntry entry = Catalog::Parse(text).entries.at(0);
+        return Sha256OfFile(Files::Join(m_options.contentFolder, entry.Path())) == entry.sha256 ? text : RunRecipe(job);
+    }
+
     void RunRecipes() {
-        auto run = [this](int index) {
-            const Job& job = m_jobs[index];
-            return InEngine([&] {
-                std::vector<PackagePart> parts;
-                parts.push_back(PackagePart::Save(job.make()));
-                return WritesAlone(job) ? Publish(job.label, parts) : PartToBytes(parts[0]);
-            });
-        };
+        auto run = [this](int index) { return RunOrReuse(index); };
         size_t ended = 0;
         RunInProcesses(std::ssize(m_jobs), m_options.workers, run, [&](int index, JobResult result) {
             const Job& job = m_jobs[index];
@@ -158,6 +181,7 @@ private:
     std::vector<Job> m_jobs;
     const Options& m_options;
     std::map<std::string, int> m_recipesOfLabel;
+    std::vector<int> m_places; ///< Of each job among those of its label and name.
     std::map<std::string, std::map<int, std::string>> m_partsOfLabel; ///< Each by its job's place.
     std::map<std::string, std::string> m_entryOfLabel;
     std::vector<std::string> m_failures;

@@ -14,6 +14,9 @@ struct Job {
     std::string label;
     std::string name; ///< For messages, and for the order within a package.
     std::function<std::map<std::string, Ref<Object>>()> make;
+    /// A digest of everything that `make` can run. Where it is given, what the job gave before from the same code is
+    /// taken again instead of running it; where it is empty, the job always runs.
+    std::string code;
 };
 
 struct Options {
@@ -23,9 +26,9 @@ struct Options {
     std::function<void(const std::string&)> onProgress = [](const std::string&) {};
 };
 
-/// Runs each job in a fresh engine in a process of its own, writes the archives that have changed and the catalogue,
-/// and removes the archives that it no longer lists. Returns a line for each failure; after any, the catalogue and the
-/// archives that it lists stay as they were.
+/// Runs each job in a fresh engine in a process of its own, unless its code gave its result before, writes the archives
+/// that have changed and the catalogue, and removes the archives that it no longer lists. Returns a line for each
+/// failure; after any, the catalogue and the archives that it lists stay as they were.
 std::vector<std::string> BuildContent(std::vector<Job> jobs, const Options& options);
 
 }

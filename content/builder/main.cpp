@@ -1,36 +1,42 @@
-// build_content CONTENT_FOLDER BUILTIN_ARCHIVE: runs every recipe that is linked in.
+// build_content CONTENT_FOLDER BUILTIN_ARCHIVE [OBJECT_LIST]: runs every recipe that is linked in. Given the list of
+// the program's objects by family, a recipe whose code is as it was gives what it gave before without running.
 
+#include "content/builder/code_digests.h"
 #include "content/builder/content_builder.h"
 #include "content/kit/pack.h"
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 using namespace Quorbel;
 
 namespace {
 
-Builder::Job JobOf(const Kit::Recipe& recipe) {
+Builder::Job JobOf(const Kit::Recipe& recipe, const Builder::CodeDigests* code) {
     auto make = [&recipe] {
         Kit::Pack pack(recipe.label);
         recipe.build(pack);
         return std::map<std::string, Ref<Object>>(pack.Entries().begin(), pack.Entries().end());
     };
-    return {recipe.label, Format("{} ({})", recipe.label, recipe.file), make};
+    return {recipe.label, Format("{} ({})", recipe.label, recipe.file), make, code ? code->Of(recipe.file) : ""};
 }
 
 }
 
 int main(int count, char** arguments) {
-    if (count != 3) {
-        std::fputs("usage: build_content CONTENT_FOLDER BUILTIN_ARCHIVE\n", stderr);
+    if (count != 3 && count != 4) {
+        std::fputs("usage: build_content CONTENT_FOLDER BUILTIN_ARCHIVE [OBJECT_LIST]\n", stderr);
         return 2;
     }
 
+    std::optional<Builder::CodeDigests> code;
+    if (count == 4 && !Guard([&] { code.emplace(arguments[3]); }))
+        return 1;
     std::vector<Builder::Job> jobs;
     for (const Kit::Recipe& recipe : Kit::Recipe::All())
-        jobs.push_back(JobOf(recipe));
+        jobs.push_back(JobOf(recipe, code ? &*code : nullptr));
 
     Builder::Options options{arguments[1], arguments[2], std::max<int>(std::thread::hardware_concurrency(), 1)};
     options.onProgress = [](const std::string& line) {

@@ -1,3 +1,4 @@
+#include "content/builder/code_digests.h"
 #include "content/builder/content_builder.h"
 #include "engine/packages/package.h"
 #include "engine/scene/scene_object.h"
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace Quorbel::Builder {
 namespace {
@@ -72,6 +74,98 @@ TEST_F(ContentBuilder, NamesWhatFailsAndKeepsTheLastGoodContent) {
         EXPECT_EQ(CatalogText(), catalog);
         EXPECT_TRUE(Files::IsFile(ArchivePath(0)));
     }
+}
+
+/// The jobs' results are kept in a cache of the test's own.
+class ReusingBuilder : public ContentBuilder {
+protected:
+    ReusingBuilder() {
+        if (const char* cache = std::getenv("QUORBEL_KIT_CACHE"))
+            m_cache = cache;
+        setenv("QUORBEL_KIT_CACHE", (folder / "cache").c_str(), 1);
+    }
+    ~ReusingBuilder() override {
+        if (m_cache)
+            setenv("QUORBEL_KIT_CACHE", m_cache->c_str(), 1);
+        else
+            unsetenv("QUORBEL_KIT_CACHE");
+    }
+
+    static Job Coded(Job job, std::string code = "code") { return job.code = code, job; }
+    static Job Failing(Job job) {
+        job.make = []() -> Keyed { throw Error("it ran again"); };
+        return job;
+    }
+
+private:
+    std::optional<std::string> m_cache;
+};
+
+TEST_F(ReusingBuilder, TakesWhatTheSameCodeGaveAndRunsWhatChanged) {
+    // Two recipes of one file have the same name.
+    Job a = Coded(Making("lb_a", "a")), x = Coded(Making("builtin", "x"));
+    Job y = Coded({"builtin", x.name, [] { return Keyed{{"y", SceneObject::CreateInert("thing")}}; }});
+    ASSERT_THAT(Build({a, x, y}), IsEmpty());
+    std::string catalog = CatalogText();
+
+    EXPECT_THAT(Build({Failing(a), Failing(x), Failing(y)}), IsEmpty());
+    EXPECT_EQ(CatalogText(), catalog);
+    {
+        Engine engine;
+        EXPECT_THAT(Package::OpenFile("builtin", folder / "builtin.zip")->Keys(), ElementsAre("x", "y"));
+    }
+
+    const Job CHANGED[] = {Coded(Failing(a), "new code"), Failing(Making("lb_a", "a")),
+                           Coded(Failing(Making("lb_a", "a", "other")))};
+    for (const Job& job : CHANGED)
+        EXPECT_THAT(Build({job, x, y}), ElementsAre(HasSubstr("it ran again")));
+
+    // An archive that is gone is made again.
+    std::filesystem::remove(ArchivePath(0));
+    EXPECT_THAT(Build({Failing(a), x, y}), ElementsAre(HasSubstr("it ran again")));
+    ASSERT_THAT(Build({a, x, y}), IsEmpty());
+    EXPECT_EQ(CatalogText(), catalog);
+}
+
+TEST(CodeDigests, ARecipeHangsOnTheSharedCodeAndItsFamilysAlone) {
+    TempDir folder;
+    auto write = [&](const std::string& name, const std::string& bytes) {
+        std::filesystem::create_directories(std::filesystem::path(folder / name).parent_path());
+        ASSERT_TRUE(Files::Write(folder / name, bytes));
+    };
+    write("shared.o", "1");
+    write("a.cpp.o", "2");
+    write("content/fa/recipe.cpp.o", "3");
+    write("content/fb/recipe.cpp.o", "4");
+    write("content/shared/recipe.cpp.o", "5");
+    write("list", Format("- {0}/shared.o\nfa {0}/a.cpp.o\nfa {0}/content/fa/recipe.cpp.o\n"
+                         "fb {0}/content/fb/recipe.cpp.o\n- {0}/content/shared/recipe.cpp.o\n",
+                         folder.Path()));
+    const char* FILES[] = {"content/fa/recipe.cpp", "content/fb/recipe.cpp", "content/shared/recipe.cpp",
+                           "content/fc/recipe.cpp"};
+    auto digests = [&] {
+        CodeDigests code(folder / "list");
+        std::vector<std::string> all;
+        for (const char* file : FILES)
+            all.push_back(code.Of(file));
+        return all;
+    };
+
+    const std::vector<std::string> before = digests();
+    EXPECT_EQ(digests(), before);
+    write("a.cpp.o", "changed");
+    const std::vector<std::string> afterA = digests();
+    EXPECT_NE(afterA[0], before[0]);
+    EXPECT_EQ(afterA[1], before[1]);
+    EXPECT_EQ(afterA[2], before[2]);
+    EXPECT_NE(afterA[3], before[3]); // one whose object is not listed hangs on all of them
+    write("shared.o", "changed");
+    const std::vector<std::string> afterShared = digests();
+    for (size_t file = 0; file < afterShared.size(); ++file)
+        EXPECT_NE(afterShared[file], afterA[file]) << FILES[file];
+
+    std::filesystem::remove(folder / "shared.o");
+    EXPECT_THROW(CodeDigests(folder / "list"), Error);
 }
 
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quorbel::Builder {
+
+/// What a recipe's results hang on, as digests: the objects of the program that the recipe can reach, the libraries
+/// that the program has loaded and the table key. The objects come from a list of lines "FAMILY OBJECT", with "-" for
+/// those that every recipe reaches. A recipe reaches those and its family's, where its own object is of a family; a
+/// recipe whose object is not in the list, all of them.
+class CodeDigests {
+public:
+    /// Throws `Error` when the list or an object that it names can't be read.
+    explicit CodeDigests(const std::string& listPath);
+
+    std::string Of(std::string_view recipeFile) const;
+
+private:
+    std::string m_shared;
+    std::string m_all;
+    std::map<std::string, std::string> m_families;
+    std::vector<std::pair<std::string, std::string>> m_familyOfObject;
+};
+
+}
