@@ -45,7 +45,7 @@ std::string TableKey() {
 
 }
 
-CodeDigests::CodeDigests(const std::string& listPath) {
+CodeDigests::CodeDigests(const std::string& listPath, std::filesystem::file_time_type programTime) {
     std::optional<std::string> list = Files::Read(listPath);
     if (!list)
         throw Error(Format("{} can't be read", listPath));
@@ -54,8 +54,11 @@ CodeDigests::CodeDigests(const std::string& listPath) {
     std::istringstream lines(*list);
     for (std::string family, path; lines >> family >> path;) {
         std::string digest = Sha256OfFile(path);
+        std::error_code error;
         if (digest.empty())
             throw Error(Format("{} can't be read", path));
+        if (std::filesystem::last_write_time(path, error) > programTime)
+            throw Error(Format("{} is newer than the program, which has to be linked again", path));
         objects[family] += digest;
         m_familyOfObject.emplace_back(family, path);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,8 +14,10 @@ namespace Quorbel::Builder {
 /// recipe whose object is not in the list, all of them.
 class CodeDigests {
 public:
-    /// Throws `Error` when the list or an object that it names can't be read.
-    explicit CodeDigests(const std::string& listPath);
+    /// Throws `Error` when the list or an object that it names can't be read, or when an object is newer than
+    /// `programTime`, the program's own, which then is not of those objects.
+    explicit CodeDigests(const std::string& listPath,
+                         std::filesystem::file_time_type programTime = std::filesystem::file_time_type::max());
 
     std::string Of(std::string_view recipeFile) const;
 

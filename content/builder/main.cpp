@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -32,7 +33,7 @@ int main(int count, char** arguments) {
     }
 
     std::optional<Builder::CodeDigests> code;
-    if (count == 4 && !Guard([&] { code.emplace(arguments[3]); }))
+    if (count == 4 && !Guard([&] { code.emplace(arguments[3], std::filesystem::last_write_time("/proc/self/exe")); }))
         return 1;
     std::vector<Builder::Job> jobs;
     for (const Kit::Recipe& recipe : Kit::Recipe::All())

@@ -164,6 +164,7 @@ TEST(CodeDigests, ARecipeHangsOnTheSharedCodeAndItsFamilysAlone) {
     for (size_t file = 0; file < afterShared.size(); ++file)
         EXPECT_NE(afterShared[file], afterA[file]) << FILES[file];
 
+    EXPECT_THROW(CodeDigests(folder / "list", std::filesystem::file_time_type::min()), Error);
     std::filesystem::remove(folder / "shared.o");
     EXPECT_THROW(CodeDigests(folder / "list"), Error);
 }
