@@ -342,7 +342,8 @@ TEST(Batches, PlainColoursReadNoTextureOnlyInAFrameThatDrawsKeptVertices) {
             // Kept vertices are seen through a view; a flat frame has none.
             if (kept)
                 plan.views.emplace_back();
-            const std::vector<Batch>& calls = BatchesOf(plan).passes.at(0).batches;
+            const Batches batches = BatchesOf(plan);
+            const std::vector<Batch>& calls = batches.passes.at(0).batches;
             ASSERT_EQ(calls.size(), 2u) << name;
             EXPECT_EQ(calls[0].untextured, kept && std::string_view(name) == "two colours") << name << kept;
             // The square over it is of one plain colour.
