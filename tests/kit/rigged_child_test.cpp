@@ -1,4 +1,5 @@
 #include "content/builder/content_builder.h"
+#include "content/kit/characters/child_making.h"
 #include "content/kit/kit.h"
 #include "engine/packages/catalog.h"
 #include "engine/packages/package.h"
@@ -181,6 +182,35 @@ TEST(RiggedChildPackage, ComesBackWithItsBonesShapesAndStates) {
 }
 
 /// Three faces in each outfit, saved for a person to look at beside the pictures of the 2D cast.
+TEST(ChildTube, KeepsEveryRingRoundWhereItTurnsThroughTheWayToTheRight) {
+    // As the tuft on top curls over: up, along to the right, then down to a point. Each ring of a width stays that
+    // wide, and the tube does not twist through itself from one ring to the next.
+    using namespace ChildMaking;
+    const std::vector<Vec3> centres{
+        {0.02f, 0.24f, 0.02f}, {0.05f, 0.3f, 0.02f}, {0.1f, 0.32f, 0.02f}, {0.13f, 0.3f, 0.02f}};
+    const std::vector<float> radii{0.045f, 0.035f, 0.02f, 0};
+    constexpr int AROUND = 10;
+    constexpr float DEPTH = 0.6f;
+    Builder builder("tube");
+    builder.Tube(centres, radii, 0x7a4b2e, [](Vec3) { return Only(HEAD); }, DEPTH, AROUND);
+    const SkinnedMesh& mesh = builder.Mesh();
+    ASSERT_EQ(mesh.vertices.Count(), int(centres.size()) * AROUND);
+    for (size_t ring = 0; ring < centres.size(); ++ring) {
+        SCOPED_TRACE(ring);
+        for (int step = 0; step < AROUND; ++step) {
+            const Vec3 at = mesh.vertices[int(ring) * AROUND + step];
+            const float away = (at - centres[ring]).Length();
+            EXPECT_GE(away, radii[ring] * DEPTH - 1e-5f) << step;
+            EXPECT_LE(away, radii[ring] + 1e-5f) << step;
+            // Each vertex stands across from the one of the same step on the ring before, not from its far side.
+            if (ring > 0 && radii[ring] > 0) {
+                const Vec3 was = mesh.vertices[int(ring - 1) * AROUND + step] - centres[ring - 1];
+                EXPECT_GT(Vec3::Dot(was.Normalized(), (at - centres[ring]).Normalized()), 0) << step;
+            }
+        }
+    }
+}
+
 TEST_F(RiggedChild, FarAwayItsRoundShapesTakeFewerOfTheirOwnVerticesWhichTheBonesMoveToo) {
     const Ref<SceneObject> child =
         pack.Template("child").RiggedChild().Dress(Outfits::TShirt()).Dress(Outfits::Trainers())->Copy();

@@ -81,10 +81,21 @@ public:
     void Tube(const std::vector<Vec3>& centres, const std::vector<float>& radii, Ink ink, const Weigh& weigh,
               float depth = 1, int around = 16) {
         std::vector<std::vector<int>> rings;
+        Vec3 before = Vec3::ZERO;
         for (size_t ring = 0; ring < centres.size(); ++ring) {
             const Vec3 ahead = centres[std::min(ring + 1, centres.size() - 1)] - centres[ring ? ring - 1 : 0];
             const Vec3 axis = ahead.SqrLength() > 0 ? ahead.Normalized() : Vec3::UP;
-            const Vec3 side = (Vec3::RIGHT - axis * Vec3::Dot(axis, Vec3::RIGHT)).Normalized();
+            Vec3 side = (Vec3::RIGHT - axis * Vec3::Dot(axis, Vec3::RIGHT)).Normalized();
+            if (ring == 0 && side.SqrLength() == 0)
+                side = (Vec3::UP - axis * Vec3::Dot(axis, Vec3::UP)).Normalized();
+            // Where the tube turns through the way to the right, that side would shrink to nothing, a ring to a
+            // point, or turn over, twisting the tube through itself: the ring takes the side of the one before.
+            if (ring > 0 && Vec3::Dot(side, before) < 0.5f) {
+                const Vec3 carried = (before - axis * Vec3::Dot(axis, before)).Normalized();
+                if (carried.SqrLength() > 0)
+                    side = carried;
+            }
+            before = side;
             const Vec3 front = Vec3::Cross(axis, side);
             std::vector<int> indices;
             for (int step = 0; step < around; ++step) {
