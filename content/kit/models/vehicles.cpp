@@ -429,17 +429,20 @@ Model Street::Road(float length, int lanes, float laneWidth) {
 Model Street::House(Ink walls, Ink roof) {
     // The roof is a prism along z: a triangle in the xy plane made deep.
     const std::vector<Vec2> gable = {{-1.85f, 0}, {1.85f, 0}, {0, 1.5f}};
+    // The door and the windows stand off the walls by half their depth, clear of where their outlines reach behind
+    // them: an outline that reached into the wall was hidden there, and showed round them only in broken dashes.
+    constexpr float OFF = 1.5f + 0.05f + 0.05f;
     Model house = Model::RoundedBox({3.0f, 2.2f, 3.0f}, walls, "walls", 0.15f)
                       .At({0, 1.1f, 0})
                       .With(Model::Extrusion(gable, 3.4f, roof, "roof").At({0, 2.15f, 0}))
                       .With(Model::RoundedBox({0.4f, 1.0f, 0.4f}, 0xb05a3c, "chimney", 0.08f).At({0.6f, 3.2f, 0.8f}))
-                      .With(Model::RoundedBox({0.1f, 1.2f, 0.75f}, Inks::BROWN, "door", 0.05f).At({-1.52f, 0.6f, 0}));
+                      .With(Model::RoundedBox({0.1f, 1.2f, 0.75f}, Inks::BROWN, "door", 0.05f).At({-OFF, 0.6f, 0}));
     for (const float z : {-0.95f, 0.95f})
-        house = house.With(Model::RoundedBox({0.1f, 0.62f, 0.6f}, Inks::SKY, "windows", 0.05f).At({-1.52f, 1.45f, z}));
+        house = house.With(Model::RoundedBox({0.1f, 0.62f, 0.6f}, Inks::SKY, "windows", 0.05f).At({-OFF, 1.45f, z}));
     for (const float z : {-0.7f, 0.7f})
         for (const float side : {-1.0f, 1.0f})
             house = house.With(
-                Model::RoundedBox({0.6f, 0.62f, 0.1f}, Inks::SKY, "windows", 0.05f).At({z, 1.45f, side * 1.52f}));
+                Model::RoundedBox({0.6f, 0.62f, 0.1f}, Inks::SKY, "windows", 0.05f).At({z, 1.45f, side * OFF}));
     return house.Holding("walls", {{0, 1.75f, 0}, 1.45f});
 }
 
