@@ -871,10 +871,9 @@ TEST_F(Models, WhatAHouseHidesBehindItsWallsAndRoofIsNotSentAndWhatPeeksOverIs) 
     EXPECT_GT(shown, 3);
 }
 
-TEST_F(Models, AHousesWindowsAreOutlinedAllRoundAgainstItsWalls) {
-    // Close, a little from the side, from along the street and square on: between a window's glass and the wall
-    // there is the outline. Only where a window's side is seen nearly edge on may a line of single pixels of the wall
-    // show along it, under a quarter of the glass's edge; an outline that went into the wall left it in dashes.
+TEST_F(Models, AHousesWindowsAndDoorAreOutlinedAllRoundAgainstItsWalls) {
+    // Close, a little from the side, from along the street and square on: between the glass of a window, or the wood
+    // of the door, and the wall there is always the outline; one that went into the wall left it in dashes.
     Node root = pack.Template("stage");
     root.Child("key").KeyLight();
     root.Child("house").Model3D(Street::House(0xf2e2b8, Inks::RED));
@@ -882,37 +881,42 @@ TEST_F(Models, AHousesWindowsAreOutlinedAllRoundAgainstItsWalls) {
     const Ref<SceneObject> camera = SceneObject::Create("camera", stage);
     camera->tag = Camera::MAIN_TAG;
     camera->Add<Camera>()->orthographic = false;
-    enum Kind { OUTLINE, GLASS, WALL, OTHER };
+    enum Kind { OUTLINE, GLASS, WALL, WOOD, OTHER };
     const auto kind = [](Pixel pixel) {
         if (std::max({pixel.r, pixel.g, pixel.b}) < 110)
             return OUTLINE;
         if (pixel.b > pixel.r + 40)
             return GLASS;
-        return pixel.r > pixel.b + 20 && pixel.g > pixel.b + 10 && pixel.b > 90 ? WALL : OTHER;
+        if (pixel.r > pixel.b + 20 && pixel.g > pixel.b + 10)
+            return pixel.b > 90 ? WALL : pixel.g > pixel.b + 20 ? WOOD : OTHER;
+        return OTHER;
     };
     const std::pair<Vec3, Vec3> views[] = {
         {{-1.2f, 1.6f, -5.5f}, {-0.2f, 1.4f, -1.5f}},
         {{-5.5f, 1.2f, -2.6f}, {-1.5f, 1.1f, 0}},
         {{-4.5f, 1.2f, 0.3f}, {-1.5f, 1.1f, 0}},
     };
+    int glass = 0, wood = 0;
     for (const auto& [from, at] : views) {
         SCOPED_TRACE(from.z);
         camera->SetPosition(from);
         camera->SetRotation(Quat::LookRotation(at - from));
         Engine::Step();
         const Bitmap picture = Display::Capture();
-        int edge = 0, touching = 0;
+        int touching = 0;
         for (int y = 0; y + 1 < picture.height; ++y)
             for (int x = 0; x + 1 < picture.width; ++x) {
                 const Kind here = kind(picture.At(x, y));
-                for (const Kind there : {kind(picture.At(x + 1, y)), kind(picture.At(x, y + 1))}) {
-                    edge += (here == GLASS) != (there == GLASS);
-                    touching += (here == GLASS && there == WALL) || (here == WALL && there == GLASS);
-                }
+                glass += here == GLASS;
+                wood += here == WOOD;
+                for (const Kind there : {kind(picture.At(x + 1, y)), kind(picture.At(x, y + 1))})
+                    touching += (here == WALL && (there == GLASS || there == WOOD)) ||
+                                (there == WALL && (here == GLASS || here == WOOD));
             }
-        EXPECT_GT(edge, 600);
-        EXPECT_LT(touching * 4, edge) << touching;
+        EXPECT_EQ(touching, 0);
     }
+    EXPECT_GT(glass, 20000);
+    EXPECT_GT(wood, 10000);
 }
 
 TEST_F(Models, AWheelUnderARoundedBodyIsNotSentWhereTheBodysCornersHideItAndIsWhereItShows) {

@@ -429,9 +429,10 @@ Model Street::Road(float length, int lanes, float laneWidth) {
 Model Street::House(Ink walls, Ink roof) {
     // The roof is a prism along z: a triangle in the xy plane made deep.
     const std::vector<Vec2> gable = {{-1.85f, 0}, {1.85f, 0}, {0, 1.5f}};
-    // The door and the windows stand off the walls by half their depth, clear of where their outlines reach behind
-    // them: an outline that reached into the wall was hidden there, and showed round them only in broken dashes.
-    constexpr float OFF = 1.5f + 0.05f + 0.05f;
+    // The door and the windows stand off the walls a little farther than their outlines reach behind them (the
+    // kit outlines a model by a share of its longest side, the eaves' 3.7): an outline that reached into the wall was
+    // hidden there, and showed round them only in broken dashes.
+    constexpr float OUTLINE = 0.015f * 3.7f, OFF = 1.5f + 0.05f + OUTLINE + 0.01f;
     Model house = Model::RoundedBox({3.0f, 2.2f, 3.0f}, walls, "walls", 0.15f)
                       .At({0, 1.1f, 0})
                       .With(Model::Extrusion(gable, 3.4f, roof, "roof").At({0, 2.15f, 0}))
