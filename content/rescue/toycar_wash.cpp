@@ -578,7 +578,9 @@ void AddRoom(const Node& room) {
     room.Child("rug_ring").Model3D(Model::Torus(9.4f, 0.1f, Inks::CREAM, "ring").Scaled({1, 1, 0.62f}), Inks::NONE);
     Place(room.Find("rug_ring"), {HOME_X, 0.07f, 3});
     // A shelf of toys on the back wall, a window, blocks and a ball on the floor.
-    room.Child("shelf").Model3D(Model::RoundedBox({8, 0.25f, 1}, 0xc98a52, "shelf", 0.06f));
+    // Its outline as wide as the blocks' on it: the kit's share of its length would be half as thick as the board.
+    room.Child("shelf").Model3D(Model::RoundedBox({8, 0.25f, 1}, 0xc98a52, "shelf", 0.06f), Node::MODEL_OUTLINE,
+                                0.015f * 0.8f / 8);
     Place(room.Find("shelf"), {HOME_X - 5, 3.2f, 12.4f});
     for (int block = 0; block < 4; ++block)
         Place(room.Child("shelf_block")
