@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 
 namespace Quorbel::Testing {
@@ -136,13 +137,20 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
         }
         waits.Add(play.WaitMilliseconds());
         if (options.draw) {
+            // A drawn frame is timed whole, as the layers' frames are: from the start of its planning until the
+            // device has set it up and filled it. Nothing is planned meanwhile, so the figure is the planning and the
+            // device's work one after the other, where frames drawn back to back take about the longer of the two.
+            const auto start = std::chrono::steady_clock::now();
             const DrawStats stats = Display::Draw();
-            // Nothing has moved since, so nothing may be drawn; the call waits for the frame before.
+            if (stats.drawn)
+                Display::Finish();
+            const double milliseconds =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            // Nothing has moved since, so nothing may be drawn: the screen is planned again, and that plan set
+            // against the one before. It is not part of the frame's cost.
             const DrawStats again = Display::Draw();
             if (stats.drawn) {
-                // The frame's whole cost: the device draws it while the next is planned, and only the second call
-                // waits for it to end.
-                draws.Add(stats.milliseconds + again.milliseconds);
+                draws.Add(milliseconds);
                 drawCalls.Add(stats.drawCalls);
                 triangles.Add(stats.triangles);
                 redrawn.Add(stats.redrawnPixels);
