@@ -132,7 +132,9 @@ void KeptVertices::Set(std::shared_ptr<const std::vector<Vertex>> vertices, Colo
     m_invisible = true;
     m_colours.clear();
     m_colours.shrink_to_fit();
-    m_colours.reserve(shared.size() * ColoursEach());
+    const size_t each = ColoursEach();
+    m_colours.reserve(shared.size() * each);
+    m_oneColour = true;
     const auto add = [&](Color color) {
         if (m_tinted)
             color = color * tint;
@@ -142,22 +144,28 @@ void KeptVertices::Set(std::shared_ptr<const std::vector<Vertex>> vertices, Colo
         m_opaque &= Pixel::Byte(alpha) == 255;
         m_invisible &= !(color.a > 0);
     };
+    const Color* before = nullptr;
     for (const Vertex& vertex : shared) {
-        // In the order of a cut into the tones: each tone multiplies the vertex, and then the tint.
-        if (m_tones)
-            for (const Color& tone : m_tones->tones)
-                add(vertex.color * tone.WithAlpha(1));
-        else
-            add(vertex.color);
+        if (before && std::memcmp(before, &vertex.color, sizeof(Color)) == 0) {
+            // Most vertices share their colour with the one before: theirs are the same to the bit.
+            const size_t from = m_colours.size() - each;
+            for (size_t at = 0; at < each; ++at)
+                m_colours.push_back(m_colours[from + at]);
+        } else {
+            // In the order of a cut into the tones: each tone multiplies the vertex, and then the tint.
+            if (m_tones)
+                for (const Color& tone : m_tones->tones)
+                    add(vertex.color * tone.WithAlpha(1));
+            else
+                add(vertex.color);
+            before = &vertex.color;
+            const auto added = m_colours.end() - ptrdiff_t(each);
+            m_oneColour = m_oneColour && std::equal(m_colours.begin(), m_colours.begin() + ptrdiff_t(each), added);
+        }
         m_bounds.Include(vertex.position);
         m_lowest = Vec3::Min(m_lowest, vertex.position);
         m_highest = Vec3::Max(m_highest, vertex.position);
     }
-    const size_t each = ColoursEach();
-    m_oneColour = true;
-    for (size_t at = each; at < m_colours.size() && m_oneColour; at += each)
-        m_oneColour =
-            std::equal(m_colours.begin(), m_colours.begin() + ptrdiff_t(each), m_colours.begin() + ptrdiff_t(at));
 }
 
 void KeptVertices::Cut(std::span<const int> indices, TriangleSet& out) const {
