@@ -29,8 +29,18 @@ Color Clamped(Color color) {
     return {std::min(color.r, 1.0f), std::min(color.g, 1.0f), std::min(color.b, 1.0f), 1};
 }
 
-/// The flat tones of the key light on vertices with these normals, placed by `localToWorld`: one a vertex.
-std::shared_ptr<const KeyTones> TonesOf(std::span<const Vec3> normals, const Mat4& localToWorld, const Light& key) {
+/// What turns a mesh's normals into the world: the columns of the inverse of its transform, read as the inverse
+/// transpose, so that a squashed object still faces the right way. The tones depend on the transform by these alone,
+/// which an object that only moves keeps.
+using NormalTurn = std::array<Vec3, 3>;
+
+NormalTurn NormalTurnOf(const Mat4& localToWorld) {
+    const Mat4 inverse = localToWorld.Inverse();
+    return {inverse.Column(0), inverse.Column(1), inverse.Column(2)};
+}
+
+/// The flat tones of the key light on vertices with these normals, turned by `turn`: one a vertex.
+std::shared_ptr<const KeyTones> TonesOf(std::span<const Vec3> normals, const NormalTurn& turn, const Light& key) {
     const bool three = RenderSettings::tones.Get() >= 3;
     const std::span<const float> edges = three ? std::span<const float>(THREE_TONE_EDGES) : TWO_TONE_EDGES;
     const std::span<const float> shares = three ? std::span<const float>(THREE_TONE_SHARES) : TWO_TONE_SHARES;
@@ -40,14 +50,11 @@ std::shared_ptr<const KeyTones> TonesOf(std::span<const Vec3> normals, const Mat
     for (float share : shares)
         tones->tones.push_back(Clamped(ambient + keyColor * share));
 
-    // Normals turn by the inverse transpose, so that a squashed object still faces the right way.
-    const Mat4 inverse = localToWorld.Inverse();
     const Vec3 toward = key.TowardLight();
     tones->facing.resize(normals.size());
     for (size_t index = 0; index < normals.size(); ++index) {
         const Vec3 normal = normals[index];
-        const Vec3 world{Vec3::Dot(inverse.Column(0), normal), Vec3::Dot(inverse.Column(1), normal),
-                         Vec3::Dot(inverse.Column(2), normal)};
+        const Vec3 world{Vec3::Dot(turn[0], normal), Vec3::Dot(turn[1], normal), Vec3::Dot(turn[2], normal)};
         tones->facing[index] = Vec3::Dot(world.Normalized(), toward);
     }
     return tones;
@@ -1376,7 +1383,8 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     // kept, so that it draws alike and may share a draw call with kept parts; the device picks each pixel's tone.
     KeptCoats coats;
     material->DrawKept(out, std::make_shared<const std::vector<Vertex>>(std::move(vertices)), indices, 0, coats,
-                       eye.has_value(), key ? TonesOf(normals, localToWorld, *key) : nullptr, t_dissolveHeights);
+                       eye.has_value(), key ? TonesOf(normals, NormalTurnOf(localToWorld), *key) : nullptr,
+                       t_dissolveHeights);
     if (rim)
         CoverOutlines(out, *material, *rim);
     // A shape that bends leaves the balls where it was made.
@@ -1543,7 +1551,9 @@ void LetGo(std::shared_ptr<KeptShape>& shape) {
 struct MeshRenderer::KeptPart {
     std::shared_ptr<KeptShape> shape;
     bool lit = false;
+    /// Of a lit part: where it was, and how that turned its normals, to which its tones hold.
     Mat4 localToWorld;
+    NormalTurn turn{};
     Vec3 towardLight;
     Color keyColor, ambient;
     int tones = 0;
@@ -1563,15 +1573,22 @@ struct MeshRenderer::KeptPart {
     std::optional<Bounds> whole;
 
     /// Whether the part is what it was taken from: the same triangles of the same mesh, whose vertex lists are as
-    /// they were (`version`), and for a lit part the same transform and light.
+    /// they were (`version`), and for a lit part the same light and a transform that turns its normals the same to
+    /// the bit, so that its tones are those it had: one that has only moved, such as a tree going by, is still what
+    /// it was. It then takes the new transform.
     bool Matches(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, const Mat4& transform,
-                 const Light* key) const {
+                 const Light* key) {
         if (!shape || lit != (key != nullptr))
             return false;
-        if (key && (!SameBits(transform, localToWorld) || !SameBits(key->TowardLight(), towardLight) ||
-                    !SameBits(key->color * key->intensity, keyColor) ||
+        if (key && (!SameBits(key->TowardLight(), towardLight) || !SameBits(key->color * key->intensity, keyColor) ||
                     !SameBits(RenderSettings::ambientLight.Get(), ambient) || RenderSettings::tones.Get() != tones))
             return false;
+        if (key && !SameBits(transform, localToWorld)) {
+            if (!SameBits(NormalTurnOf(transform), turn) || !shape->Of(mesh, version, shownTriangles, lit))
+                return false;
+            localToWorld = transform;
+            return true;
+        }
         return shape->Of(mesh, version, shownTriangles, lit);
     }
 
@@ -1582,6 +1599,7 @@ struct MeshRenderer::KeptPart {
         lit = key != nullptr;
         if (key) {
             localToWorld = transform;
+            turn = NormalTurnOf(transform);
             towardLight = key->TowardLight();
             keyColor = key->color * key->intensity;
             ambient = RenderSettings::ambientLight.Get();
@@ -1605,7 +1623,7 @@ struct MeshRenderer::KeptPart {
         if (!shape->made)
             shape->Make(mesh, source);
         if (key)
-            keyTones = TonesOf(shape->normals, localToWorld, *key);
+            keyTones = TonesOf(shape->normals, turn, *key);
         runs.clear();
         made = true;
         stamp = ++last;

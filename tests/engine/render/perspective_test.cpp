@@ -236,6 +236,40 @@ TEST_F(Perspective, ALitPartKeptCutBetweenPicturesFollowsEveryChangeOfWhatItWasC
     }
 }
 
+TEST_F(Perspective, ALitPartThatOnlyMovesIsDrawnFromWhatItKeptAndShowsWhatACopyDrawsAnew) {
+    // Moved, it turns no normal and keeps its tones, so it sets no vertices anew; turned, it is cut anew.
+    auto drum = HalfDrum(Lit(WHITE), Lit(RED));
+    drum->Owner()->SetEuler({0, 20, 0});
+    key->Owner()->SetEuler({0, 70, 0});
+    const auto keep = [] {
+        for (int time = 0; time < 2; ++time) {
+            Display::Invalidate();
+            Display::Draw();
+        }
+    };
+    const std::pair<const char*, std::function<void()>> CHANGES[] = {
+        {"a move", [&] { drum->Owner()->SetPosition({0.75f, -0.5f, 1}); }},
+        {"a move back", [&] { drum->Owner()->SetPosition({-1.5f, 0.25f, 0}); }},
+        {"a turn", [&] { drum->Owner()->SetEuler({0, 35, 0}); }},
+    };
+    for (const auto& [what, change] : CHANGES) {
+        keep();
+        const Bitmap before = Display::Capture();
+        change();
+        const uint64_t stamp = KeptVertices::NewestStamp();
+        Display::Invalidate();
+        const Bitmap drawn = Display::Capture();
+        EXPECT_EQ(KeptVertices::NewestStamp() == stamp, std::string_view(what) != "a turn") << what;
+        EXPECT_NE(Difference(drawn, before), 0) << what;
+        const Ref<SceneObject> copy = drum->Owner()->Copy();
+        drum->Owner()->SetActive(false);
+        Display::Invalidate();
+        EXPECT_EQ(Difference(Display::Capture(), drawn), 0) << what;
+        copy->DestroyNow();
+        drum->Owner()->SetActive(true);
+    }
+}
+
 TEST_F(Perspective, AKeptPartWhoseMeshLosesTheVerticesItNamesIsNotDrawnFromWhatWasKept) {
     auto drum = HalfDrum(Lit(WHITE), Lit(RED));
     for (int time = 0; time < 3; ++time) {
