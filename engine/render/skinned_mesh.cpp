@@ -172,10 +172,13 @@ void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
     const BoneWeight* weights = source.boneWeights.Data();
     Vec3* places = vertices.Data();
     Vec3* turns = withNormals ? normals.Data() : nullptr;
+    // Vertices side by side, as round a limb, mostly share their bones and weights, and so their blend.
+    Mat4 blended;
+    const BoneWeight* blendedOf = nullptr;
+    bool blends = false;
     for (int index = 0; index < bent; ++index) {
         const BoneWeight& weight = weights[index];
         const Mat4* only = nullptr;
-        Mat4 blended;
         if (weight.weight1 == 0 && weight.weight2 == 0 && weight.weight3 == 0) {
             // Most vertices follow one bone alone.
             if (weight.weight0 <= 0)
@@ -183,23 +186,28 @@ void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
             only = matrix(weight.bone0);
             only = only ? only : &IDENTITY;
         } else {
-            std::fill(std::begin(blended.m), std::end(blended.m), 0.0f);
-            const std::pair<int, float> shares[] = {{weight.bone0, weight.weight0},
-                                                    {weight.bone1, weight.weight1},
-                                                    {weight.bone2, weight.weight2},
-                                                    {weight.bone3, weight.weight3}};
-            float total = 0;
-            for (const auto& [bone, share] : shares) {
-                if (share == 0)
-                    continue;
-                const Mat4* found = matrix(bone);
-                AddScaled(blended, found ? *found : IDENTITY, share);
-                total += share;
+            if (!blendedOf || std::memcmp(blendedOf, &weight, sizeof weight) != 0) {
+                blendedOf = &weight;
+                std::fill(std::begin(blended.m), std::end(blended.m), 0.0f);
+                const std::pair<int, float> shares[] = {{weight.bone0, weight.weight0},
+                                                        {weight.bone1, weight.weight1},
+                                                        {weight.bone2, weight.weight2},
+                                                        {weight.bone3, weight.weight3}};
+                float total = 0;
+                for (const auto& [bone, share] : shares) {
+                    if (share == 0)
+                        continue;
+                    const Mat4* found = matrix(bone);
+                    AddScaled(blended, found ? *found : IDENTITY, share);
+                    total += share;
+                }
+                blends = total > 0;
+                if (blends)
+                    for (float& entry : blended.m)
+                        entry /= total;
             }
-            if (total <= 0)
+            if (!blends)
                 continue;
-            for (float& entry : blended.m)
-                entry /= total;
             only = &blended;
         }
         places[index] = only->TransformPoint(places[index]);
