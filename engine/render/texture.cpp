@@ -89,6 +89,9 @@ const Bitmap& Texture::Pixels() const {
     TextureStore& store = *Store();
     if (store.readBack) {
         store.FetchFromDevice();
+    } else if (store.aside) {
+        store.pixels = TakeAside(*this);
+        store.inMemory = true;
     } else if (!store.inMemory) {
         store.pixels = DecodeStoredPicture(*this).ToBitmap();
         store.inMemory = true;
@@ -110,6 +113,7 @@ void Texture::SetPixels(Bitmap pixels) {
     store.inMemory = true;
     store.readBack = nullptr;
     store.sentAlone = false;
+    store.aside = nullptr;
     store.MarkEdited({0, 0, width, height});
 }
 
@@ -138,9 +142,11 @@ Color Texture::Sample(Vec2 uv) const {
 
 void Texture::CopyFrom(const Texture& source) {
     if (source.width == width && source.height == height) {
-        // A stored picture need not stay decoded for having been copied.
+        // A stored picture need not stay decoded for having been copied, and is decoded beside the game: the copy's
+        // first use takes it.
         const TextureStore& store = *source.Store();
-        SetPixels(store.inMemory || store.readBack ? source.Pixels() : DecodeStoredPicture(source).ToBitmap());
+        if (!CopyAside(source, *this))
+            SetPixels(store.HoldsPixels() || store.readBack ? source.Pixels() : DecodeStoredPicture(source).ToBitmap());
         return;
     }
     Bitmap stretched = Blank(width, height);
@@ -149,6 +155,10 @@ void Texture::CopyFrom(const Texture& source) {
             stretched.At(x, y) =
                 Pixel::From(source.Sample({(float(x) + 0.5f) / float(width), (float(y) + 0.5f) / float(height)}));
     SetPixels(std::move(stretched));
+}
+
+bool Texture::DecodeAside() const {
+    return Quorbel::DecodeAside(*this);
 }
 
 Blob Texture::EncodePng() const {
@@ -182,6 +192,7 @@ void RenderTexture::Release() {
     store.pixels = {};
     store.inMemory = false;
     store.readBack = nullptr;
+    store.aside = nullptr;
     store.released = true;
 }
 

@@ -42,6 +42,11 @@ public:
 
     /// The pixels in memory. The reference lasts as long as the texture.
     const Bitmap& Pixels() const;
+    /// Decodes the stored picture into memory on a thread beside the game, for pixels that will be asked for soon,
+    /// so that Pixels() then waits for none of it, or only for what is left. Where the pixels are in memory already or
+    /// on their way, or the picture is not a stored one, or the pictures on their way would hold too much memory, it
+    /// does nothing and says false. Once there, the pixels stay in memory, as with Pixels().
+    bool DecodeAside() const;
     /// The pixels, for writing inside `area` before the next drawing. Only that area is uploaded again.
     Bitmap& EditPixels(PixelRect area);
     Bitmap& EditPixels() { return EditPixels({0, 0, width, height}); }
@@ -56,7 +61,8 @@ public:
     /// The bilinear sample at a texture coordinate (0 to 1).
     Color Sample(Vec2 uv) const;
 
-    /// Takes the picture of `source`, stretched to this texture's size.
+    /// Takes the picture of `source`, stretched to this texture's size. One stored picture copied into another of its
+    /// size is decoded beside the game, and comes with the first use of the copy's pixels.
     void CopyFrom(const Texture& source);
     Blob EncodePng() const;
     /// Encodes the pixels in memory into `png`, so that a package can hold them.

@@ -1,10 +1,12 @@
 #include "engine/render/texture_store.h"
 
+#include "engine/core/background.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/render/png.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <future>
 #include <map>
@@ -80,7 +82,59 @@ void ReportNoPictures(const Error& error) {
         Log::Error(Format("No picture can be shown: {}", error.what()));
 }
 
+/// What stands for a picture that can't be decoded.
+Bitmap Transparent(const Texture& texture) {
+    return Bitmap(std::clamp(texture.width, 0, MAX_IMAGE_SIDE), std::clamp(texture.height, 0, MAX_IMAGE_SIDE));
 }
+
+void ReportDamage(const std::string& name) {
+    Log::Error(Format("The picture \"{}\" is damaged", name));
+}
+
+/// The pictures on their way to memory and not yet taken, in pixels, which may not pass MOST_PIXELS_AHEAD.
+std::atomic<long> pixelsAside = 0;
+
+}
+
+/// Pixels decoded beside the game for a texture's memory.
+struct PixelsAside {
+    PixelsAside(const Texture& source, long pixels) : png(source.png), name(source.name), counted(pixels) {}
+    ~PixelsAside() { pixelsAside -= counted; }
+
+    /// Decodes the picture, unless that has begun already: on the thread beside the game, or on the main thread where
+    /// the pixels are wanted before that thread has come to them.
+    void Decode() {
+        {
+            const std::lock_guard lock(mutex);
+            if (std::exchange(begun, true))
+                return;
+        }
+        std::optional<Bitmap> decoded;
+        std::exception_ptr thrown;
+        try {
+            if (const std::optional<PixelView> view = PixelView::Decode(png))
+                decoded = view->ToBitmap();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+        const std::lock_guard lock(mutex);
+        pixels = std::move(decoded);
+        failure = thrown;
+        done = true;
+        ended.notify_all();
+    }
+
+    const Blob png;
+    const std::string name; ///< Of the stored picture, for messages.
+    const long counted;
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool begun = false;
+    bool done = false;
+    /// Absent where the bytes were no picture; what decoding threw is thrown again on the main thread.
+    std::optional<Bitmap> pixels;
+    std::exception_ptr failure;
+};
 
 PixelView DecodeStoredPicture(const Texture& texture) {
     if (IsStoredPicture(texture)) {
@@ -90,13 +144,73 @@ PixelView DecodeStoredPicture(const Texture& texture) {
                 pixels = PixelView::Decode(texture.png);
             if (pixels && pixels->width == texture.width && pixels->height == texture.height)
                 return std::move(*pixels);
-            Log::Error(Format("The picture \"{}\" is damaged", texture.name));
+            ReportDamage(texture.name);
         } catch (const Error& error) {
             ReportNoPictures(error);
         }
     }
-    return PixelView::Owning(
-        {std::clamp(texture.width, 0, MAX_IMAGE_SIDE), std::clamp(texture.height, 0, MAX_IMAGE_SIDE)});
+    return PixelView::Owning(Transparent(texture));
+}
+
+namespace {
+
+std::shared_ptr<PixelsAside> StartAside(const Texture& texture) {
+    const TextureStore& store = *texture.Store();
+    if (store.HoldsPixels() || store.readBack || !IsStoredPicture(texture))
+        return nullptr;
+    const long pixels = long(texture.width) * texture.height;
+    if ((pixelsAside += pixels) > MOST_PIXELS_AHEAD) {
+        pixelsAside -= pixels;
+        return nullptr;
+    }
+    auto aside = std::make_shared<PixelsAside>(texture, pixels);
+    Background::Run([aside] { aside->Decode(); });
+    return aside;
+}
+
+}
+
+bool DecodeAside(const Texture& texture) {
+    std::shared_ptr<PixelsAside> aside = StartAside(texture);
+    if (!aside)
+        return false;
+    texture.Store()->aside = std::move(aside);
+    return true;
+}
+
+bool CopyAside(const Texture& source, Texture& into) {
+    if (source.width != into.width || source.height != into.height)
+        return false;
+    std::shared_ptr<PixelsAside> aside = StartAside(source);
+    if (!aside)
+        return false;
+    TextureStore& store = *into.Store();
+    store.pixels = {};
+    store.inMemory = false;
+    store.readBack = nullptr;
+    store.sentAlone = false;
+    store.aside = std::move(aside);
+    store.MarkEdited({0, 0, into.width, into.height});
+    return true;
+}
+
+Bitmap TakeAside(const Texture& texture) {
+    const std::shared_ptr<PixelsAside> aside = std::exchange(texture.Store()->aside, nullptr);
+    if (!aside)
+        return Transparent(texture);
+    aside->Decode();
+    std::unique_lock lock(aside->mutex);
+    aside->ended.wait(lock, [&] { return aside->done; });
+    try {
+        if (aside->failure)
+            std::rethrow_exception(aside->failure);
+        if (aside->pixels && aside->pixels->width == texture.width && aside->pixels->height == texture.height)
+            return std::move(*aside->pixels);
+        ReportDamage(aside->name);
+    } catch (const Error& error) {
+        ReportNoPictures(error);
+    }
+    return Transparent(texture);
 }
 
 void DecodeAhead(std::span<const Texture* const> textures) {
@@ -106,7 +220,7 @@ void DecodeAhead(std::span<const Texture* const> textures) {
         const std::lock_guard lock(aheadLock);
         for (const Texture* texture : textures) {
             const TextureStore* store = texture->Store().get();
-            if (store->inMemory || !IsStoredPicture(*texture) || decodedAhead.contains(store))
+            if (store->HoldsPixels() || !IsStoredPicture(*texture) || decodedAhead.contains(store))
                 continue;
             pixels += long(texture->width) * texture->height;
             if (pixels > MOST_PIXELS_AHEAD)

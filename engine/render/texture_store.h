@@ -9,7 +9,10 @@
 
 namespace Quorbel {
 
-/// Where a texture's picture is at the moment: stored only, in memory, or newer on the graphics device.
+struct PixelsAside;
+
+/// Where a texture's picture is at the moment: stored only, in memory, on its way there from a thread beside the game,
+/// or newer on the graphics device.
 struct TextureStore {
     uint64_t stamp = NewStamp(); ///< Changes with the picture. No two textures ever have the same.
     Bitmap pixels;
@@ -24,7 +27,12 @@ struct TextureStore {
     /// device, they are let go of in memory, and read back from there if they are asked for, exactly where they are
     /// opaque. Giving pixels again clears it.
     bool sentAlone = false;
+    /// Set while the pixels are decoded beside the game, for memory: their first use takes them, and waits for them if
+    /// they are not ready.
+    std::shared_ptr<PixelsAside> aside;
 
+    /// In memory, or on the way there.
+    bool HoldsPixels() const { return inMemory || aside; }
     void MarkEdited(PixelRect area);
     void FetchFromDevice();
     static uint64_t NewStamp();
@@ -40,5 +48,14 @@ PixelView DecodeStoredPicture(const Texture& texture);
 void DecodeAhead(std::span<const Texture* const> textures);
 /// Drops what DecodeAhead kept and nobody took.
 void ForgetDecodedAhead();
+
+/// As Texture::DecodeAside.
+bool DecodeAside(const Texture& texture);
+/// Gives `into` the stored picture of `source`, decoded beside the game, as its pixels to come, in place of those it
+/// has; false, and nothing changed, where DecodeAside would not decode it.
+bool CopyAside(const Texture& source, Texture& into);
+/// The pixels decoded beside the game for `texture`, once they are ready; a damaged picture is transparent, as with
+/// DecodeStoredPicture. Empties `aside`.
+Bitmap TakeAside(const Texture& texture);
 
 }

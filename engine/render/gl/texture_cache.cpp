@@ -103,7 +103,7 @@ void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key, b
     TextureStore& store = *texture.Store();
     const bool followsEdits = key.level == 0 && !key.shareable;
     // Pixels that nobody has asked for are decoded for the upload only.
-    PixelView pixels = store.inMemory ? PixelView::Borrowing(texture.Pixels()) : DecodeStoredPicture(texture);
+    PixelView pixels = store.HoldsPixels() ? PixelView::Borrowing(texture.Pixels()) : DecodeStoredPicture(texture);
     for (int level = 0; level < key.level; ++level)
         pixels = PixelView::Owning(Halved(pixels));
 

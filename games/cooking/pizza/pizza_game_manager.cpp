@@ -244,6 +244,7 @@ void PizzaGameManager::OnSourceSelectBtn(int index) {
         List<Ref<Sprite>>& pictures = PaintCustom::Instance->change;
         for (int turn = 1; turn <= pictures.Count(); ++turn)
             pictures[turn - 1] = CommonSprite(stem + std::to_string(turn));
+        PaintCustom::Instance->PrepareNextStamp();
     }
     if (!hexCode.empty())
         paintController->brush.SetColor(FromHex(hexCode));

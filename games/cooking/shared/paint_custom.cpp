@@ -40,6 +40,8 @@ void PaintCustom::StrokeStart(Painter::Brush& brush, int& turn) {
     if (turn < change.Count())
         if (const Ref<Texture> stamp = StampOf(change[turn]))
             brush.SetBrushTexture(stamp);
+    m_nextTurn = turn + 1 >= BRUSH_TURNS ? 0 : turn + 1;
+    PrepareNextStamp();
     if (!undoStack.empty())
         undoStack = {};
     LastUseColorIndex.push(NowChoiceColorIndex);
@@ -47,6 +49,11 @@ void PaintCustom::StrokeStart(Painter::Brush& brush, int& turn) {
         OnStrokeHint();
     else if (const Ref<PastaTutorial> finger = *PastaTutorial::Instance)
         finger->StopTutorial(false);
+}
+
+void PaintCustom::PrepareNextStamp() {
+    if (m_nextTurn < change.Count() && change[m_nextTurn] && change[m_nextTurn]->texture)
+        change[m_nextTurn]->texture->DecodeAside();
 }
 
 void PaintCustom::UndoStroke(Painter::RawImageCanvas& surface) {

@@ -35,6 +35,9 @@ public:
     /// (`turn` counts the strokes of one surface), no more redo, the chosen sauce recorded for the stroke, and the
     /// finger hint stopped.
     void StrokeStart(Painter::Brush& brush, int& turn);
+    /// Decodes the stamp picture of the next stroke's turn beside the game, so that the stroke's first stamp waits for
+    /// none: after `change` is filled, and after each stroke's beginning.
+    void PrepareNextStamp();
 
     /// A sauce step's undo, while the surface can still take its last stroke back: the stroke's sauce waits for a
     /// redo and the surface goes back a state. Past the strokes that the surface keeps, the older sauces stay painted
@@ -50,6 +53,8 @@ protected:
 private:
     /// A stamp texture for each picture, cut out of its atlas once.
     std::map<const Sprite*, Ref<Texture>> m_stamps;
+    /// The turn that the next stroke takes, as far as this knows: a surface's first takes the second picture.
+    int m_nextTurn = 1;
     Ref<Texture> StampOf(const Ref<Sprite>& picture);
 };
 

@@ -110,6 +110,7 @@ void TacoSourceManager::SelectSourceColor(const std::string& hex) {
     if (custom) {
         for (int slot = 1; slot <= custom->change.Count(); ++slot)
             GetBrushSprite(slot);
+        custom->PrepareNextStamp();
     }
     if (!hex.empty())
         paintController->brush.SetColor(Color::Hex(std::uint32_t(std::stoul(hex, nullptr, 16))));

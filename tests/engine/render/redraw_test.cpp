@@ -212,6 +212,51 @@ TEST_F(Redrawing, APictureDecodedAheadIsTakenOnce) {
     log.Clear();
 }
 
+TEST_F(Redrawing, ACopyOfAStoredPictureIsDecodedBesideTheGameAndComesWithItsFirstUse) {
+    auto original = Stored(Halves(RED, GREEN));
+    auto drawn = RenderTexture::CopyOf(*original), read = RenderTexture::CopyOf(*original),
+         replaced = RenderTexture::CopyOf(*original), released = RenderTexture::CopyOf(*original);
+    // The copies keep the picture as it was copied.
+    original->png = Blob(original->png.Text().substr(0, 40));
+    EXPECT_FALSE(original->Store()->inMemory);
+
+    Show(drawn, {-5, 0}, 4);
+    EXPECT_TRUE(Shows({{{-6, 0}, RED}, {{-4, 0}, GREEN}}));
+    for (int x = 12; x < 16; ++x)
+        for (int y = 8; y < 12; ++y)
+            drawn->SetPixel(x, y, WHITE);
+    EXPECT_TRUE(Shows({{{-4.2f, 0}, WHITE}, {{-6, 0}, RED}}));
+    EXPECT_EQ(read->Pixels(), Halves(RED, GREEN));
+    EXPECT_EQ(RenderTexture::CopyOf(*read)->Pixels(), Halves(RED, GREEN));
+    replaced->SetPixels(Bitmap(20, 20, Pixel::From(WHITE)));
+    EXPECT_EQ(replaced->Pixels(), Bitmap(20, 20, Pixel::From(WHITE)));
+    released->Release();
+    EXPECT_EQ(released->Pixels(), Bitmap(20, 20));
+}
+
+TEST_F(Redrawing, APictureDecodedAsideStaysInMemoryUpToALimitAndADamagedOneIsClear) {
+    auto picture = Stored(Halves(RED, GREEN));
+    EXPECT_TRUE(picture->DecodeAside());
+    EXPECT_FALSE(picture->DecodeAside()); // On its way.
+    EXPECT_EQ(picture->Pixels(), Halves(RED, GREEN));
+    EXPECT_TRUE(picture->Store()->inMemory);
+    EXPECT_FALSE(picture->DecodeAside());
+    EXPECT_FALSE(Texture::Create(4, 4, RED)->DecodeAside());
+
+    // Only the size is read before the picture is decoded: 2048 x 2032.
+    auto large =
+        Texture::FromPng(Blob(std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x08\0\0\0\x07\xF0\x08\x06\0\0\0", 29)));
+    auto more = Stored(Halves(RED, GREEN, 200));
+    ASSERT_EQ(large->height, 2032);
+    EXPECT_TRUE(large->DecodeAside());
+    EXPECT_FALSE(more->DecodeAside());
+    EXPECT_EQ(large->Pixels(), Bitmap(2048, 2032));
+    EXPECT_TRUE(log.Has("is damaged"));
+    log.Clear();
+    EXPECT_TRUE(more->DecodeAside());
+    EXPECT_EQ(more->Pixels(), Halves(RED, GREEN, 200));
+}
+
 // The first drawing is planned, and its pictures decoded, while the window is still being made.
 TEST_F(Redrawing, AWindowShowsFromItsFirstDrawingWhatIsDrawnOffScreen) {
     const char* driver = getenv("SDL_VIDEODRIVER");
