@@ -160,4 +160,9 @@ Package& ContentStore::Open(const CatalogEntry& entry) {
     return *m_packageOfHash.at(entry.sha256);
 }
 
+Package* ContentStore::Opened(const CatalogEntry& entry) {
+    const auto open = m_packageOfHash.find(entry.sha256);
+    return open == m_packageOfHash.end() ? nullptr : open->second.get();
+}
+
 }

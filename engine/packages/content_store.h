@@ -53,6 +53,8 @@ public:
     CatalogEntry HolderOf(const std::string& key);
     /// The archive must be in the cache.
     Package& Open(const CatalogEntry& entry);
+    /// The package, where it is open already; null otherwise.
+    Package* Opened(const CatalogEntry& entry);
 
 private:
     NetRequest RequestFor(const std::string& path, int64_t maxBytes) const;

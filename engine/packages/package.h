@@ -28,11 +28,16 @@ public:
 
     /// The asset or the inert template of that key. What earlier loads made is shared for as long as it lives.
     Ref<Object> Load(const std::string& key);
+    /// Reads and parses the document that a load of that key begins with on a thread beside the game, for the next
+    /// load that needs it, which then only makes and fills its objects. Nothing where the key is unknown or the
+    /// document's objects are loaded already. A document that can't be read ahead is read by the load, which tells why.
+    void ReadAhead(const std::string& key);
     /// Whether anything loaded from it still lives.
     bool InUse() const;
 
 private:
     class Loader;
+    struct Ahead;
     struct Place {
         uint32_t part;
         uint32_t document;
@@ -45,6 +50,8 @@ private:
     std::map<std::string, Place> m_placeOfKey;
     /// By the document's entry name.
     std::map<std::string, std::vector<Weak<Object>>> m_loaded;
+    /// Documents read ahead and not yet taken by a load, by their entry name.
+    std::map<std::string, std::shared_ptr<Ahead>> m_ahead;
 };
 
 }

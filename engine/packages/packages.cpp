@@ -60,6 +60,19 @@ Task<> FetchMissing(std::string labelOrKey, std::shared_ptr<DownloadState> state
     }
 }
 
+/// Starts reading the key's document beside the game while its load waits for the next frame, where its package is
+/// open already.
+void ReadAhead(const std::string& key) {
+    if (!Packages::IsInitialized())
+        return;
+    try {
+        if (Package* package = Store().Opened(Store().HolderOf(key)))
+            package->ReadAhead(key);
+    } catch (const Error&) {
+        // The load tells it.
+    }
+}
+
 Task<> RunDownload(std::string labelOrKey, std::shared_ptr<DownloadState> state) {
     try {
         co_await FetchMissing(std::move(labelOrKey), state);
@@ -187,6 +200,7 @@ PackageDownload Packages::Download(std::string labelOrKey) {
 }
 
 Task<Ref<Object>> Packages::LoadObject(std::string key) {
+    ReadAhead(key);
     co_await Initialize();
     CatalogEntry entry = Store().HolderOf(key);
     if (!Store().Cache().Has(entry)) {

@@ -1,3 +1,4 @@
+#include "engine/core/background.h"
 #include "engine/core/event.h"
 #include "engine/core/packed_list.h"
 #include "engine/packages/backend/zip.h"
@@ -10,6 +11,9 @@
 #include "tests/support/test_content.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <future>
 
 namespace Quorbel::PackageTest {
 
@@ -250,10 +254,62 @@ TEST_F(PackageFormat, AMalformedDocumentIsAnErrorThatNamesTheFault) {
         for (const Value& record : fields)
             writer.WriteValue(record);
 
-        auto package = Package::OpenBytes("lamps", WritePackage({{{{"thing"}}, {writer.Bytes()}}}));
-        EXPECT_THAT(ErrorOf([&] { package->Load("thing"); }),
-                    AllOf(HasSubstr(fault), HasSubstr("\"lamps\""), HasSubstr("\"thing\"")));
-        EXPECT_FALSE(package->InUse()) << fault;
+        // Read by the load, and read ahead.
+        for (const bool ahead : {false, true}) {
+            auto package = Package::OpenBytes("lamps", WritePackage({{{{"thing"}}, {writer.Bytes()}}}));
+            if (ahead)
+                package->ReadAhead("thing");
+            EXPECT_THAT(ErrorOf([&] { package->Load("thing"); }),
+                        AllOf(HasSubstr(fault), HasSubstr("\"lamps\""), HasSubstr("\"thing\"")));
+            EXPECT_FALSE(package->InUse()) << fault;
+        }
+    }
+}
+
+TEST_F(PackageFormat, DocumentsReadAheadLoadAsTheyWouldHaveWithTheirReferencesAndRings) {
+    const auto loaded = [&](std::vector<std::string> ahead, const std::string& first) {
+        auto package = Package::OpenBytes("lamps", archive);
+        for (const std::string& key : ahead)
+            package->ReadAhead(key);
+        Engine::Step();
+        Keyed objects = {{first, package->Load(first)}};
+        for (const std::string& key : {"plan", "room"})
+            objects.emplace(key, package->Load(key));
+        objects.emplace("scene:Room", objects.at("room"));
+        return ArchiveOf(objects);
+    };
+    EXPECT_EQ(loaded({"room"}, "room"), archive);
+    EXPECT_EQ(loaded({"room"}, "plan"), archive); // Taken by the load of the document that refers to it.
+    EXPECT_EQ(loaded({"plan", "room"}, "plan"), archive);
+    EXPECT_EQ(loaded({"room", "room", "nothing"}, "room"), archive);
+}
+
+TEST_F(PackageFormat, ADocumentReadAheadAndThoseItRefersToNeedTheArchiveNoMore) {
+    auto plan = Make<Plan>(), next = Make<Plan>();
+    plan->count = 5;
+    plan->places = {{1, 2}, {3, 4}};
+    plan->next = next;
+    next->count = 6;
+    const std::string path = folder / "plan.zip";
+    for (const bool ahead : {false, true}) {
+        Files::Write(path, ArchiveOf({{"plan", plan}, {"next", next}}));
+        auto package = Package::OpenFile("plans", path);
+        if (ahead)
+            package->ReadAhead("plan");
+        // Once the work asked for before has ended.
+        std::promise<void> behind;
+        Background::Run([&] { behind.set_value(); });
+        behind.get_future().wait();
+        std::filesystem::resize_file(path, 0);
+        if (!ahead) {
+            EXPECT_THAT(ErrorOf([&] { package->Load("plan"); }), HasSubstr("\"plans\""));
+            continue;
+        }
+        const Ref<Plan> read = package->Load("plan").As<Plan>();
+        ASSERT_TRUE(read && read->next);
+        EXPECT_EQ(read->count, 5);
+        EXPECT_EQ(read->places, plan->places);
+        EXPECT_EQ(read->next->count, 6);
     }
 }
 
