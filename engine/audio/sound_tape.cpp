@@ -9,11 +9,11 @@ namespace {
 struct TapeFields {
     float seconds;
 
-    void Add(const char*, Blob&, float& length, SoundKind& kind) {
+    void Add(const auto&, Blob&, float& length, SoundKind& kind) {
         length = seconds;
         kind = SoundKind::Voice;
     }
-    void Add(const char*, auto&...) {}
+    void Add(const auto&, auto&...) {}
 };
 
 struct Decoded {

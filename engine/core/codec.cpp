@@ -8,11 +8,19 @@
 
 namespace Quorbel {
 
-void FieldList::AddOne(std::string_view& names, void* address, Saver save, Loader load, bool mayRefer) {
-    const std::size_t start = names.find_first_not_of(", ");
-    const std::size_t end = std::min(names.find_first_of(", ", start), names.size());
-    m_fields.push_back({names.substr(start, end - start), address, save, load, mayRefer});
-    names.remove_prefix(end);
+FieldNames::FieldNames(std::string_view text) {
+    const auto separates = [](char letter) { return letter == ',' || letter == ' '; };
+    while (!text.empty()) {
+        std::size_t start = 0;
+        while (start < text.size() && separates(text[start]))
+            ++start;
+        std::size_t end = start;
+        while (end < text.size() && !separates(text[end]))
+            ++end;
+        if (end > start)
+            m_names.push_back(text.substr(start, end - start));
+        text.remove_prefix(end);
+    }
 }
 
 Value FieldList::Save() const {
@@ -26,7 +34,7 @@ Value FieldList::Save() const {
 Value FieldList::SaveReferring() const {
     Value record = Value::EmptyRecord();
     for (const Field& field : m_fields) {
-        if (field.mayRefer)
+        if (!field.copy)
             record.Add(field.name, field.save(field.address));
     }
     return record;
@@ -44,6 +52,26 @@ void FieldList::Load(const Value& record) const {
             field->load(field->address, record.Items()[i]);
         } catch (const Error& error) {
             throw Error(Format("field \"{}\": {}", name, error.what()));
+        }
+    }
+}
+
+void FieldList::CopyTo(const FieldList& into, const std::function<void(Ref<Object>&)>& visit) const {
+    if (into.m_fields.size() != m_fields.size())
+        throw Error("the copy has other fields");
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const Field &from = m_fields[i], &to = into.m_fields[i];
+        if (from.copy) {
+            from.copy(to.address, from.address);
+            continue;
+        }
+        Value value = from.save(from.address);
+        if (visit)
+            value.ForEachReference(visit);
+        try {
+            to.load(to.address, value);
+        } catch (const Error& error) {
+            throw Error(Format("field \"{}\": {}", from.name, error.what()));
         }
     }
 }

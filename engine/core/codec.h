@@ -5,6 +5,7 @@
 #include "engine/core/value.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace Quorbel {
@@ -47,13 +48,31 @@ constexpr bool MayRefer() {
 
 }
 
+/// The names of a declaration's fields, from its comma-separated text: split once, since the fields of every object
+/// are listed each time that it is saved, loaded or copied.
+class FieldNames {
+public:
+    explicit FieldNames(std::string_view text);
+    std::string_view operator[](std::size_t index) const { return index < m_names.size() ? m_names[index] : ""; }
+
+private:
+    std::vector<std::string_view> m_names;
+};
+
 /// The declared fields of one object or record, by name.
 class FieldList {
 public:
     /// `names` is the comma-separated text of the declaration.
     template <class... Fields>
     void Add(std::string_view names, Fields&... fields) {
-        (AddOne(names, &fields, &SaveAt<Fields>, &LoadAt<Fields>, Detail::MayRefer<Fields>()), ...);
+        Add(FieldNames(names), fields...);
+    }
+    template <class... Fields>
+    void Add(const FieldNames& names, Fields&... fields) {
+        if (m_fields.empty())
+            m_fields.reserve(16);
+        std::size_t index = 0;
+        (m_fields.push_back({names[index++], &fields, &SaveAt<Fields>, &LoadAt<Fields>, CopierOf<Fields>()}), ...);
     }
 
     Value Save() const;
@@ -62,16 +81,21 @@ public:
     Value SaveReferring() const;
     /// Fields that the record lacks stay as they are; one that is unknown or does not fit is an `Error` that names it.
     void Load(const Value& record) const;
+    /// Gives the fields of `into`, those of another object of the same class, the values of these, as Save and then
+    /// Load would, with the references in them changed by `visit(Ref<Object>&)` first. A field that can't hold a
+    /// reference is copied as it is.
+    void CopyTo(const FieldList& into, const std::function<void(Ref<Object>&)>& visit) const;
 
 private:
     using Saver = Value (*)(const void*);
     using Loader = void (*)(void*, const Value&);
+    using Copier = void (*)(void*, const void*);
     struct Field {
         std::string_view name;
         void* address;
         Saver save;
         Loader load;
-        bool mayRefer;
+        Copier copy; ///< Null for a field whose type can hold a reference.
     };
 
     template <class T>
@@ -82,7 +106,17 @@ private:
     static void LoadAt(void* address, const Value& value) {
         FromValue(*static_cast<T*>(address), value);
     }
-    void AddOne(std::string_view& names, void* address, Saver save, Loader load, bool mayRefer);
+    template <class T>
+    static void CopyAt(void* address, const void* from) {
+        *static_cast<T*>(address) = *static_cast<const T*>(from);
+    }
+    template <class T>
+    static constexpr Copier CopierOf() {
+        if constexpr (Detail::MayRefer<T>())
+            return nullptr;
+        else
+            return &CopyAt<T>;
+    }
 
     std::vector<Field> m_fields;
 };

@@ -14,7 +14,8 @@
     template <class Fields>                                                                                            \
     void ListContentFields(Fields& contentFields) {                                                                    \
         ContentBase::ListContentFields(contentFields);                                                                 \
-        contentFields.Add(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);                                                    \
+        static const ::Quorbel::FieldNames contentNames(#__VA_ARGS__);                                                 \
+        contentFields.Add(contentNames __VA_OPT__(, ) __VA_ARGS__);                                                    \
     }                                                                                                                  \
     [[maybe_unused]] static bool IsRegisteredHere() {                                                                  \
         return ::Quorbel::Detail::Registration<Type, ::Quorbel::Detail::RegistersHere(__FILE__, QUORBEL_LAYER)>::done; \
@@ -25,7 +26,8 @@
     using IsRecord = Type;                                                                                             \
     template <class Fields>                                                                                            \
     void ListRecordFields(Fields& recordFields) {                                                                      \
-        recordFields.Add(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);                                                     \
+        static const ::Quorbel::FieldNames recordNames(#__VA_ARGS__);                                                  \
+        recordFields.Add(recordNames __VA_OPT__(, ) __VA_ARGS__);                                                      \
     }
 
 /// In the public part of a component: the methods that buttons, clip events and host messages may call by name. Each

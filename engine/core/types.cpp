@@ -89,9 +89,20 @@ void Types::Load(Object& object, const Value& record) {
     }
 }
 
+void Types::Copy(const Object& original, Object& copy, const std::function<void(Ref<Object>&)>& visit) {
+    try {
+        if (typeid(original) != typeid(copy))
+            throw Error(Format("is no copy of a {}", NameOf(original)));
+        FieldsOf(original).CopyTo(FieldsOf(copy), visit);
+        copy.OnFieldsLoaded();
+    } catch (const Error& error) {
+        throw Error(Format("{}: {}", NameOf(copy), error.what()));
+    }
+}
+
 Ref<Asset> CopyAsset(const Asset& original) {
     Ref<Asset> copy = Types::MakeAsset(Types::Of(original)).As<Asset>();
-    Types::Load(*copy, Types::Save(original));
+    Types::Copy(original, *copy);
     copy->name += "(Clone)";
     return copy;
 }

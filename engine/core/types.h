@@ -38,6 +38,10 @@ public:
     static Value SaveReferring(const Object& object);
     /// Sets the fields that the record holds, then calls OnFieldsLoaded. An `Error` names the class and the field.
     static void Load(Object& object, const Value& record);
+    /// Gives `copy`, of the same class, the declared fields of `original`, as Load of Save would, with the references
+    /// in them changed by `visit(Ref<Object>&)` first, and calls OnFieldsLoaded. Fields that can't hold a reference
+    /// are copied directly.
+    static void Copy(const Object& original, Object& copy, const std::function<void(Ref<Object>&)>& visit = {});
 
     static bool Register(const TypeInfo& type);
 };

@@ -135,12 +135,10 @@ std::vector<SceneObject*> World::Duplicate(const std::vector<const SceneObject*>
     for (const auto& [original, copy] : pairs) {
         if (typeid(*copy) == typeid(SceneObject))
             continue;
-        Value fields = Types::Save(*original);
-        fields.ForEachReference([&](Ref<Object>& reference) {
+        Types::Copy(*original, *copy, [&](Ref<Object>& reference) {
             if (const auto found = copyOf.find(reference.Get()); found != copyOf.end())
                 reference = found->second;
         });
-        Types::Load(*copy, fields);
     }
     return copies;
 }
