@@ -6,6 +6,7 @@
 #include "tests/support/play/play.h"
 #include "tests/support/runner/shots.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -101,6 +102,24 @@ double ResidentMiB() {
         std::fclose(file);
     }
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+/// What the allocator has handed out and not had back, in MiB.
+double LiveHeapMiB() {
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+#else
+    return 0;
+#endif
+}
+
+/// What the process holds once the allocator has given back the pages that hold nothing live.
+double TrimmedResidentMiB() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    return ResidentMiB();
 }
 
 /// The most that this process has held in memory.
@@ -228,7 +247,7 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
 }
 
 Json LaunchRepeatedly(const std::string& name, const RunnerOptions& options, void (*heartbeat)()) {
-    List<double> resident;
+    List<double> resident, heap;
     try {
         for (int launch = 0; launch < options.launches; ++launch) {
             PlayOptions setup{options.seed, options.width, options.height, options.language, {}, options.verbose};
@@ -240,21 +259,30 @@ Json LaunchRepeatedly(const std::string& name, const RunnerOptions& options, voi
             Play play(name, setup);
             play.Wait(0.5f);
             play.Close();
-            resident.Add(ResidentMiB());
+            resident.Add(TrimmedResidentMiB());
+            heap.Add(LiveHeapMiB());
         }
     } catch (const Error& error) {
         return BrokenPlay(name, Format("launch {}: {}", resident.Count() + 1, error.what()));
     }
-    // The first launch fills the caches that every later one shares, and the allocator's holdings come and go; so the
-    // highest of the later half is set against the highest of the earlier.
-    const auto highest = [&](int from, int to) {
-        double most = resident[Math::Min(from, resident.Count() - 1)];
-        for (int launch = from; launch < to; ++launch)
-            most = std::max(most, resident[launch]);
-        return most;
-    };
+    // The first launch fills the caches that every later one shares, so the later half is set against the earlier,
+    // from the second launch on. What a launch lets go of is not all given back as it ends: the allocator keeps freed
+    // pages unless asked, which it is before each reading, and the video's libraries are unloaded on a thread of their
+    // own, up to 18 MiB of their code still in memory for some milliseconds after one launch in ten or so. The median
+    // of each half passes over those, and over the few launches after the first that still fill caches, where memory
+    // that grows with the launches moves it all the same.
     const int half = Math::Max(1, resident.Count() / 2);
-    const double earlier = highest(1, half), later = highest(half, resident.Count());
+    const auto median = [](const List<double>& figures, int from, int to) {
+        List<double> those;
+        from = Math::Min(from, figures.Count() - 1);
+        for (int launch = from; launch < Math::Max(to, from + 1); ++launch)
+            those.Add(figures[launch]);
+        those.Sort();
+        const int middle = those.Count() / 2;
+        return those.Count() % 2 == 1 ? those[middle] : (those[middle - 1] + those[middle]) / 2;
+    };
+    const double earlier = median(resident, 1, half), later = median(resident, half, resident.Count());
+    const double heapEarlier = median(heap, 1, half), heapLater = median(heap, half, heap.Count());
     return Json::Object()
         .Set("name", name)
         .Set("passed", true)
@@ -262,7 +290,10 @@ Json LaunchRepeatedly(const std::string& name, const RunnerOptions& options, voi
         .Set("mib_first", Rounded(resident[0]))
         .Set("mib_earlier", Rounded(earlier))
         .Set("mib_later", Rounded(later))
-        .Set("mib_growth", Rounded(later - earlier));
+        .Set("mib_growth", Rounded(later - earlier))
+        .Set("heap_mib_earlier", Rounded(heapEarlier))
+        .Set("heap_mib_later", Rounded(heapLater))
+        .Set("heap_mib_growth", Rounded(heapLater - heapEarlier));
 }
 
 }
