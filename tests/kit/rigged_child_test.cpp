@@ -181,7 +181,6 @@ TEST(RiggedChildPackage, ComesBackWithItsBonesShapesAndStates) {
     EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
-/// Three faces in each outfit, saved for a person to look at beside the pictures of the 2D cast.
 TEST(ChildTube, KeepsEveryRingRoundWhereItTurnsThroughTheWayToTheRight) {
     // As the tuft on top curls over: up, along to the right, then down to a point. Each ring of a width stays that
     // wide, and the tube does not twist through itself from one ring to the next.
@@ -433,6 +432,7 @@ TEST_F(RiggedChild, ItsFaceIsOfOneToneFromTheBrowsToTheChinUnderTheLightsOfItsGa
     }
 }
 
+/// Three faces in each outfit, saved for a person to look at beside the pictures of the 2D cast.
 TEST_F(RiggedChild, SavesPicturesOfThreeFacesInEachOutfit) {
     const char* folder = std::getenv("QUORBEL_PICTURES");
     const std::filesystem::path into =
