@@ -1559,6 +1559,10 @@ struct MeshRenderer::KeptPart {
     int tones = 0;
     /// Of a bent mesh, the version last looked at (see DrawKept).
     uint64_t lastVersion = 0;
+    uint64_t picture = 0; ///< The last in which it was drawn.
+    /// Of a part that two drawings show in one picture, each by its own camera at its own levels: what the drawing
+    /// other than the last keeps.
+    std::unique_ptr<KeptPart> other;
 
     bool made = false;                        ///< What follows is of all the above.
     uint64_t stamp = 0;                       ///< Of what was made.
@@ -1634,12 +1638,73 @@ MeshRenderer::KeptParts::KeptParts() = default;
 MeshRenderer::KeptParts::KeptParts(const KeptParts&) {}
 MeshRenderer::KeptParts& MeshRenderer::KeptParts::operator=(const KeptParts&) {
     parts.clear();
+    boxes.clear();
     return *this;
 }
 MeshRenderer::KeptParts::~KeptParts() = default;
 
 void MeshRenderer::OnDisable() {
     m_kept.parts.clear();
+    m_kept.boxes.clear();
+}
+
+/// How many pictures what another drawing of a part keeps outlasts that drawing's last use of it: the targets that a
+/// screen's cameras render into each count as a picture of their own.
+constexpr uint64_t OTHER_KEPT_FOR = 16;
+
+namespace {
+
+/// Round the positions that the triangles of the mesh's sub-mesh for `part` name, those that name no vertex that
+/// there is; none where there are none.
+std::optional<Bounds> BoxOfPart(const Mesh& mesh, const PackedList<Vec3>& positions, int part) {
+    const int count = positions.Count(), subMesh = std::min(part, mesh.SubMeshCount() - 1);
+    int first = 0, size = mesh.triangles.Count();
+    if (!mesh.subMeshes.Empty()) {
+        first = mesh.subMeshes[subMesh].firstIndex;
+        size = mesh.subMeshes[subMesh].indexCount;
+        if (first < 0 || size < 0 || first > mesh.triangles.Count() - size)
+            return std::nullopt;
+    }
+    bool any = false;
+    Vec3 low, high;
+    for (const int index : std::span(mesh.triangles.Data() + first, size_t(size))) {
+        if (index < 0 || index >= count)
+            continue;
+        const Vec3 position = positions[index];
+        low = any ? Vec3::Min(low, position) : position;
+        high = any ? Vec3::Max(high, position) : position;
+        any = true;
+    }
+    return any ? std::optional(Bounds::MinMax(low, high)) : std::nullopt;
+}
+
+}
+
+void MeshRenderer::FindBox(int part, uint64_t version) {
+    if (m_kept.boxes.size() <= size_t(part))
+        m_kept.boxes.resize(size_t(part) + 1);
+    m_kept.boxes[size_t(part)] = {mesh->InstanceId(), version, BoxOfPart(*mesh, mesh->vertices, part)};
+}
+
+std::optional<Bounds> MeshRenderer::PartBounds(int part) {
+    if (!mesh || part < 0 || part >= materials.Count())
+        return std::nullopt;
+    if (BendsItsMesh()) {
+        // As it is bent now, which the part is drawn from next, found again once it has bent.
+        const Mesh* shown = ShownMesh();
+        if (!shown)
+            return std::nullopt;
+        if (m_kept.boxes.size() <= size_t(part))
+            m_kept.boxes.resize(size_t(part) + 1);
+        KeptParts::Box& box = m_kept.boxes[size_t(part)];
+        if (box.meshId != shown->InstanceId() || box.version != Bendings())
+            box = {shown->InstanceId(), Bendings(), BoxOfPart(*mesh, shown->vertices, part)};
+        return box.bounds;
+    }
+    // Found as the part is drawn, for the version of the mesh that it draws; before that, as the mesh stands.
+    if (m_kept.boxes.size() <= size_t(part) || m_kept.boxes[size_t(part)].meshId != mesh->InstanceId())
+        FindBox(part, 0);
+    return m_kept.boxes[size_t(part)].bounds;
 }
 
 bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::span<const int> triangles,
@@ -1658,6 +1723,11 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     // A renderer that bends its mesh tells when it has bent it anew, as it draws: the copy's vertices and normals are
     // not looked at, and its texture coordinates and colours are those of the mesh that it bends.
     const bool bends = &shown != mesh.Get();
+    const uint64_t picture = out.PictureNumber();
+    if (kept->other && kept->other->picture + OTHER_KEPT_FOR < picture) {
+        LetGo(kept->other->shape);
+        kept->other.reset();
+    }
     if (bends) {
         const uint64_t paint = VersionOf(*mesh, out.PictureNumber(), Looked::PaintAlone);
         if (m_kept.bentVersion == 0 || m_kept.bendings != Bendings() || m_kept.paint != paint) {
@@ -1667,6 +1737,24 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
         }
     }
     const uint64_t version = bends ? m_kept.bentVersion : VersionOf(shown, out.PictureNumber());
+    if (!bends && (m_kept.boxes.size() <= size_t(part) || m_kept.boxes[size_t(part)].version != version ||
+                   m_kept.boxes[size_t(part)].meshId != shown.InstanceId()))
+        FindBox(part, version);
+    if (picture != 0 && !kept->Matches(shown, version, triangles, localToWorld, key)) {
+        // Two cameras that show the part in one picture may each choose other levels for it: each drawing keeps its
+        // own, else each would take the part anew after the other's, and the part would be drawn anew at every
+        // picture, and known by other vertices at each.
+        std::unique_ptr<KeptPart> other = std::move(kept->other);
+        if ((other && other->Matches(shown, version, triangles, localToWorld, key)) || kept->picture == picture) {
+            if (!other)
+                other = std::make_unique<KeptPart>();
+            other->other = std::move(kept);
+            kept = std::move(other);
+        } else {
+            kept->other = std::move(other);
+        }
+    }
+    kept->picture = picture;
     if (!kept->Matches(shown, version, triangles, localToWorld, key)) {
         for (int index : triangles)
             if (index < 0 || index >= shown.vertices.Count())
@@ -1675,8 +1763,11 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
         // at every picture, and what was taken of it would only be held until the next, a copy of its vertices each.
         if (bends && kept->lastVersion != version) {
             LetGo(kept->shape);
+            std::unique_ptr<KeptPart> other = std::move(kept->other);
             *kept = {};
+            kept->other = std::move(other);
             kept->lastVersion = version;
+            kept->picture = picture;
             return false;
         }
         kept->Take(shown, version, triangles, localToWorld, key);

@@ -125,6 +125,12 @@ public:
     Bounds WorldBounds() const;
     /// Round what the part drew at the last picture, in the space of its object, where it drew from what it keeps.
     std::optional<Bounds> DrawnBounds(int part) const;
+    /// Round the part's sub-mesh as the mesh's own triangles give it, whatever levels it is drawn at, in the space of
+    /// its object: as the mesh stood when the part was last drawn, or as it stands where it has not been drawn since
+    /// it was put away; of a renderer that bends its mesh, as it is bent now. None for a part with no triangles. What
+    /// is solid is planned nearest first by it, so the order is the same however often a picture is planned with
+    /// nothing moved.
+    std::optional<Bounds> PartBounds(int part);
 
     /// The picture `picture` is being planned on this thread: the meshes that the picture before looked at, to tell
     /// whether they have changed, are looked at on the helper threads ahead of the planning, where they are many. The
@@ -149,6 +155,8 @@ protected:
     /// Of a renderer that bends its mesh, a number that changes whenever ShownMesh gives vertices or normals other
     /// than it gave before.
     virtual uint64_t Bendings() const { return 0; }
+    /// Whether ShownMesh gives a copy of its own, bent, rather than `mesh`.
+    virtual bool BendsItsMesh() const { return false; }
 
 private:
     struct KeptPart;
@@ -159,6 +167,14 @@ private:
         /// Of a renderer that bends its mesh: its Bendings and the version of its mesh's texture coordinates and
         /// colours when last looked at, and the version that its bent lists were given then.
         uint64_t bendings = 0, paint = 0, bentVersion = 0;
+        /// Of each part, for PartBounds: the mesh and its version (0 where it was found before the part was drawn)
+        /// that the box was found for.
+        struct Box {
+            int meshId = 0;
+            uint64_t version = 0;
+            std::optional<Bounds> bounds;
+        };
+        std::vector<Box> boxes;
         KeptParts();
         KeptParts(const KeptParts&);
         KeptParts& operator=(const KeptParts&);
@@ -173,6 +189,8 @@ private:
     /// then draws itself.
     bool DrawKept(DrawList& out, int part, const Mesh& shown, std::span<const int> triangles, const Light* key,
                   const Material& material);
+    /// Finds the part's box for PartBounds, of `mesh` at `version`.
+    void FindBox(int part, uint64_t version);
 
     List<Ref<Material>> m_owned;
     KeptParts m_kept;

@@ -79,6 +79,7 @@ public:
 protected:
     const Mesh* ShownMesh() const override { return mesh ? &Deformed() : nullptr; }
     uint64_t Bendings() const override { return m_bendings; }
+    bool BendsItsMesh() const override { return bool(mesh); }
 
 private:
     bool PoseChanged() const;

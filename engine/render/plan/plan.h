@@ -63,9 +63,9 @@ struct Piece {
     /// Untextured, and each triangle of one colour, so that the device has nothing to blend across it.
     bool flat = false;
     uint64_t hash = 0; ///< The same for pieces that give the same pixels.
-    /// For triangles of kept vertices that no plan has shown before: the hash of the same triangles handed over, by
-    /// which the picture before, or the next, may know them (0 if none). A kept piece's own hash tells its vertices by
-    /// their stamp.
+    /// For triangles of kept vertices set since the last plan for the same surface began: the hash of the same
+    /// triangles handed over, by which the picture before, or the next, may know them (0 if none). A kept piece's own
+    /// hash tells its vertices by their stamp.
     uint64_t hashAsHandedOver = 0;
     /// For a quad whose textures were painted on: its hash before that (0 if unknown), and the pixels that the paint
     /// reaches, which may be none.

@@ -13,6 +13,9 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
 
 namespace Quorbel::Drawing {
 namespace {
@@ -181,16 +184,24 @@ double NearestOfBall(const Mat4& toClip, Vec3 center, float radius) {
     return rate + std::min(low / least, low / most);
 }
 
-/// The newest stamp of kept vertices when the last plan was finished.
-std::atomic<uint64_t>& ShownStamps() {
-    static std::atomic<uint64_t> stamp;
-    return stamp;
+/// The newest stamp of kept vertices as the last plan for a surface began, the screen's (no target) or a render
+/// texture's; 0 for one not planned yet. Vertices set while a plan is made may be shown in it only by some of its
+/// cameras, and by the others first in the next plan of that surface, from what they keep.
+uint64_t BeginPlanOf(const Texture* target) {
+    // A few surfaces are drawn at once; those of textures gone are forgotten now and then.
+    constexpr size_t MOST_SURFACES = 64;
+    static std::mutex lock;
+    static std::unordered_map<const Texture*, uint64_t> begun;
+    const std::lock_guard held(lock);
+    if (begun.size() >= MOST_SURFACES && !begun.contains(target))
+        begun.clear();
+    return std::exchange(begun[target], KeptVertices::NewestStamp());
 }
 
 }
 
 Recorder::Recorder(Plan& plan, const Texture* target)
-    : m_plan(plan), m_target(target), m_picture(++Pictures()), m_shownStamps(ShownStamps().load()) {}
+    : m_plan(plan), m_target(target), m_picture(++Pictures()), m_shownStamps(BeginPlanOf(target)) {}
 
 void Recorder::BeginView(Ref<Camera> camera, const Mat4& worldToClip, Rect viewport) {
     Erase(m_spriteMask);
@@ -1289,7 +1300,6 @@ void Recorder::Fill(PixelRect area, PieceState state, Color color) {
 }
 
 void Recorder::Finish() {
-    ShownStamps() = KeptVertices::NewestStamp();
     // Drawables may write into textures as they are planned, as text does into its glyph pages, so a piece is known by
     // its textures as they will be drawn, not as they were when it was added.
     for (Piece& piece : m_plan.pieces) {

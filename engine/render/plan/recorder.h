@@ -141,7 +141,8 @@ private:
     std::vector<uint32_t> m_digestedAt;
     std::vector<uint64_t> m_digests;
     uint32_t m_placing = 0;
-    /// Kept vertices of a stamp above this were set since the last plan was finished, and none has shown them yet.
+    /// Kept vertices of a stamp above this were set since the last plan for the same surface began: that plan may
+    /// have shown their triangles in other vertices, in a view that drew them anew while another view set them.
     uint64_t m_shownStamps = 0;
     /// What the solid, opaque things planned so far hide, by cells of the surface: for each, the farthest depth (z
     /// over w) of a triangle that covers all of it, the least of those; infinite where none does.

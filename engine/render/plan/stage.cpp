@@ -148,14 +148,14 @@ size_t Stage::PlanNearestFirst(Recorder& recorder, const Mat4& view, std::span<c
     nearest.clear();
     for (; count < sorted.size() && !std::get<0>(sorted[count]); ++count) {
         const Item& item = *std::get<const Item*>(sorted[count]);
-        const auto* renderer = dynamic_cast<const MeshRenderer*>(item.drawable);
+        auto* renderer = dynamic_cast<MeshRenderer*>(item.drawable);
         const Ref<Material> material =
             renderer && item.part < renderer->materials.Count() ? renderer->materials[item.part] : Ref<Material>();
         if (!material || !material->solid || !masks.empty())
             return 0;
-        // The nearest corner of the box round what the part drew last, or where its object stands.
+        // The nearest corner of the box round the part, or where its object stands.
         float near = std::get<4>(sorted[count]);
-        if (const std::optional<Bounds> drawn = renderer->DrawnBounds(item.part)) {
+        if (const std::optional<Bounds> drawn = renderer->PartBounds(item.part)) {
             const Mat4 toView = view * renderer->OwnerObject().LocalToWorld();
             const Vec3 low = drawn->Min(), high = drawn->Max();
             near = INFINITY;

@@ -928,6 +928,128 @@ TEST_F(Perspective, AModelDrawnAnewAndThenFromWhatIsKeptIsOnePictureWhichIsNotDr
     }
 }
 
+TEST_F(Perspective, ALitPartThatTwoCamerasShowIsNotDrawnAgainOnceItHasMovedAndStoodStill) {
+    // Moved, the drum is drawn anew by the first camera and kept by the second, which sets the vertices that the
+    // first draws it from at the next picture: the same triangles, known by their corners, so nothing is drawn again.
+    auto drum = HalfDrum(Lit(WHITE), Lit(RED));
+    key->Owner()->SetEuler({0, 70, 0});
+    auto second = AddCamera();
+    second->orthographic = false;
+    second->depth = 5;
+    second->viewport = {0.5f, 0, 0.5f, 1};
+    Display::Draw();
+    for (const float x : {0.5f, 1.0f}) {
+        drum->SetPosition({x, 0, 0});
+        EXPECT_TRUE(Display::Draw().drawn) << x;
+        for (int picture = 0; picture < 3; ++picture)
+            EXPECT_FALSE(Display::Draw().drawn) << x << " " << picture;
+        const Bitmap shown = Display::Capture();
+        Display::Invalidate();
+        EXPECT_EQ(Difference(Display::Capture(), shown), 0) << x;
+    }
+}
+
+TEST_F(Perspective, APartThatTwoCamerasComeToShowAtOtherLevelsIsKeptForEachAndNotDrawnAgainUnchanged) {
+    // Two squares, each a section, red in the mesh and white at its one coarser level, seen near by both cameras,
+    // each on its half of the screen, at the mesh's own level and kept. The second camera then steps back and sees
+    // them at the coarser level: the first still draws them from what it kept, the second keeps its own, and an
+    // unchanged picture is not drawn again.
+    auto mesh = Make<Mesh>();
+    const auto square = [&](List<int>& into, float x, Color color) {
+        const int first = mesh->vertices.Count();
+        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) {
+            mesh->vertices.Add({x + corner.x * 0.25f, corner.y * 0.25f, 0});
+            mesh->colors.Add(color);
+        }
+        into.AddAll(List<int>{first, first + 1, first + 2, first, first + 2, first + 3});
+    };
+    square(mesh->triangles, -0.35f, RED);
+    square(mesh->triangles, 0.35f, RED);
+    mesh->sections = {MeshSection{0, 0, 6, {-0.35f, 0, 0}, 0.36f}, MeshSection{0, 6, 6, {0.35f, 0, 0}, 0.36f}};
+    MeshLevel& coarser = mesh->levels.Add({});
+    for (int section = 0; section < 2; ++section) {
+        coarser.sections.Add({coarser.triangles.Count(), 6, 0.02f});
+        square(coarser.triangles, section == 0 ? -0.35f : 0.35f, WHITE);
+    }
+    auto shown = SceneObject::Create("squares")->Add<MeshRenderer>();
+    shown->mesh = mesh;
+    shown->materials = {Material::Create({}, WHITE)};
+    shown->SetPosition({0, 0, -7});
+    camera->fieldOfView = 20;
+    camera->viewport = {0, 0, 0.5f, 1};
+    auto second = AddCamera();
+    second->orthographic = false;
+    second->fieldOfView = 20;
+    second->depth = 5;
+    second->viewport = {0.5f, 0, 0.5f, 1};
+
+    const auto seen = [&](const Camera& by) {
+        const Vec3 at = by.WorldToScreen({0.35f, 0, -7});
+        return Display::Capture().At(int(at.x), int(at.y));
+    };
+    EXPECT_EQ(seen(*second), Pixel::From(RED));
+    for (int picture = 0; picture < 2; ++picture)
+        EXPECT_FALSE(Display::Draw().drawn) << picture;
+    second->SetPosition({0, 0, -40});
+    EXPECT_TRUE(Display::Draw().drawn);
+    for (int picture = 0; picture < 3; ++picture)
+        EXPECT_FALSE(Display::Draw().drawn) << picture;
+    EXPECT_EQ(seen(*camera), Pixel::From(RED));
+    EXPECT_EQ(seen(*second), Pixel::From(WHITE));
+    const Bitmap kept = Display::Capture();
+    Display::Invalidate();
+    EXPECT_EQ(Difference(Display::Capture(), kept), 0);
+}
+
+TEST_F(Perspective, SolidPartsArePlannedInOneOrderHoweverOftenAPictureWithNothingMovedIsPlanned) {
+    // A lit strip of columns, each a section, far behind a plain wall and out past its edge, whose object stands
+    // nearer the camera than the wall's: by the box round each, the wall is planned first and hides the columns behind
+    // it. Moved, or a vertex changed, the strip is drawn anew, then made and kept, each time planned after the wall,
+    // so that the pictures after the first are the same.
+    auto strip = Make<Mesh>();
+    constexpr int COLUMNS = 8, ROWS = 4;
+    for (int column = 0; column < COLUMNS; ++column) {
+        const int first = strip->triangles.Count(), base = strip->vertices.Count();
+        const float left = -2 + 4.0f * float(column) / COLUMNS, right = left + 4.0f / COLUMNS;
+        for (int row = 0; row <= ROWS; ++row) {
+            const float y = -1 + 2.0f * float(row) / ROWS;
+            strip->vertices.Add({left, y, 10});
+            strip->vertices.Add({right, y, 10});
+            if (row > 0)
+                for (int corner : {-2, 0, 1, -2, 1, -1})
+                    strip->triangles.Add(base + row * 2 + corner);
+        }
+        strip->sections.Add({0, first, strip->triangles.Count() - first, {(left + right) / 2, 0, 10}, 1.1f});
+    }
+    strip->RecalculateNormals();
+    auto behind = SceneObject::Create("strip")->Add<MeshRenderer>();
+    behind->mesh = strip;
+    behind->materials = {Lit(RED)};
+    behind->materials[0]->cull = FaceCull::Back;
+    behind->SetPosition({4, 0, -5});
+    auto wall = Panel(Material::Create({}, GREEN), {0, 0, 0}, {6, 4});
+    wall->materials[0]->solid = true;
+    Display::Draw();
+
+    const std::pair<const char*, std::function<void()>> CHANGES[] = {
+        {"moved", [&] { behind->SetPosition({4.5f, 0, -5}); }},
+        {"a vertex", [&] { strip->vertices[1] = strip->vertices[1] + Vec3{0.02f, 0.02f, 0}; }},
+    };
+    for (const auto& [what, change] : CHANGES) {
+        change();
+        EXPECT_TRUE(Display::Draw().drawn) << what;
+        for (int picture = 0; picture < 3; ++picture)
+            EXPECT_FALSE(Display::Draw().drawn) << what << " " << picture;
+    }
+    // The columns wholly behind the wall, two, are left out.
+    const int sent = TrianglesSentAnew();
+    EXPECT_LE(sent, 2 + (COLUMNS - 2) * ROWS * 2);
+    EXPECT_GT(sent, 2 + COLUMNS * ROWS);
+    const Pixel beside = At(Display::Capture(), {5.5f, 0, 5});
+    EXPECT_GT(beside.r, 0);
+    EXPECT_EQ(beside.g + beside.b, 0);
+}
+
 TEST_F(Perspective, APartPutAwayLetsGoOfWhatItKeptAndShowsTheSameWhenItComesBack) {
     // A scene put away while another stands holds nothing of what its parts kept: shown again, they are drawn anew
     // and then kept again, in the same picture.
