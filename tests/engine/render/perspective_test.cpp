@@ -107,6 +107,22 @@ TEST_F(Perspective, AMeshDrawsEachSubMeshWithItsMaterialInTheTonesOfTheKeyLight)
     EXPECT_TRUE(Near(At(Display::Capture(), {2, 0, 0}), Pixel::From({0.5f, 1, 0.5f})));
 }
 
+/// Adds a square of `cells` by `cells` cells, two triangles each, `2 * half` wide round `middle` in the plane z 0.
+void AddGrid(Mesh& mesh, Vec2 middle, float half, int cells) {
+    const int base = mesh.vertices.Count();
+    for (int row = 0; row <= cells; ++row)
+        for (int column = 0; column <= cells; ++column) {
+            mesh.vertices.Add({middle.x - half + 2 * half * float(column) / float(cells),
+                               middle.y - half + 2 * half * float(row) / float(cells), 0});
+            if (row > 0 && column > 0) {
+                const int corner = base + row * (cells + 1) + column;
+                for (int index :
+                     {corner - cells - 2, corner - 1, corner, corner - cells - 2, corner, corner - cells - 1})
+                    mesh.triangles.Add(index);
+            }
+        }
+}
+
 /// A strip 4 high bent round the line x 0, z 3 in `steps` flat faces, from x -3 over `sweep` of a turn that reaches
 /// `depth` towards the camera, its normals pointing outwards.
 Ref<Mesh> DrumStrip(int steps, float sweep, float depth) {
@@ -498,17 +514,7 @@ TEST_F(Perspective, WhatIsLeftOutBeforeTheDeviceWouldNotHaveShown) {
     // A panel of triangles each smaller than a pixel, over a wall far wider than the view, whose corners all lie beyond
     // its edges: both fill every pixel that they would if each triangle went to the device.
     auto fine = Make<Mesh>();
-    constexpr int CELLS = 100;
-    for (int row = 0; row <= CELLS; ++row)
-        for (int column = 0; column <= CELLS; ++column) {
-            fine->vertices.Add({-2 + 4.0f * float(column) / CELLS, -2 + 4.0f * float(row) / CELLS, 0});
-            if (row > 0 && column > 0) {
-                const int corner = row * (CELLS + 1) + column;
-                for (int index :
-                     {corner - CELLS - 2, corner - 1, corner, corner - CELLS - 2, corner, corner - CELLS - 1})
-                    fine->triangles.Add(index);
-            }
-        }
+    AddGrid(*fine, {0, 0}, 2, 100);
     fine->RecalculateNormals();
     auto paint = Material::Create({}, RED);
     paint->solid = true;
@@ -1080,19 +1086,8 @@ TEST_F(Perspective, WhatSolidThingsNearerHideIsNotSent) {
     // sent, while the other is still hidden; both are sent as soon as the wall lets them through.
     auto squares = Make<Mesh>();
     const auto square = [&](Vec2 middle) {
-        const int first = squares->triangles.Count(), base = squares->vertices.Count();
-        constexpr int CELLS = 20;
-        for (int row = 0; row <= CELLS; ++row)
-            for (int column = 0; column <= CELLS; ++column) {
-                squares->vertices.Add(
-                    {middle.x - 1 + 2.0f * float(column) / CELLS, middle.y - 1 + 2.0f * float(row) / CELLS, 0});
-                if (row > 0 && column > 0) {
-                    const int corner = base + row * (CELLS + 1) + column;
-                    for (int index :
-                         {corner - CELLS - 2, corner - 1, corner, corner - CELLS - 2, corner, corner - CELLS - 1})
-                        squares->triangles.Add(index);
-                }
-            }
+        const int first = squares->triangles.Count();
+        AddGrid(*squares, middle, 1, 20);
         squares->sections.Add({0, first, squares->triangles.Count() - first, {middle.x, middle.y, 0}, 1.5f});
     };
     square({-1.5f, 0});
@@ -1139,17 +1134,7 @@ TEST_F(Perspective, WhatOneCameraFindsHiddenIsSeenByTheNextThatSeesNothingBefore
     // The first camera sees a plain wall before a red square of fine triangles; the next, drawn over its picture from
     // the same place, sees the square and a small panel nearer beside it, which is planned first, but not the wall.
     auto fine = Make<Mesh>();
-    constexpr int CELLS = 20;
-    for (int row = 0; row <= CELLS; ++row)
-        for (int column = 0; column <= CELLS; ++column) {
-            fine->vertices.Add({-1 + 2.0f * float(column) / CELLS, -1 + 2.0f * float(row) / CELLS, 0});
-            if (row > 0 && column > 0) {
-                const int corner = row * (CELLS + 1) + column;
-                for (int index :
-                     {corner - CELLS - 2, corner - 1, corner, corner - CELLS - 2, corner, corner - CELLS - 1})
-                    fine->triangles.Add(index);
-            }
-        }
+    AddGrid(*fine, {0, 0}, 1, 20);
     fine->sections.Add({0, 0, fine->triangles.Count(), {0, 0, 0}, 1.5f});
     auto red = Material::Create({}, RED);
     red->solid = true;
