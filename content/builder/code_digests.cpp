@@ -1,39 +1,16 @@
 #include "content/builder/code_digests.h"
 
+#include "content/kit/cache.h"
 #include "content/kit/pack.h"
 #include "engine/core/log.h"
 #include "engine/packages/backend/sha256.h"
 #include "engine/store/files.h"
 
 #include <filesystem>
-#include <fstream>
-#include <set>
 #include <sstream>
 
 namespace Quorbel::Builder {
 namespace {
-
-/// Each library by its path, size and time, which a new version of it changes. The program itself is left out: its
-/// code is in the objects.
-std::string LoadedLibraries() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", error);
-    std::set<std::string> paths;
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        if (size_t slash = line.find('/'); slash != std::string::npos)
-            paths.insert(line.substr(slash));
-    }
-    std::string text;
-    for (const std::string& path : paths) {
-        if (path == self.string())
-            continue;
-        auto size = std::filesystem::file_size(path, error);
-        auto time = std::filesystem::last_write_time(path, error).time_since_epoch().count();
-        text += Format("{} {} {}\n", path, error ? 0 : size, error ? 0 : time);
-    }
-    return text;
-}
 
 std::string TableKey() {
     try {
@@ -63,7 +40,7 @@ CodeDigests::CodeDigests(const std::string& listPath, std::filesystem::file_time
         m_familyOfObject.emplace_back(family, path);
     }
 
-    const std::string around = Sha256(LoadedLibraries() + TableKey());
+    const std::string around = Sha256(Kit::LibrariesInUse() + TableKey());
     m_shared = Sha256(objects["-"] + around);
     std::string all = m_shared;
     for (const auto& [family, digests] : objects) {

@@ -9,9 +9,9 @@
 namespace Quorbel::Builder {
 
 /// What a recipe's results hang on, as digests: the objects of the program that the recipe can reach, the libraries
-/// that the program has loaded and the table key. The objects come from a list of lines "FAMILY OBJECT", with "-" for
-/// those that every recipe reaches. A recipe reaches those and its family's, where its own object is of a family; a
-/// recipe whose object is not in the list, all of them.
+/// that the program stands on (`Kit::LibrariesInUse`) and the table key. The objects come from a list of lines
+/// "FAMILY OBJECT", with "-" for those that every recipe reaches. A recipe reaches those and its family's, where its
+/// own object is of a family; a recipe whose object is not in the list, all of them.
 class CodeDigests {
 public:
     /// Throws `Error` when the list or an object that it names can't be read, or when an object is newer than

@@ -73,6 +73,8 @@ private:
         const Job& job = m_jobs[index];
         if (job.code.empty())
             return RunRecipe(job);
+        // What the kit keeps by the code that made it, a film, is kept by the recipe's.
+        Kit::SetCodeDigest(job.code);
         bool ran = false;
         std::string key = Format("{} {} {} {} {}", job.code, WritesAlone(job), m_places[index], job.label, job.name);
         std::vector<uint8_t> kept = Kit::Cached("recipe-results", key, [&] {

@@ -1,5 +1,6 @@
 #include "content/kit/cache.h"
 
+#include "engine/core/log.h"
 #include "engine/packages/backend/sha256.h"
 
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 
 #include <unistd.h>
 
@@ -18,6 +20,11 @@ using Bytes = std::vector<std::uint8_t>;
 
 /// An entry starts with the hash of the bytes that follow.
 constexpr std::size_t HASH_LENGTH = 64;
+
+/// Where the libraries loaded on first use are found: the packages installed, the loader's cache of what is where.
+constexpr const char* LIBRARY_RECORDS[] = {"/var/lib/dpkg/status", "/etc/ld.so.cache"};
+
+std::string g_codeDigest;
 
 std::string_view AsText(const Bytes& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -64,6 +71,14 @@ void WriteEntry(const fs::path& path, const Bytes& bytes) {
     fs::remove(draft, error);
 }
 
+/// A file by its path, size and time, which a new version of it changes.
+std::string Identity(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    const auto time = fs::last_write_time(path, error).time_since_epoch().count();
+    return Format("{} {} {}\n", path.string(), error ? 0 : size, error ? 0 : time);
+}
+
 }
 
 Bytes Cached(std::string_view kind, std::string_view key, const std::function<Bytes()>& make) {
@@ -73,6 +88,36 @@ Bytes Cached(std::string_view kind, std::string_view key, const std::function<By
     Bytes made = make();
     WriteEntry(path, made);
     return made;
+}
+
+std::string LibrariesInUse() {
+    std::error_code error;
+    const fs::path self = fs::canonical("/proc/self/exe", error);
+    std::set<std::string> paths;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (size_t slash = line.find('/'); slash != std::string::npos)
+            paths.insert(line.substr(slash));
+    }
+    std::string text;
+    for (const std::string& path : paths) {
+        if (path != self.string())
+            text += Identity(path);
+    }
+    for (const char* record : LIBRARY_RECORDS)
+        text += Identity(record);
+    const char* searched = std::getenv("LD_LIBRARY_PATH");
+    return text + "LD_LIBRARY_PATH=" + (searched ? searched : "") + "\n";
+}
+
+std::string CodeDigest() {
+    std::error_code error;
+    const std::string code = g_codeDigest.empty() ? Identity(fs::canonical("/proc/self/exe", error)) : g_codeDigest;
+    return Sha256(code + LibrariesInUse());
+}
+
+void SetCodeDigest(std::string digest) {
+    g_codeDigest = std::move(digest);
 }
 
 }

@@ -16,4 +16,17 @@ namespace Quorbel::Kit {
 std::vector<std::uint8_t> Cached(std::string_view kind, std::string_view key,
                                  const std::function<std::vector<std::uint8_t>()>& make);
 
+/// The libraries that the program stands on, as text: each that it has loaded by path, size and time, and, for those
+/// that it loads later, on first use, the system's record of its installed packages and the loader's cache and path.
+std::string LibrariesInUse();
+
+/// A digest of the code that is running, for the caches whose bytes hang on what the code does with their input and
+/// not on that input alone (a film is the engine's drawing of its stage): the one that the program gave with
+/// `SetCodeDigest`, else the program's own file by its path, size and time, together with `LibrariesInUse` as they
+/// are when it is asked for.
+std::string CodeDigest();
+
+/// What the program's objects come to, so that `CodeDigest` takes that rather than the program's file.
+void SetCodeDigest(std::string digest);
+
 }

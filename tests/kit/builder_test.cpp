@@ -2,13 +2,13 @@
 #include "content/builder/content_builder.h"
 #include "engine/packages/package.h"
 #include "engine/scene/scene_object.h"
+#include "tests/support/kit_cache.h"
 #include "tests/support/paths.h"
 #include "tests/support/test_content.h"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
-#include <cstdlib>
 
 namespace Quorbel::Builder {
 namespace {
@@ -79,18 +79,6 @@ TEST_F(ContentBuilder, NamesWhatFailsAndKeepsTheLastGoodContent) {
 /// The jobs' results are kept in a cache of the test's own.
 class ReusingBuilder : public ContentBuilder {
 protected:
-    ReusingBuilder() {
-        if (const char* cache = std::getenv("QUORBEL_KIT_CACHE"))
-            m_cache = cache;
-        setenv("QUORBEL_KIT_CACHE", (folder / "cache").c_str(), 1);
-    }
-    ~ReusingBuilder() override {
-        if (m_cache)
-            setenv("QUORBEL_KIT_CACHE", m_cache->c_str(), 1);
-        else
-            unsetenv("QUORBEL_KIT_CACHE");
-    }
-
     static Job Coded(Job job, std::string code = "code") { return job.code = code, job; }
     static Job Failing(Job job) {
         job.make = []() -> Keyed { throw Error("it ran again"); };
@@ -98,7 +86,7 @@ protected:
     }
 
 private:
-    std::optional<std::string> m_cache;
+    OwnKitCache m_cache;
 };
 
 TEST_F(ReusingBuilder, TakesWhatTheSameCodeGaveAndRunsWhatChanged) {

@@ -1,5 +1,7 @@
+#include "content/kit/cache.h"
 #include "content/kit/kit.h"
 #include "engine/video/video_file.h"
+#include "tests/support/kit_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@ namespace {
 TEST(Films, AKitSceneIsFilmedWithItsMotionAndSoundAndThenComesFromTheCache) {
     const Engine engine({.seed = 1, .lockstep = true});
     LogCapture log;
+    const Testing::OwnKitCache cache;
     Pack pack("lb_film_test");
     const Filming filming{.width = 160,
                           .height = 90,
@@ -52,7 +55,23 @@ TEST(Films, AKitSceneIsFilmedWithItsMotionAndSoundAndThenComesFromTheCache) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(pack.Film("intro", filming, build)->File(), clip->File());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(cache.Count("films"), 1);
     EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST(Films, AreFilmedAgainByOtherCode) {
+    const Engine engine({.seed = 1, .lockstep = true});
+    const Testing::OwnKitCache cache;
+    Pack pack("lb_film_test");
+    const Filming filming{.width = 64, .height = 36, .seconds = 0.2f};
+    const auto build = [](Node stage) { stage.Child("ball").Picture(Art::Circle(Inks::RED), 3); };
+    pack.Film("intro", filming, build);
+    pack.Film("intro", filming, build);
+    EXPECT_EQ(cache.Count("films"), 1);
+    SetCodeDigest("the drawing changed");
+    pack.Film("intro", filming, build);
+    SetCodeDigest("");
+    EXPECT_EQ(cache.Count("films"), 2);
 }
 
 }
