@@ -8,7 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <elf.h>
+
 #include <csignal>
+#include <cstring>
 
 namespace Quorbel::Builder {
 namespace {
@@ -115,20 +118,77 @@ TEST_F(ReusingBuilder, TakesWhatTheSameCodeGaveAndRunsWhatChanged) {
     EXPECT_EQ(CatalogText(), catalog);
 }
 
-TEST(CodeDigests, ARecipeHangsOnTheSharedCodeAndItsFamilysAlone) {
-    TempDir folder;
-    auto write = [&](const std::string& name, const std::string& bytes) {
+/// A relocatable object that defines some symbols and takes others.
+std::string ObjectFile(const std::vector<std::string>& defined, const std::vector<std::string>& used = {}) {
+    std::string names(1, '\0');
+    std::vector<Elf64_Sym> symbols(1);
+    auto add = [&](const std::string& name, Elf64_Section section) {
+        symbols.push_back(
+            {.st_name = Elf64_Word(names.size()), .st_info = ELF64_ST_INFO(STB_GLOBAL, STT_FUNC), .st_shndx = section});
+        names += name + '\0';
+    };
+    for (const std::string& name : defined)
+        add(name, 1);
+    for (const std::string& name : used)
+        add(name, SHN_UNDEF);
+
+    auto bytesOf = [](const auto& value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
+    std::string table;
+    for (const Elf64_Sym& symbol : symbols)
+        table += bytesOf(symbol);
+    Elf64_Ehdr header{.e_type = ET_REL,
+                      .e_machine = EM_X86_64,
+                      .e_version = EV_CURRENT,
+                      .e_shoff = sizeof(Elf64_Ehdr) + names.size() + table.size(),
+                      .e_ehsize = sizeof(Elf64_Ehdr),
+                      .e_shentsize = sizeof(Elf64_Shdr),
+                      .e_shnum = 3};
+    std::memcpy(header.e_ident, ELFMAG, SELFMAG);
+    header.e_ident[EI_CLASS] = ELFCLASS64;
+    header.e_ident[EI_DATA] = ELFDATA2LSB;
+    const Elf64_Shdr sections[] = {
+        {},
+        {.sh_type = SHT_STRTAB, .sh_offset = sizeof(Elf64_Ehdr), .sh_size = names.size()},
+        {.sh_type = SHT_SYMTAB,
+         .sh_offset = sizeof(Elf64_Ehdr) + names.size(),
+         .sh_size = table.size(),
+         .sh_link = 1,
+         .sh_entsize = sizeof(Elf64_Sym)},
+    };
+    std::string file = bytesOf(header) + names + table;
+    for (const Elf64_Shdr& section : sections)
+        file += bytesOf(section);
+    return file;
+}
+
+class CodeDigestsOf : public testing::Test {
+protected:
+    void Write(const std::string& name, const std::string& bytes) {
         std::filesystem::create_directories(std::filesystem::path(folder / name).parent_path());
         ASSERT_TRUE(Files::Write(folder / name, bytes));
-    };
-    write("shared.o", "1");
-    write("a.cpp.o", "2");
-    write("content/fa/recipe.cpp.o", "3");
-    write("content/fb/recipe.cpp.o", "4");
-    write("content/shared/recipe.cpp.o", "5");
-    write("list", Format("- {0}/shared.o\nfa {0}/a.cpp.o\nfa {0}/content/fa/recipe.cpp.o\n"
-                         "fb {0}/content/fb/recipe.cpp.o\n- {0}/content/shared/recipe.cpp.o\n",
-                         folder.Path()));
+    }
+    /// The list names each object by its family.
+    void List(const std::vector<std::pair<std::string, std::string>>& objects) {
+        std::string list;
+        for (const auto& [family, name] : objects)
+            list += Format("{} {}\n", family, folder / name);
+        Write("list", list);
+    }
+
+    TempDir folder;
+};
+
+TEST_F(CodeDigestsOf, ARecipeHangsOnTheSharedCodeAndItsFamilysAlone) {
+    Write("shared.o", ObjectFile({"shared"}));
+    Write("a.cpp.o", ObjectFile({"a"}));
+    Write("content/fa/recipe.cpp.o", ObjectFile({"fa"}, {"a", "shared"}));
+    Write("content/fb/recipe.cpp.o", ObjectFile({"fb"}, {"shared"}));
+    Write("content/shared/recipe.cpp.o", ObjectFile({"recipe"}));
+    List({{"-", "shared.o"},
+          {"fa", "a.cpp.o"},
+          {"fa", "content/fa/recipe.cpp.o"},
+          {"fb", "content/fb/recipe.cpp.o"},
+          {"-", "content/shared/recipe.cpp.o"}});
     const char* FILES[] = {"content/fa/recipe.cpp", "content/fb/recipe.cpp", "content/shared/recipe.cpp",
                            "content/fc/recipe.cpp"};
     auto digests = [&] {
@@ -141,20 +201,50 @@ TEST(CodeDigests, ARecipeHangsOnTheSharedCodeAndItsFamilysAlone) {
 
     const std::vector<std::string> before = digests();
     EXPECT_EQ(digests(), before);
-    write("a.cpp.o", "changed");
+    Write("a.cpp.o", ObjectFile({"a", "changed"}));
     const std::vector<std::string> afterA = digests();
     EXPECT_NE(afterA[0], before[0]);
     EXPECT_EQ(afterA[1], before[1]);
     EXPECT_EQ(afterA[2], before[2]);
     EXPECT_NE(afterA[3], before[3]); // one whose object is not listed hangs on all of them
-    write("shared.o", "changed");
+    Write("shared.o", ObjectFile({"shared", "changed"}));
     const std::vector<std::string> afterShared = digests();
     for (size_t file = 0; file < afterShared.size(); ++file)
         EXPECT_NE(afterShared[file], afterA[file]) << FILES[file];
 
     EXPECT_THROW(CodeDigests(folder / "list", std::filesystem::file_time_type::min()), Error);
+    Write("shared.o", "not an object");
+    EXPECT_THAT([&] { CodeDigests{folder / "list"}; },
+                testing::ThrowsMessage<Error>(HasSubstr("shared.o is not an object")));
     std::filesystem::remove(folder / "shared.o");
     EXPECT_THROW(CodeDigests(folder / "list"), Error);
+}
+
+TEST_F(CodeDigestsOf, AFamilyThatTakesAnothersCodeIsRefused) {
+    // A symbol that the shared code defines too, as an inline function of its headers, may be taken from anywhere.
+    Write("shared.o", ObjectFile({"_Z6sharedv", "_Z6inlinev"}));
+    Write("fa.o", ObjectFile({"_Z2fav", "_Z6inlinev", "_Z4bothv", "_Z5threev"}));
+    Write("fb2.o", ObjectFile({"_Z4bothv"}));
+    Write("fc.o", ObjectFile({"_Z5threev"}));
+    const std::pair<std::vector<std::string>, std::string> CASES[] = {
+        {{"_Z6sharedv", "_Z6inlinev", "_Z4bothv"}, ""}, // where two families define one, each takes its own
+        {{"_Z2fav"}, "fb.o (fb) uses fa() of"},
+        {{"_Z6sharedv", "_Z5threev"}, "fb.o (fb) uses three() of"},
+    };
+    for (const auto& [used, refusal] : CASES) {
+        Write("fb.o", ObjectFile({"_Z2fbv"}, used));
+        List({{"-", "shared.o"}, {"fa", "fa.o"}, {"fb", "fb.o"}, {"fb", "fb2.o"}, {"fc", "fc.o"}});
+        if (refusal.empty())
+            EXPECT_NO_THROW(CodeDigests{folder / "list"});
+        else
+            EXPECT_THAT([&] { CodeDigests{folder / "list"}; }, testing::ThrowsMessage<Error>(HasSubstr(refusal)));
+    }
+
+    // Nor may the shared code take a family's.
+    Write("shared.o", ObjectFile({"_Z6sharedv"}, {"_Z2fbv"}));
+    Write("fb.o", ObjectFile({"_Z2fbv"}));
+    EXPECT_THAT([&] { CodeDigests{folder / "list"}; },
+                testing::ThrowsMessage<Error>(HasSubstr("shared.o (shared) uses fb() of")));
 }
 
 }
