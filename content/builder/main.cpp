@@ -3,6 +3,7 @@
 
 #include "content/builder/code_digests.h"
 #include "content/builder/content_builder.h"
+#include "content/kit/cache.h"
 #include "content/kit/pack.h"
 #include "engine/core/log.h"
 
@@ -14,6 +15,10 @@
 using namespace Quorbel;
 
 namespace {
+
+/// What the caches that grow with each change of code may hold: the results of some tens of builds, so that going back
+/// to a recent version, or building it in another folder, still finds them.
+constexpr std::uintmax_t RESULTS_KEPT = std::uintmax_t{256} << 20, FILMS_KEPT = std::uintmax_t{128} << 20;
 
 Builder::Job JobOf(const Kit::Recipe& recipe, const Builder::CodeDigests* code) {
     auto make = [&recipe] {
@@ -48,6 +53,9 @@ int main(int count, char** arguments) {
     std::vector<std::string> failures;
     if (!Guard([&] { failures = Builder::BuildContent(std::move(jobs), options); }))
         return 1;
+    // Each change of code leaves results and films that the code as it is now will not ask for again.
+    Kit::Prune("recipe-results", RESULTS_KEPT);
+    Kit::Prune("films", FILMS_KEPT);
     for (const std::string& failure : failures)
         std::fprintf(stderr, "error: %s\n", failure.c_str());
     return failures.empty() ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/packages/backend/sha256.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -83,11 +84,42 @@ std::string Identity(const fs::path& path) {
 
 Bytes Cached(std::string_view kind, std::string_view key, const std::function<Bytes()>& make) {
     const fs::path path = CacheDirectory() / kind / Sha256(key);
-    if (auto kept = ReadEntry(path))
+    if (auto kept = ReadEntry(path)) {
+        std::error_code error;
+        fs::last_write_time(path, fs::file_time_type::clock::now(), error);
         return std::move(*kept);
+    }
     Bytes made = make();
     WriteEntry(path, made);
     return made;
+}
+
+void Prune(std::string_view kind, std::uintmax_t bytes, std::chrono::seconds spared) {
+    struct Entry {
+        fs::file_time_type used;
+        std::uintmax_t size;
+        fs::path path;
+    };
+    std::vector<Entry> entries;
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(CacheDirectory() / kind, error), end; !error && it != end; it.increment(error)) {
+        std::error_code gone;
+        const auto size = it->file_size(gone);
+        const auto used = it->last_write_time(gone);
+        if (!gone && it->is_regular_file(gone)) {
+            entries.push_back({used, size, it->path()});
+            total += size;
+        }
+    }
+    std::ranges::sort(entries, {}, &Entry::used);
+    const auto lately = fs::file_time_type::clock::now() - spared;
+    for (const Entry& entry : entries) {
+        if (total <= bytes || entry.used >= lately)
+            break;
+        fs::remove(entry.path, error);
+        total -= entry.size;
+    }
 }
 
 std::string LibrariesInUse() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,9 +13,15 @@ namespace Quorbel::Kit {
 ///
 /// `kind` is a plain folder name such as "sounds". `key` is any text, and must hold everything that the bytes depend
 /// on. The cache lies in $QUORBEL_KIT_CACHE, else in build/kit-cache. Threads and processes may share it: an entry
-/// appears whole or not at all, a damaged one is made again, and a cache that can't be written only costs time.
+/// appears whole or not at all, a damaged one is made again, and a cache that can't be written only costs time. An
+/// entry's time is when it was last given out, so that `Prune` knows which have gone unused longest.
 std::vector<std::uint8_t> Cached(std::string_view kind, std::string_view key,
                                  const std::function<std::vector<std::uint8_t>()>& make);
+
+/// Removes the entries of `kind` that went unused longest, until they hold `bytes` at most, sparing those used within
+/// `spared` of now, which a build running beside this one may be about to read again. Another process may prune the
+/// same kind at once, and one that reads an entry as it goes only makes it again.
+void Prune(std::string_view kind, std::uintmax_t bytes, std::chrono::seconds spared = std::chrono::hours(1));
 
 /// The libraries that the program stands on, as text: each that it has loaded by path, size and time, and, for those
 /// that it loads later, on first use, the system's record of its installed packages and the loader's cache and path.
