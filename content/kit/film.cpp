@@ -1,9 +1,12 @@
 #include "content/kit/cache.h"
 #include "content/kit/pack.h"
+#include "engine/core/worker_thread.h"
 #include "engine/packages/backend/sha256.h"
 #include "engine/packages/package_writer.h"
 #include "engine/render/display.h"
 #include "engine/video/video_file.h"
+
+#include <exception>
 
 namespace Quorbel::Kit {
 namespace {
@@ -67,17 +70,34 @@ private:
     bool m_wasOpen;
 };
 
-/// Plays a copy of the stage in the recipe's own engine, and draws it off screen picture by picture.
+/// Plays a copy of the stage in the recipe's own engine, and draws it off screen picture by picture. Each picture is
+/// encoded on a thread of its own while the next is drawn, in the same order, so the bytes are those of one thread.
 std::vector<std::uint8_t> Shoot(const Ref<SceneObject>& stage, const Filming& filming, VideoFile::Writer& writer) {
     const Ref<SceneObject> live = stage->Copy();
     // Its first frame starts what moves.
     Engine::Step();
     writer.SetSound(Soundtrack(filming), VideoFile::SOUND_RATE);
     const int pictures = std::max(1, int(std::lround(filming.seconds * float(filming.frameRate))));
-    for (int picture = 0; picture < pictures; ++picture) {
-        writer.AddPicture(Display::Capture());
-        Engine::Step(Time::FRAMES_PER_SECOND / filming.frameRate);
+    std::exception_ptr failure;
+    {
+        WorkerThread encoder(WorkerThread::AtStop::Finish);
+        for (int picture = 0; picture < pictures; ++picture) {
+            const std::uint64_t job = encoder.Add([&writer, &failure, drawn = Display::Capture()] {
+                try {
+                    if (!failure)
+                        writer.AddPicture(drawn);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            });
+            // One picture waits at most, beside the one being encoded.
+            if (job >= 2)
+                encoder.Wait(job - 2);
+            Engine::Step(Time::FRAMES_PER_SECOND / filming.frameRate);
+        }
     }
+    if (failure)
+        std::rethrow_exception(failure);
     live->Destroy();
     Engine::Step();
     const Blob clip = writer.Finish();
