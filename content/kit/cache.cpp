@@ -143,9 +143,11 @@ std::string LibrariesInUse() {
 }
 
 std::string CodeDigest() {
-    std::error_code error;
-    const std::string code = g_codeDigest.empty() ? Identity(fs::canonical("/proc/self/exe", error)) : g_codeDigest;
-    return Sha256(code + LibrariesInUse());
+    static const std::string OWN = [] {
+        std::error_code error;
+        return Sha256(Identity(fs::canonical("/proc/self/exe", error)) + LibrariesInUse());
+    }();
+    return g_codeDigest.empty() ? OWN : g_codeDigest;
 }
 
 void SetCodeDigest(std::string digest) {

@@ -27,13 +27,14 @@ void Prune(std::string_view kind, std::uintmax_t bytes, std::chrono::seconds spa
 /// that it loads later, on first use, the system's record of its installed packages and the loader's cache and path.
 std::string LibrariesInUse();
 
-/// A digest of the code that is running, for the caches whose bytes hang on what the code does with their input and
-/// not on that input alone (a film is the engine's drawing of its stage): the one that the program gave with
-/// `SetCodeDigest`, else the program's own file by its path, size and time, together with `LibrariesInUse` as they
-/// are when it is asked for.
+/// A digest of the code that is running and the libraries that it stands on, for the caches whose bytes hang on what
+/// the code does with their input and not on that input alone (a film is the engine's drawing of its stage): the one
+/// that the program gave with `SetCodeDigest`, else its own file by its path, size and time, with `LibrariesInUse` as
+/// they were when it was first asked for. Not the libraries loaded when it is asked, which depend on what the process
+/// did before: the records of the packages stand for those loaded later.
 std::string CodeDigest();
 
-/// What the program's objects come to, so that `CodeDigest` takes that rather than the program's file.
+/// What the program's objects and its libraries come to, so that `CodeDigest` gives that.
 void SetCodeDigest(std::string digest);
 
 }

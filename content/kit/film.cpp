@@ -11,7 +11,7 @@
 namespace Quorbel::Kit {
 namespace {
 
-/// Changes with what a film of the same stage, sounds and code would look or sound like.
+/// Changes with what a film of the same stage and sounds would look or sound like.
 constexpr int FILM_VERSION = 1;
 
 std::string HashOf(const std::vector<std::uint8_t>& bytes) {
@@ -51,31 +51,17 @@ std::vector<float> Soundtrack(const Filming& filming) {
     return samples;
 }
 
-/// The screen at a film's size, drawn off screen, for as long as it lasts; then the screen as it was.
-class Studio {
-public:
-    explicit Studio(const Filming& filming) : m_screen(Screen::Size()), m_wasOpen(Display::IsOpen()) {
-        Screen::Resize(filming.width, filming.height);
-        Display::OpenOffscreen();
-    }
-    ~Studio() {
-        if (!m_wasOpen)
-            Display::Close();
-        Screen::Resize(int(m_screen.x), int(m_screen.y));
-    }
-    Studio(const Studio&) = delete;
-
-private:
-    Vec2 m_screen;
-    bool m_wasOpen;
-};
-
 /// Plays a copy of the stage in the recipe's own engine, and draws it off screen picture by picture. Each picture is
 /// encoded on a thread of its own while the next is drawn, in the same order, so the bytes are those of one thread.
-std::vector<std::uint8_t> Shoot(const Ref<SceneObject>& stage, const Filming& filming, VideoFile::Writer& writer) {
+std::vector<std::uint8_t> Shoot(const Ref<SceneObject>& stage, const Filming& filming) {
+    const Vec2 screen = Screen::Size();
+    Screen::Resize(filming.width, filming.height);
+    const bool wasOpen = Display::IsOpen();
+    Display::OpenOffscreen();
     const Ref<SceneObject> live = stage->Copy();
     // Its first frame starts what moves.
     Engine::Step();
+    VideoFile::Writer writer(filming.width, filming.height, filming.frameRate);
     writer.SetSound(Soundtrack(filming), VideoFile::SOUND_RATE);
     const int pictures = std::max(1, int(std::lround(filming.seconds * float(filming.frameRate))));
     std::exception_ptr failure;
@@ -100,6 +86,9 @@ std::vector<std::uint8_t> Shoot(const Ref<SceneObject>& stage, const Filming& fi
         std::rethrow_exception(failure);
     live->Destroy();
     Engine::Step();
+    if (!wasOpen)
+        Display::Close();
+    Screen::Resize(int(screen.x), int(screen.y));
     const Blob clip = writer.Finish();
     return {clip.Data(), clip.Data() + clip.Size()};
 }
@@ -116,15 +105,11 @@ Ref<VideoClip> Pack::Film(const std::string& name, const Filming& filming,
     const Node stage = Template(name);
     stage.Child("Camera").MainCamera(5, filming.background);
     build(stage);
-    // The drawing and the encoder are open before the key is made, so that the libraries that they load are in it.
-    const Studio studio(filming);
-    VideoFile::Writer writer(filming.width, filming.height, filming.frameRate);
     const std::string key =
         Format("film {} {}x{} {} {} {} {} {} {} {}", FILM_VERSION, filming.width, filming.height, filming.frameRate,
                filming.seconds, HashOfStage(stage.Object()), filming.music ? HashOf(filming.music->Encoded()) : "",
                filming.line ? HashOf(filming.line->Encoded()) : "", filming.lineAt, CodeDigest());
-    const std::vector<std::uint8_t> bytes =
-        Cached("films", key, [&] { return Shoot(stage.Object(), filming, writer); });
+    const std::vector<std::uint8_t> bytes = Cached("films", key, [&] { return Shoot(stage.Object(), filming); });
     const Ref<VideoClip> clip = VideoClip::FromBytes(name, Blob(bytes));
     clip->width = filming.width;
     clip->height = filming.height;

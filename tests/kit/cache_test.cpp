@@ -1,4 +1,5 @@
 #include "content/kit/cache.h"
+#include "engine/core/late_library.h"
 #include "engine/packages/backend/sha256.h"
 #include "tests/support/kit_cache.h"
 
@@ -54,6 +55,8 @@ TEST(KitCache, PrunesWhatWentUnusedLongestAndSparesWhatWasUsedLately) {
 
 TEST(KitCache, TheCodeDigestIsTheProgramsOrTheOneGiven) {
     const std::string own = CodeDigest();
+    // A library loaded later, as the drawing or the encoder loads theirs, leaves it as it was.
+    const LateLibrary later("libsqlite3.so.0");
     EXPECT_EQ(CodeDigest(), own);
     SetCodeDigest("objects");
     const std::string given = CodeDigest();
