@@ -74,10 +74,10 @@ void WriteEntry(const fs::path& path, const Bytes& bytes) {
 
 /// A file by its path, size and time, which a new version of it changes.
 std::string Identity(const fs::path& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    const auto time = fs::last_write_time(path, error).time_since_epoch().count();
-    return Format("{} {} {}\n", path.string(), error ? 0 : size, error ? 0 : time);
+    std::error_code noSize, noTime;
+    const auto size = fs::file_size(path, noSize);
+    const auto time = fs::last_write_time(path, noTime).time_since_epoch().count();
+    return Format("{} {} {}\n", path.string(), noSize ? 0 : size, noTime ? 0 : time);
 }
 
 }
