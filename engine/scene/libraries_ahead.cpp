@@ -1,6 +1,7 @@
 // The libraries that are loaded late, where first needed, are loaded beside the game once a scene has been open a
-// while: the first picture that a game decodes without drawing, as a canvas's, or the first setting that it saves, then
-// waits for no loading of a library in its frame. The launcher's start is over by then.
+// while: the first picture that a game decodes without drawing, as a canvas's, the first text that it lays out, or the
+// first setting that it saves, then waits for no loading of a library in its frame. The launcher's start is over by
+// then.
 #include "engine/scene/libraries_ahead.h"
 
 #include "engine/core/frame.h"
@@ -9,6 +10,7 @@
 #include "engine/render/picture_library.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/sqlite/settings_file.h"
+#include "engine/ui/fonts/typeface.h"
 
 #include <pthread.h>
 
@@ -37,6 +39,10 @@ void LoadAhead() {
     }
     try {
         SettingsFile::LoadFileLibrary();
+    } catch (const Error&) {
+    }
+    try {
+        Typeface::LoadLibrary();
     } catch (const Error&) {
     }
 }

@@ -21,6 +21,10 @@ struct GlyphImage {
     std::vector<std::uint8_t> coverage;
 };
 
+/// Loads the library that lettering is drawn with, as the first text measured or drawn would; it stays loaded. Throws
+/// Error, in plain words, where it can't: then every character is blank.
+void LoadLibrary();
+
 /// How far the pen moves after a character, in font sizes. Rasterises nothing.
 float Advance(char32_t character, bool bold);
 
