@@ -1189,7 +1189,11 @@ void GraphicsDevice::Send(bool show) {
 }
 
 void GraphicsDevice::Finish() {
-    Run([] { glFinish(); });
+    Run([this] {
+        // The second context's part too: GL's finish waits only for what this context handed over.
+        m_gl->AwaitLeftPart();
+        glFinish();
+    });
 }
 
 bool GraphicsDevice::IsShown() {

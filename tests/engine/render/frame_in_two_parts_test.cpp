@@ -46,6 +46,13 @@ protected:
         return renderer;
     }
 
+    /// The processor time that the whole process has taken, every thread of the driver's too.
+    static double ProcessorSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    }
+
     /// Pixels in which two pictures differ.
     static int Differing(const Bitmap& a, const Bitmap& b) {
         if (a.width != b.width || a.height != b.height)
@@ -196,14 +203,29 @@ TEST_F(FrameInTwoParts, TheSecondThreadStopsLookingForAFrameThatIsDrawnWhole) {
     Display::Draw();
     Display::Finish();
 
-    const auto processorSeconds = [] {
-        timespec now{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-    };
-    const double before = processorSeconds();
+    const double before = ProcessorSeconds();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_LT(processorSeconds() - before, 0.05);
+    EXPECT_LT(ProcessorSeconds() - before, 0.05);
+}
+
+TEST_F(FrameInTwoParts, FinishWaitsUntilTheSecondThreadsPartIsFilledToo) {
+    Display::Close();
+    Screen::Resize(1280, 720);
+    // Triangles enough for a large frame at the right, and at the left panes over each other, which take the driver
+    // far longer to fill than the right part: what is still filled once Finish returns would be the left part.
+    const auto scene = SceneObject::Create("scene");
+    Show(Sheet({1, -4}, {8, 8}, 60, 40, 2), Lit(WHITE), scene);
+    for (int pane = 0; pane < 300; ++pane)
+        Show(Mesh::Quad({8, 10}), Lit({1, 1, 1, 0.02f}, 3000), scene)
+            ->SetPosition({-5.5f, 0, 1.5f - 0.001f * float(pane)});
+    setenv("QUORBEL_DRAWING_THREADS", "2", 1);
+    Display::Invalidate();
+    Display::Draw();
+    Display::Finish();
+    const double before = ProcessorSeconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_LT(ProcessorSeconds() - before, 0.03);
+    EXPECT_TRUE(log.Has("two threads from now on"));
 }
 
 TEST_F(FrameInTwoParts, TheSecondThreadGoesOnceNoLargeFrameHasComeForAWhileAndComesBackWithTheNext) {
