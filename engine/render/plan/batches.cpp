@@ -66,6 +66,25 @@ std::vector<PlacedPiece> VisiblePieces(const Plan& plan, PixelRect area, const P
     return visible;
 }
 
+/// Leaves out what writes only depth or stencil where nothing drawn after it reads what it writes: neither outlasts the
+/// pass. A camera stacked over one in perspective clears the depth, which its flat pictures never test, and the clear,
+/// over the whole screen, cost the device as much as a layer.
+void LeaveOutUnread(std::vector<PlacedPiece>& visible) {
+    bool depthRead = false;
+    uint8_t stencilRead = 0;
+    for (auto placed = visible.rbegin(); placed != visible.rend();) {
+        const PieceState& state = placed->piece->state;
+        const bool writesDepth = state.depth == DepthUse::TestAndWrite || state.depth == DepthUse::Overwrite;
+        if (state.mix == Mix::Unseen && !(writesDepth && depthRead) && !(state.stencilWritten & stencilRead)) {
+            placed = decltype(placed)(visible.erase(std::next(placed).base()));
+            continue;
+        }
+        depthRead |= state.depth == DepthUse::Test || state.depth == DepthUse::TestAndWrite;
+        stencilRead |= state.stencilTested;
+        ++placed;
+    }
+}
+
 /// A piece joins the latest group of its kind, unless something drawn since lies under it.
 void Join(std::vector<Group>& groups, const Plan& plan, const PlacedPiece& placed) {
     const Piece& piece = *placed.piece;
@@ -146,9 +165,7 @@ std::optional<Pixel> PlainColourOver(const Plan& plan, const PlacedPiece& placed
 void AddPass(Batches& out, const Plan& plan, PixelRect area, const PlaceTexture& place,
              std::span<const uint32_t> keptAt) {
     std::vector<PlacedPiece> visible = VisiblePieces(plan, area, place);
-    // What writes only depth or stencil matters only to what is drawn after it, and neither outlasts the pass.
-    while (!visible.empty() && visible.back().piece->state.mix == Mix::Unseen)
-        visible.pop_back();
+    LeaveOutUnread(visible);
 
     Pass& pass = out.passes.emplace_back(area);
     // A software driver clears at a fraction of the cost of filling the same pixels with triangles.

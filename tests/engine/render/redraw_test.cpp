@@ -409,6 +409,13 @@ TEST(Batches, WhatWritesOnlyDepthOrStencilIsLeftOutWhenNothingAfterReadsThem) {
     EXPECT_EQ(unseen(BatchesOf(BackdropAndSquare(plain, {depth, stencil}))), 0);
     EXPECT_EQ(BatchesOf(BackdropAndSquare(plain, {depth, stencil})).indices.size(), 6u);
     EXPECT_EQ(unseen(BatchesOf(BackdropAndSquare(plain, {depth, tested}))), 1);
+    // Nor where what comes after reads neither: flat pictures over a clear of depth, a piece that tests another mask.
+    const PieceState flat{.mix = Mix::Over}, otherMask{.mix = Mix::Over, .stencilTested = 2, .stencilValue = 2},
+        thisMask{.mix = Mix::Over, .stencilTested = 1, .stencilValue = 1};
+    EXPECT_EQ(unseen(BatchesOf(BackdropAndSquare(plain, {depth, flat, flat}))), 0);
+    EXPECT_EQ(unseen(BatchesOf(BackdropAndSquare(plain, {depth, stencil, otherMask}))), 0);
+    EXPECT_EQ(unseen(BatchesOf(BackdropAndSquare(plain, {depth, stencil, thisMask}))), 1);
+    EXPECT_EQ(unseen(BatchesOf(BackdropAndSquare(plain, {stencil, depth, tested, flat}))), 1);
 }
 
 TEST(Skyline, HandsOutEachPixelOnceAndFillsMostOfThePage) {
