@@ -876,6 +876,22 @@ bool Recorder::MissesEveryPixel(const Vec2& a, const Vec2& b, const Vec2& c) con
     return misses(a.x, b.x, c.x, halfWidth) || misses(a.y, b.y, c.y, halfHeight);
 }
 
+bool Recorder::IsTriangleHidden(const PlanVertex& a, const PlanVertex& b, const PlanVertex& c) const {
+    if (!(a.w > 0 && b.w > 0 && c.w > 0))
+        return false;
+    const float halfWidth = 0.5f * float(m_plan.surface.width), halfHeight = 0.5f * float(m_plan.surface.height);
+    const float xs[] = {a.x / a.w, b.x / b.w, c.x / c.w}, ys[] = {a.y / a.w, b.y / b.w, c.y / c.w};
+    const float nearest = std::min({a.z / a.w, b.z / b.w, c.z / c.w});
+    // The pixels round those whose middles it may cover, as a box is placed.
+    const auto pixel = [](float at) { return FloorWithin(at, -(1 << 30), 1 << 30); };
+    const int x0 = pixel((std::min({xs[0], xs[1], xs[2]}) + 1) * halfWidth - 1),
+              y0 = pixel((std::min({ys[0], ys[1], ys[2]}) + 1) * halfHeight - 1);
+    const int x1 = pixel((std::max({xs[0], xs[1], xs[2]}) + 1) * halfWidth + 2),
+              y1 = pixel((std::max({ys[0], ys[1], ys[2]}) + 1) * halfHeight + 2);
+    const PixelRect area = m_clips.front().Intersection({x0, y0, x1 - x0, y1 - y0});
+    return !area.Empty() && IsHidden(area, nearest);
+}
+
 PlanVertex Recorder::Project(const Vertex& vertex, BlendMode blend) const {
     const Vec4 clip = ToClip(m_localToClip, vertex.position);
     return Colored({clip.x, clip.y, clip.z, clip.w, vertex.uv.x, vertex.uv.y}, vertex.color, blend);
@@ -918,10 +934,15 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
         const PlanVertex& vertex = added[index];
         m_onScreen[index] = vertex.w > 0 ? Vec2{vertex.x / vertex.w, vertex.y / vertex.w} : Vec2{NAN, NAN};
     }
+    // What lies behind all else, the sky, is left out a triangle at a time where the cells of what was planned before
+    // are noted nearer wherever the device may fill it, as under the ground and the road: it would fail the depth test
+    // there, and each of its triangles spans much of the screen.
+    const bool behindAll = m_background && m_anyHiding && !m_writing && paint.solid;
     for (size_t first = 0; first < indices.size(); first += 3) {
         const int a = indices[first], b = indices[first + 1], c = indices[first + 2];
         if (!IsCulled(paint.cull, added[a], added[b], added[c]) &&
-            !MissesEveryPixel(m_onScreen[size_t(a)], m_onScreen[size_t(b)], m_onScreen[size_t(c)])) {
+            !MissesEveryPixel(m_onScreen[size_t(a)], m_onScreen[size_t(b)], m_onScreen[size_t(c)]) &&
+            !(behindAll && IsTriangleHidden(added[a], added[b], added[c]))) {
             m_plan.indices.push_back(uint32_t(a));
             m_plan.indices.push_back(uint32_t(b));
             m_plan.indices.push_back(uint32_t(c));

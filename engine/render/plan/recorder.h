@@ -101,6 +101,8 @@ private:
     void NoteOutline(float depth, bool partly = false);
     /// Whether the solid things planned so far hide every pixel of `area` from depths beyond `nearest` (z over w).
     bool IsHidden(PixelRect area, float nearest) const;
+    /// Whether what was planned before is noted nearer than the triangle wherever the device may fill it.
+    bool IsTriangleHidden(const PlanVertex& a, const PlanVertex& b, const PlanVertex& c) const;
     /// As IsHidden goes on from the cell at `row` and `column`, the first that is not noted nearer than `behind`,
     /// where the area may hold only some of a cell's pixels.
     bool IsHiddenFrom(PixelRect area, float behind, int row, int column) const;

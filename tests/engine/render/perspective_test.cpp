@@ -510,6 +510,23 @@ TEST_F(Perspective, TheSkyHidesByDepthAlone) {
     EXPECT_EQ(Difference(Display::Capture(), picture), 0);
 }
 
+TEST_F(Perspective, TheSkyIsNotSentWhereSolidThingsHideAllOfIt) {
+    // A solid wall over the lower half of the view: the sky's triangles behind it are left out, and the picture is
+    // the sky's above it.
+    ShowSky();
+    const int sky = TrianglesSentAnew();
+    const Bitmap alone = Display::Capture();
+    auto wall = Panel(Material::Create({}, GREEN), {0, -20, 5}, {400, 40});
+    wall->materials[0]->solid = true;
+    const int both = TrianglesSentAnew();
+    EXPECT_LE(both, 2 + sky * 5 / 8);
+    EXPECT_GE(both, 2 + sky * 3 / 8);
+    const Bitmap picture = Display::Capture();
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            ASSERT_EQ(picture.At(x, y), y < 50 ? Pixel::From(GREEN) : alone.At(x, y)) << x << " " << y;
+}
+
 TEST_F(Perspective, WhatIsLeftOutBeforeTheDeviceWouldNotHaveShown) {
     // A panel of triangles each smaller than a pixel, over a wall far wider than the view, whose corners all lie beyond
     // its edges: both fill every pixel that they would if each triangle went to the device.
