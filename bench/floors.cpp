@@ -1,6 +1,9 @@
 // What this machine needs without the library, for the budgets to be measured against.
-//   bench_floors window   opens a window, shows one frame with a picture of one pixel, and ends
+//   bench_floors window   opens a window, shows one frame with a picture of one pixel, and ends; tells bench_measure
+//                         the moment that frame is shown and finished
 //   bench_floors layers   prints the milliseconds that three full-screen blended pictures take at 1280 x 720
+
+#include "shown.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -109,6 +112,7 @@ int main(int count, char** arguments) {
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         SDL_GL_SwapWindow(window);
         glFinish();
+        Bench::TellShown();
     }
     return glGetError() == GL_NO_ERROR ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 // bench_launcher: starts the library as the desktop host does, with the list of every game in a window, and ends once
-// that list has been drawn.
+// that list has been drawn; tells bench_measure the moment it has been shown and finished.
 // bench_launcher still: then leaves it standing for 3 s, and prints the share of a core that the whole process took
 // over the next 10 s of real time, and the frames that ran meanwhile.
 // bench_launcher still TYPE TOPIC KEY: the same for that game, launched as a host does, left standing for 5 s once it
@@ -7,6 +7,7 @@
 // bench_launcher still after ENTRY: the same for the launcher once the game of that entry has been opened by its card,
 // left to itself for 5 s and left by a tap on its back button.
 
+#include "bench/shown.h"
 #include "engine/core/frame.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
@@ -167,9 +168,10 @@ int main(int argc, char** argv) {
                 MeasureStill(library, data.Path());
             }
             if (Scenes::ActiveName() == SceneNames::START) {
-                // The frame is shown once the device has drawn it. Ends here, as the bare window does, without the
-                // unloading.
+                // The frame is shown once the device has drawn it, which is the moment measured, as the bare window's.
+                // Ends here, without the unloading.
                 Display::Finish();
+                Bench::TellShown();
                 std::filesystem::remove_all(data.Path());
                 std::_Exit(0);
             }
