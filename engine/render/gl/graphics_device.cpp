@@ -340,7 +340,6 @@ void DrawPart(const Batches& batches, std::span<const Mat4> views, PixelRect sur
         glBindVertexArray(drawer.layout);
         SeeThrough({}, surface);
     }
-    drawer.programs.LetCompilerGo();
 }
 
 int PerspectiveTriangles(const Batches& batches) {
@@ -616,6 +615,9 @@ void LeftPart::Draw(const PartOrder& order) {
     // before it draws there.
     drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+    // While the driver's threads fill what was handed over.
+    if (m_programs)
+        m_programs->LetCompilerGo();
 }
 
 }
@@ -765,6 +767,9 @@ void GraphicsDevice::Gl::Flush() {
     fences.LetGo(beforeLast);
     beforeLast = std::exchange(last, fences.Make());
     glFlush();
+    // The compiler that a frame's programs brought is let go of while the driver's threads fill the frame, rather than
+    // before they have been handed it.
+    programs.LetCompilerGo();
 }
 
 void GraphicsDevice::Gl::Spend(FenceTrail& trail, GLsync& fence) {
@@ -1156,6 +1161,7 @@ void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats
                 gl.fences.LetGo(gl.beforeLeftPart);
                 gl.beforeLeftPart = gl.fences.Make();
                 glFlush();
+                gl.programs.LetCompilerGo();
             }
         } const mark{gl};
         gl.Submit();
