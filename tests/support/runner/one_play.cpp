@@ -143,7 +143,7 @@ Json BrokenPlay(const std::string& name, const std::string& problem) {
 }
 
 Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*heartbeat)()) {
-    Figures steps, works, waits, draws, drawCalls, triangles, redrawn;
+    Figures steps, works, waits, draws, plans, drawCalls, triangles, redrawn;
     int redrawnUnchanged = 0;
     Shots shots(options.shotsDir, name);
     PlayOptions setup{options.seed, options.width, options.height, options.language, {}, options.verbose};
@@ -170,6 +170,7 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
             const DrawStats again = Display::Draw();
             if (stats.drawn) {
                 draws.Add(milliseconds);
+                plans.Add(stats.planningMilliseconds);
                 drawCalls.Add(stats.drawCalls);
                 triangles.Add(stats.triangles);
                 redrawn.Add(stats.redrawnPixels);
@@ -241,6 +242,7 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
         line.Set("draw_triangles_mean", int(std::round(triangles.Mean())))
             .Set("draw_pixels_mean", int(std::round(redrawn.Mean())))
             .Set("draw_ms_max", Rounded(draws.max))
+            .Set("draw_plan_ms_mean", Rounded(plans.Mean()))
             .Set("frames_drawn", draws.count)
             .Set("unchanged_redrawn", redrawnUnchanged);
     return line;
