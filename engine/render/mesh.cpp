@@ -1686,6 +1686,14 @@ void MeshRenderer::FindBox(int part, uint64_t version) {
     m_kept.boxes[size_t(part)] = {mesh->InstanceId(), version, BoxOfPart(*mesh, mesh->vertices, part)};
 }
 
+void MeshRenderer::FindBentBoxes(const Mesh& shown) {
+    for (size_t part = 0; part < m_kept.boxes.size() && part < size_t(materials.Count()); ++part) {
+        KeptParts::Box& box = m_kept.boxes[part];
+        if (box.meshId != 0 && (box.meshId != shown.InstanceId() || box.version != Bendings()))
+            box = {shown.InstanceId(), Bendings(), BoxOfPart(*mesh, shown.vertices, int(part))};
+    }
+}
+
 std::optional<Bounds> MeshRenderer::PartBounds(int part) {
     if (!mesh || part < 0 || part >= materials.Count())
         return std::nullopt;

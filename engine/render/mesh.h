@@ -157,6 +157,10 @@ protected:
     virtual uint64_t Bendings() const { return 0; }
     /// Whether ShownMesh gives a copy of its own, bent, rather than `mesh`.
     virtual bool BendsItsMesh() const { return false; }
+    /// Of a renderer that bends its mesh, once it has bent it into `shown`: finds the boxes of the parts that
+    /// PartBounds was asked for before, as it would find them, where they are not of the mesh as it stands. It reads
+    /// the mesh and writes nothing but this renderer's own.
+    void FindBentBoxes(const Mesh& shown);
 
 private:
     struct KeptPart;

@@ -1,9 +1,11 @@
 #include "engine/render/skinned_mesh.h"
 
+#include "engine/core/helper_threads.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -93,6 +95,12 @@ void SkinnedMeshRenderer::CaptureBindPoses() {
 }
 
 const Mesh& SkinnedMeshRenderer::Deformed() const {
+    if (const SkinnedMesh* shared = DueToBend())
+        Bend(*shared);
+    return *m_deformed;
+}
+
+const SkinnedMesh* SkinnedMeshRenderer::DueToBend() const {
     const Ref<SkinnedMesh> shared = SharedMesh();
     if (!m_deformed || m_source != mesh) {
         // Only the vertices and normals bend: the shared mesh's triangles, levels, texture coordinates and colours
@@ -107,9 +115,43 @@ const Mesh& SkinnedMeshRenderer::Deformed() const {
         m_bent = false;
         ++m_bendings;
     }
-    if (shared && (PoseChanged() || !m_bent || m_deformed->vertices.Count() != shared->vertices.Count()))
-        Bend(*shared);
-    return *m_deformed;
+    // The pose is looked at in any case, so that the next look tells a change since this one.
+    const bool posed = shared && PoseChanged();
+    return shared && (posed || !m_bent || m_deformed->vertices.Count() != shared->vertices.Count()) ? shared.Get()
+                                                                                                    : nullptr;
+}
+
+void SkinnedMeshRenderer::BendAll(std::span<SkinnedMeshRenderer* const> renderers) {
+    // The poses are found here, as the bones' places are; only the bending and the boxes, which read the shared mesh
+    // and write the renderer's own copy, count and boxes, are shared out. A thread that has not begun by the time this
+    // one has taken the last is not waited for.
+    struct Due {
+        SkinnedMeshRenderer* renderer;
+        const SkinnedMesh* source;
+    };
+    // The helpers are handed this thread's list, which naming it on theirs would not give them.
+    static thread_local std::vector<Due> t_due;
+    std::vector<Due>& due = t_due;
+    due.clear();
+    size_t bytes = 0;
+    for (SkinnedMeshRenderer* renderer : renderers)
+        if (const SkinnedMesh* source = renderer->DueToBend()) {
+            due.push_back({renderer, source});
+            bytes += source->vertices.size() * (2 * sizeof(Vec3) + sizeof(BoneWeight));
+        }
+    std::atomic<size_t> next = 0;
+    const auto bend = [&] {
+        for (size_t at; (at = next.fetch_add(1)) < due.size();) {
+            SkinnedMeshRenderer& renderer = *due[at].renderer;
+            renderer.Bend(*due[at].source);
+            renderer.FindBentBoxes(*renderer.m_deformed);
+        }
+    };
+    HelperThreads::Started started;
+    if (due.size() > 1 && bytes >= HelperThreads::LeastBytes().load())
+        HelperThreads::Start(bend, started);
+    bend();
+    HelperThreads::Withdraw(started);
 }
 
 bool SkinnedMeshRenderer::PoseChanged() const {

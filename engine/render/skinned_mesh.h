@@ -3,6 +3,7 @@
 #include "engine/render/mesh.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,10 @@ public:
     /// The vertices and normals as they are drawn now, in this object's space; the rest of what is drawn, its
     /// triangles, levels, texture coordinates and colours, is the shared mesh's own.
     const Mesh& Deformed() const;
+    /// Bends the meshes of these renderers whose pose has changed since they were last bent, and finds the boxes of
+    /// their parts anew (see PartBounds), several at once on the helper threads where they are many, so that Deformed
+    /// then finds each bent as it would have bent it. Nothing else may use the renderers meanwhile; each is named once.
+    static void BendAll(std::span<SkinnedMeshRenderer* const> renderers);
 
 protected:
     const Mesh* ShownMesh() const override { return mesh ? &Deformed() : nullptr; }
@@ -82,6 +87,9 @@ protected:
     bool BendsItsMesh() const override { return bool(mesh); }
 
 private:
+    /// Makes the copy where there is none of the mesh, and gives the mesh to bend it from where its pose has changed
+    /// since it was last bent; none where it stands bent as it is.
+    const SkinnedMesh* DueToBend() const;
     bool PoseChanged() const;
     void Bend(const SkinnedMesh& source) const;
 

@@ -4,6 +4,7 @@
 #include "engine/core/settings.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 
@@ -19,6 +20,15 @@ Stage::Stage() {
         Gather(*root, &scene);
     m_overlays.Sort(
         [](const Item& a, const Item& b) { return std::tie(a.layerRank, a.order) < std::tie(b.layerRank, b.order); });
+    // Noted once the lists stand, as their items' places no longer move.
+    const auto note = [&](const List<Item>& items) {
+        for (const Item& item : items)
+            if (item.drawable && item.part == 0 && dynamic_cast<const SkinnedMeshRenderer*>(item.drawable))
+                m_bending.push_back(&item);
+    };
+    for (const Group& group : m_groups)
+        note(group.items);
+    note(m_overlays);
 }
 
 void Stage::Gather(const SceneObject& object, Group* group) {
@@ -66,6 +76,7 @@ void Stage::PlanScreen(Plan& plan) const {
     const Rect screen{0, 0, float(plan.surface.width), float(plan.surface.height)};
     const Mat4 pixelsToClip = Mat4::Compose({-1, -1, 0}, {}, {2 / screen.width, 2 / screen.height, 0});
 
+    BendShown();
     Recorder recorder(plan);
     MeshRenderer::BeginLooksAhead(recorder.PictureNumber());
     struct EndLooks {
@@ -82,6 +93,23 @@ void Stage::PlanScreen(Plan& plan) const {
     for (const Item& overlay : m_overlays)
         recorder.Add(*overlay.drawable, overlay.part, {});
     recorder.Finish();
+}
+
+void Stage::BendShown() const {
+    // Those that a camera of the screen sees, or the overlays show, as planning them would bend them.
+    static thread_local std::vector<SkinnedMeshRenderer*> shown;
+    shown.clear();
+    const List<Ref<Camera>> cameras = Camera::All();
+    for (const Item* item : m_bending) {
+        const bool overlay = item->drawable->IsOverlay();
+        const bool seen = overlay || std::ranges::any_of(cameras, [&](const Ref<Camera>& camera) {
+                              return !camera->Target() && (item->onlyCamera ? item->onlyCamera == camera.Get()
+                                                                            : camera->SeesLayer(item->objectLayer));
+                          });
+        if (seen)
+            shown.push_back(static_cast<SkinnedMeshRenderer*>(item->drawable));
+    }
+    SkinnedMeshRenderer::BendAll(shown);
 }
 
 void Stage::PlanTarget(Plan& plan, const Texture& target, std::span<const Ref<Camera>> cameras) const {

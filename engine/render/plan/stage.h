@@ -45,6 +45,8 @@ private:
     using Sorted = std::tuple<bool, int, int, int, float, const Item*>;
 
     void Gather(const SceneObject& object, Group* group);
+    /// Bends at once the meshes that the screen's cameras and overlays show bent.
+    void BendShown() const;
     void RecordCamera(Recorder& recorder, const Ref<Camera>& camera, bool opaque) const;
     static void RecordSky(Recorder& recorder, const Camera& camera);
     /// `masks` are those of the groups around this one.
@@ -58,6 +60,8 @@ private:
 
     std::deque<Group> m_groups; ///< The first is the scene itself.
     List<Item> m_overlays;
+    /// The renderers that bend their meshes, each once, as the first item of each.
+    std::vector<const Item*> m_bending;
 };
 
 }

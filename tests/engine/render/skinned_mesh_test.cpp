@@ -1,7 +1,9 @@
 #include "engine/animation/animation.h"
+#include "engine/core/helper_threads.h"
 #include "tests/engine/render/drawing_fixture.h"
 #include "tests/support/draw_catcher.h"
 
+#include <cstring>
 #include <set>
 
 namespace Quorbel {
@@ -74,6 +76,41 @@ TEST_F(Skinning, BonesBendTheVerticesAndShareTheOnesBetween) {
     // The mesh's own object plays no part: the bones alone place the vertices in the world.
     figure.body->Owner()->SetLocalPosition({-7, 2, 0});
     ExpectNear(figure.body->Owner()->ToWorld(figure.body->Deformed().vertices[6]), figure.knee->ToWorld({2, -0.5f, 0}));
+}
+
+TEST_F(Skinning, BendingManyAtOnceBendsEachAsItWouldBendAlone) {
+    // Enough figures to share out, each bent at rest and then posed its own way but the first, which stands still.
+    std::vector<std::unique_ptr<Figure>> figures;
+    std::vector<SkinnedMeshRenderer*> renderers;
+    std::vector<const Mesh*> copies;
+    for (int at = 0; at < 12; ++at) {
+        Figure& figure = *figures.emplace_back(std::make_unique<Figure>());
+        figure.body->materials = {Material::Create()};
+        copies.push_back(&figure.body->Deformed());
+        figure.body->PartBounds(0);
+        figure.knee->SetLocalEuler({0, 0, 10.0f * float(at)});
+        figure.root->SetPosition({float(at), 0, 0});
+        renderers.push_back(figure.body.Get());
+    }
+    const size_t least = HelperThreads::LeastBytes();
+    HelperThreads::LeastBytes() = 0;
+    SkinnedMeshRenderer::BendAll(renderers);
+    HelperThreads::LeastBytes() = least;
+    for (int at = 0; at < 12; ++at) {
+        // Each copy is bent by then, to the bit as a figure alone in that pose bends.
+        Figure alone;
+        alone.knee->SetLocalEuler({0, 0, 10.0f * float(at)});
+        alone.root->SetPosition({float(at), 0, 0});
+        const PackedList<Vec3> bent = copies[size_t(at)]->vertices, wanted = alone.body->Deformed().vertices;
+        ASSERT_EQ(bent.Count(), wanted.Count());
+        EXPECT_EQ(std::memcmp(bent.Data(), wanted.Data(), bent.size() * sizeof(Vec3)), 0) << at;
+        EXPECT_EQ(&figures[size_t(at)]->body->Deformed(), copies[size_t(at)]);
+        // And so is the box round its part.
+        alone.body->materials = {Material::Create()};
+        const Bounds box = *figures[size_t(at)]->body->PartBounds(0), own = *alone.body->PartBounds(0);
+        EXPECT_EQ(std::memcmp(&box, &own, sizeof box), 0) << at;
+    }
+    ExpectNear(copies[9]->vertices[6], {2.5f, 2, 0}); // (4, -0.5) turned a quarter about (2, 0)
 }
 
 TEST_F(Skinning, ABentMeshIsKeptOnlyOnceItHasStoodStillForAPicture) {
