@@ -10,7 +10,8 @@
 
 namespace Bench {
 
-/// Writes the monotonic clock's nanoseconds, which every process on the machine reads alike, to the pipe, once.
+/// Writes the monotonic clock's nanoseconds, which every process on the machine reads alike, to the pipe, once: a later
+/// call writes nothing.
 inline void TellShown() {
     const char* descriptor = std::getenv("QUORBEL_SHOWN_FD");
     if (!descriptor || !*descriptor)
@@ -21,6 +22,8 @@ inline void TellShown() {
     const int length =
         std::snprintf(line, sizeof line, "%lld\n", (long long)now.tv_sec * 1000000000LL + (long long)now.tv_nsec);
     const int fd = std::atoi(descriptor);
+    // Told once: the number may belong to another file once the pipe is closed.
+    unsetenv("QUORBEL_SHOWN_FD");
     if (length > 0 && write(fd, line, size_t(length)) == length)
         close(fd);
 }
