@@ -16,6 +16,13 @@ const TypeInfo& TypeNamed(const std::string& name) {
     return *type;
 }
 
+/// The objects of the documents that a key's document refers to, and those they refer to, read ahead at most; the load
+/// reads the rest itself. This thread holds every value that it reads until the load takes them, and so reads a large
+/// load slower than the main thread, which parses a document, fills its objects and lets its values go before the next:
+/// the load then waits longer for it than reading the whole would take. A room's template with its pictures stays
+/// well within.
+constexpr size_t OBJECTS_READ_AHEAD = 1024;
+
 /// Read as the field that takes it asks: most hold their bytes from their load on.
 Blob StoredBlob(const std::shared_ptr<const ZipReader>& archive, const std::string& sha256) {
     std::string entry = PackageEntries::BlobNamed(sha256);
@@ -102,6 +109,14 @@ void Package::Ahead::ReadOthers() {
                 std::string other = PackageEntries::Document(part, reference.address.document);
                 if (!seen.insert(other).second)
                     continue;
+                if (objects >= OBJECTS_READ_AHEAD)
+                    return;
+                {
+                    // The load has come: it reads the rest itself rather than wait for them one after another.
+                    const std::lock_guard lock(mutex);
+                    if (taken)
+                        return;
+                }
                 auto ahead = std::make_shared<Ahead>(archive, part, std::move(other));
                 ahead->Read();
                 // What one load may not make is left to the load to refuse.
@@ -117,6 +132,10 @@ void Package::Ahead::ReadOthers() {
 }
 
 bool Package::Ahead::Take() {
+    {
+        const std::lock_guard lock(mutex);
+        taken = true;
+    }
     Read();
     std::unique_lock lock(mutex);
     ended.wait(lock, [&] { return done; });

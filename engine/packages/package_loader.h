@@ -26,7 +26,8 @@ struct Package::Ahead {
     /// the load comes before that thread has come to it. With `follows`, the documents that it refers to are read
     /// after it too, and those that they refer to, but for those in `loaded`.
     void Read();
-    /// Once it has been read; false where it could not be.
+    /// Once it has been read; false where it could not be. Those that it refers to and that are not read yet are left
+    /// to the load.
     bool Take();
 
     const std::shared_ptr<const ZipReader> archive;
@@ -37,6 +38,7 @@ struct Package::Ahead {
     std::mutex mutex;
     std::condition_variable ended;
     bool begun = false;
+    bool taken = false; ///< A load waits for it: no more of the documents that it refers to are begun.
     bool done = false;
     bool failed = false;
 

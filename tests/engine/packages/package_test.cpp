@@ -313,6 +313,30 @@ TEST_F(PackageFormat, ADocumentReadAheadAndThoseItRefersToNeedTheArchiveNoMore) 
     }
 }
 
+TEST_F(PackageFormat, ALongChainReadAheadInPartLoadsWhole) {
+    // More documents than are read ahead: the load reads the rest itself.
+    constexpr int LENGTH = 1500;
+    Keyed chain;
+    Ref<Plan> next;
+    for (int link = LENGTH - 1; link >= 0; --link) {
+        auto plan = Make<Plan>();
+        plan->count = link;
+        plan->next = next;
+        chain.emplace(Format("p{}", link), next = plan);
+    }
+    const std::string bytes = ArchiveOf(chain);
+    for (const bool ahead : {false, true}) {
+        auto package = Package::OpenBytes("chain", bytes);
+        if (ahead)
+            package->ReadAhead("p0");
+        Engine::Step();
+        int links = 0;
+        for (Ref<Plan> plan = package->Load("p0").As<Plan>(); plan; plan = plan->next, ++links)
+            ASSERT_EQ(plan->count, links) << ahead;
+        EXPECT_EQ(links, LENGTH) << ahead;
+    }
+}
+
 TEST_F(PackageFormat, ACutAlteredOrOversizedArchiveIsAnError) {
     auto failureOf = [](std::string bytes) {
         return ErrorOf([&] { Package::OpenBytes("lamps", bytes)->Load("plan"); });
