@@ -746,6 +746,14 @@ GraphicsDevice::Gl::Gl(Window& window) : window(window) {
     glBindVertexArray(layout);
 
     glDisable(GL_DITHER);
+    if (window.IsShown()) {
+        // A software driver gives the window's pixels their memory only as they are first written, by the copy of the
+        // first frame, whose filling threads then wait for each other in the kernel page after page, some 8 ms, as
+        // the start waits for them. Cleared now, the window is written while those threads have nothing else to do,
+        // as this one makes the first frame's pictures and programs; the copy draws over every pixel of it.
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
     glEnable(GL_SCISSOR_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     // The second context's filling may read the texture still.
