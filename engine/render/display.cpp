@@ -13,6 +13,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -37,6 +38,8 @@ struct OpenDisplay {
     Window window;
     /// While the window is made on a thread of its own.
     std::future<void> making;
+    /// Made once the window is, and handed to the device.
+    std::unique_ptr<CompilerAhead> compiler;
     /// Made once the window is.
     std::optional<GraphicsDevice> device;
     Plan plan, targetPlan;
@@ -80,7 +83,7 @@ OpenDisplay& Ready() {
             if (display.making.valid())
                 display.making.get();
             display.window.Open();
-            display.device.emplace(display.window);
+            display.device.emplace(display.window, std::move(display.compiler));
         } catch (...) {
             Display::Close();
             throw;
@@ -126,8 +129,16 @@ void Display::OpenWindow(const std::string& title) {
         return;
     Close();
     auto display = std::make_unique<OpenDisplay>(title, Screen::Width(), Screen::Height());
-    // The engine goes on meanwhile: the first drawing waits for the window.
-    display->making = display->window.MakeAside();
+    // The engine goes on meanwhile: the first drawing waits for the window, and its first program for the driver's
+    // compiler, which is made beside the device once the window is.
+    OpenDisplay& made = *display;
+    display->making = display->window.MakeAside([&made] {
+        try {
+            made.compiler = std::make_unique<CompilerAhead>(made.window);
+        } catch (const std::system_error&) {
+            // No thread to be had: the device makes the compiler as it links.
+        }
+    });
     g_display = display.release();
 }
 

@@ -622,9 +622,12 @@ void LeftPart::Draw(const PartOrder& order) {
 
 }
 
+/// How long the compiler made ahead is kept for the device at most.
+constexpr std::chrono::seconds COMPILER_KEPT{2};
+
 /// The device's own state, on its thread.
 struct GraphicsDevice::Gl {
-    explicit Gl(Window& window);
+    Gl(Window& window, std::unique_ptr<CompilerAhead> compiler);
     ~Gl();
 
     /// Waits for the driver's answers only, never for what it draws, and brings what the plan points to into the
@@ -683,6 +686,8 @@ struct GraphicsDevice::Gl {
     GLsync beforeLeftPart = nullptr;
 
     Window& window;
+    /// Let go of once the first frame is sent, and freed with the next.
+    std::unique_ptr<CompilerAhead> compilerAhead;
     /// Whether what was prepared last is a frame of the screen whose perspective draws are large, and whether two
     /// threads would draw it sooner than one.
     bool large = false, splitWorthy = false;
@@ -720,7 +725,8 @@ struct GraphicsDevice::Gl {
     int nextColumn = 0, column = 0;
 };
 
-GraphicsDevice::Gl::Gl(Window& window) : window(window) {
+GraphicsDevice::Gl::Gl(Window& window, std::unique_ptr<CompilerAhead> compiler)
+    : window(window), compilerAhead(std::move(compiler)) {
     // The copy to the window is drawn as a picture that fills it, by the program of plain pictures, whose vertex stage
     // the driver has then compiled already.
     constexpr PlanVertex WHOLE[] = {{-1, -1, 0, 1, 0, 0, 255, 255, 255, 255},
@@ -778,6 +784,8 @@ void GraphicsDevice::Gl::Flush() {
     // The compiler that a frame's programs brought is let go of while the driver's threads fill the frame, rather than
     // before they have been handed it.
     programs.LetCompilerGo();
+    if (compilerAhead)
+        compilerAhead->LetGo();
 }
 
 void GraphicsDevice::Gl::Spend(FenceTrail& trail, GLsync& fence) {
@@ -834,6 +842,9 @@ void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::spa
     // What a drawing that threw sent keeps its pixels in memory: by now the game may have given others, which the
     // device does not have, or the copy may be gone.
     textures.TakeSent();
+    // Once let go of, its thread has freed its context by now, while the frame before was filled.
+    if (compilerAhead && compilerAhead->IsLetGo())
+        compilerAhead.reset();
     CatchUp(!plan.views.empty() && !oneAtATime);
     if (textures.Tidy(plan))
         LetGoOfDeletedTextures();
@@ -1060,16 +1071,50 @@ void GraphicsDevice::Post(std::function<void()> job) {
     });
 }
 
-GraphicsDevice::GraphicsDevice(Window& window)
+CompilerAhead::CompilerAhead(Window& window) {
+    m_thread = std::thread([&window, letGo = m_letGo.get_future()] {
+#ifdef __GLIBC__
+        pthread_setname_np(pthread_self(), "quorbel-compiler");
+#endif
+        try {
+            const std::unique_ptr<SharedContext> context = window.MakeApart();
+            // Let go of, on this thread, also where linking throws; freed after.
+            struct Off {
+                SharedContext& context;
+                ~Off() {
+                    glReleaseShaderCompiler();
+                    context.LetGo();
+                }
+            } const off{*context};
+            Programs::MakeCompiler();
+            // Not for long where no frame comes: its memory is some megabytes.
+            letGo.wait_for(COMPILER_KEPT);
+        } catch (...) {
+            // The device makes the compiler itself, as it links its first program.
+        }
+    });
+}
+
+CompilerAhead::~CompilerAhead() {
+    LetGo();
+    m_thread.join();
+}
+
+void CompilerAhead::LetGo() {
+    if (!std::exchange(m_letGoOf, true))
+        m_letGo.set_value();
+}
+
+GraphicsDevice::GraphicsDevice(Window& window, std::unique_ptr<CompilerAhead> compiler)
     : m_window(window), m_thread(WorkerThread::AtStop::Finish, LOOKING, WorkerThread::Looks::WhereAsked) {
-    Run([this] {
+    Run([this, &compiler] {
         m_threadId = std::this_thread::get_id();
 #ifdef __GLIBC__
         // So that a profile tells it from the driver's own threads.
         pthread_setname_np(pthread_self(), "quorbel-device");
 #endif
         m_window.UseHere();
-        m_gl = std::make_unique<Gl>(m_window);
+        m_gl = std::make_unique<Gl>(m_window, std::move(compiler));
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <thread>
@@ -13,6 +14,30 @@
 namespace Quorbel::Drawing {
 
 class Window;
+
+/// Has the driver make its compiler of shaders on a thread of its own, in a context of its own, while the window's is
+/// handed to the device and the device makes the first frame's pictures: the first program that a process links waits
+/// some 10 ms for that compiler, which its contexts share, and the frame waits for the program. The compiler is kept
+/// until the device and this both let go of it.
+class CompilerAhead {
+public:
+    /// Once the window is made, on any thread.
+    explicit CompilerAhead(Window& window);
+    /// Lets go and waits for the thread, which frees its context.
+    ~CompilerAhead();
+    CompilerAhead(const CompilerAhead&) = delete;
+    CompilerAhead& operator=(const CompilerAhead&) = delete;
+
+    /// Once the device has linked its first programs: the thread lets go of the compiler and frees its context, as it
+    /// does by itself after a while. Returns at once.
+    void LetGo();
+    bool IsLetGo() const { return m_letGoOf; }
+
+private:
+    std::promise<void> m_letGo;
+    bool m_letGoOf = false;
+    std::thread m_thread;
+};
 
 /// Draws plans with OpenGL ES 3, on a thread of its own where the window's context is current: the caller hands a plan
 /// over and goes on while the driver sets up and fills what it was handed. A hand-over waits until the device has set
@@ -22,8 +47,9 @@ class Window;
 /// finished.
 class GraphicsDevice {
 public:
-    /// The window's context must be current on no thread; it is current on the device's until it closes.
-    explicit GraphicsDevice(Window& window);
+    /// The window's context must be current on no thread; it is current on the device's until it closes. The compiler
+    /// made ahead, if any, is let go of once the first frame is sent.
+    explicit GraphicsDevice(Window& window, std::unique_ptr<CompilerAhead> compiler = nullptr);
     ~GraphicsDevice();
     GraphicsDevice(const GraphicsDevice&) = delete;
     GraphicsDevice& operator=(const GraphicsDevice&) = delete;

@@ -163,6 +163,10 @@ void Programs::Use(const Batch& batch, const Mat4* worldToClip) {
         glUniform1f(program.cutoff, batch.state.cutoff);
 }
 
+void Programs::MakeCompiler() {
+    glDeleteProgram(Link(false, false, false, false, false, false));
+}
+
 void Programs::LetCompilerGo() {
     // The software driver's compiler holds some 6 MiB while it is there, which it makes again for the next program,
     // a few milliseconds more than the program's own linking: a game links most of its programs in its first frames.

@@ -15,6 +15,9 @@ public:
     /// Tells the driver that it may free its compiler, if a program was linked since the last call: once the draws
     /// that may link them have been handed over.
     void LetCompilerGo();
+    /// Links a program and deletes it again in the context current on the calling thread: the driver's compiler, which
+    /// its contexts share, is made then, and kept until that context lets go of it too. Throws Error.
+    static void MakeCompiler();
 
 private:
     struct Program {

@@ -85,13 +85,15 @@ void Window::Make() {
         m_noHidden = SDL_GetError();
 }
 
-std::future<void> Window::MakeAside() {
-    return std::async(std::launch::async, [this] {
+std::future<void> Window::MakeAside(std::function<void()> then) {
+    return std::async(std::launch::async, [this, then = std::move(then)] {
         // What SDL keeps for a thread that it did not start is freed only when asked.
         struct Forget {
             ~Forget() { SDL_TLSCleanup(); }
         } const forget;
         Make();
+        if (then)
+            then();
     });
 }
 
@@ -121,6 +123,15 @@ std::unique_ptr<SharedContext> Window::MakeShared() {
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     // Making it made it current here.
     SDL_GL_MakeCurrent(m_window, m_context);
+    if (!context)
+        throw Error(Format("This machine offers no second OpenGL ES 3 context to draw with ({}).",
+                           m_hidden ? std::string(SDL_GetError()) : m_noHidden));
+    return std::unique_ptr<SharedContext>(new SharedContext(m_hidden, context));
+}
+
+std::unique_ptr<SharedContext> Window::MakeApart() {
+    // Of the same kind as the window's, which the attributes still describe.
+    void* context = m_hidden ? SDL_GL_CreateContext(m_hidden) : nullptr;
     if (!context)
         throw Error(Format("This machine offers no second OpenGL ES 3 context to draw with ({}).",
                            m_hidden ? std::string(SDL_GetError()) : m_noHidden));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -10,9 +11,9 @@ struct SDL_Window;
 namespace Quorbel::Drawing {
 
 /// A second context that shares the window's buffers, textures, programs and fences, so that another thread can draw
-/// beside the window's. Its surface is a hidden window of one pixel, which the window keeps, since a window's surface
-/// may be current on one thread at a time. Framebuffers and vertex arrays are each context's own. It must not outlive
-/// the window.
+/// beside the window's, or one that shares nothing with it. Its surface is a hidden window of one pixel, which the
+/// window keeps, since a window's surface may be current on one thread at a time. Framebuffers and vertex arrays are
+/// each context's own. It must not outlive the window.
 class SharedContext {
 public:
     /// Must be current on no thread.
@@ -47,8 +48,9 @@ public:
     /// Makes the window and its context, and leaves the context current on no thread. On another thread, nothing of
     /// SDL but pictures and fonts may be used meanwhile. Throws Error, in plain words.
     void Make();
-    /// Does `Make` on a thread of its own, which gives back what SDL kept for it when it ends.
-    std::future<void> MakeAside();
+    /// Does `Make` on a thread of its own, which gives back what SDL kept for it when it ends, and then `then` there,
+    /// if the window was made.
+    std::future<void> MakeAside(std::function<void()> then = {});
     /// Sets what the window needs once it is made, on the thread that started the video.
     void Open();
     /// Makes the context current on the calling thread, which draws and presents from then on.
@@ -60,6 +62,9 @@ public:
     /// Makes a context that shares this one's objects, on the thread where this one is current, which it stays; one at
     /// a time. Throws Error, in plain words.
     std::unique_ptr<SharedContext> MakeShared();
+    /// Makes a context that shares nothing with this one, on any thread once the window is made, and leaves it current
+    /// there; one at a time, and not while a shared one is being made or is current. Throws Error, in plain words.
+    std::unique_ptr<SharedContext> MakeApart();
 
     bool IsShown() const { return m_shown; }
     /// Brings the back buffer to the display, on the thread that the context is current on.

@@ -5,7 +5,9 @@
 #include "engine/render/texture_store.h"
 #include "tests/support/no_files.h"
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 namespace Quorbel {
 namespace {
@@ -272,6 +274,27 @@ TEST_F(Redrawing, AWindowShowsFromItsFirstDrawingWhatIsDrawnOffScreen) {
     EXPECT_TRUE(Shows({{{-5, 0}, BLUE}, {{4, 0}, RED}, {{6, 0}, GREEN}, {{0, 3}, WHITE}, {{0, -3}, BLUE}}));
     EXPECT_TRUE(Display::HasWindow());
 
+    Display::Close();
+    driver ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+}
+
+// Beside the window's device, the driver's compiler is made by a context of its own, which a window closed before it
+// draws lets go of at once, rather than after the while that it keeps the compiler for a first frame.
+TEST_F(Redrawing, AWindowClosedBeforeItDrawsLetsGoAtOnceOfTheCompilerMadeBesideIt) {
+    const char* driver = getenv("SDL_VIDEODRIVER");
+    const std::string before = driver ? driver : "";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Display::Close();
+    Display::OpenWindow("test");
+    while (Display::IsMakingWindow())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto start = std::chrono::steady_clock::now();
+    Display::Close();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    Display::OpenWindow("test");
+    Square(WHITE, {0, 3});
+    EXPECT_TRUE(Shows({{{0, 3}, WHITE}, {{0, -3}, BLUE}}));
     Display::Close();
     driver ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
 }
