@@ -6,6 +6,7 @@
 #include "engine/render/texture_store.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Quorbel {
 namespace {
@@ -109,7 +110,10 @@ void Texture::SetPixels(Bitmap pixels) {
     TextureStore& store = *Store();
     width = pixels.width;
     height = pixels.height;
-    store.pixels = std::move(pixels);
+    if (const auto takesBack = std::exchange(store.takesBack, nullptr); takesBack && !store.pixels.Empty())
+        takesBack(std::exchange(store.pixels, std::move(pixels)));
+    else
+        store.pixels = std::move(pixels);
     store.inMemory = true;
     store.readBack = nullptr;
     store.sentAlone = false;

@@ -189,6 +189,7 @@ bool CopyAside(const Texture& source, Texture& into) {
     store.inMemory = false;
     store.readBack = nullptr;
     store.sentAlone = false;
+    store.takesBack = nullptr;
     store.aside = std::move(aside);
     store.MarkEdited({0, 0, into.width, into.height});
     return true;

@@ -27,6 +27,9 @@ struct TextureStore {
     /// device, they are let go of in memory, and read back from there if they are asked for, exactly where they are
     /// opaque. Giving pixels again clears it.
     bool sentAlone = false;
+    /// May be set with `sentAlone`: takes the pixels let go of, once the device has them or others are given in their
+    /// place, so that the giver fills the same memory again rather than have more. Giving pixels again clears it.
+    std::function<void(Bitmap)> takesBack;
     /// Set while the pixels are decoded beside the game, for memory: their first use takes them, and waits for them if
     /// they are not ready.
     std::shared_ptr<PixelsAside> aside;

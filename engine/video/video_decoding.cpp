@@ -62,13 +62,27 @@ std::optional<Bitmap> VideoDecoding::Take(std::int64_t place, bool wait, double 
     return picture;
 }
 
+void VideoDecoding::GiveBack(Bitmap picture) {
+    const std::lock_guard lock(m_mutex);
+    m_givenBack = true;
+    // Kept only where the next is waiting for it: otherwise it would stand beside a picture ready or being decoded.
+    if (!m_spare.Empty() || m_decodingOne || m_stopping || m_ended || m_next > m_asked + AHEAD ||
+        picture.width != m_info.width || picture.height != m_info.height)
+        return;
+    m_spare = std::move(picture);
+    m_changed.notify_all();
+}
+
 std::string VideoDecoding::Failure() const {
     const std::lock_guard lock(m_mutex);
     return m_failure;
 }
 
 bool VideoDecoding::HasRoom() const {
-    return m_next <= m_asked + AHEAD;
+    if (m_next > m_asked + AHEAD)
+        return false;
+    // While the picture taken last is in memory, the next waits for its memory, unless it is already asked for.
+    return !m_givenBack || !m_spare.Empty() || m_asked >= m_next;
 }
 
 void VideoDecoding::Work() {
@@ -102,16 +116,19 @@ void VideoDecoding::Work() {
         const bool wound = std::exchange(seek, false) || frame == 0;
         // What lies behind the picture on show is never shown.
         const std::int64_t convertFrom = std::max<std::int64_t>(m_asked, place) - (place - frame);
+        Bitmap memory = std::exchange(m_spare, {});
+        m_decodingOne = true;
         lock.unlock();
         bool read = !wound || m_reader->Seek(frame);
         std::optional<VideoFrame> decoded;
         while (read) {
-            decoded = m_reader->Next(int(std::min<std::int64_t>(convertFrom, INT_MAX)));
+            decoded = m_reader->Next(int(std::min<std::int64_t>(convertFrom, INT_MAX)), std::move(memory));
             // After a seek the reader starts at the key picture before the one wanted.
             if (!decoded || decoded->index >= frame)
                 break;
         }
         lock.lock();
+        m_decodingOne = false;
         if (m_stopping)
             return;
         if (m_restart >= 0)

@@ -33,6 +33,11 @@ public:
     /// The latest ready picture at or before `place`, once: none when it is the one given last, or none is ready.
     /// Pictures before it are dropped. With `wait`, it first waits up to `waitSeconds` for that very place, or the end.
     std::optional<Bitmap> Take(std::int64_t place, bool wait, double waitSeconds);
+    /// A picture taken, once its owner is done with it, from any thread: the next is decoded into its memory. Once one
+    /// has come back, each next picture waits for the one taken last to come back before it is decoded, unless the
+    /// owner asks for it meanwhile, so that no more than one is in memory beside the owner's copy elsewhere, as the
+    /// device's.
+    void GiveBack(Bitmap picture);
     /// The reader's failure, in plain words; empty while there is none.
     std::string Failure() const;
 
@@ -56,7 +61,10 @@ private:
     std::int64_t m_restart = -1; ///< A place to go to first; -1 for none.
     std::int64_t m_given = -1;   ///< The place of the picture taken last.
     bool m_looping = false;
-    bool m_ended = false; ///< Nothing more to decode until a restart.
+    bool m_ended = false;     ///< Nothing more to decode until a restart.
+    bool m_givenBack = false; ///< Pictures taken come back.
+    bool m_decodingOne = false;
+    Bitmap m_spare; ///< Memory of a picture given back, for the next.
     bool m_stopping = false;
     std::string m_failure;
     std::thread m_thread;

@@ -46,9 +46,10 @@ public:
     const std::string& Error() const { return m_error; }
     const VideoInfo& Info() const { return m_info; }
 
-    /// The next picture in order, converted when its index is `convertFrom` or more. None at the end of the clip, and
-    /// after a failure: a clip that ends before the length its headers give, or that can't be decoded, fails.
-    std::optional<VideoFrame> Next(int convertFrom = 0);
+    /// The next picture in order, converted when its index is `convertFrom` or more, into the memory of `memory` where
+    /// that is of the clip's size. None at the end of the clip, and after a failure: a clip that ends before the length
+    /// its headers give, or that can't be decoded, fails.
+    std::optional<VideoFrame> Next(int convertFrom = 0, Bitmap memory = {});
     /// Goes back or on to the key picture at or before that frame, so that `Next` then reads up to it. False once
     /// failed.
     bool Seek(int frame);

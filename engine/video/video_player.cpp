@@ -253,7 +253,7 @@ void VideoPlayer::Finish(Preparation& done) {
         m_texture = Texture::Create(m_info.width, m_info.height);
     if (targetImage && output == VideoOutput::RawImage)
         targetImage->texture = Texture();
-    m_decoding = std::make_unique<VideoDecoding>(std::move(done.reader), std::move(*done.first), isLooping);
+    m_decoding = std::make_shared<VideoDecoding>(std::move(done.reader), std::move(*done.first), isLooping);
     m_preparing.reset();
     m_prepared = true;
     m_time = std::min(m_time, m_info.length);
@@ -315,9 +315,16 @@ void VideoPlayer::Show() {
     const Ref<Quorbel::Texture> target = Texture();
     if (target->width == picture->width && target->height == picture->height) {
         target->SetPixels(std::move(*picture));
-        // The player's own texture is only drawn: its pictures need not stay in memory beside the device's copy.
-        if (target == m_texture)
-            target->Store()->sentAlone = true;
+        // The player's own texture is only drawn: its pictures need not stay in memory beside the device's copy, and
+        // their memory takes the next.
+        if (target == m_texture) {
+            TextureStore& store = *target->Store();
+            store.sentAlone = true;
+            store.takesBack = [decoding = std::weak_ptr(m_decoding)](Bitmap pixels) {
+                if (const std::shared_ptr<VideoDecoding> held = decoding.lock())
+                    held->GiveBack(std::move(pixels));
+            };
+        }
         return;
     }
     // A target of another size takes it stretched, through a texture of the clip's size.

@@ -133,7 +133,7 @@ private:
     std::int64_t m_shown = -1;
     VideoInfo m_info;
     std::shared_ptr<Preparation> m_preparing;
-    std::unique_ptr<VideoDecoding> m_decoding;
+    std::shared_ptr<VideoDecoding> m_decoding; ///< Shared with the texture that gives its pictures back.
     Ref<Quorbel::Texture> m_texture;
     Ref<SoundClip> m_sound;
 

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/store/files.h"
 #include "engine/video/video.h"
+#include "engine/video/video_decoding.h"
 #include "tests/support/paths.h"
 #include "tests/support/test_videos.h"
 
@@ -415,6 +416,31 @@ TEST_F(Video, OutputGoesToARawImageOrATargetOfAnotherSize) {
     EXPECT_EQ(target->width, 32);
     const Pixel middle = Pixel::From(target->GetPixel(16, 8));
     EXPECT_EQ(middle.r / 16 + 16 * (middle.g / 16), player->Frame());
+}
+
+TEST(VideoDecoding, OnceAPictureComesBackTheNextWaitsForTheMemoryOfTheOneTakenUnlessItIsAskedFor) {
+    auto reader = std::make_unique<VideoFile::Reader>(SharedClip());
+    std::optional<VideoFrame> first = reader->Next();
+    ASSERT_TRUE(first);
+    VideoDecoding decoding(std::move(reader), std::move(*first), false);
+    const auto take = [&](int place) {
+        std::optional<Bitmap> picture = decoding.Take(place, true, 5);
+        EXPECT_TRUE(picture && NumberOf(*picture) == place) << place;
+        return std::move(picture).value_or(Bitmap());
+    };
+    Bitmap shown = take(0);
+    // Before any comes back, the next is decoded as soon as one is taken.
+    Bitmap next = take(1);
+    decoding.GiveBack(std::move(shown));
+    shown = take(2);
+    // Had picture 3 not waited, it would be in other memory, taken while picture 2 still held its own.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const Pixel* memory = shown.pixels.data();
+    decoding.GiveBack(std::move(shown));
+    shown = take(3);
+    EXPECT_EQ(shown.pixels.data(), memory);
+    // One that does not come back holds up the next only until that is asked for.
+    take(4);
 }
 
 TEST(VideoWithoutLockstep, NeverWaitsAndCatchesUp) {

@@ -62,6 +62,8 @@ void LetGoOfSent(TextureCache& textures, const std::function<void(const std::fun
         const std::shared_ptr<TextureStore> store = sent.store.lock();
         if (!store)
             continue;
+        if (store->takesBack)
+            store->takesBack(std::exchange(store->pixels, {}));
         store->pixels = {};
         store->inMemory = false;
         store->readBack = [run, sent] {

@@ -144,7 +144,7 @@ Reader::Reader(Blob file) {
 
 Reader::~Reader() = default;
 
-std::optional<VideoFrame> Reader::Next(int convertFrom) {
+std::optional<VideoFrame> Reader::Next(int convertFrom, Bitmap memory) {
     if (Failed())
         return std::nullopt;
     Open& open = *m_open;
@@ -183,7 +183,10 @@ std::optional<VideoFrame> Reader::Next(int convertFrom) {
                     m_error = "its pictures can't be converted";
                     return std::nullopt;
                 }
-                frame.picture = Bitmap(m_info.width, m_info.height);
+                const bool fits = memory.width == m_info.width && memory.height == m_info.height &&
+                                  memory.pixels.size() == std::size_t(m_info.width) * std::size_t(m_info.height);
+                // Every byte of every row is written.
+                frame.picture = fits ? std::move(memory) : Bitmap(m_info.width, m_info.height);
                 // Rows go from the bottom in a bitmap, and from the top in the clip.
                 std::uint8_t* target[4] = {reinterpret_cast<std::uint8_t*>(frame.picture.Row(m_info.height - 1))};
                 const int targetStride[4] = {-4 * m_info.width};

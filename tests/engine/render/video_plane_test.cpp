@@ -37,5 +37,33 @@ TEST_F(VideoPlanes, APlaneFillsItsCameraBehindOrInFrontOfWhatItDraws) {
     EXPECT_TRUE(Shows({{{0, 0}, first}, {{8, -3}, first}}));
 }
 
+TEST_F(VideoPlanes, ThePictureAfterOneThatTheDeviceHasIsDecodedIntoItsMemory) {
+    const Ref<VideoPlayer> player = SceneObject::Create("video")->Add<VideoPlayer>();
+    player->output = VideoOutput::CameraFarPlane;
+    player->targetCamera = camera;
+    player->SetClip(VideoClip::FromBytes("numbers", NumberedClip(12, false)));
+    player->Play();
+    const TextureStore* store = nullptr;
+    const auto stepUntilShown = [&] {
+        for (int step = 0; step < 1000 && !(store && store->inMemory); ++step) {
+            Engine::Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            store = player->Texture() ? player->Texture()->Store().get() : nullptr;
+        }
+        return store && store->inMemory ? NumberOf(store->pixels) : -1;
+    };
+    ASSERT_EQ(stepUntilShown(), 0);
+    Display::Draw();
+    const int shown = stepUntilShown();
+    ASSERT_GT(shown, 0);
+    const Pixel* memory = store->pixels.pixels.data();
+    // Were the next picture decoded meanwhile, it would be in other memory.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Display::Draw();
+    EXPECT_TRUE(store->pixels.Empty());
+    EXPECT_EQ(stepUntilShown(), shown + 1);
+    EXPECT_EQ(store->pixels.pixels.data(), memory);
+}
+
 }
 }
