@@ -14,6 +14,10 @@
 #include <climits>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Quorbel {
 namespace {
 
@@ -129,7 +133,16 @@ void VideoPlayer::Prepare() {
     }
     m_preparing = preparing;
     // Held by the work, so that a player destroyed meanwhile leaves it nothing to write to.
-    Background::Run([preparing] { preparing->Read(); }, [preparing] { preparing->done = true; });
+    Background::Run(
+        [preparing] {
+            preparing->Read();
+#ifdef __GLIBC__
+            // Reading the clip's headers, its first picture and its whole sound leaves some 2 MiB freed among blocks
+            // that live on, which the allocator would keep over the whole clip unless asked.
+            malloc_trim(0);
+#endif
+        },
+        [preparing] { preparing->done = true; });
 }
 
 void VideoPlayer::Play() {
