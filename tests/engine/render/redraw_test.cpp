@@ -441,6 +441,32 @@ TEST(Batches, WhatWritesOnlyDepthOrStencilIsLeftOutWhenNothingAfterReadsThem) {
     EXPECT_EQ(unseen(BatchesOf(BackdropAndSquare(plain, {stencil, depth, tested, flat}))), 1);
 }
 
+TEST(OpaqueRows, TellWhichRectanglesOfAPictureAreOpaque) {
+    using namespace Drawing;
+    // A dome: each row from the bottom opaque two pixels narrower at either side than the one below, over a clear
+    // margin of one pixel all round, and a row of two opaque runs, of which the longer counts.
+    Bitmap dome(20, 8, Pixel{0, 0, 0, 0});
+    for (int y = 1; y < 6; ++y)
+        std::fill(dome.Row(y) + 1 + 2 * (y - 1), dome.Row(y) + 19 - 2 * (y - 1), Pixel{9, 9, 9, 255});
+    dome.At(2, 7) = dome.At(3, 7) = Pixel{9, 9, 9, 255};
+    std::fill(dome.Row(7) + 10, dome.Row(7) + 15, Pixel{9, 9, 9, 255});
+    dome.At(10, 1).a = 254;
+    const auto rows = OpaqueRows::Of(PixelView::Borrowing(dome), {0, 0, 20, 8});
+    ASSERT_TRUE(rows);
+    const std::pair<PixelRect, bool> HOLDS[] = {
+        {{1, 1, 9, 1}, true},  {{10, 1, 8, 1}, false}, {{11, 1, 8, 2}, false}, {{1, 2, 17, 1}, false},
+        {{3, 2, 14, 1}, true}, {{5, 2, 10, 2}, true},  {{5, 2, 10, 3}, false}, {{10, 7, 5, 1}, true},
+        {{2, 7, 2, 1}, false}, {{15, 1, 6, 1}, false}, {{0, 0, 0, 0}, false},
+    };
+    for (const auto& [area, holds] : HOLDS)
+        EXPECT_EQ(rows->Holds(area), holds) << area.x << ' ' << area.y << ' ' << area.width << ' ' << area.height;
+    // Outside what is known, nothing is opaque.
+    EXPECT_FALSE(OpaqueRows::Of(PixelView::Borrowing(dome), {0, 0, 1, 8}));
+    const auto lower = OpaqueRows::Of(PixelView::Borrowing(dome), {0, 0, 20, 4});
+    EXPECT_TRUE(lower->Holds({5, 2, 10, 2}));
+    EXPECT_FALSE(lower->Holds({7, 4, 6, 1}));
+}
+
 TEST(Skyline, HandsOutEachPixelOnceAndFillsMostOfThePage) {
     std::minstd_rand draws(3);
     Drawing::Skyline room(1024, 1024);
