@@ -1,6 +1,9 @@
 #include "engine/render/plan/batches.h"
 
+#include "engine/render/texture.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace Quorbel::Drawing {
 namespace {
@@ -14,23 +17,41 @@ constexpr int UNBLENDED_AREA = 256 * 256;
 /// The same for pieces without a tint, which software drivers fill twice as fast.
 constexpr int UNTINTED_AREA = 192 * 192;
 
+/// Quads of flat pictures that fill this many pixels or more are worth a cover.
+constexpr int COVER_AREA = 64 * 64;
+/// The most covers that one area keeps track of: the largest.
+constexpr size_t MOST_COVERS = 16;
+/// Devices round positions to a grid of their own.
+constexpr float ROUNDING = 1.0f / 16;
+
 struct PlacedPiece {
     const Piece* piece;
     TexturePlace texture;
     unsigned alphaMap;
+    /// The piece's own, but scissored to what the flat pictures drawn after it leave of the area, where that cuts it.
+    PieceState state;
+    PixelRect bounds;
 };
 
 struct Group {
     Batch batch;
     PixelRect bounds;
+    /// Of every member, the pixels that its own scissor leaves.
+    PixelRect drawn;
     std::vector<PlacedPiece> members;
 
-    bool Takes(const Batch& other) const {
+    /// Whether `other` can be drawn in this call: in the same way, and where the scissor of either, or both, leaves
+    /// all that the members and the piece draw.
+    bool Takes(const Batch& other, PixelRect otherDrawn) const {
+        PieceState state = batch.state, otherState = other.state;
+        state.scissor = otherState.scissor = {};
         return batch.texture == other.texture && batch.alphaMap == other.alphaMap && batch.tinted == other.tinted &&
-               batch.state == other.state && batch.view == other.view && batch.flat == other.flat;
+               state == otherState && batch.view == other.view && batch.flat == other.flat &&
+               (batch.state.scissor == other.state.scissor ||
+                (other.state.scissor.Contains(drawn) && batch.state.scissor.Contains(otherDrawn)));
     }
     bool Overlaps(const PixelRect& area) const {
-        const auto overlaps = [&](const PlacedPiece& member) { return member.piece->bounds.Overlaps(area); };
+        const auto overlaps = [&](const PlacedPiece& member) { return member.bounds.Overlaps(area); };
         return bounds.Overlaps(area) && (members.size() > MAX_PIECES_CHECKED || std::ranges::any_of(members, overlaps));
     }
 };
@@ -58,7 +79,8 @@ std::vector<PlacedPiece> VisiblePieces(const Plan& plan, PixelRect area, const P
                                 : piece->withinEdges ? Placing::Shared
                                                      : Placing::Alone;
         visible.push_back({&*piece, place(piece->texture, piece->level, placing),
-                           piece->alphaMap ? place(piece->alphaMap, 0, Placing::Whole).handle : 0});
+                           piece->alphaMap ? place(piece->alphaMap, 0, Placing::Whole).handle : 0, piece->state,
+                           piece->bounds});
         if (HidesAllBelow(visible.back()) && piece->cover.Contains(area))
             break;
     }
@@ -85,10 +107,207 @@ void LeaveOutUnread(std::vector<PlacedPiece>& visible) {
     }
 }
 
+/// A quad of a flat picture, upright on the screen, each of its texture's coordinates going with one of the screen's.
+struct FlatQuad {
+    float left, bottom, right, top;     ///< In pixels.
+    float uLeft, vBottom, uRight, vTop; ///< At those edges.
+};
+
+/// The quad of these corners, in order round it, if it is one.
+std::optional<FlatQuad> FlatQuadOf(const PlanVertex& a, const PlanVertex& b, const PlanVertex& c, const PlanVertex& d,
+                                   PixelRect surface) {
+    for (const PlanVertex* corner : {&a, &b, &c, &d})
+        if (corner->alpha != 255 || !(corner->w > 0) || corner->w != a.w || std::abs(corner->z) > corner->w)
+            return std::nullopt;
+    // The corners of one side share the texture's coordinate across it.
+    const PlanVertex *low, *high;
+    if (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x && b.u == c.u && d.u == a.u && a.v == b.v && c.v == d.v)
+        low = &a, high = &c;
+    else if (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y && a.u == b.u && c.u == d.u && b.v == c.v &&
+             d.v == a.v)
+        low = &a, high = &c;
+    else
+        return std::nullopt;
+    const auto pixelX = [&](float x) { return (x / a.w + 1) * 0.5f * float(surface.width); };
+    const auto pixelY = [&](float y) { return (y / a.w + 1) * 0.5f * float(surface.height); };
+    FlatQuad quad{pixelX(low->x), pixelY(low->y), pixelX(high->x), pixelY(high->y), low->u, low->v, high->u, high->v};
+    if (quad.left > quad.right)
+        std::swap(quad.left, quad.right), std::swap(quad.uLeft, quad.uRight);
+    if (quad.bottom > quad.top)
+        std::swap(quad.bottom, quad.top), std::swap(quad.vBottom, quad.vTop);
+    return quad;
+}
+
+/// The texels of one axis of a picture that filling the pixels from `first` up to `end` of that axis reads, with one
+/// more on either side for rounding: the quad's edges lie at `low` and `high`, where the coordinate is `from` and `to`.
+std::pair<int, int> TexelsRead(int first, int end, float low, float high, float from, float to, int size, bool smooth) {
+    const auto at = [&](float pixel) {
+        const float coordinate = from + (to - from) * (pixel - low) / (high - low);
+        return coordinate * float(size) - (smooth ? 0.5f : 0.0f);
+    };
+    const float least = std::min(at(float(first) + 0.5f), at(float(end) - 0.5f));
+    const float most = std::max(at(float(first) + 0.5f), at(float(end) - 0.5f));
+    if (!std::isfinite(least + most))
+        return {0, -1};
+    // A smooth sample reads the texel below its place and the one above; beyond the edges, the edge's own.
+    const float lowest = std::floor(least) - 1, highest = std::floor(most) + (smooth ? 2.0f : 1.0f);
+    return {int(std::clamp(lowest, 0.0f, float(size - 1))), int(std::clamp(highest, 0.0f, float(size - 1)))};
+}
+
+/// The texels that filling `pixels` of the quad reads.
+PixelRect TexelsRead(const FlatQuad& quad, PixelRect pixels, const OpaqueRows& rows, bool smooth) {
+    const auto [fromX, toX] =
+        TexelsRead(pixels.x, pixels.Right(), quad.left, quad.right, quad.uLeft, quad.uRight, rows.Width(), smooth);
+    const auto [fromY, toY] =
+        TexelsRead(pixels.y, pixels.Top(), quad.bottom, quad.top, quad.vBottom, quad.vTop, rows.Height(), smooth);
+    return {fromX, fromY, toX - fromX + 1, toY - fromY + 1};
+}
+
+/// Adds the pixels whose colour the piece leaves as its own, whatever lay under them, where they are many and none of
+/// `readers` reads depth or the stencil there: each quad of a flat picture drawn over what is there, of full alpha,
+/// tested neither for depth nor by a mask, where every texel that the device may read for them is opaque. True when
+/// the covers changed.
+bool AddCovers(const Plan& plan, const PlacedPiece& placed, PixelRect area, std::span<const PixelRect> readers,
+               std::vector<PixelRect>& covers) {
+    const Piece& piece = *placed.piece;
+    const PieceState& state = piece.state;
+    if (piece.kept >= 0 || piece.alphaMap || state.depth != DepthUse::None || state.stencilTested ||
+        (state.mix != Mix::Over && state.mix != Mix::Replace) || placed.bounds.Intersection(area).Area() < COVER_AREA)
+        return false;
+    bool changed = false;
+    const auto add = [&](PixelRect cover) {
+        cover = cover.Intersection(state.scissor).Intersection(area);
+        if (cover.Area() < COVER_AREA ||
+            std::ranges::any_of(readers, [&](const PixelRect& reader) { return reader.Overlaps(cover); }))
+            return;
+        if (std::ranges::any_of(covers, [&](const PixelRect& other) { return other.Contains(cover); }))
+            return;
+        changed = true;
+        // Covers side by side that make a rectangle together, as the quads of a sliced picture do, are one.
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (auto other = covers.begin(); other != covers.end(); ++other) {
+                const PixelRect both = other->Union(cover);
+                const bool along = other->x == cover.x && other->width == cover.width && other->y <= cover.Top() &&
+                                   cover.y <= other->Top();
+                const bool across = other->y == cover.y && other->height == cover.height && other->x <= cover.Right() &&
+                                    cover.x <= other->Right();
+                if (along || across || cover.Contains(*other)) {
+                    cover = along || across ? both : cover;
+                    covers.erase(other);
+                    joined = true;
+                    break;
+                }
+            }
+        }
+        if (covers.size() < MOST_COVERS) {
+            covers.push_back(cover);
+            return;
+        }
+        const auto smallest = std::ranges::min_element(covers, {}, &PixelRect::Area);
+        if (smallest->Area() < cover.Area())
+            *smallest = cover;
+    };
+    if (HidesAllBelow(placed)) {
+        add(piece.cover);
+        return changed;
+    }
+    const OpaqueRows* rows = placed.texture.opaqueRows.get();
+    const Texture* texture = piece.texture;
+    const bool opaque = placed.texture.opaque || (state.mix == Mix::Replace && !texture && state.cutoff == 0);
+    if (!opaque && (!rows || !texture || texture->wrap != TextureWrap::Clamp))
+        return false;
+    const auto vertices = plan.VerticesOf(piece);
+    const auto indices = std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount);
+    for (size_t first = 0; first + 6 <= indices.size(); first += 6) {
+        const uint32_t a = indices[first], b = indices[first + 1], c = indices[first + 2], d = indices[first + 5];
+        if (indices[first + 3] != a || indices[first + 4] != c || std::max({a, b, c, d}) >= vertices.size())
+            continue;
+        const std::optional<FlatQuad> quad =
+            FlatQuadOf(vertices[a], vertices[b], vertices[c], vertices[d], plan.surface);
+        if (!quad)
+            continue;
+        // The pixels whose middles lie inside it, as the device may round its corners.
+        const auto pixel = [](float at) { return int(std::floor(std::clamp(at, -1e6f, 1e6f))); };
+        const int left = pixel(quad->left + 0.5f + ROUNDING), right = pixel(quad->right + 0.5f - ROUNDING);
+        const int bottom = pixel(quad->bottom + 0.5f + ROUNDING), top = pixel(quad->top + 0.5f - ROUNDING);
+        const PixelRect inside = PixelRect{left, bottom, right - left, top - bottom}.Intersection(plan.surface);
+        if (inside.Area() < COVER_AREA)
+            continue;
+        if (opaque || rows->Holds(TexelsRead(*quad, inside, *rows, texture->filter == TextureFilter::Smooth)))
+            add(inside);
+    }
+    return changed;
+}
+
+/// The smallest rectangle that holds what the covers leave of the area, as far as one cover at a time that spans the
+/// rest across one way cuts it.
+PixelRect Uncovered(PixelRect area, std::span<const PixelRect> covers) {
+    PixelRect rest = area;
+    for (bool cut = true; cut && !rest.Empty();) {
+        cut = false;
+        for (const PixelRect& cover : covers) {
+            const PixelRect over = cover.Intersection(rest);
+            PixelRect next = rest;
+            if (over.Empty())
+                continue;
+            if (over.x == rest.x && over.width == rest.width) {
+                if (over.y == rest.y)
+                    next = {rest.x, over.Top(), rest.width, rest.Top() - over.Top()};
+                else if (over.Top() == rest.Top())
+                    next = {rest.x, rest.y, rest.width, over.y - rest.y};
+            } else if (over.y == rest.y && over.height == rest.height) {
+                if (over.x == rest.x)
+                    next = {over.Right(), rest.y, rest.Right() - over.Right(), rest.height};
+                else if (over.Right() == rest.Right())
+                    next = {rest.x, rest.y, over.x - rest.x, rest.height};
+            }
+            if (next != rest) {
+                rest = next.Empty() ? PixelRect{} : next;
+                cut = true;
+                if (rest.Empty())
+                    break;
+            }
+        }
+    }
+    return rest;
+}
+
+/// From the last piece to the first, scissors each to what the covers of those drawn after it leave of the area, the
+/// same for all, which keeps them in the same draw calls, and leaves out one that lies wholly under them. A cover
+/// counts only where nothing drawn after it reads depth or the stencil, which the pieces under it may have written; a
+/// piece is never cut by its own covers.
+void CutUnderCovers(const Plan& plan, std::vector<PlacedPiece>& visible, PixelRect area) {
+    std::vector<PixelRect> covers, readers;
+    PixelRect rest = area;
+    bool any = false;
+    for (auto placed = visible.rbegin(); placed != visible.rend(); ++placed) {
+        if (!covers.empty()) {
+            const PixelRect seen = placed->bounds.Intersection(area);
+            if (!seen.Overlaps(rest) || Uncovered(seen, covers).Empty()) {
+                placed->piece = nullptr;
+                any = true;
+                continue;
+            }
+            if (!rest.Contains(seen)) {
+                placed->state.scissor = placed->state.scissor.Intersection(rest);
+                placed->bounds = placed->bounds.Intersection(rest);
+            }
+        }
+        const PieceState& state = placed->state;
+        if (state.depth == DepthUse::Test || state.depth == DepthUse::TestAndWrite || state.stencilTested)
+            readers.push_back(placed->bounds);
+        if (AddCovers(plan, *placed, area, readers, covers))
+            rest = Uncovered(area, covers);
+    }
+    if (any)
+        std::erase_if(visible, [](const PlacedPiece& placed) { return !placed.piece; });
+}
+
 /// A piece joins the latest group of its kind, unless something drawn since lies under it.
 void Join(std::vector<Group>& groups, const Plan& plan, const PlacedPiece& placed) {
     const Piece& piece = *placed.piece;
-    Batch batch{piece.state, placed.texture.handle, placed.alphaMap};
+    Batch batch{placed.state, placed.texture.handle, placed.alphaMap};
     if (HidesAllBelow(placed) && piece.cover.Area() >= UNBLENDED_AREA)
         batch.state.mix = Mix::Replace;
     batch.tinted = piece.kept >= 0 || piece.bounds.Area() < UNTINTED_AREA ||
@@ -99,23 +318,26 @@ void Join(std::vector<Group>& groups, const Plan& plan, const PlacedPiece& place
         batch.flat = piece.flat;
     }
 
+    const PixelRect drawn = placed.bounds.Intersection(batch.state.scissor);
     for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
-        if (group->Takes(batch)) {
-            group->bounds = group->bounds.Union(piece.bounds);
+        if (group->Takes(batch, drawn)) {
+            group->batch.state.scissor = group->batch.state.scissor.Intersection(batch.state.scissor);
+            group->bounds = group->bounds.Union(placed.bounds);
+            group->drawn = group->drawn.Union(drawn);
             group->members.push_back(placed);
             return;
         }
-        if (group->Overlaps(piece.bounds))
+        if (group->Overlaps(placed.bounds))
             break;
     }
-    groups.push_back({batch, piece.bounds, {placed}});
+    groups.push_back({batch, placed.bounds, drawn, {placed}});
 }
 
 /// Appends the piece's indices, each moved by `base`.
-void AddIndices(Batches& out, const Plan& plan, const Piece& piece, uint32_t base) {
+void AddIndices(Batches& out, const Plan& plan, const Piece& piece, PixelRect bounds, uint32_t base) {
     const auto indices = std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount);
     const size_t at = out.indices.size();
-    out.pieces.push_back({uint32_t(at), piece.indexCount, piece.bounds});
+    out.pieces.push_back({uint32_t(at), piece.indexCount, bounds});
     out.indices.resize(at + indices.size());
     std::ranges::transform(indices, out.indices.begin() + ptrdiff_t(at),
                            [base](uint32_t index) { return base + index; });
@@ -124,7 +346,7 @@ void AddIndices(Batches& out, const Plan& plan, const Piece& piece, uint32_t bas
 void AddTriangles(Batches& out, const Plan& plan, const PlacedPiece& placed, std::span<const uint32_t> keptAt) {
     const Piece& piece = *placed.piece;
     if (piece.kept >= 0) {
-        AddIndices(out, plan, piece, keptAt[size_t(piece.kept)]);
+        AddIndices(out, plan, piece, placed.bounds, keptAt[size_t(piece.kept)]);
         return;
     }
     const auto base = uint32_t(out.vertices.size());
@@ -137,7 +359,7 @@ void AddTriangles(Batches& out, const Plan& plan, const PlacedPiece& placed, std
         vertex.blue = Tinted(vertex.blue, colour.b);
         out.vertices.push_back(vertex);
     }
-    AddIndices(out, plan, piece, base);
+    AddIndices(out, plan, piece, placed.bounds, base);
 }
 
 /// The colour that the piece fills all of the area with, alone and without reading what lies under it, if it is of one
@@ -174,6 +396,7 @@ void AddPass(Batches& out, const Plan& plan, PixelRect area, const PlaceTexture&
             pass.batches.push_back({.state = {.scissor = area, .mix = Mix::Replace}, .clear = colour});
             visible.erase(visible.begin());
         }
+    CutUnderCovers(plan, visible, area);
     // Plain colours are drawn by a program that reads no texture only in a plan that draws kept vertices, as one in
     // perspective does. It fills faster than the tinted program over plain white, with the same pixels, but the driver
     // links it and compiles ways of drawing of its own: a frame in perspective fills its screen anew each time, which

@@ -75,7 +75,8 @@ struct Batches {
 };
 
 /// The fewest draw calls that redraw `areas` of the plan, into `out`, whose memory is taken again. What lies under an
-/// opaque cover is left out, and its textures are not asked for. `keptAt` has, for each of the plan's kept draws,
+/// opaque cover is left out, and its textures are not asked for; what lies partly under the opaque quads of flat
+/// pictures drawn after it is scissored to the rest of the area. `keptAt` has, for each of the plan's kept draws,
 /// where its vertices start among those that the device keeps.
 void MakeBatches(Batches& out, const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,
                  std::span<const uint32_t> keptAt = {});

@@ -441,6 +441,63 @@ TEST(Batches, WhatWritesOnlyDepthOrStencilIsLeftOutWhenNothingAfterReadsThem) {
     EXPECT_EQ(unseen(BatchesOf(BackdropAndSquare(plain, {stencil, depth, tested, flat}))), 1);
 }
 
+TEST(Batches, WhatOpaqueQuadsDrawnAfterCoverIsScissoredAwayOrNotSent) {
+    using namespace Drawing;
+    // A backdrop, a square that writes depth, an opaque band over the lower half, and `after` over all of it.
+    const auto planOf = [](PixelRect square, std::vector<PieceState> after) {
+        Plan plan;
+        plan.Restart(400, 200);
+        const auto add = [&](PieceState state, PixelRect rect, Pixel colour) {
+            state.scissor = state.scissor.Empty() ? plan.surface : state.scissor;
+            plan.pieces.push_back({.state = state,
+                                   .bounds = rect.Intersection(state.scissor),
+                                   .firstVertex = uint32_t(plan.vertices.size()),
+                                   .vertexCount = 4,
+                                   .firstIndex = uint32_t(plan.indices.size()),
+                                   .indexCount = 6});
+            for (auto [x, y] :
+                 {std::pair{rect.x, rect.y}, {rect.Right(), rect.y}, {rect.Right(), rect.Top()}, {rect.x, rect.Top()}})
+                plan.vertices.push_back(
+                    {float(x) / 200 - 1, float(y) / 100 - 1, 0, 1, 0.5f, 0.5f, colour.r, colour.g, colour.b, colour.a});
+            plan.indices.insert(plan.indices.end(), {0, 1, 2, 0, 2, 3});
+        };
+        add({}, plan.surface, {10, 20, 30, 255});
+        plan.pieces[0].cover = plan.surface;
+        add({.depth = DepthUse::TestAndWrite}, square, {200, 0, 0, 255});
+        add({}, {0, 0, 400, 100}, {0, 200, 0, 255});
+        for (const PieceState& state : after)
+            add(state, plan.surface, {0, 0, 200, 128});
+        return plan;
+    };
+    const auto squareOf = [](const Batches& batches) -> const Batch* {
+        for (const Batch& batch : batches.passes.at(0).batches)
+            if (batch.state.depth == DepthUse::TestAndWrite)
+                return &batch;
+        return nullptr;
+    };
+    // The backdrop is cleared to, whole; the square is scissored to what the band leaves of the surface.
+    const Batches cut = BatchesOf(planOf({100, 50, 100, 100}, {}));
+    ASSERT_TRUE(squareOf(cut));
+    EXPECT_TRUE(cut.passes[0].batches[0].clear);
+    EXPECT_EQ(squareOf(cut)->state.scissor, (PixelRect{0, 100, 400, 100}));
+    EXPECT_EQ(cut.pieces.at(0).bounds, (PixelRect{100, 100, 100, 50}));
+    // Inside a clip of its own, the two together.
+    Plan clipped = planOf({100, 50, 100, 100}, {});
+    clipped.pieces[1].state.scissor = {150, 0, 250, 200};
+    clipped.pieces[1].bounds = {150, 50, 50, 100};
+    EXPECT_EQ(squareOf(BatchesOf(clipped))->state.scissor, (PixelRect{150, 100, 250, 100}));
+    // Wholly under the band, it is not sent.
+    EXPECT_FALSE(squareOf(BatchesOf(planOf({100, 20, 100, 60}, {}))));
+    // Nor cut where what comes after the band reads the depth that it writes, or a mask that it might have set.
+    for (const PieceState& reader : {PieceState{.depth = DepthUse::Test}, PieceState{.stencilTested = 1}}) {
+        const Batches read = BatchesOf(planOf({100, 20, 100, 60}, {reader}));
+        ASSERT_TRUE(squareOf(read));
+        EXPECT_EQ(squareOf(read)->state.scissor, (PixelRect{0, 0, 400, 200}));
+    }
+    // What is drawn after the band over all of it without reading them leaves it a cover.
+    EXPECT_FALSE(squareOf(BatchesOf(planOf({100, 20, 100, 60}, {PieceState{}}))));
+}
+
 TEST(OpaqueRows, TellWhichRectanglesOfAPictureAreOpaque) {
     using namespace Drawing;
     // A dome: each row from the bottom opaque two pixels narrower at either side than the one below, over a clear

@@ -5,6 +5,12 @@ namespace {
 
 using Sprites = DrawingTest;
 
+/// The triangles sent in a drawing of the whole screen anew.
+int TrianglesSentAnew() {
+    Display::Invalidate();
+    return Display::Draw().triangles;
+}
+
 TEST_F(Sprites, FollowTheirPivotPoseAndFlip) {
     Bitmap pixels = Halves(RED, GREEN);
     std::fill_n(pixels.Row(15), 5 * 20, Pixel::From(WHITE));
@@ -70,6 +76,53 @@ TEST_F(Sprites, SlicingKeepsTheBorderAndTilingRepeats) {
     shown->fit = SpriteFit::Sliced;
     shown->sprite->border = {12, 0, 0, 0};
     EXPECT_TRUE(Shows({{{-3.5f, 0}, RED}, {{-2.5f, 0}, GREEN}, {{2.5f, 0}, GREEN}, {{4.2f, 0}, BLUE}}));
+}
+
+TEST_F(Sprites, WhatTheOpaquePartsOfPicturesHideIsNotDrawnAndWhatShowsThroughThemIs) {
+    // Yellow under white leaves red and green full wherever it is blended; the blue background or the red square,
+    // left drawn where they should not be or cut where they show, leaves less.
+    Screen::Resize(900, 500);
+    constexpr Color YELLOW{1, 1, 0};
+    const auto drawsOnlyWhiteOverYellow = [] {
+        const Bitmap screen = Display::Capture();
+        int wrong = 0;
+        for (const Pixel& pixel : screen.pixels)
+            wrong += pixel.r != 255 || pixel.g != 255;
+        return wrong;
+    };
+    Show(Texture::White(), {}, 30)->color = YELLOW;
+    auto hidden = Square(RED, {0, 0.5f}, 2);
+    // A panel whose top two rows are soft and whose top left corner is clear, sliced so that each of its quads spans
+    // more than a cover's least area.
+    Bitmap panel(80, 80, Pixel::From(WHITE));
+    std::fill_n(panel.Row(79), 80, Pixel::From(WHITE.WithAlpha(0.5f)));
+    std::fill_n(panel.Row(78), 80, Pixel::From(WHITE.WithAlpha(0.99f)));
+    for (int y = 40; y < 80; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (x + (79 - y) < 30)
+                panel.At(x, y) = Pixel::From(CLEAR);
+    auto sliced = Show(Stored(panel), {0, 0.5f}, 8);
+    sliced->fit = SpriteFit::Sliced;
+    sliced->sprite->border = {20, 20, 20, 20};
+    sliced->size = {16, 7};
+    // A picture with a clear seam down its middle, stretched, which hides nothing.
+    Bitmap seamed(40, 40, Pixel::From(WHITE));
+    for (int y = 0; y < 40; ++y)
+        seamed.At(20, y) = Pixel::From(CLEAR);
+    auto stretched = Show(Stored(seamed), {0, -4}, 2);
+    stretched->Owner()->SetLocalScale({8, 1, 1});
+
+    // The red square lies wholly under the opaque middle of the panel, and is not sent.
+    const int sent = TrianglesSentAnew();
+    EXPECT_EQ(drawsOnlyWhiteOverYellow(), 0);
+    hidden->SetEnabled(false);
+    EXPECT_EQ(TrianglesSentAnew(), sent);
+    EXPECT_EQ(drawsOnlyWhiteOverYellow(), 0);
+    // Under the panel's corner it is sent, and shows where the corner is clear.
+    hidden->SetEnabled(true);
+    hidden->SetPosition({-7, 3});
+    EXPECT_EQ(TrianglesSentAnew(), sent + 2);
+    EXPECT_EQ(Display::Capture().At(94, 425), Pixel::From(RED));
 }
 
 TEST_F(Sprites, AFinePatternShownSmallIsAveraged) {
