@@ -328,10 +328,11 @@ TEST(ModelShapes, TheRoundShapesAndBoxesHaveCoarserLevelsThatKeepCloseToThem) {
     }
 
     // In a mesh, each part that is coarser at some level is a section, the hull's parts too, which take their level
-    // by the ball round the part they outline; a flat outline made thick has no levels, and is in no section.
+    // by the ball round the part they outline; a part of a model without levels, here a lathe of a given profile
+    // turned with as few sides as its coarsest, has none, and is in no section.
     const Model joined = Model::Sphere(1, Inks::BLUE, "ball")
                              .At({2, 0, 0})
-                             .With(Model::Extrusion("star", 1, 0.3f, Inks::GOLD, "ball"))
+                             .With(Model::Lathe({{0, 0}, {0.5f, 0}, {0, 1}}, Inks::GOLD, "ball", false, 5))
                              .With(Model::Wheel(0.8f, 0.4f));
     const Ref<Mesh> mesh = joined.With(joined.Hull(0.05f).Named("outline")).MakeMesh();
     ASSERT_EQ(mesh->levels.Count(), Model::LEVELS);
@@ -346,11 +347,120 @@ TEST(ModelShapes, TheRoundShapesAndBoxesHaveCoarserLevelsThatKeepCloseToThem) {
         for (int level = 1; level <= Model::LEVELS; ++level)
             EXPECT_EQ(mesh->levels[level - 1].sections[section + 3].deviation,
                       mesh->levels[level - 1].sections[section].deviation);
-    // The star's triangles lie between the sphere's and the wheel's, outside every section.
+    // The cone's triangles lie between the sphere's and the wheel's, outside every section.
     EXPECT_GT(mesh->sections[1].firstIndex, mesh->sections[0].indexCount);
     for (int level = 1; level <= Model::LEVELS; ++level)
         for (const int index : mesh->levels[level - 1].triangles)
             ASSERT_LT(index, mesh->vertices.Count());
+}
+
+/// How far the point lies from the nearest of the mesh's faces, worked out in doubles.
+float DistanceToFaces(Vec3 point, const Mesh& faces) {
+    struct D {
+        double x, y, z;
+        D operator-(D o) const { return {x - o.x, y - o.y, z - o.z}; }
+        D operator+(D o) const { return {x + o.x, y + o.y, z + o.z}; }
+        D operator*(double f) const { return {x * f, y * f, z * f}; }
+        double Dot(D o) const { return x * o.x + y * o.y + z * o.z; }
+        D Cross(D o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
+    };
+    const auto of = [](Vec3 v) { return D{v.x, v.y, v.z}; };
+    const auto toSegment = [](D p, D a, D b) {
+        const D along = b - a;
+        const double length = along.Dot(along);
+        const double t = length > 0 ? std::clamp((p - a).Dot(along) / length, 0.0, 1.0) : 0;
+        const D off = p - (a + along * t);
+        return std::sqrt(off.Dot(off));
+    };
+    const D p = of(point);
+    double nearest = INFINITY;
+    for (int first = 0; first + 2 < faces.triangles.Count(); first += 3) {
+        const D a = of(faces.vertices[faces.triangles[first]]), b = of(faces.vertices[faces.triangles[first + 1]]),
+                c = of(faces.vertices[faces.triangles[first + 2]]);
+        nearest = std::min({nearest, toSegment(p, a, b), toSegment(p, b, c), toSegment(p, c, a)});
+        const D normal = (b - a).Cross(c - a);
+        const double area = std::sqrt(normal.Dot(normal));
+        if (!(area > 0))
+            continue;
+        // Within the triangle where it lies on the inner side of each edge, seen along the normal.
+        if ((b - a).Cross(p - a).Dot(normal) >= 0 && (c - b).Cross(p - b).Dot(normal) >= 0 &&
+            (a - c).Cross(p - c).Dot(normal) >= 0)
+            nearest = std::min(nearest, std::abs((p - a).Dot(normal)) / area);
+    }
+    return float(nearest);
+}
+
+/// The farthest that a point of one model's faces lies from the other's: at their corners, the middles of their
+/// edges and their middles.
+float FarthestFrom(const Model& points, const Model& faces) {
+    const Ref<Mesh> from = points.WithoutLevels().MakeMesh(), to = faces.WithoutLevels().MakeMesh();
+    float farthest = 0;
+    for (int first = 0; first + 2 < from->triangles.Count(); first += 3) {
+        const Vec3 a = from->vertices[from->triangles[first]], b = from->vertices[from->triangles[first + 1]],
+                   c = from->vertices[from->triangles[first + 2]];
+        for (const Vec3 point : {a, b, c, (a + b) / 2, (b + c) / 2, (c + a) / 2, (a + b + c) / 3})
+            farthest = std::max(farthest, DistanceToFaces(point, *to));
+    }
+    return farthest;
+}
+
+TEST(ModelShapes, AnExtrusionKeepsFewerOfItsOutlinesCornersFarAwayWithinWhatItsLevelsSay) {
+    const struct {
+        const char* name;
+        Model model;
+        size_t coarsest; ///< Triangles at the coarsest level, at most.
+    } SHAPES[] = {
+        {"star", Model::Extrusion("star", 1.6f, 0.35f, Inks::GOLD), 40},
+        {"heart", Model::Extrusion("heart", 1.5f, 0.45f, Inks::RED), 50},
+        {"bevelled hexagon", Model::Extrusion("hexagon", 1.45f, 0.9f, Inks::BLUE), 60},
+        {"thin bevelled cross", Model::Extrusion("cross", 0.5f, 0.04f, Inks::WHITE), 100},
+    };
+    for (const auto& [name, model, coarsest] : SHAPES) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(model.Levels().size(), size_t(Model::LEVELS));
+        size_t triangles = model.Parts()[0].indices.size() / 3;
+        float deviation = 0;
+        for (size_t level = 0; level < model.Levels().size(); ++level) {
+            SCOPED_TRACE(level);
+            const Model& form = model.Levels()[level];
+            ASSERT_EQ(form.Parts().size(), 1u);
+            const size_t fewer = form.Parts()[0].indices.size() / 3;
+            EXPECT_LE(fewer, triangles);
+            EXPECT_GE(form.Parts()[0].deviation, deviation);
+            triangles = fewer;
+            deviation = form.Parts()[0].deviation;
+            // Each lies within what it says of the model, and the model within that of it.
+            EXPECT_LE(FarthestFrom(form, model), deviation + 1e-4f);
+            EXPECT_LE(FarthestFrom(model, form), deviation + 1e-4f);
+        }
+        EXPECT_LE(triangles, coarsest);
+        EXPECT_LT(triangles * 3, model.Parts()[0].indices.size() / 3) << "the coarsest has a third or less";
+        // In a mesh it is a section: the coarsest level is taken where it is small on the screen, and its own
+        // triangles where it is large.
+        const Ref<Mesh> mesh = model.MakeMesh();
+        ASSERT_EQ(mesh->sections.Count(), 1);
+        EXPECT_EQ(mesh->LevelFor(0, 4 / mesh->sections[0].radius), Model::LEVELS);
+        EXPECT_EQ(mesh->SectionTriangles(mesh->LevelFor(0, 400 / mesh->sections[0].radius), 0).size(),
+                  model.Parts()[0].indices.size());
+    }
+    // Its faces keep the bevel at every level: without it the hull that outlines a thin one on a large model, pushed
+    // out by the large model's width, turned some of its faces over in front of the face, dark flecks across it.
+    const Model badge = Model::Extrusion("star", 0.6f, 0.05f, Inks::YELLOW);
+    ASSERT_EQ(badge.Levels().size(), size_t(Model::LEVELS));
+    for (const Model& level : badge.Levels()) {
+        const Ref<Mesh> mesh = level.MakeMesh();
+        const Bounds whole = level.LocalBounds();
+        float widest = 0;
+        for (const Vec3& vertex : mesh->vertices)
+            if (vertex.z < whole.Min().z + 1e-5f)
+                widest = std::max(widest, vertex.x - whole.Min().x);
+        EXPECT_LT(widest, whole.size.x - 1e-3f) << "the front face reaches the outline";
+    }
+    // A convex one holds the same ball at every level.
+    const Model prism = Model::Extrusion("hexagon", 1.45f, 0.9f, Inks::BLUE);
+    ASSERT_TRUE(prism.Parts()[0].holds);
+    for (const Model& level : prism.Levels())
+        EXPECT_EQ(level.Parts()[0].holds->radius, prism.Parts()[0].holds->radius);
 }
 
 TEST(ModelShapes, ABallGivesUpItsSidesInStepsSmallEnoughForEachSizeOnTheScreen) {

@@ -439,33 +439,71 @@ Model RoundedBoxOfSteps(Vec3 size, Ink ink, const std::string& part, float radiu
 
 }
 
-Model Model::Extrusion(const std::vector<Vec2>& given, float depth, Ink ink, const std::string& part) {
+namespace {
+
+/// The fewest of a closed outline's own corners, in order, such that each corner left out lies within `tolerance` of
+/// the side that takes its place: the outline then lies within `tolerance` of the one kept, and it of the outline.
+std::vector<Vec2> Simplified(const std::vector<Vec2>& outline, float tolerance) {
+    const size_t count = outline.size();
+    if (count <= 3 || !(tolerance > 0))
+        return outline;
+    const auto apart = [](Vec2 point, Vec2 from, Vec2 to) {
+        const Vec2 along = to - from;
+        const float length = along.SqrLength();
+        const float t = length > 0 ? std::clamp(Vec2::Dot(point - from, along) / length, 0.0f, 1.0f) : 0;
+        return (point - (from + along * t)).Length();
+    };
+    // From the two corners farthest apart, each way round to the other.
+    size_t first = 0, second = 0;
+    float widest = -1;
+    for (size_t i = 0; i < count; ++i)
+        for (size_t j = i + 1; j < count; ++j)
+            if (const float length = (outline[j] - outline[i]).SqrLength(); length > widest) {
+                widest = length;
+                first = i;
+                second = j;
+            }
+    std::vector<bool> kept(count, false);
+    kept[first] = kept[second] = true;
+    std::vector<std::pair<size_t, size_t>> runs{{first, second}, {second, first + count}};
+    while (!runs.empty()) {
+        const auto [from, to] = runs.back();
+        runs.pop_back();
+        float farthest = tolerance;
+        size_t split = 0;
+        for (size_t i = from + 1; i < to; ++i)
+            if (const float off = apart(outline[i % count], outline[from % count], outline[to % count]);
+                off > farthest) {
+                farthest = off;
+                split = i;
+            }
+        if (split == 0)
+            continue;
+        kept[split % count] = true;
+        runs.push_back({from, split});
+        runs.push_back({split, to});
+    }
+    std::vector<Vec2> fewer;
+    for (size_t i = 0; i < count; ++i)
+        if (kept[i])
+            fewer.push_back(outline[i]);
+    return fewer.size() >= 3 && IsSimple(fewer) && SignedArea(fewer) > 0 ? fewer : outline;
+}
+
+/// One form of an extrusion: `outline` anticlockwise, its faces `bevel` smaller, sloping out to the sides. Texture
+/// coordinates span the box from `low` of `span`.
+Model Extruded(const std::vector<Vec2>& outline, float depth, float bevel, Ink ink, const std::string& part, Vec2 low,
+               Vec2 span) {
     Model model;
-    if (given.size() < 3)
-        return model;
-    std::vector<Vec2> outline = given;
-    if (SignedArea(outline) < 0)
-        std::ranges::reverse(outline);
     ModelMaker make(model, part, ink);
     const size_t count = outline.size();
     std::vector<Vec2> outward(count);
     for (size_t i = 0; i < count; ++i)
         outward[i] = OutwardOf(outline[i], outline[(i + 1) % count]);
+    const std::vector<Vec2> inset = bevel > 0 ? Inset(outline, outward, bevel) : outline;
 
-    // The faces are a bevel smaller than the outline, and slope out to the sides, so that the edges catch the light.
-    Outline shape;
-    shape.points = outline;
-    const auto bounds = shape.Corners();
-    const Vec2 span = Vec2::Max(bounds[1] - bounds[0], {1e-6f, 1e-6f});
-    // A bevel that would fold the faces over at a sharp corner is made narrower, down to none.
-    float bevel = std::min(depth * 0.25f, 0.04f * std::max(span.x, span.y));
-    std::vector<Vec2> inset;
-    for (int attempt = 0; attempt < 4; ++attempt, bevel = attempt < 3 ? bevel / 2 : 0) {
-        inset = Inset(outline, outward, bevel);
-        if (IsSimple(inset) && SignedArea(inset) > 0)
-            break;
-    }
     const float front = -depth / 2, back = depth / 2;
+    Outline shape;
     shape.points = inset;
     shape.filled = true;
     for (const auto& piece : shape.ConvexPieces(8)) {
@@ -473,7 +511,7 @@ Model Model::Extrusion(const std::vector<Vec2>& given, float depth, Ink ink, con
             const Vec3 normal{0, 0, z < 0 ? -1.0f : 1.0f};
             std::vector<int> corners;
             for (Vec2 corner : piece)
-                corners.push_back(make.Vertex({corner.x, corner.y, z}, normal, (corner - bounds[0]) / span));
+                corners.push_back(make.Vertex({corner.x, corner.y, z}, normal, (corner - low) / span));
             for (size_t i = 1; i + 1 < corners.size(); ++i)
                 make.Triangle(corners[0], corners[i], corners[i + 1], normal);
         }
@@ -504,6 +542,8 @@ Model Model::Extrusion(const std::vector<Vec2>& given, float depth, Ink ink, con
         const int c = wall(outline[next], back - bevel, end, to, 0.8f);
         const int d = wall(outline[next], front + bevel, end, to, 0.2f);
         make.Quad(a, b, c, d, side);
+        if (!(bevel > 0))
+            continue;
         for (const float z : {front, back}) {
             const Vec3 face{0, 0, z < 0 ? -1.0f : 1.0f};
             const float rim = z < 0 ? front + bevel : back - bevel, v = z < 0 ? 0 : 1;
@@ -511,6 +551,58 @@ Model Model::Extrusion(const std::vector<Vec2>& given, float depth, Ink ink, con
                       wall(outline[next], rim, end, to, 0.5f), wall(inset[next], z, face, to, v), side + face);
         }
     }
+    return model;
+}
+
+}
+
+Model Model::Extrusion(const std::vector<Vec2>& given, float depth, Ink ink, const std::string& part) {
+    if (given.size() < 3)
+        return {};
+    std::vector<Vec2> outline = given;
+    if (SignedArea(outline) < 0)
+        std::ranges::reverse(outline);
+    const size_t count = outline.size();
+    std::vector<Vec2> outward(count);
+    for (size_t i = 0; i < count; ++i)
+        outward[i] = OutwardOf(outline[i], outline[(i + 1) % count]);
+
+    // The faces are a bevel smaller than the outline, and slope out to the sides, so that the edges catch the light.
+    Outline shape;
+    shape.points = outline;
+    const auto bounds = shape.Corners();
+    const Vec2 span = Vec2::Max(bounds[1] - bounds[0], {1e-6f, 1e-6f});
+    // A bevel that would fold the faces over at a sharp corner is made narrower, down to none.
+    float bevel = std::min(depth * 0.25f, 0.04f * std::max(span.x, span.y));
+    for (int attempt = 0; attempt < 4; ++attempt, bevel = attempt < 3 ? bevel / 2 : 0) {
+        const std::vector<Vec2> inset = Inset(outline, outward, bevel);
+        if (IsSimple(inset) && SignedArea(inset) > 0)
+            break;
+    }
+    // Far away the outline keeps fewer of its corners, each level's within a share of its size of the outline's own,
+    // and the faces the same bevel smaller where that leaves them whole.
+    constexpr float WITHIN[Model::LEVELS + 1] = {0, 0.005f, 0.01f, 0.02f, 0.04f};
+    const float size = std::max(span.x, span.y);
+    std::vector<std::vector<Vec2>> forms{outline};
+    for (int level = 1; level <= Model::LEVELS; ++level) {
+        std::vector<Vec2> fewer = Simplified(outline, WITHIN[level] * size);
+        if (bevel > 0 && fewer.size() < outline.size()) {
+            std::vector<Vec2> out(fewer.size());
+            for (size_t i = 0; i < fewer.size(); ++i)
+                out[i] = OutwardOf(fewer[i], fewer[(i + 1) % fewer.size()]);
+            const std::vector<Vec2> inset = Inset(fewer, out, bevel);
+            if (!IsSimple(inset) || !(SignedArea(inset) > 0))
+                fewer = forms.back();
+        }
+        forms.push_back(std::move(fewer));
+    }
+    Model model = ModelMaker::Leveled(
+        [&](int level) { return Extruded(forms[size_t(level)], depth, bevel, ink, part, bounds[0], span); },
+        [&](int level) { return forms[size_t(level)].size() < outline.size() ? WITHIN[level] * size : 0.0f; });
+    // A form that is no coarser than the model is not one.
+    if (model.Levels().back().Parts()[0].indices.size() >= model.Parts()[0].indices.size())
+        model = model.WithoutLevels();
+
     // Of a convex outline the shape is convex too, its bevels sloping in from the sides to the faces, and holds a ball
     // about the outline's middle.
     for (size_t i = 0; i < count; ++i)

@@ -78,7 +78,8 @@ public:
     /// third of a right angle stay sharp; the rest is smooth.
     static Model Lathe(const std::vector<Vec2>& profile, Ink ink, const std::string& part = "body", bool closed = false,
                        int sides = 20);
-    /// An outline in the xy plane (either way round), `depth` thick along z about 0.
+    /// An outline in the xy plane (either way round), `depth` thick along z about 0. Its coarser forms keep fewer of
+    /// the outline's corners.
     static Model Extrusion(const std::vector<Vec2>& outline, float depth, Ink ink, const std::string& part = "body");
     /// One of the kit's own outlines (see Outline2D), `size` across its longer side, extruded.
     static Model Extrusion(const std::string& shape, float size, float depth, Ink ink,
@@ -119,8 +120,9 @@ public:
     /// The model as it is, without coarser forms, for a shape that bends, which they would not follow; its pieces keep
     /// theirs.
     Model WithoutLevels() const;
-    /// The coarser forms, coarser and coarser, without pieces: none, or LEVELS. Extrusions and lathes of given
-    /// profiles have none of their own, but joined to a model that has them they are the same in each.
+    /// The coarser forms, coarser and coarser, without pieces: none, or LEVELS. A shape with no coarser form, as an
+    /// extrusion of a straight-sided outline, has none of its own, but joined to a model that has them it is the same
+    /// in each.
     const std::vector<Model>& Levels() const { return m_levels; }
     /// Round the pieces too, where they rest.
     Bounds LocalBounds() const;
