@@ -688,7 +688,7 @@ struct GraphicsDevice::Gl {
     GLsync beforeLeftPart = nullptr;
 
     Window& window;
-    /// Let go of once the first frame is sent, and freed with the next.
+    /// Let go of once the first frame is sent, and freed with the next, or before the second context is made.
     std::unique_ptr<CompilerAhead> compilerAhead;
     /// Whether what was prepared last is a frame of the screen whose perspective draws are large, and whether two
     /// threads would draw it sooner than one.
@@ -994,6 +994,10 @@ void GraphicsDevice::Gl::MakeOrFreeLeftPart() {
     }
     if (!std::exchange(wantLeft, false) || left || noSecondContext)
         return;
+    // The compiler's own context takes the surface that the second context is made on, which may be current on one
+    // thread at a time: a first frame drawn in two parts would otherwise find it taken, and draw by one thread for
+    // good.
+    compilerAhead.reset();
     try {
         left = std::make_unique<LeftPart>(window);
         Log::Info("Large frames in perspective are drawn by two threads from now on");
