@@ -6,7 +6,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace Quorbel {
+
+/// While it lives, windows are opened by the video driver that shows nothing, whatever display the machine has.
+class OffscreenWindows {
+public:
+    OffscreenWindows() {
+        if (const char* driver = getenv("SDL_VIDEODRIVER"))
+            m_before = driver;
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+    ~OffscreenWindows() { m_before ? setenv("SDL_VIDEODRIVER", m_before->c_str(), 1) : unsetenv("SDL_VIDEODRIVER"); }
+    OffscreenWindows(const OffscreenWindows&) = delete;
+    OffscreenWindows& operator=(const OffscreenWindows&) = delete;
+
+private:
+    std::optional<std::string> m_before;
+};
 
 /// A drawable whose triangles a test writes.
 class Sketched : public Drawable {

@@ -300,9 +300,7 @@ TEST_F(FrameInTwoParts, FramesThatComeBackToBackMakeNoSecondContextWhereTheSetUp
 TEST_F(FrameInTwoParts, AWindowsFirstFrameMakesTheSecondContextBesideTheCompilerMadeAhead) {
     // The window's start makes the driver's compiler in a context of its own, on the surface that the second context
     // takes: a first frame that wants two threads at once must not find it taken.
-    const char* driver = getenv("SDL_VIDEODRIVER");
-    const std::string before = driver ? driver : "";
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const OffscreenWindows offscreen;
     Display::Close();
     Display::OpenWindow("test");
     Show(Sheet({-9, -4}, {18, 8}, 60, 40, 2), Lit(WHITE), SceneObject::Create("scene"));
@@ -312,7 +310,6 @@ TEST_F(FrameInTwoParts, AWindowsFirstFrameMakesTheSecondContextBesideTheCompiler
     EXPECT_TRUE(log.Has("two threads from now on"));
     EXPECT_FALSE(log.Has("drawn by one thread"));
     Display::Close();
-    driver ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
 }
 
 }

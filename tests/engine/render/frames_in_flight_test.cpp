@@ -132,9 +132,7 @@ TEST_F(FramesInFlight, AWindowShowsAFrameOnceItIsDrawnAndOnlyOnce) {
     Display::Finish();
     EXPECT_FALSE(Display::ShowIfDrawn()); // off screen there is nothing to show
 
-    const char* driver = getenv("SDL_VIDEODRIVER");
-    const std::string before = driver ? driver : "";
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const OffscreenWindows offscreen;
     Display::OpenWindow("test");
     Display::Draw();
     int shown = 0;
@@ -146,16 +144,14 @@ TEST_F(FramesInFlight, AWindowShowsAFrameOnceItIsDrawnAndOnlyOnce) {
     EXPECT_FALSE(Display::ShowIfDrawn());
     EXPECT_TRUE(ShowsCrowd(Display::Capture()));
     Display::Close();
-    driver ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST_F(FramesInFlight, ADisplayClosedWithAFrameInFlightKeepsWhatItDrew) {
-    const char* driver = getenv("SDL_VIDEODRIVER");
-    const std::string before = driver ? driver : "";
+    std::optional<OffscreenWindows> offscreen;
     for (const bool window : {false, true}) {
         SCOPED_TRACE(window ? "in a window" : "off screen");
         if (window) {
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            offscreen.emplace();
             Display::OpenWindow("test");
         }
         auto target = RenderTexture::Create(40, 40);
@@ -172,7 +168,6 @@ TEST_F(FramesInFlight, ADisplayClosedWithAFrameInFlightKeepsWhatItDrew) {
         for (const Ref<SceneObject>& object : {studio->Owner(), square->Owner(), crowd->Owner()})
             object->DestroyNow();
     }
-    driver ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST_F(FramesInFlight, TheProcessMayEndOnceItsRunIsOverThoughTheDeviceWasStillDrawing) {

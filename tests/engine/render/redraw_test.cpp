@@ -261,9 +261,7 @@ TEST_F(Redrawing, APictureDecodedAsideStaysInMemoryUpToALimitAndADamagedOneIsCle
 
 // The first drawing is planned, and its pictures decoded, while the window is still being made.
 TEST_F(Redrawing, AWindowShowsFromItsFirstDrawingWhatIsDrawnOffScreen) {
-    const char* driver = getenv("SDL_VIDEODRIVER");
-    const std::string before = driver ? driver : "";
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const OffscreenWindows offscreen;
     Display::Close();
     Display::OpenWindow("test");
     auto target = RenderTexture::Create(20, 20);
@@ -275,15 +273,12 @@ TEST_F(Redrawing, AWindowShowsFromItsFirstDrawingWhatIsDrawnOffScreen) {
     EXPECT_TRUE(Display::HasWindow());
 
     Display::Close();
-    driver ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
 }
 
 // Beside the window's device, the driver's compiler is made by a context of its own, which a window closed before it
 // draws lets go of at once, rather than after the while that it keeps the compiler for a first frame.
 TEST_F(Redrawing, AWindowClosedBeforeItDrawsLetsGoAtOnceOfTheCompilerMadeBesideIt) {
-    const char* driver = getenv("SDL_VIDEODRIVER");
-    const std::string before = driver ? driver : "";
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const OffscreenWindows offscreen;
     Display::Close();
     Display::OpenWindow("test");
     while (Display::IsMakingWindow())
@@ -296,7 +291,6 @@ TEST_F(Redrawing, AWindowClosedBeforeItDrawsLetsGoAtOnceOfTheCompilerMadeBesideI
     Square(WHITE, {0, 3});
     EXPECT_TRUE(Shows({{{0, 3}, WHITE}, {{0, -3}, BLUE}}));
     Display::Close();
-    driver ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST_F(Redrawing, PlainColoursShowTheSameInAFrameThatDrawsKeptVerticesAsInAFlatOne) {
