@@ -156,21 +156,51 @@ void SkinnedMeshRenderer::BendAll(std::span<SkinnedMeshRenderer* const> renderer
 
 bool SkinnedMeshRenderer::PoseChanged() const {
     const Ref<SkinnedMesh> shared = SharedMesh();
-    std::vector<Mat4> skinning;
-    if (!shared->boneWeights.Empty()) {
-        const Mat4 worldToMesh = OwnerObject().LocalToWorld().Inverse();
-        skinning.resize(size_t(shared->bindPoses.Count()));
-        for (int index = 0; index < shared->bindPoses.Count(); ++index)
-            if (bones.HasIndex(index) && bones[index])
-                skinning[size_t(index)] = worldToMesh * bones[index]->LocalToWorld() * shared->bindPoses[index];
+    // The skinning follows from where this object and its bones stand and from the bind poses alone: where all of them
+    // are what they were at the last look, to the bit, so is it, and it is not found again. Each part of the mesh that
+    // is drawn, and the box of each, looks at the pose again in the same picture.
+    const int bound = shared->boneWeights.Empty() ? 0 : shared->bindPoses.Count();
+    static thread_local std::vector<Mat4> t_from;
+    static thread_local std::vector<uint8_t> t_present;
+    std::vector<Mat4>& from = t_from;
+    std::vector<uint8_t>& present = t_present;
+    from.clear();
+    present.clear();
+    if (bound > 0) {
+        from.push_back(OwnerObject().LocalToWorld());
+        for (int index = 0; index < bound; ++index) {
+            const bool there = bones.HasIndex(index) && bones[index];
+            present.push_back(there);
+            from.push_back(there ? bones[index]->LocalToWorld() : Mat4{});
+            from.push_back(shared->bindPoses[index]);
+        }
     }
-    std::vector<float> weights(size_t(shared->blendShapes.Count()), 0.0f);
-    for (int index = 0; index < std::min(blendWeights.Count(), shared->blendShapes.Count()); ++index)
-        weights[size_t(index)] = blendWeights[index];
-    const bool changed = skinning != m_skinning || weights != m_weights;
-    m_skinning = std::move(skinning);
-    m_weights = std::move(weights);
-    return changed;
+    bool changed = false;
+    if (from.size() != m_posedFrom.size() || present != m_posedPresent ||
+        (!from.empty() && std::memcmp(from.data(), m_posedFrom.data(), from.size() * sizeof(Mat4)) != 0)) {
+        from.swap(m_posedFrom);
+        present.swap(m_posedPresent);
+        std::vector<Mat4> skinning;
+        if (bound > 0) {
+            const Mat4 worldToMesh = m_posedFrom[0].Inverse();
+            skinning.resize(size_t(bound));
+            for (int index = 0; index < bound; ++index)
+                if (m_posedPresent[size_t(index)])
+                    skinning[size_t(index)] =
+                        worldToMesh * m_posedFrom[size_t(1 + 2 * index)] * m_posedFrom[size_t(2 + 2 * index)];
+        }
+        changed = skinning != m_skinning;
+        m_skinning = std::move(skinning);
+    }
+    const int shapes = shared->blendShapes.Count(), weighed = std::min(blendWeights.Count(), shapes);
+    bool sameWeights = m_weights.size() == size_t(shapes);
+    for (int index = 0; index < shapes && sameWeights; ++index)
+        sameWeights = m_weights[size_t(index)] == (index < weighed ? blendWeights[index] : 0.0f);
+    // Taken as they are, to the bit, as the bending reads them.
+    m_weights.resize(size_t(shapes));
+    for (int index = 0; index < shapes; ++index)
+        m_weights[size_t(index)] = index < weighed ? blendWeights[index] : 0.0f;
+    return changed || !sameWeights;
 }
 
 void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {

@@ -97,6 +97,10 @@ private:
     mutable Ref<Mesh> m_deformed;
     mutable Ref<Mesh> m_source;           ///< What `m_deformed` was copied from.
     mutable std::vector<Mat4> m_skinning; ///< By bone, from the mesh's space to this object's.
+    /// What `m_skinning` was found from: this object's place in the world, then each bone's and its bind pose in turn,
+    /// with which bones there were.
+    mutable std::vector<Mat4> m_posedFrom;
+    mutable std::vector<uint8_t> m_posedPresent;
     mutable std::vector<float> m_weights;
     mutable bool m_bent = false;
     mutable uint64_t m_bendings = 0; ///< Counts the copies' changes (see Bendings).

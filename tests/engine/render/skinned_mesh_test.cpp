@@ -78,6 +78,22 @@ TEST_F(Skinning, BonesBendTheVerticesAndShareTheOnesBetween) {
     ExpectNear(figure.body->Owner()->ToWorld(figure.body->Deformed().vertices[6]), figure.knee->ToWorld({2, -0.5f, 0}));
 }
 
+TEST_F(Skinning, ABendFollowsTheBindPosesAndWhichBonesThereAreAsWellAsWhereTheyStand) {
+    ExpectNear(figure.body->Deformed().vertices[6], {4, -0.5f, 0});
+    // Nothing stands elsewhere: the knee's bind pose alone has it hold the mesh as if it stood a step to the left.
+    const Ref<SkinnedMesh> bar = figure.body->SharedMesh();
+    bar->bindPoses[1] = Mat4::Compose({-1, 0, 0}) * bar->bindPoses[1];
+    ExpectNear(figure.body->Deformed().vertices[6], {3, -0.5f, 0});
+    // Another knee, two up from the first.
+    const Ref<SceneObject> other = SceneObject::Create("other", figure.hip);
+    other->SetLocalPosition({2, 2, 0});
+    figure.body->bones = {figure.hip, other};
+    ExpectNear(figure.body->Deformed().vertices[6], {3, 1.5f, 0});
+    // None: the vertices that it holds stay where the mesh has them.
+    figure.body->bones = {figure.hip, Ref<SceneObject>()};
+    ExpectNear(figure.body->Deformed().vertices[6], {4, -0.5f, 0});
+}
+
 TEST_F(Skinning, BendingManyAtOnceBendsEachAsItWouldBendAlone) {
     // Enough figures to share out, each bent at rest and then posed its own way but the first, which stands still.
     std::vector<std::unique_ptr<Figure>> figures;
