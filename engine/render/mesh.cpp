@@ -98,6 +98,18 @@ thread_local float t_hullWidth = 0;
 thread_local float t_outlineWidth = 0;
 /// The heights that the sub-mesh of the part being drawn spans, where its material dissolves.
 thread_local std::optional<HeightSpan> t_dissolveHeights;
+/// Whether the triangles of the part being drawn were found to name only vertices that its mesh has, as the part kept
+/// looks at them before it takes them: a part drawn anew then needs no look of its own.
+thread_local bool t_namesOnlyVertices = false;
+
+/// Whether each index names one of `count` vertices. As unsigned, a negative index is past every vertex: looked at
+/// many at once.
+bool NamesOnly(std::span<const int> indices, int count) {
+    uint32_t past = 0;
+    for (const int index : indices)
+        past |= uint32_t(uint32_t(index) >= uint32_t(count));
+    return past == 0;
+}
 
 /// The heights that a sub-mesh's own triangles span: a dissolve uncovers all of it from its bottom up, whichever of
 /// its faces are drawn, at whatever level, and whatever is left out of view.
@@ -121,6 +133,57 @@ Bounds BoundsOf(const Vec3* positions, std::span<const int> indices) {
         low = Vec3::Min(low, positions[index]);
         high = Vec3::Max(high, positions[index]);
     }
+    return Bounds::MinMax(low, high);
+}
+
+/// Round the vertices that the indices name, as BoundsOf finds it, and in the same pass round those of each run, as
+/// BoundsOf finds it for the run's own indices: the points are taken in the same order, so the boxes are the same to
+/// the bit.
+Bounds BoundsWithRuns(const Vec3* positions, std::span<const int> indices, std::span<SectionRun> runs) {
+    int next = 0;
+    for (const SectionRun& run : runs) {
+        if (run.first < next || run.end < run.first || size_t(run.end) > indices.size()) {
+            // Not in order, apart and within: each apart, of what it holds of the indices.
+            for (SectionRun& each : runs) {
+                const size_t first = std::min(size_t(std::max(each.first, 0)), indices.size());
+                const size_t end = std::clamp(size_t(std::max(each.end, 0)), first, indices.size());
+                each.bounds = BoundsOf(positions, indices.subspan(first, end - first));
+            }
+            return BoundsOf(positions, indices);
+        }
+        next = run.end;
+    }
+    if (indices.empty()) {
+        for (SectionRun& run : runs)
+            run.bounds = {};
+        return {};
+    }
+    Vec3 low = positions[indices[0]], high = low;
+    size_t at = 0;
+    const auto whole = [&](size_t end) {
+        for (; at < end; ++at) {
+            const Vec3 position = positions[indices[at]];
+            low = Vec3::Min(low, position);
+            high = Vec3::Max(high, position);
+        }
+    };
+    for (SectionRun& run : runs) {
+        whole(size_t(run.first));
+        if (run.first == run.end) {
+            run.bounds = {};
+            continue;
+        }
+        Vec3 runLow = positions[indices[at]], runHigh = runLow;
+        for (; at < size_t(run.end); ++at) {
+            const Vec3 position = positions[indices[at]];
+            low = Vec3::Min(low, position);
+            high = Vec3::Max(high, position);
+            runLow = Vec3::Min(runLow, position);
+            runHigh = Vec3::Max(runHigh, position);
+        }
+        run.bounds = Bounds::MinMax(runLow, runHigh);
+    }
+    whole(indices.size());
     return Bounds::MinMax(low, high);
 }
 
@@ -1293,23 +1356,24 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     // A mesh that bends or takes shapes changes as it moves: its hull is sent whole rather than its rim found anew.
     const float hullWidth = shown == mesh.Get() ? HullWidth(materials, part, *shown, localToWorld) : 0;
     t_hullWidth = hullWidth;
+    t_namesOnlyVertices = false;
     if (DrawKept(out, part, *shown, triangles, key.Get(), *material))
         return;
 
     // What cannot be seen, beyond the view or hidden by what was drawn before, is left out as the part kept leaves
     // it out: the part as a whole, by the box round all its faces, and each section by the box round its own.
     const Vec3* positions = shown->vertices.Data();
-    for (const int index : triangles)
-        if (index < 0 || index >= count)
-            throw Error(Format("A triangle names vertex {} of {}", index, count));
-    const Bounds bounds = BoundsOf(positions, triangles);
+    if (!t_namesOnlyVertices)
+        for (const int index : triangles)
+            if (index < 0 || index >= count)
+                throw Error(Format("A triangle names vertex {} of {}", index, count));
+    const Bounds bounds = BoundsWithRuns(positions, triangles, t_runs);
     if (out.IsOutOfView(bounds))
         return;
     // A shape that bends is tested by its boxes alone: the balls round its sections, found anew at each drawing,
     // would cost more than they save.
     const bool bends = shown != mesh.Get();
     for (SectionRun& run : t_runs) {
-        run.bounds = BoundsOf(positions, triangles.subspan(size_t(run.first), size_t(run.end - run.first)));
         run.reach =
             bends ? 0
                   : ReachOf(run.bounds, [&](int at) { return positions[triangles[size_t(at)]]; }, run.first, run.end);
@@ -1748,25 +1812,35 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     if (!bends && (m_kept.boxes.size() <= size_t(part) || m_kept.boxes[size_t(part)].version != version ||
                    m_kept.boxes[size_t(part)].meshId != shown.InstanceId()))
         FindBox(part, version);
-    if (picture != 0 && !kept->Matches(shown, version, triangles, localToWorld, key)) {
-        // Two cameras that show the part in one picture may each choose other levels for it: each drawing keeps its
-        // own, else each would take the part anew after the other's, and the part would be drawn anew at every
-        // picture, and known by other vertices at each.
-        std::unique_ptr<KeptPart> other = std::move(kept->other);
-        if ((other && other->Matches(shown, version, triangles, localToWorld, key)) || kept->picture == picture) {
-            if (!other)
-                other = std::make_unique<KeptPart>();
-            other->other = std::move(kept);
-            kept = std::move(other);
-        } else {
-            kept->other = std::move(other);
+    // Whether the part that is kept now matches, once it is known: a look gives the same until what it looks at
+    // changes.
+    std::optional<bool> matches;
+    if (picture != 0) {
+        matches = kept->Matches(shown, version, triangles, localToWorld, key);
+        if (!*matches) {
+            // Two cameras that show the part in one picture may each choose other levels for it: each drawing keeps
+            // its own, else each would take the part anew after the other's, and the part would be drawn anew at
+            // every picture, and known by other vertices at each.
+            std::unique_ptr<KeptPart> other = std::move(kept->other);
+            const bool otherMatches = other && other->Matches(shown, version, triangles, localToWorld, key);
+            if (otherMatches || kept->picture == picture) {
+                if (!other)
+                    other = std::make_unique<KeptPart>();
+                other->other = std::move(kept);
+                kept = std::move(other);
+                matches = otherMatches ? std::optional(true) : std::nullopt;
+            } else {
+                kept->other = std::move(other);
+            }
         }
     }
     kept->picture = picture;
-    if (!kept->Matches(shown, version, triangles, localToWorld, key)) {
-        for (int index : triangles)
-            if (index < 0 || index >= shown.vertices.Count())
-                return false;
+    if (!matches)
+        matches = kept->Matches(shown, version, triangles, localToWorld, key);
+    if (!*matches) {
+        if (!NamesOnly(triangles, shown.vertices.Count()))
+            return false;
+        t_namesOnlyVertices = true;
         // A bent mesh is taken only once it has stayed as it was since the picture before: a child that moves bends
         // at every picture, and what was taken of it would only be held until the next, a copy of its vertices each.
         if (bends && kept->lastVersion != version) {

@@ -1073,6 +1073,35 @@ TEST_F(Perspective, SolidPartsArePlannedInOneOrderHoweverOftenAPictureWithNothin
     EXPECT_EQ(beside.g + beside.b, 0);
 }
 
+TEST_F(Perspective, ASectionDrawnAnewThatShowsPastAWallByOneCornerAloneIsDrawn) {
+    // A section of two triangles far behind a solid wall, one of which reaches up past the wall's top by its tip
+    // alone: the box round the section holds the tip, whichever of its indices names it, so it is not left out.
+    auto wall = Panel(Material::Create({}, GREEN), {0, 0, 0}, {6, 4});
+    wall->materials[0]->solid = true;
+    const Vec3 tip{0, 5, 0}, left{-2, 0, 0}, right{2, 0, 0};
+    const std::vector<Vec3> behind{{-1, -1, 0}, {1, -1, 0}, {0, -0.5f, 0}};
+    for (const bool tipFirst : {true, false}) {
+        auto mesh = Make<Mesh>();
+        for (const Vec3 corner : tipFirst ? std::vector{tip, left, right} : behind)
+            mesh->vertices.Add(corner);
+        for (const Vec3 corner : tipFirst ? behind : std::vector{left, right, tip})
+            mesh->vertices.Add(corner);
+        mesh->triangles.AddAll({0, 1, 2, 3, 4, 5});
+        mesh->sections = {MeshSection{0, 0, 6, {0, 2, 0}, 5}};
+        auto shape = SceneObject::Create("shape")->Add<MeshRenderer>();
+        shape->mesh = mesh;
+        shape->materials = {Material::Create({}, RED)};
+        shape->materials[0]->solid = true;
+        shape->materials[0]->cull = FaceCull::None;
+        shape->SetPosition({0, 0, 5});
+        // Drawn anew at first, and then from what it keeps.
+        EXPECT_EQ(At(Display::Capture(), {0, 4, 5}), Pixel::From(RED)) << tipFirst;
+        Display::Invalidate();
+        EXPECT_EQ(At(Display::Capture(), {0, 4, 5}), Pixel::From(RED)) << tipFirst;
+        shape->Owner()->DestroyNow();
+    }
+}
+
 TEST_F(Perspective, APartPutAwayLetsGoOfWhatItKeptAndShowsTheSameWhenItComesBack) {
     // A scene put away while another stands holds nothing of what its parts kept: shown again, they are drawn anew
     // and then kept again, in the same picture.
