@@ -160,37 +160,39 @@ bool SkinnedMeshRenderer::PoseChanged() const {
     // are what they were at the last look, to the bit, so is it, and it is not found again. Each part of the mesh that
     // is drawn, and the box of each, looks at the pose again in the same picture.
     const int bound = shared->boneWeights.Empty() ? 0 : shared->bindPoses.Count();
-    static thread_local std::vector<Mat4> t_from;
-    static thread_local std::vector<uint8_t> t_present;
-    std::vector<Mat4>& from = t_from;
-    std::vector<uint8_t>& present = t_present;
-    from.clear();
-    present.clear();
-    if (bound > 0) {
-        from.push_back(OwnerObject().LocalToWorld());
-        for (int index = 0; index < bound; ++index) {
-            const bool there = bones.HasIndex(index) && bones[index];
-            present.push_back(there);
-            from.push_back(there ? bones[index]->LocalToWorld() : Mat4{});
-            from.push_back(shared->bindPoses[index]);
-        }
+    const auto same = [](const Mat4& a, const Mat4& b) { return std::memcmp(&a, &b, sizeof(Mat4)) == 0; };
+    bool moved = m_posedFrom.size() != size_t(bound > 0 ? 1 + 2 * bound : 0) || m_posedPresent.size() != size_t(bound);
+    // Every place is read, as finding the skinning reads it, whatever the first that differs.
+    const Mat4 meshToWorld = bound > 0 ? OwnerObject().LocalToWorld() : Mat4{};
+    moved = moved || (bound > 0 && !same(meshToWorld, m_posedFrom[0]));
+    for (int index = 0; index < bound && !moved; ++index) {
+        const bool there = bones.HasIndex(index) && bones[index];
+        moved = there != bool(m_posedPresent[size_t(index)]) ||
+                !same(there ? bones[index]->LocalToWorld() : Mat4{}, m_posedFrom[size_t(1 + 2 * index)]) ||
+                !same(shared->bindPoses[index], m_posedFrom[size_t(2 + 2 * index)]);
     }
     bool changed = false;
-    if (from.size() != m_posedFrom.size() || present != m_posedPresent ||
-        (!from.empty() && std::memcmp(from.data(), m_posedFrom.data(), from.size() * sizeof(Mat4)) != 0)) {
-        from.swap(m_posedFrom);
-        present.swap(m_posedPresent);
-        std::vector<Mat4> skinning;
+    if (moved) {
+        m_posedFrom.clear();
+        m_posedPresent.clear();
+        static thread_local std::vector<Mat4> t_skinning;
+        std::vector<Mat4>& skinning = t_skinning;
+        skinning.clear();
         if (bound > 0) {
-            const Mat4 worldToMesh = m_posedFrom[0].Inverse();
+            m_posedFrom.push_back(meshToWorld);
+            const Mat4 worldToMesh = meshToWorld.Inverse();
             skinning.resize(size_t(bound));
-            for (int index = 0; index < bound; ++index)
-                if (m_posedPresent[size_t(index)])
-                    skinning[size_t(index)] =
-                        worldToMesh * m_posedFrom[size_t(1 + 2 * index)] * m_posedFrom[size_t(2 + 2 * index)];
+            for (int index = 0; index < bound; ++index) {
+                const bool there = bones.HasIndex(index) && bones[index];
+                m_posedPresent.push_back(there);
+                m_posedFrom.push_back(there ? bones[index]->LocalToWorld() : Mat4{});
+                m_posedFrom.push_back(shared->bindPoses[index]);
+                if (there)
+                    skinning[size_t(index)] = worldToMesh * m_posedFrom.end()[-2] * m_posedFrom.back();
+            }
         }
         changed = skinning != m_skinning;
-        m_skinning = std::move(skinning);
+        skinning.swap(m_skinning);
     }
     const int shapes = shared->blendShapes.Count(), weighed = std::min(blendWeights.Count(), shapes);
     bool sameWeights = m_weights.size() == size_t(shapes);
