@@ -187,12 +187,20 @@ DrawStats Display::Draw() {
         stats.planningMilliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - planning).count();
     }
-    const auto areas = display.damage.Advance(display.plan);
+    // A picture drawn in part is not always the same to the last bit as one drawn whole, since the driver rounds by
+    // the draws that make it: what later opaque pictures cover is left out only of a picture in perspective that would
+    // be drawn whole, whose part drawn is then as it would be, and whose rest is as the last picture left it.
+    const bool perspective = !display.plan.views.empty();
+    const std::vector<PixelRect> covered =
+        display.damage.Advance(display.plan, perspective ? CoversOf(display.plan) : std::vector<Cover>{});
+    const std::vector<PixelRect>& seen = display.damage.Seen();
+    const bool whole = seen.size() == 1 && seen.front().Contains(display.plan.surface);
+    const std::vector<PixelRect>& areas = perspective && whole ? covered : seen;
     bool show = false;
-    if (!areas.empty() && !display.plan.surface.Empty()) {
+    if (!seen.empty() && !display.plan.surface.Empty()) {
         display.device->oneAtATime = g_oneAtATime;
-        display.device->DrawScreen(display.plan, areas, stats);
-        show = HasWindow();
+        display.device->DrawScreen(display.plan, areas, seen, stats);
+        show = !areas.empty() && HasWindow();
         display.unshown |= show;
     }
     if (stats.drawn)

@@ -5,10 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 
 namespace Quorbel {
 
+namespace Drawing {
+class OpaqueRows;
+}
 struct PixelsAside;
 
 /// Where a texture's picture is at the moment: stored only, in memory, on its way there from a thread beside the game,
@@ -33,6 +37,10 @@ struct TextureStore {
     /// Set while the pixels are decoded beside the game, for memory: their first use takes them, and waits for them if
     /// they are not ready.
     std::shared_ptr<PixelsAside> aside;
+    /// Where the picture of `opaqueStamp` is opaque, noted by the device as it decodes it whole for an upload; none
+    /// where no pixel is. Read only while the device waits, as the next picture is planned.
+    std::shared_ptr<const Drawing::OpaqueRows> opaqueRows;
+    uint64_t opaqueStamp = 0;
 
     /// In memory, or on the way there.
     bool HoldsPixels() const { return inMemory || aside; }

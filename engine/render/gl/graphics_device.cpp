@@ -634,8 +634,8 @@ struct GraphicsDevice::Gl {
 
     /// Waits for the driver's answers only, never for what it draws, and brings what the plan points to into the
     /// device's memory. Binds `target`.
-    void Prepare(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats,
-                 bool oneAtATime);
+    void Prepare(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas,
+                 std::span<const PixelRect> seen, DrawStats& stats, bool oneAtATime);
     /// Draws what was prepared last.
     void Submit();
     /// Draws it in two parts at once, the left by the second context, `always` or where the second thread is ready;
@@ -670,6 +670,8 @@ struct GraphicsDevice::Gl {
     /// Those of the last drawing, whose memory the next takes again, and the views of its plan, which the caller plans
     /// anew meanwhile.
     Batches batches;
+    /// Made only to place the pictures, where less than all that is seen is drawn.
+    Batches placed;
     std::vector<Mat4> views;
     PixelRect surface;
     Widening widening;
@@ -840,7 +842,7 @@ void GraphicsDevice::Gl::LetGoOfDeletedTextures() {
 }
 
 void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas,
-                                 DrawStats& stats, bool oneAtATime) {
+                                 std::span<const PixelRect> seen, DrawStats& stats, bool oneAtATime) {
     // What a drawing that threw sent keeps its pixels in memory: by now the game may have given others, which the
     // device does not have, or the copy may be gone.
     textures.TakeSent();
@@ -854,10 +856,18 @@ void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::spa
     const std::vector<uint32_t> keptAt = kept->Prepare(plan);
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    MakeBatches(
-        batches, plan, areas,
-        [this](const Texture* texture, int level, Placing placing) { return textures.Place(texture, level, placing); },
-        keptAt);
+    const auto place = [this](const Texture* texture, int level, Placing placing) {
+        return textures.Place(texture, level, placing);
+    };
+    // Where a picture lands on a shared page moves how the device rounds its coordinates: they are placed as for all
+    // that is seen, in the same order, before what is drawn of it.
+    if (!std::ranges::equal(seen, areas)) {
+        if (seen.size() == 1)
+            PlaceTextures(plan, seen.front(), place);
+        else
+            MakeBatches(placed, plan, seen, place, keptAt);
+    }
+    MakeBatches(batches, plan, areas, place, keptAt);
     PlaceClearVertices(batches);
     Stream(GL_ARRAY_BUFFER, std::as_bytes(std::span(batches.vertices)), vertexRoom);
     Stream(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(batches.indices)), indexRoom);
@@ -868,7 +878,7 @@ void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::spa
 
     for (const Pass& pass : batches.passes)
         stats.redrawnPixels += pass.area.Area();
-    stats.drawn = true;
+    stats.drawn |= !areas.empty();
     stats.drawCalls += batches.DrawCalls();
     stats.triangles += int(batches.indices.size() / 3);
     stats.uploadedPixels += transfer.TakeUploadCount();
@@ -1136,7 +1146,8 @@ GraphicsDevice::~GraphicsDevice() {
     m_thread.Stop();
 }
 
-void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats) {
+void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> areas, std::span<const PixelRect> seen,
+                                DrawStats& stats) {
     Run([&] {
         Gl& gl = *m_gl;
         if (gl.screenArea != plan.surface) {
@@ -1163,7 +1174,7 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
         if (gl.left && gl.lastScreenWorthy)
             gl.left->Expect(gl.screenFrames, threads == Threads::Two);
         try {
-            gl.Prepare(*gl.screen, plan, areas, stats, oneAtATime);
+            gl.Prepare(*gl.screen, plan, areas, seen, stats, oneAtATime);
             LetGoOfSent(gl.textures, [this](const std::function<void()>& job) { Run(job); });
         } catch (...) {
             if (gl.left)
@@ -1205,7 +1216,7 @@ void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats
         // The second context's filling may read the texture still.
         gl.AwaitLeftPart();
         gl.drawnInto.emplace(handle, area.width, area.height);
-        gl.Prepare(*gl.drawnInto, plan, {&area, 1}, stats, oneAtATime);
+        gl.Prepare(*gl.drawnInto, plan, {&area, 1}, {&area, 1}, stats, oneAtATime);
         LetGoOfSent(gl.textures, [this](const std::function<void()>& job) { Run(job); });
         gl.large = gl.splitWorthy = false;
     });

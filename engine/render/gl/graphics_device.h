@@ -54,8 +54,11 @@ public:
     GraphicsDevice(const GraphicsDevice&) = delete;
     GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
-    /// Redraws `areas` of the screen's picture, which is kept from one drawing to the next.
-    void DrawScreen(const Plan& plan, std::span<const PixelRect> areas, DrawStats& stats);
+    /// Redraws `areas` of the screen's picture, which is kept from one drawing to the next. The pictures are placed
+    /// as for drawing `seen`, which holds them, where that is more: what opaque pictures drawn later cover is left out
+    /// of `areas`, and where the pictures lie on the device stays the same as when all of it is drawn.
+    void DrawScreen(const Plan& plan, std::span<const PixelRect> areas, std::span<const PixelRect> seen,
+                    DrawStats& stats);
     void DrawInto(const Texture& target, const Plan& plan, DrawStats& stats);
 
     /// The finished picture.

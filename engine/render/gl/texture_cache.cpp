@@ -104,6 +104,14 @@ void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key, b
     const bool followsEdits = key.level == 0 && !key.shareable;
     // Pixels that nobody has asked for are decoded for the upload only.
     PixelView pixels = store.HoldsPixels() ? PixelView::Borrowing(texture.Pixels()) : DecodeStoredPicture(texture);
+    // Where the picture is opaque is noted once for each picture given whole, for the planning; not for those that
+    // follow one another, nor for edits.
+    const PixelRect picture{0, 0, pixels.width, pixels.height};
+    if (store.opaqueStamp != store.stamp && !store.sentAlone &&
+        (store.unsent.Empty() || store.unsent.Contains(picture))) {
+        store.opaqueRows = OpaqueRows::Of(pixels, picture);
+        store.opaqueStamp = store.stamp;
+    }
     for (int level = 0; level < key.level; ++level)
         pixels = PixelView::Owning(Halved(pixels));
 

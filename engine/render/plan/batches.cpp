@@ -435,6 +435,10 @@ void Batches::Clear() {
     farVertices.reset();
 }
 
+void PlaceTextures(const Plan& plan, PixelRect area, const PlaceTexture& place) {
+    VisiblePieces(plan, area, place);
+}
+
 void MakeBatches(Batches& out, const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,
                  std::span<const uint32_t> keptAt) {
     out.Clear();

@@ -74,6 +74,9 @@ struct Batches {
     void Clear();
 };
 
+/// Asks for the textures that MakeBatches asks for to redraw the one area, in the same order, and makes no batches.
+void PlaceTextures(const Plan& plan, PixelRect area, const PlaceTexture& place);
+
 /// The fewest draw calls that redraw `areas` of the plan, into `out`, whose memory is taken again. What lies under an
 /// opaque cover is left out, and its textures are not asked for; what lies partly under the opaque quads of flat
 /// pictures drawn after it is scissored to the rest of the area. `keptAt` has, for each of the plan's kept draws,

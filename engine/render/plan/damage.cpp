@@ -1,5 +1,6 @@
 #include "engine/render/plan/damage.h"
 
+#include <algorithm>
 #include <climits>
 #include <tuple>
 
@@ -9,8 +10,12 @@ namespace {
 /// Each area costs draw calls of its own, so there are few, and neighbours are joined when that wastes little.
 constexpr size_t MAX_AREAS = 6;
 constexpr int CHEAP_WASTE = 64 * 64;
+/// The most covers that are weighed at once: the largest.
+constexpr size_t MOST_COVERS = 16;
 
 void AddArea(std::vector<PixelRect>& areas, PixelRect added) {
+    if (added.Empty())
+        return;
     for (const PixelRect& area : areas)
         if (area.Contains(added))
             return;
@@ -32,9 +37,99 @@ void AddArea(std::vector<PixelRect>& areas, PixelRect added) {
     }
 }
 
+/// Adds a cover, joined with those beside it that make a rectangle with it, as the quads of a sliced picture do.
+void AddCover(std::vector<PixelRect>& covers, PixelRect cover) {
+    if (cover.Empty() || std::ranges::any_of(covers, [&](const PixelRect& other) { return other.Contains(cover); }))
+        return;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto other = covers.begin(); other != covers.end(); ++other) {
+            const bool along = other->x == cover.x && other->width == cover.width && other->y <= cover.Top() &&
+                               cover.y <= other->Top();
+            const bool across = other->y == cover.y && other->height == cover.height && other->x <= cover.Right() &&
+                                cover.x <= other->Right();
+            if (along || across || cover.Contains(*other)) {
+                cover = cover.Union(*other);
+                covers.erase(other);
+                joined = true;
+                break;
+            }
+        }
+    }
+    if (covers.size() < MOST_COVERS) {
+        covers.push_back(cover);
+        return;
+    }
+    const auto smallest = std::ranges::min_element(covers, {}, &PixelRect::Area);
+    if (smallest->Area() < cover.Area())
+        *smallest = cover;
 }
 
-std::vector<PixelRect> DamageTracker::Advance(const Plan& plan) {
+bool ReadsDepthOrStencil(const PieceState& state) {
+    return state.depth == DepthUse::Test || state.depth == DepthUse::TestAndWrite || state.stencilTested;
+}
+
+/// The covers that count, in the order of their pieces: none where a piece drawn after it reads depth or the stencil
+/// there, which the pieces under it may have written, nor of a piece painted on, whose pixels may change without a new
+/// hash.
+std::vector<Cover> CoversThatCount(const Plan& plan, std::span<const Cover> covers) {
+    std::vector<Cover> counted;
+    std::vector<PixelRect> readers;
+    auto cover = covers.rbegin();
+    for (size_t place = plan.pieces.size(); place-- > 0;) {
+        const Piece& piece = plan.pieces[place];
+        for (; cover != covers.rend() && cover->place >= place; ++cover) {
+            const PixelRect pixels = cover->pixels.Intersection(piece.bounds);
+            if (cover->place == place && !pixels.Empty() && !piece.hashBeforePaint &&
+                std::ranges::none_of(readers, [&](const PixelRect& reader) { return reader.Overlaps(pixels); }))
+                counted.push_back({uint32_t(place), pixels});
+        }
+        if (ReadsDepthOrStencil(piece.state)) {
+            // Few pieces read them beside covers; one rectangle for many is as sound.
+            if (readers.size() < MOST_COVERS)
+                readers.push_back(piece.bounds);
+            else
+                readers.back() = readers.back().Union(piece.bounds);
+        }
+    }
+    std::ranges::reverse(counted);
+    return counted;
+}
+
+}
+
+PixelRect Uncovered(PixelRect area, std::span<const PixelRect> covers) {
+    PixelRect rest = area;
+    for (bool cut = true; cut && !rest.Empty();) {
+        cut = false;
+        for (const PixelRect& cover : covers) {
+            const PixelRect over = cover.Intersection(rest);
+            if (over.Empty())
+                continue;
+            if (over == rest)
+                return {};
+            PixelRect next = rest;
+            if (over.x == rest.x && over.width == rest.width) {
+                if (over.y == rest.y)
+                    next = {rest.x, over.Top(), rest.width, rest.Top() - over.Top()};
+                else if (over.Top() == rest.Top())
+                    next = {rest.x, rest.y, rest.width, over.y - rest.y};
+            } else if (over.y == rest.y && over.height == rest.height) {
+                if (over.x == rest.x)
+                    next = {over.Right(), rest.y, rest.Right() - over.Right(), rest.height};
+                else if (over.Right() == rest.Right())
+                    next = {rest.x, rest.y, over.x - rest.x, rest.height};
+            }
+            if (next != rest) {
+                rest = next;
+                cut = true;
+            }
+        }
+    }
+    return rest.Empty() ? PixelRect{} : rest;
+}
+
+std::vector<PixelRect> DamageTracker::Advance(const Plan& plan, std::span<const Cover> covers) {
     const auto key = [](const Shown& shown) { return std::pair(shown.hash, shown.place); };
     const auto find = [&](uint64_t hash, uint32_t fromPlace) {
         const auto match = std::ranges::lower_bound(m_shown, std::pair(hash, fromPlace), {}, key);
@@ -42,40 +137,76 @@ std::vector<PixelRect> DamageTracker::Advance(const Plan& plan) {
     };
 
     std::vector<PixelRect> areas;
+    m_seen.clear();
     if (m_surface != plan.surface) {
         areas.push_back(plan.surface);
+        m_seen.push_back(plan.surface);
     } else {
+        // A pixel's colour depends only on the last piece that covers it and those after it. Those are the same when
+        // each is matched, and, for a cover, its match stood after whatever was there before and is gone.
+        const std::vector<Cover> counted = CoversThatCount(plan, covers);
+        constexpr uint32_t NONE = UINT32_MAX;
+        std::vector<uint32_t> matchOf(plan.pieces.size(), NONE); ///< By place in this plan: in the one before.
+        std::vector<PixelRect> painted(plan.pieces.size());
         // A pixel is unchanged when the same pieces reach it in the same order, so a match never goes backwards.
         uint32_t nextPlace = 0;
-        std::vector<bool> again(m_pieces, false);
-        for (const Piece& piece : plan.pieces) {
-            Shown* match = find(piece.hash, nextPlace);
+        for (size_t place = 0; place < plan.pieces.size(); ++place) {
+            const Piece& piece = plan.pieces[place];
+            const Shown* match = find(piece.hash, nextPlace);
             if (!match && piece.hashAsHandedOver)
                 match = find(piece.hashAsHandedOver, nextPlace);
-            if (!match && piece.hashBeforePaint && (match = find(piece.hashBeforePaint, nextPlace)) &&
-                !piece.painted.Empty())
-                AddArea(areas, piece.painted);
-            if (!match) {
-                AddArea(areas, piece.bounds);
-                continue;
+            if (!match && piece.hashBeforePaint && (match = find(piece.hashBeforePaint, nextPlace))) {
+                painted[place] = piece.painted;
+                AddArea(m_seen, piece.painted);
             }
-            again[match->place] = true;
-            nextPlace = match->place + 1;
+            if (match) {
+                matchOf[place] = match->place;
+                nextPlace = match->place + 1;
+            } else {
+                AddArea(m_seen, piece.bounds);
+            }
         }
-        for (const Shown& shown : m_shown)
-            if (!again[shown.place])
-                AddArea(areas, shown.bounds);
+
+        std::vector<PixelRect> after;
+        std::vector<Cover> coversShown; ///< Of those matched, by their place in the plan before, last first.
+        auto cover = counted.rbegin();
+        for (size_t place = plan.pieces.size(); place-- > 0;) {
+            const PixelRect changed = matchOf[place] == NONE ? plan.pieces[place].bounds : painted[place];
+            if (!changed.Empty())
+                AddArea(areas, Uncovered(changed, after));
+            for (; cover != counted.rend() && cover->place == place; ++cover) {
+                AddCover(after, cover->pixels);
+                if (matchOf[place] != NONE)
+                    coversShown.push_back({matchOf[place], cover->pixels});
+            }
+        }
+        std::vector<bool> again(m_bounds.size(), false);
+        for (const uint32_t match : matchOf)
+            if (match != NONE)
+                again[match] = true;
+        for (const Shown& gone : m_shown)
+            if (!again[gone.place])
+                AddArea(m_seen, m_bounds[gone.place]);
+        after.clear();
+        auto shown = coversShown.begin();
+        for (size_t place = m_bounds.size(); place-- > 0;) {
+            if (!again[place])
+                AddArea(areas, Uncovered(m_bounds[place], after));
+            for (; shown != coversShown.end() && shown->place == place; ++shown)
+                AddCover(after, shown->pixels);
+        }
     }
 
     m_surface = plan.surface;
     m_shown.clear();
-    m_pieces = uint32_t(plan.pieces.size());
-    for (uint32_t place = 0; place < m_pieces; ++place) {
+    m_bounds.clear();
+    for (uint32_t place = 0; place < uint32_t(plan.pieces.size()); ++place) {
         const Piece& piece = plan.pieces[place];
-        m_shown.push_back({piece.hash, place, piece.bounds});
+        m_shown.push_back({piece.hash, place});
+        m_bounds.push_back(piece.bounds);
         // Kept vertices shown for the first time may be shown next from what is kept, in vertices of their own.
         if (piece.hashAsHandedOver)
-            m_shown.push_back({piece.hashAsHandedOver, place, piece.bounds});
+            m_shown.push_back({piece.hashAsHandedOver, place});
     }
     std::ranges::sort(m_shown, {}, key);
     return areas;

@@ -1,0 +1,205 @@
+#include "engine/render/plan/covers.h"
+
+#include "engine/render/texture_store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+
+namespace Quorbel::Drawing {
+namespace {
+
+/// Devices round positions to a grid of their own.
+constexpr float ROUNDING = 1.0f / 16;
+
+/// A quad of a flat picture, upright on the screen, each of its texture's coordinates going with one of the screen's.
+struct FlatQuad {
+    float left, bottom, right, top;     ///< In pixels.
+    float uLeft, vBottom, uRight, vTop; ///< At those edges.
+};
+
+/// The quad of these corners, in order round it, if it is one.
+std::optional<FlatQuad> FlatQuadOf(const PlanVertex& a, const PlanVertex& b, const PlanVertex& c, const PlanVertex& d,
+                                   PixelRect surface) {
+    for (const PlanVertex* corner : {&a, &b, &c, &d})
+        if (corner->alpha != 255 || !(corner->w > 0) || corner->w != a.w || std::abs(corner->z) > corner->w)
+            return std::nullopt;
+    // The corners of one side share the texture's coordinate across it.
+    const bool along =
+        a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x && b.u == c.u && d.u == a.u && a.v == b.v && c.v == d.v;
+    const bool across =
+        a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y && a.u == b.u && c.u == d.u && b.v == c.v && d.v == a.v;
+    if (!along && !across)
+        return std::nullopt;
+    const auto pixelX = [&](float x) { return (x / a.w + 1) * 0.5f * float(surface.width); };
+    const auto pixelY = [&](float y) { return (y / a.w + 1) * 0.5f * float(surface.height); };
+    FlatQuad quad{pixelX(a.x), pixelY(a.y), pixelX(c.x), pixelY(c.y), a.u, a.v, c.u, c.v};
+    if (quad.left > quad.right)
+        std::swap(quad.left, quad.right), std::swap(quad.uLeft, quad.uRight);
+    if (quad.bottom > quad.top)
+        std::swap(quad.bottom, quad.top), std::swap(quad.vBottom, quad.vTop);
+    return quad;
+}
+
+/// The texels of one axis of a picture that filling the pixels from `first` up to `end` of that axis reads, with one
+/// more on either side for rounding: the quad's edges lie at `low` and `high`, where the coordinate is `from` and `to`.
+std::pair<int, int> TexelsRead(int first, int end, float low, float high, float from, float to, int size, bool smooth) {
+    const auto at = [&](float pixel) {
+        const float coordinate = from + (to - from) * (pixel - low) / (high - low);
+        return coordinate * float(size) - (smooth ? 0.5f : 0.0f);
+    };
+    const float least = std::min(at(float(first) + 0.5f), at(float(end) - 0.5f));
+    const float most = std::max(at(float(first) + 0.5f), at(float(end) - 0.5f));
+    if (!std::isfinite(least + most))
+        return {0, -1};
+    // A smooth sample reads the texel below its place and the one above; beyond the edges, the edge's own.
+    const float lowest = std::floor(least) - 1, highest = std::floor(most) + (smooth ? 2.0f : 1.0f);
+    return {int(std::clamp(lowest, 0.0f, float(size - 1))), int(std::clamp(highest, 0.0f, float(size - 1)))};
+}
+
+/// The texels that filling `pixels` of the quad reads.
+PixelRect TexelsRead(const FlatQuad& quad, PixelRect pixels, const OpaqueTexels& texels, bool smooth) {
+    const auto [fromX, toX] =
+        TexelsRead(pixels.x, pixels.Right(), quad.left, quad.right, quad.uLeft, quad.uRight, texels.Width(), smooth);
+    const auto [fromY, toY] =
+        TexelsRead(pixels.y, pixels.Top(), quad.bottom, quad.top, quad.vBottom, quad.vTop, texels.Height(), smooth);
+    return {fromX, fromY, toX - fromX + 1, toY - fromY + 1};
+}
+
+/// The pixels of `inside` the quad, or of a rectangle within them, for all of which the device reads opaque texels
+/// alone; empty where no such rectangle is found.
+PixelRect OpaquePixels(const FlatQuad& quad, PixelRect inside, const OpaqueTexels& texels, bool smooth) {
+    const PixelRect read = TexelsRead(quad, inside, texels, smooth);
+    if (texels.Holds(read))
+        return inside;
+    const PixelRect opaque = texels.Within(read);
+    if (opaque.Empty())
+        return {};
+    // The pixels whose middles are far enough inside the opaque texels for all that they read to be there.
+    const auto pixels = [&](int first, int end, float low, float high, float from, float to, int size) {
+        const float shift = smooth ? 0.5f : 0.0f;
+        const auto middle = [&](float texel) {
+            return low + ((texel + shift) / float(size) - from) / (to - from) * (high - low);
+        };
+        const float a = middle(float(first) + 2), b = middle(float(end) - 3);
+        if (!std::isfinite(a + b))
+            return std::pair{0, 0};
+        const auto pixel = [](float at) { return int(std::clamp(at, -1e6f, 1e6f)); };
+        return std::pair{pixel(std::ceil(std::min(a, b) - 0.5f)), pixel(std::floor(std::max(a, b) - 0.5f)) + 1};
+    };
+    const auto [left, right] =
+        pixels(opaque.x, opaque.Right(), quad.left, quad.right, quad.uLeft, quad.uRight, texels.Width());
+    const auto [bottom, top] =
+        pixels(opaque.y, opaque.Top(), quad.bottom, quad.top, quad.vBottom, quad.vTop, texels.Height());
+    const PixelRect within = inside.Intersection({left, bottom, right - left, top - bottom});
+    // What it reads is told the same way as for the whole quad, which the rounding above cannot spoil.
+    return !within.Empty() && texels.Holds(TexelsRead(quad, within, texels, smooth)) ? within : PixelRect{};
+}
+
+int HalvedSize(int size, int level) {
+    for (int step = 0; step < level; ++step)
+        size = (size + 1) / 2;
+    return size;
+}
+
+}
+
+OpaqueTexels::OpaqueTexels(const OpaqueRows& whole, int level)
+    : m_whole(whole), m_level(std::clamp(level, 0, 30)), m_width(HalvedSize(whole.Width(), m_level)),
+      m_height(HalvedSize(whole.Height(), m_level)) {}
+
+bool OpaqueTexels::Holds(PixelRect texels) const {
+    if (texels.Empty() || !PixelRect{0, 0, m_width, m_height}.Contains(texels))
+        return false;
+    // A halved texel is made of the two by two below it, or of those that there are at the picture's far edges.
+    const PixelRect below{texels.x << m_level, texels.y << m_level, texels.width << m_level, texels.height << m_level};
+    return m_whole.Holds(below.Intersection({0, 0, m_whole.Width(), m_whole.Height()}));
+}
+
+PixelRect OpaqueTexels::Within(PixelRect texels) const {
+    texels = texels.Intersection({0, 0, m_width, m_height});
+    if (texels.Empty())
+        return {};
+    const PixelRect below =
+        PixelRect{texels.x << m_level, texels.y << m_level, texels.width << m_level, texels.height << m_level}
+            .Intersection({0, 0, m_whole.Width(), m_whole.Height()});
+    const PixelRect opaque = m_whole.Within(below);
+    if (opaque.Empty())
+        return {};
+    // The texels of the level made of opaque ones alone; those at the far edges are made of what there is.
+    const int step = 1 << m_level;
+    const auto up = [&](int at) { return (at + step - 1) >> m_level; };
+    const auto down = [&](int at, int size) { return at >= size ? HalvedSize(size, m_level) : at >> m_level; };
+    const int left = up(opaque.x), right = down(opaque.Right(), m_whole.Width());
+    const int bottom = up(opaque.y), top = down(opaque.Top(), m_whole.Height());
+    const PixelRect found{left, bottom, right - left, top - bottom};
+    return !found.Empty() && Holds(found) ? found : PixelRect{};
+}
+
+void AddCoversOf(const Plan& plan, const Piece& piece, const OpaqueRows* opaque, std::vector<PixelRect>& covers) {
+    const PieceState& state = piece.state;
+    if (piece.kept >= 0 || piece.alphaMap || state.depth != DepthUse::None || state.stencilTested ||
+        (state.mix != Mix::Over && state.mix != Mix::Replace) || piece.bounds.Area() < COVER_AREA)
+        return;
+    const Texture* texture = piece.texture;
+    const bool whole =
+        !texture ? state.cutoff == 0 : opaque && opaque->Holds({0, 0, opaque->Width(), opaque->Height()});
+    const auto add = [&](PixelRect cover) {
+        cover = cover.Intersection(state.scissor).Intersection(piece.bounds);
+        if (cover.Area() >= COVER_AREA)
+            covers.push_back(cover);
+    };
+    // What the recorder found a piece of opaque colours to cover, where its texture is opaque.
+    if (!piece.cover.Empty() && (whole || (state.mix == Mix::Replace && !texture))) {
+        add(piece.cover);
+        return;
+    }
+    if (!whole && (!opaque || !texture || texture->wrap != TextureWrap::Clamp))
+        return;
+    const std::optional<OpaqueTexels> texels =
+        opaque ? std::optional<OpaqueTexels>(std::in_place, *opaque, piece.level) : std::nullopt;
+    const auto vertices = plan.VerticesOf(piece);
+    const auto indices = std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount);
+    for (size_t first = 0; first + 6 <= indices.size(); first += 6) {
+        const uint32_t a = indices[first], b = indices[first + 1], c = indices[first + 2], d = indices[first + 5];
+        if (indices[first + 3] != a || indices[first + 4] != c || std::max({a, b, c, d}) >= vertices.size())
+            continue;
+        const std::optional<FlatQuad> quad =
+            FlatQuadOf(vertices[a], vertices[b], vertices[c], vertices[d], plan.surface);
+        if (!quad)
+            continue;
+        // The pixels whose middles lie inside it, as the device may round its corners.
+        const auto pixel = [](float at) { return int(std::floor(std::clamp(at, -1e6f, 1e6f))); };
+        const int left = pixel(quad->left + 0.5f + ROUNDING), right = pixel(quad->right + 0.5f - ROUNDING);
+        const int bottom = pixel(quad->bottom + 0.5f + ROUNDING), top = pixel(quad->top + 0.5f - ROUNDING);
+        const PixelRect inside = PixelRect{left, bottom, right - left, top - bottom}.Intersection(plan.surface);
+        if (inside.Area() < COVER_AREA)
+            continue;
+        add(whole ? inside : OpaquePixels(*quad, inside, *texels, texture->filter == TextureFilter::Smooth));
+    }
+}
+
+std::vector<Cover> CoversOf(const Plan& plan) {
+    std::vector<Cover> covers;
+    std::vector<PixelRect> found;
+    for (uint32_t place = 0; place < uint32_t(plan.pieces.size()); ++place) {
+        const Piece& piece = plan.pieces[place];
+        if (piece.bounds.Area() < COVER_AREA || piece.kept >= 0)
+            continue;
+        const OpaqueRows* opaque = nullptr;
+        if (piece.texture) {
+            const TextureStore& store = *piece.texture->Store();
+            if (store.opaqueStamp != store.stamp || !store.opaqueRows)
+                continue;
+            opaque = store.opaqueRows.get();
+        }
+        found.clear();
+        AddCoversOf(plan, piece, opaque, found);
+        for (const PixelRect& pixels : found)
+            covers.push_back({place, pixels});
+    }
+    return covers;
+}
+
+}

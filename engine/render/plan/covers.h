@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/plan/opaque_rows.h"
+#include "engine/render/plan/plan.h"
+
+#include <vector>
+
+namespace Quorbel::Drawing {
+
+/// Pixels to which a piece gives its own colour, whatever lay under them.
+struct Cover {
+    uint32_t place; ///< Of the piece in its plan.
+    PixelRect pixels;
+};
+
+/// Where a picture is opaque at one of its levels, told from where it is opaque whole: a texel of a halved level is
+/// opaque where all that it is made of is.
+class OpaqueTexels {
+public:
+    OpaqueTexels(const OpaqueRows& whole, int level);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    /// As OpaqueRows::Holds and OpaqueRows::Within, in texels of the level.
+    bool Holds(PixelRect texels) const;
+    PixelRect Within(PixelRect texels) const;
+
+private:
+    const OpaqueRows& m_whole;
+    int m_level;
+    int m_width, m_height;
+};
+
+/// The pixels to which the piece gives its own colour whatever lay under them, added to `covers`: of each quad of a
+/// flat picture upright on the screen, drawn over what is there or in its place, of full alpha, tested neither for
+/// depth nor by a mask, without an alpha map, those for which every texel that the device may read is opaque. Only
+/// quads of `COVER_AREA` pixels or more count. `opaque` tells where the piece's texture is opaque, if that is known:
+/// none counts as clear; a piece without a texture is opaque.
+constexpr int COVER_AREA = 64 * 64;
+void AddCoversOf(const Plan& plan, const Piece& piece, const OpaqueRows* opaque, std::vector<PixelRect>& covers);
+/// The covers of the plan's pieces, in their order, as far as the device has told where their pictures are opaque.
+/// For the planning's thread, while the device waits.
+std::vector<Cover> CoversOf(const Plan& plan);
+
+}

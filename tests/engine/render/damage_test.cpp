@@ -1,0 +1,151 @@
+#include "engine/render/plan/damage.h"
+#include "engine/render/texture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Quorbel::Drawing {
+namespace {
+
+struct Laid {
+    uint64_t hash;
+    PixelRect bounds;
+    PixelRect cover{};
+    DepthUse depth = DepthUse::None;
+};
+
+/// Plans of pieces that are known only by their hashes, bounds and covers.
+class Damage : public testing::Test {
+protected:
+    std::vector<PixelRect> Show(std::initializer_list<Laid> pieces) {
+        Plan plan;
+        plan.Restart(400, 300);
+        std::vector<Cover> covers;
+        for (const Laid& laid : pieces) {
+            if (!laid.cover.Empty())
+                covers.push_back({uint32_t(plan.pieces.size()), laid.cover});
+            plan.pieces.push_back({.state = {.scissor = plan.surface, .depth = laid.depth}, .bounds = laid.bounds});
+            plan.pieces.back().hash = laid.hash;
+        }
+        return tracker.Advance(plan, covers);
+    }
+
+    DamageTracker tracker;
+};
+
+const PixelRect SCENE{0, 0, 400, 300};
+const PixelRect PANEL{0, 200, 400, 100};
+const PixelRect FRAME{0, 0, 400, 60};
+
+TEST_F(Damage, WhatChangedUnderUnchangedCoversIsLeftOutAndTheRestShrunk) {
+    EXPECT_EQ(Show({{1, SCENE}, {2, PANEL, PANEL}, {3, FRAME, FRAME}}), std::vector{SCENE});
+    // The scene changes: only what the panel and the frame leave of it.
+    EXPECT_EQ(Show({{4, SCENE}, {2, PANEL, PANEL}, {3, FRAME, FRAME}}), (std::vector<PixelRect>{{0, 60, 400, 140}}));
+    // A piece wholly under the panel changes, comes and goes: nothing.
+    EXPECT_TRUE(Show({{4, SCENE}, {5, {10, 210, 50, 50}}, {2, PANEL, PANEL}, {3, FRAME, FRAME}}).empty());
+    EXPECT_TRUE(Show({{4, SCENE}, {2, PANEL, PANEL}, {3, FRAME, FRAME}}).empty());
+}
+
+TEST_F(Damage, ACoverCountsOnlyWhereItIsCoveredAndOnlyForWhatLiesUnderIt) {
+    // The panel's picture is clear at its corner: its cover leaves that out.
+    const PixelRect opaque{20, 200, 380, 100};
+    Show({{1, SCENE}, {2, PANEL, opaque}});
+    EXPECT_EQ(Show({{3, SCENE}, {2, PANEL, opaque}}), (std::vector<PixelRect>{{0, 0, 400, 300}}));
+    const PixelRect corner{0, 250, 20, 50};
+    EXPECT_EQ(Show({{3, SCENE}, {4, corner}, {2, PANEL, opaque}}), std::vector{corner});
+    // A cover that changes damages its own bounds; one drawn before a piece does not hide it.
+    EXPECT_EQ(Show({{3, SCENE}, {4, corner}, {5, PANEL, PANEL}}), std::vector{PANEL});
+    const PixelRect over{100, 220, 50, 50};
+    EXPECT_EQ(Show({{3, SCENE}, {4, corner}, {5, PANEL, PANEL}, {6, over}}), std::vector{over});
+}
+
+TEST_F(Damage, WhatIsGoneIsLeftOutOnlyUnderACoverThatStayedAfterIt) {
+    const PixelRect small{10, 210, 50, 50};
+    Show({{1, SCENE}, {2, small}, {3, PANEL, PANEL}, {4, small}});
+    // Gone from under the panel: nothing; gone from over it: its bounds.
+    EXPECT_TRUE(Show({{1, SCENE}, {3, PANEL, PANEL}, {4, small}}).empty());
+    EXPECT_EQ(Show({{1, SCENE}, {3, PANEL, PANEL}}), std::vector{small});
+    // The panel is gone with what it covered: all that they showed.
+    Show({{1, SCENE}, {2, small}, {3, PANEL, PANEL}});
+    EXPECT_EQ(Show({{1, SCENE}, {5, PANEL}}), std::vector{PANEL});
+    // Under a cover that is new, what is gone is damaged by the cover itself, not left out by it.
+    Show({{1, SCENE}, {2, small}});
+    EXPECT_EQ(Show({{1, SCENE}, {6, PANEL, PANEL}}), std::vector{PANEL});
+}
+
+TEST_F(Damage, ACoverCountsForNothingWhereAPieceAfterItTestsDepth) {
+    const PixelRect car{100, 150, 100, 100};
+    Show({{1, SCENE}, {2, PANEL, PANEL}, {3, car, {}, DepthUse::Test}});
+    EXPECT_EQ(Show({{4, SCENE}, {2, PANEL, PANEL}, {3, car, {}, DepthUse::Test}}), std::vector{SCENE});
+    // Once it tests elsewhere, the cover holds again.
+    Show({{4, SCENE}, {2, PANEL, PANEL}, {3, {100, 50, 100, 100}, {}, DepthUse::Test}});
+    EXPECT_EQ(Show({{5, SCENE}, {2, PANEL, PANEL}, {3, {100, 50, 100, 100}, {}, DepthUse::Test}}),
+              (std::vector<PixelRect>{{0, 0, 400, 200}}));
+}
+
+TEST(Uncovering, ShrinksOnlyWhereACoverSpansTheRestOneWay) {
+    const PixelRect area{0, 0, 100, 100};
+    const PixelRect left{0, 0, 30, 100}, middle{30, 0, 40, 100}, inside{10, 10, 50, 50};
+    EXPECT_EQ(Uncovered(area, std::vector{left}), (PixelRect{30, 0, 70, 100}));
+    EXPECT_EQ(Uncovered(area, std::vector{middle}), area);
+    EXPECT_EQ(Uncovered(area, std::vector{inside}), area);
+    EXPECT_EQ(Uncovered(area, std::vector{middle, left}), (PixelRect{70, 0, 30, 100}));
+    EXPECT_TRUE(Uncovered(area, std::vector{PixelRect{-5, -5, 200, 200}}).Empty());
+}
+
+/// A plan of one quad of a picture, upright, with its corners at these pixels of a surface of 400 x 300.
+struct Quad {
+    Plan plan;
+    Ref<Texture> texture;
+
+    Quad(Bitmap pixels, PixelRect at, uint8_t alpha = 255) : texture(Texture::FromBitmap(std::move(pixels))) {
+        plan.Restart(400, 300);
+        const auto corner = [&](int x, int y, float u, float v) {
+            plan.vertices.push_back({2 * float(x) / 400 - 1, 2 * float(y) / 300 - 1, 0, 1, u, v, 255, 255, 255, alpha});
+        };
+        corner(at.x, at.y, 0, 0);
+        corner(at.Right(), at.y, 1, 0);
+        corner(at.Right(), at.Top(), 1, 1);
+        corner(at.x, at.Top(), 0, 1);
+        plan.indices = {0, 1, 2, 0, 2, 3};
+        plan.pieces.push_back({.state = {.scissor = plan.surface}, .texture = texture.Get(), .bounds = at});
+        plan.pieces.back().vertexCount = 4;
+        plan.pieces.back().indexCount = 6;
+    }
+
+    std::vector<PixelRect> Covers(const Bitmap& pixels) const {
+        const auto rows = OpaqueRows::Of(PixelView::Borrowing(pixels), {0, 0, pixels.width, pixels.height});
+        std::vector<PixelRect> covers;
+        AddCoversOf(plan, plan.pieces.front(), rows.get(), covers);
+        return covers;
+    }
+};
+
+TEST(Covers, OnlyPixelsThatReadOpaqueTexelsAloneCover) {
+    const PixelRect at{50, 50, 200, 200};
+    const Bitmap opaque(100, 100, {200, 40, 40, 255});
+    EXPECT_EQ(Quad(opaque, at).Covers(opaque), std::vector{at});
+
+    // A soft edge along the left, and a clear corner at the top right, each twice as large on the screen.
+    Bitmap panel = opaque;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (x < 3 || (x >= 80 && y >= 80))
+                panel.At(x, y).a = x < 3 ? 128 : 0;
+    const std::vector<PixelRect> covers = Quad(panel, at).Covers(panel);
+    ASSERT_EQ(covers.size(), 1u);
+    const PixelRect soft{50, 50, 6, 200}, corner{210, 210, 40, 40};
+    EXPECT_FALSE(covers[0].Overlaps(soft));
+    EXPECT_FALSE(covers[0].Overlaps(corner));
+    EXPECT_GE(covers[0].Area(), at.Area() / 2);
+
+    // A tint that lets what is under it through, and a piece that tests depth, cover nothing.
+    EXPECT_TRUE(Quad(opaque, at, 254).Covers(opaque).empty());
+    Quad tested(opaque, at);
+    tested.plan.pieces.front().state.depth = DepthUse::Test;
+    EXPECT_TRUE(tested.Covers(opaque).empty());
+}
+
+}
+}
