@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_cache.h"
 
 #include "engine/render/plan/measure.h"
+#include "engine/render/plan/opaque_rows.h"
 
 #include <GLES3/gl3.h>
 
@@ -120,8 +121,6 @@ void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key, b
         copy.height == all.height) {
         const bool opaque = m_transfer.Upload(copy.place.handle, 0, 0, pixels, store.unsent.Intersection(all));
         copy.place.opaque = opaque && (copy.place.opaque || store.unsent.Contains(all));
-        // Where it is opaque in part is not followed through its edits.
-        copy.place.opaqueRows.reset();
     } else {
         Drop(copy);
         const bool moves = copy.moves;
@@ -148,8 +147,6 @@ void TextureCache::Refresh(Copy& copy, const Texture& texture, const Key& key, b
             copy.cropped = kept != all;
             copy.place.handle = m_transfer.CreateTexture(kept.width, kept.height, copy.coverage);
             copy.place.opaque = m_transfer.Upload(copy.place.handle, -kept.x, -kept.y, pixels, kept, copy.coverage);
-            if (!copy.place.opaque)
-                copy.place.opaqueRows = OpaqueRows::Of(pixels, kept);
             copy.place.colour = colour.value_or(copy.place.colour);
             copy.place.u = -float(kept.x) / float(kept.width);
             copy.place.v = -float(kept.y) / float(kept.height);
@@ -193,8 +190,6 @@ bool TextureCache::PutOnPage(Copy& copy, const PixelView& pixels) {
                           float(pixels.width) / PAGE_WIDTH,
                           float(pixels.height) / float(page.height),
                           m_transfer.Upload(page.handle, x, y, pixels, framed)};
-            if (!copy.place.opaque)
-                copy.place.opaqueRows = OpaqueRows::Of(pixels, {0, 0, pixels.width, pixels.height});
             m_pixelsOnPages += copy.width * copy.height;
             return true;
         }
@@ -208,7 +203,6 @@ void TextureCache::MarkDrawnInto(const Texture& texture, std::function<Bitmap()>
     Copy& copy = m_copies.at({&store, 0, false});
     copy.stamp = store.stamp = TextureStore::NewStamp();
     copy.place.opaque = false;
-    copy.place.opaqueRows.reset();
     store.edited = true;
     store.released = false;
     store.readBack = std::move(readBack);

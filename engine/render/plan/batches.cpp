@@ -1,6 +1,7 @@
 #include "engine/render/plan/batches.h"
 
-#include "engine/render/texture.h"
+#include "engine/render/plan/covers.h"
+#include "engine/render/texture_store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,13 +17,6 @@ constexpr size_t MAX_PIECES_CHECKED = 64;
 constexpr int UNBLENDED_AREA = 256 * 256;
 /// The same for pieces without a tint, which software drivers fill twice as fast.
 constexpr int UNTINTED_AREA = 192 * 192;
-
-/// Quads of flat pictures that fill this many pixels or more are worth a cover.
-constexpr int COVER_AREA = 64 * 64;
-/// The most covers that one area keeps track of: the largest.
-constexpr size_t MOST_COVERS = 16;
-/// Devices round positions to a grid of their own.
-constexpr float ROUNDING = 1.0f / 16;
 
 struct PlacedPiece {
     const Piece* piece;
@@ -107,62 +101,6 @@ void LeaveOutUnread(std::vector<PlacedPiece>& visible) {
     }
 }
 
-/// A quad of a flat picture, upright on the screen, each of its texture's coordinates going with one of the screen's.
-struct FlatQuad {
-    float left, bottom, right, top;     ///< In pixels.
-    float uLeft, vBottom, uRight, vTop; ///< At those edges.
-};
-
-/// The quad of these corners, in order round it, if it is one.
-std::optional<FlatQuad> FlatQuadOf(const PlanVertex& a, const PlanVertex& b, const PlanVertex& c, const PlanVertex& d,
-                                   PixelRect surface) {
-    for (const PlanVertex* corner : {&a, &b, &c, &d})
-        if (corner->alpha != 255 || !(corner->w > 0) || corner->w != a.w || std::abs(corner->z) > corner->w)
-            return std::nullopt;
-    // The corners of one side share the texture's coordinate across it.
-    const PlanVertex *low, *high;
-    if (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x && b.u == c.u && d.u == a.u && a.v == b.v && c.v == d.v)
-        low = &a, high = &c;
-    else if (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y && a.u == b.u && c.u == d.u && b.v == c.v &&
-             d.v == a.v)
-        low = &a, high = &c;
-    else
-        return std::nullopt;
-    const auto pixelX = [&](float x) { return (x / a.w + 1) * 0.5f * float(surface.width); };
-    const auto pixelY = [&](float y) { return (y / a.w + 1) * 0.5f * float(surface.height); };
-    FlatQuad quad{pixelX(low->x), pixelY(low->y), pixelX(high->x), pixelY(high->y), low->u, low->v, high->u, high->v};
-    if (quad.left > quad.right)
-        std::swap(quad.left, quad.right), std::swap(quad.uLeft, quad.uRight);
-    if (quad.bottom > quad.top)
-        std::swap(quad.bottom, quad.top), std::swap(quad.vBottom, quad.vTop);
-    return quad;
-}
-
-/// The texels of one axis of a picture that filling the pixels from `first` up to `end` of that axis reads, with one
-/// more on either side for rounding: the quad's edges lie at `low` and `high`, where the coordinate is `from` and `to`.
-std::pair<int, int> TexelsRead(int first, int end, float low, float high, float from, float to, int size, bool smooth) {
-    const auto at = [&](float pixel) {
-        const float coordinate = from + (to - from) * (pixel - low) / (high - low);
-        return coordinate * float(size) - (smooth ? 0.5f : 0.0f);
-    };
-    const float least = std::min(at(float(first) + 0.5f), at(float(end) - 0.5f));
-    const float most = std::max(at(float(first) + 0.5f), at(float(end) - 0.5f));
-    if (!std::isfinite(least + most))
-        return {0, -1};
-    // A smooth sample reads the texel below its place and the one above; beyond the edges, the edge's own.
-    const float lowest = std::floor(least) - 1, highest = std::floor(most) + (smooth ? 2.0f : 1.0f);
-    return {int(std::clamp(lowest, 0.0f, float(size - 1))), int(std::clamp(highest, 0.0f, float(size - 1)))};
-}
-
-/// The texels that filling `pixels` of the quad reads.
-PixelRect TexelsRead(const FlatQuad& quad, PixelRect pixels, const OpaqueRows& rows, bool smooth) {
-    const auto [fromX, toX] =
-        TexelsRead(pixels.x, pixels.Right(), quad.left, quad.right, quad.uLeft, quad.uRight, rows.Width(), smooth);
-    const auto [fromY, toY] =
-        TexelsRead(pixels.y, pixels.Top(), quad.bottom, quad.top, quad.vBottom, quad.vTop, rows.Height(), smooth);
-    return {fromX, fromY, toX - fromX + 1, toY - fromY + 1};
-}
-
 /// Adds the pixels whose colour the piece leaves as its own, whatever lay under them, where they are many and none of
 /// `readers` reads depth or the stencil there: each quad of a flat picture drawn over what is there, of full alpha,
 /// tested neither for depth nor by a mask, where every texel that the device may read for them is opaque. True when
@@ -183,94 +121,21 @@ bool AddCovers(const Plan& plan, const PlacedPiece& placed, PixelRect area, std:
         if (std::ranges::any_of(covers, [&](const PixelRect& other) { return other.Contains(cover); }))
             return;
         changed = true;
-        // Covers side by side that make a rectangle together, as the quads of a sliced picture do, are one.
-        for (bool joined = true; joined;) {
-            joined = false;
-            for (auto other = covers.begin(); other != covers.end(); ++other) {
-                const PixelRect both = other->Union(cover);
-                const bool along = other->x == cover.x && other->width == cover.width && other->y <= cover.Top() &&
-                                   cover.y <= other->Top();
-                const bool across = other->y == cover.y && other->height == cover.height && other->x <= cover.Right() &&
-                                    cover.x <= other->Right();
-                if (along || across || cover.Contains(*other)) {
-                    cover = along || across ? both : cover;
-                    covers.erase(other);
-                    joined = true;
-                    break;
-                }
-            }
-        }
-        if (covers.size() < MOST_COVERS) {
-            covers.push_back(cover);
-            return;
-        }
-        const auto smallest = std::ranges::min_element(covers, {}, &PixelRect::Area);
-        if (smallest->Area() < cover.Area())
-            *smallest = cover;
+        AddCover(covers, cover);
     };
     if (HidesAllBelow(placed)) {
         add(piece.cover);
         return changed;
     }
-    const OpaqueRows* rows = placed.texture.opaqueRows.get();
-    const Texture* texture = piece.texture;
-    const bool opaque = placed.texture.opaque || (state.mix == Mix::Replace && !texture && state.cutoff == 0);
-    if (!opaque && (!rows || !texture || texture->wrap != TextureWrap::Clamp))
+    // Where the picture is opaque, as the device noted it with the picture's store when it decoded it.
+    const TextureStore* store = piece.texture ? piece.texture->Store().get() : nullptr;
+    if (store && (store->opaqueStamp != store->stamp || !store->opaqueRows))
         return false;
-    const auto vertices = plan.VerticesOf(piece);
-    const auto indices = std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount);
-    for (size_t first = 0; first + 6 <= indices.size(); first += 6) {
-        const uint32_t a = indices[first], b = indices[first + 1], c = indices[first + 2], d = indices[first + 5];
-        if (indices[first + 3] != a || indices[first + 4] != c || std::max({a, b, c, d}) >= vertices.size())
-            continue;
-        const std::optional<FlatQuad> quad =
-            FlatQuadOf(vertices[a], vertices[b], vertices[c], vertices[d], plan.surface);
-        if (!quad)
-            continue;
-        // The pixels whose middles lie inside it, as the device may round its corners.
-        const auto pixel = [](float at) { return int(std::floor(std::clamp(at, -1e6f, 1e6f))); };
-        const int left = pixel(quad->left + 0.5f + ROUNDING), right = pixel(quad->right + 0.5f - ROUNDING);
-        const int bottom = pixel(quad->bottom + 0.5f + ROUNDING), top = pixel(quad->top + 0.5f - ROUNDING);
-        const PixelRect inside = PixelRect{left, bottom, right - left, top - bottom}.Intersection(plan.surface);
-        if (inside.Area() < COVER_AREA)
-            continue;
-        if (opaque || rows->Holds(TexelsRead(*quad, inside, *rows, texture->filter == TextureFilter::Smooth)))
-            add(inside);
-    }
+    std::vector<PixelRect> found;
+    AddCoversOf(plan, piece, store ? store->opaqueRows.get() : nullptr, found);
+    for (const PixelRect& cover : found)
+        add(cover);
     return changed;
-}
-
-/// The smallest rectangle that holds what the covers leave of the area, as far as one cover at a time that spans the
-/// rest across one way cuts it.
-PixelRect Uncovered(PixelRect area, std::span<const PixelRect> covers) {
-    PixelRect rest = area;
-    for (bool cut = true; cut && !rest.Empty();) {
-        cut = false;
-        for (const PixelRect& cover : covers) {
-            const PixelRect over = cover.Intersection(rest);
-            PixelRect next = rest;
-            if (over.Empty())
-                continue;
-            if (over.x == rest.x && over.width == rest.width) {
-                if (over.y == rest.y)
-                    next = {rest.x, over.Top(), rest.width, rest.Top() - over.Top()};
-                else if (over.Top() == rest.Top())
-                    next = {rest.x, rest.y, rest.width, over.y - rest.y};
-            } else if (over.y == rest.y && over.height == rest.height) {
-                if (over.x == rest.x)
-                    next = {over.Right(), rest.y, rest.Right() - over.Right(), rest.height};
-                else if (over.Right() == rest.Right())
-                    next = {rest.x, rest.y, over.x - rest.x, rest.height};
-            }
-            if (next != rest) {
-                rest = next.Empty() ? PixelRect{} : next;
-                cut = true;
-                if (rest.Empty())
-                    break;
-            }
-        }
-    }
-    return rest;
 }
 
 /// From the last piece to the first, scissors each to what the covers of those drawn after it leave of the area, the

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/bitmap.h"
-#include "engine/render/plan/opaque_rows.h"
 #include "engine/render/plan/plan.h"
 
 #include <functional>
@@ -17,9 +16,6 @@ struct TexturePlace {
     bool opaque = false;
     /// What the device's pixels are multiplied by: the colour of a picture of one colour kept as its coverage.
     Pixel colour{255, 255, 255, 255};
-    /// Where the picture, as the device holds it at this level, is opaque, if it is in part; none where that is not
-    /// known.
-    std::shared_ptr<const OpaqueRows> opaqueRows;
 };
 
 /// How a texture may lie on the device: on a page that it shares; in a texture of its own, which may leave out its

@@ -12,6 +12,8 @@ namespace {
 
 /// Devices round positions to a grid of their own.
 constexpr float ROUNDING = 1.0f / 16;
+/// The most covers that are weighed at once: the largest.
+constexpr size_t MOST_COVERS = 16;
 
 /// A quad of a flat picture, upright on the screen, each of its texture's coordinates going with one of the screen's.
 struct FlatQuad {
@@ -67,36 +69,6 @@ PixelRect TexelsRead(const FlatQuad& quad, PixelRect pixels, const OpaqueTexels&
     return {fromX, fromY, toX - fromX + 1, toY - fromY + 1};
 }
 
-/// The pixels of `inside` the quad, or of a rectangle within them, for all of which the device reads opaque texels
-/// alone; empty where no such rectangle is found.
-PixelRect OpaquePixels(const FlatQuad& quad, PixelRect inside, const OpaqueTexels& texels, bool smooth) {
-    const PixelRect read = TexelsRead(quad, inside, texels, smooth);
-    if (texels.Holds(read))
-        return inside;
-    const PixelRect opaque = texels.Within(read);
-    if (opaque.Empty())
-        return {};
-    // The pixels whose middles are far enough inside the opaque texels for all that they read to be there.
-    const auto pixels = [&](int first, int end, float low, float high, float from, float to, int size) {
-        const float shift = smooth ? 0.5f : 0.0f;
-        const auto middle = [&](float texel) {
-            return low + ((texel + shift) / float(size) - from) / (to - from) * (high - low);
-        };
-        const float a = middle(float(first) + 2), b = middle(float(end) - 3);
-        if (!std::isfinite(a + b))
-            return std::pair{0, 0};
-        const auto pixel = [](float at) { return int(std::clamp(at, -1e6f, 1e6f)); };
-        return std::pair{pixel(std::ceil(std::min(a, b) - 0.5f)), pixel(std::floor(std::max(a, b) - 0.5f)) + 1};
-    };
-    const auto [left, right] =
-        pixels(opaque.x, opaque.Right(), quad.left, quad.right, quad.uLeft, quad.uRight, texels.Width());
-    const auto [bottom, top] =
-        pixels(opaque.y, opaque.Top(), quad.bottom, quad.top, quad.vBottom, quad.vTop, texels.Height());
-    const PixelRect within = inside.Intersection({left, bottom, right - left, top - bottom});
-    // What it reads is told the same way as for the whole quad, which the rounding above cannot spoil.
-    return !within.Empty() && texels.Holds(TexelsRead(quad, within, texels, smooth)) ? within : PixelRect{};
-}
-
 int HalvedSize(int size, int level) {
     for (int step = 0; step < level; ++step)
         size = (size + 1) / 2;
@@ -115,26 +87,6 @@ bool OpaqueTexels::Holds(PixelRect texels) const {
     // A halved texel is made of the two by two below it, or of those that there are at the picture's far edges.
     const PixelRect below{texels.x << m_level, texels.y << m_level, texels.width << m_level, texels.height << m_level};
     return m_whole.Holds(below.Intersection({0, 0, m_whole.Width(), m_whole.Height()}));
-}
-
-PixelRect OpaqueTexels::Within(PixelRect texels) const {
-    texels = texels.Intersection({0, 0, m_width, m_height});
-    if (texels.Empty())
-        return {};
-    const PixelRect below =
-        PixelRect{texels.x << m_level, texels.y << m_level, texels.width << m_level, texels.height << m_level}
-            .Intersection({0, 0, m_whole.Width(), m_whole.Height()});
-    const PixelRect opaque = m_whole.Within(below);
-    if (opaque.Empty())
-        return {};
-    // The texels of the level made of opaque ones alone; those at the far edges are made of what there is.
-    const int step = 1 << m_level;
-    const auto up = [&](int at) { return (at + step - 1) >> m_level; };
-    const auto down = [&](int at, int size) { return at >= size ? HalvedSize(size, m_level) : at >> m_level; };
-    const int left = up(opaque.x), right = down(opaque.Right(), m_whole.Width());
-    const int bottom = up(opaque.y), top = down(opaque.Top(), m_whole.Height());
-    const PixelRect found{left, bottom, right - left, top - bottom};
-    return !found.Empty() && Holds(found) ? found : PixelRect{};
 }
 
 void AddCoversOf(const Plan& plan, const Piece& piece, const OpaqueRows* opaque, std::vector<PixelRect>& covers) {
@@ -176,7 +128,8 @@ void AddCoversOf(const Plan& plan, const Piece& piece, const OpaqueRows* opaque,
         const PixelRect inside = PixelRect{left, bottom, right - left, top - bottom}.Intersection(plan.surface);
         if (inside.Area() < COVER_AREA)
             continue;
-        add(whole ? inside : OpaquePixels(*quad, inside, *texels, texture->filter == TextureFilter::Smooth));
+        if (whole || texels->Holds(TexelsRead(*quad, inside, *texels, texture->filter == TextureFilter::Smooth)))
+            add(inside);
     }
 }
 
@@ -200,6 +153,65 @@ std::vector<Cover> CoversOf(const Plan& plan) {
             covers.push_back({place, pixels});
     }
     return covers;
+}
+
+/// Adds a cover, joined with those beside it that make a rectangle with it, as the quads of a sliced picture do.
+void AddCover(std::vector<PixelRect>& covers, PixelRect cover) {
+    if (cover.Empty() || std::ranges::any_of(covers, [&](const PixelRect& other) { return other.Contains(cover); }))
+        return;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto other = covers.begin(); other != covers.end(); ++other) {
+            const bool along = other->x == cover.x && other->width == cover.width && other->y <= cover.Top() &&
+                               cover.y <= other->Top();
+            const bool across = other->y == cover.y && other->height == cover.height && other->x <= cover.Right() &&
+                                cover.x <= other->Right();
+            if (along || across || cover.Contains(*other)) {
+                cover = cover.Union(*other);
+                covers.erase(other);
+                joined = true;
+                break;
+            }
+        }
+    }
+    if (covers.size() < MOST_COVERS) {
+        covers.push_back(cover);
+        return;
+    }
+    const auto smallest = std::ranges::min_element(covers, {}, &PixelRect::Area);
+    if (smallest->Area() < cover.Area())
+        *smallest = cover;
+}
+
+PixelRect Uncovered(PixelRect area, std::span<const PixelRect> covers) {
+    PixelRect rest = area;
+    for (bool cut = true; cut && !rest.Empty();) {
+        cut = false;
+        for (const PixelRect& cover : covers) {
+            const PixelRect over = cover.Intersection(rest);
+            if (over.Empty())
+                continue;
+            if (over == rest)
+                return {};
+            PixelRect next = rest;
+            if (over.x == rest.x && over.width == rest.width) {
+                if (over.y == rest.y)
+                    next = {rest.x, over.Top(), rest.width, rest.Top() - over.Top()};
+                else if (over.Top() == rest.Top())
+                    next = {rest.x, rest.y, rest.width, over.y - rest.y};
+            } else if (over.y == rest.y && over.height == rest.height) {
+                if (over.x == rest.x)
+                    next = {over.Right(), rest.y, rest.Right() - over.Right(), rest.height};
+                else if (over.Right() == rest.Right())
+                    next = {rest.x, rest.y, over.x - rest.x, rest.height};
+            }
+            if (next != rest) {
+                rest = next;
+                cut = true;
+            }
+        }
+    }
+    return rest.Empty() ? PixelRect{} : rest;
 }
 
 }

@@ -3,6 +3,7 @@
 #include "engine/render/plan/opaque_rows.h"
 #include "engine/render/plan/plan.h"
 
+#include <span>
 #include <vector>
 
 namespace Quorbel::Drawing {
@@ -21,9 +22,8 @@ public:
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    /// As OpaqueRows::Holds and OpaqueRows::Within, in texels of the level.
+    /// As OpaqueRows::Holds, in texels of the level.
     bool Holds(PixelRect texels) const;
-    PixelRect Within(PixelRect texels) const;
 
 private:
     const OpaqueRows& m_whole;
@@ -33,11 +33,18 @@ private:
 
 /// The pixels to which the piece gives its own colour whatever lay under them, added to `covers`: of each quad of a
 /// flat picture upright on the screen, drawn over what is there or in its place, of full alpha, tested neither for
-/// depth nor by a mask, without an alpha map, those for which every texel that the device may read is opaque. Only
+/// depth nor by a mask, without an alpha map, whose every texel that the device may read for them is opaque. Only
 /// quads of `COVER_AREA` pixels or more count. `opaque` tells where the piece's texture is opaque, if that is known:
 /// none counts as clear; a piece without a texture is opaque.
 constexpr int COVER_AREA = 64 * 64;
 void AddCoversOf(const Plan& plan, const Piece& piece, const OpaqueRows* opaque, std::vector<PixelRect>& covers);
+/// Adds a cover, joined with those beside it that make a rectangle with it, as the quads of a sliced picture do; of
+/// many, the largest are kept.
+void AddCover(std::vector<PixelRect>& covers, PixelRect cover);
+/// The smallest rectangle that holds what the covers leave of `area`, as far as one cover at a time that spans the
+/// rest of it across one way cuts it; empty where one cover holds all of it.
+PixelRect Uncovered(PixelRect area, std::span<const PixelRect> covers);
+
 /// The covers of the plan's pieces, in their order, as far as the device has told where their pictures are opaque.
 /// For the planning's thread, while the device waits.
 std::vector<Cover> CoversOf(const Plan& plan);

@@ -37,34 +37,6 @@ void AddArea(std::vector<PixelRect>& areas, PixelRect added) {
     }
 }
 
-/// Adds a cover, joined with those beside it that make a rectangle with it, as the quads of a sliced picture do.
-void AddCover(std::vector<PixelRect>& covers, PixelRect cover) {
-    if (cover.Empty() || std::ranges::any_of(covers, [&](const PixelRect& other) { return other.Contains(cover); }))
-        return;
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (auto other = covers.begin(); other != covers.end(); ++other) {
-            const bool along = other->x == cover.x && other->width == cover.width && other->y <= cover.Top() &&
-                               cover.y <= other->Top();
-            const bool across = other->y == cover.y && other->height == cover.height && other->x <= cover.Right() &&
-                                cover.x <= other->Right();
-            if (along || across || cover.Contains(*other)) {
-                cover = cover.Union(*other);
-                covers.erase(other);
-                joined = true;
-                break;
-            }
-        }
-    }
-    if (covers.size() < MOST_COVERS) {
-        covers.push_back(cover);
-        return;
-    }
-    const auto smallest = std::ranges::min_element(covers, {}, &PixelRect::Area);
-    if (smallest->Area() < cover.Area())
-        *smallest = cover;
-}
-
 bool ReadsDepthOrStencil(const PieceState& state) {
     return state.depth == DepthUse::Test || state.depth == DepthUse::TestAndWrite || state.stencilTested;
 }
@@ -96,37 +68,6 @@ std::vector<Cover> CoversThatCount(const Plan& plan, std::span<const Cover> cove
     return counted;
 }
 
-}
-
-PixelRect Uncovered(PixelRect area, std::span<const PixelRect> covers) {
-    PixelRect rest = area;
-    for (bool cut = true; cut && !rest.Empty();) {
-        cut = false;
-        for (const PixelRect& cover : covers) {
-            const PixelRect over = cover.Intersection(rest);
-            if (over.Empty())
-                continue;
-            if (over == rest)
-                return {};
-            PixelRect next = rest;
-            if (over.x == rest.x && over.width == rest.width) {
-                if (over.y == rest.y)
-                    next = {rest.x, over.Top(), rest.width, rest.Top() - over.Top()};
-                else if (over.Top() == rest.Top())
-                    next = {rest.x, rest.y, rest.width, over.y - rest.y};
-            } else if (over.y == rest.y && over.height == rest.height) {
-                if (over.x == rest.x)
-                    next = {over.Right(), rest.y, rest.Right() - over.Right(), rest.height};
-                else if (over.Right() == rest.Right())
-                    next = {rest.x, rest.y, over.x - rest.x, rest.height};
-            }
-            if (next != rest) {
-                rest = next;
-                cut = true;
-            }
-        }
-    }
-    return rest.Empty() ? PixelRect{} : rest;
 }
 
 std::vector<PixelRect> DamageTracker::Advance(const Plan& plan, std::span<const Cover> covers) {

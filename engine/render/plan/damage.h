@@ -6,10 +6,6 @@
 
 namespace Quorbel::Drawing {
 
-/// The smallest rectangle that holds what the covers leave of `area`, as far as one cover at a time that spans the
-/// rest of it across one way cuts it; empty where one cover holds all of it.
-PixelRect Uncovered(PixelRect area, std::span<const PixelRect> covers);
-
 /// Remembers what a surface shows, to tell which parts of the next picture differ.
 class DamageTracker {
 public:

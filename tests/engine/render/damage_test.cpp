@@ -127,18 +127,22 @@ TEST(Covers, OnlyPixelsThatReadOpaqueTexelsAloneCover) {
     const Bitmap opaque(100, 100, {200, 40, 40, 255});
     EXPECT_EQ(Quad(opaque, at).Covers(opaque), std::vector{at});
 
-    // A soft edge along the left, and a clear corner at the top right, each twice as large on the screen.
-    Bitmap panel = opaque;
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x)
-            if (x < 3 || (x >= 80 && y >= 80))
-                panel.At(x, y).a = x < 3 ? 128 : 0;
-    const std::vector<PixelRect> covers = Quad(panel, at).Covers(panel);
-    ASSERT_EQ(covers.size(), 1u);
-    const PixelRect soft{50, 50, 6, 200}, corner{210, 210, 40, 40};
-    EXPECT_FALSE(covers[0].Overlaps(soft));
-    EXPECT_FALSE(covers[0].Overlaps(corner));
-    EXPECT_GE(covers[0].Area(), at.Area() / 2);
+    // A soft edge along the left, or a clear corner at the top right: the quad reads them, so it covers nothing.
+    for (const bool soft : {true, false}) {
+        Bitmap panel = opaque;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (soft ? x < 3 : x >= 80 && y >= 80)
+                    panel.At(x, y).a = soft ? 254 : 0;
+        EXPECT_TRUE(Quad(panel, at).Covers(panel).empty()) << soft;
+    }
+    // A halved picture is opaque where all that it is made of is.
+    Quad halved(opaque, {50, 50, 100, 100});
+    halved.plan.pieces.front().level = 1;
+    EXPECT_EQ(halved.Covers(opaque), (std::vector<PixelRect>{{50, 50, 100, 100}}));
+    Bitmap fleck = opaque;
+    fleck.At(99, 99).a = 250;
+    EXPECT_TRUE(halved.Covers(fleck).empty());
 
     // A tint that lets what is under it through, and a piece that tests depth, cover nothing.
     EXPECT_TRUE(Quad(opaque, at, 254).Covers(opaque).empty());

@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/skyline.h"
 #include "engine/render/plan/batches.h"
+#include "engine/render/plan/opaque_rows.h"
 #include "engine/render/texture_store.h"
 #include "tests/support/no_files.h"
 
