@@ -12,6 +12,7 @@ public:
 
     /// Depth and stencil take memory, so they are made only once needed, and then stay attached.
     void Bind(bool withDepthAndStencil = false);
+    bool HasDepthAndStencil() const { return m_attached; }
 
 private:
     int m_width, m_height;

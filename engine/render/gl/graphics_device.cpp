@@ -608,7 +608,7 @@ void LeftPart::Draw(const PartOrder& order) {
             m_target.emplace(order.screenTexture, m_targetSize.width, m_targetSize.height);
             m_targetTexture = order.screenTexture;
         }
-        m_target->Bind(std::ranges::any_of(order.batches->passes, NeedsDepthOrStencil));
+        m_target->Bind(order.batches->depthAndStencil);
         seconds = m_drawing->Draw(order, *m_programs);
     } catch (...) {
         failure = std::current_exception();
@@ -865,15 +865,15 @@ void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::spa
         if (seen.size() == 1)
             PlaceTextures(plan, seen.front(), place);
         else
-            MakeBatches(placed, plan, seen, place, keptAt);
+            MakeBatches(placed, plan, seen, place, keptAt, target.HasDepthAndStencil());
     }
-    MakeBatches(batches, plan, areas, place, keptAt);
+    MakeBatches(batches, plan, areas, place, keptAt, target.HasDepthAndStencil());
     PlaceClearVertices(batches);
     Stream(GL_ARRAY_BUFFER, std::as_bytes(std::span(batches.vertices)), vertexRoom);
     Stream(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(batches.indices)), indexRoom);
     views = plan.views;
     surface = plan.surface;
-    target.Bind(std::ranges::any_of(batches.passes, NeedsDepthOrStencil));
+    target.Bind(batches.depthAndStencil);
     widening = WideningFor(surface);
 
     for (const Pass& pass : batches.passes)

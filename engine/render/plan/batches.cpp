@@ -249,19 +249,24 @@ std::optional<Pixel> PlainColourOver(const Plan& plan, const PlacedPiece& placed
     return Pixel{Tinted(first.red, tint.r), Tinted(first.green, tint.g), Tinted(first.blue, tint.b), first.alpha};
 }
 
-void AddPass(Batches& out, const Plan& plan, PixelRect area, const PlaceTexture& place,
-             std::span<const uint32_t> keptAt) {
-    std::vector<PlacedPiece> visible = VisiblePieces(plan, area, place);
+/// Starts the pass with what it needs of the plan for its area, back to front: a clear, where the first is of one
+/// colour, and then the rest.
+std::vector<PlacedPiece> BeginPass(Pass& pass, const Plan& plan, const PlaceTexture& place) {
+    std::vector<PlacedPiece> visible = VisiblePieces(plan, pass.area, place);
     LeaveOutUnread(visible);
-
-    Pass& pass = out.passes.emplace_back(area);
     // A software driver clears at a fraction of the cost of filling the same pixels with triangles.
     if (!visible.empty())
-        if (const std::optional<Pixel> colour = PlainColourOver(plan, visible.front(), area)) {
-            pass.batches.push_back({.state = {.scissor = area, .mix = Mix::Replace}, .clear = colour});
+        if (const std::optional<Pixel> colour = PlainColourOver(plan, visible.front(), pass.area)) {
+            pass.batches.push_back({.state = {.scissor = pass.area, .mix = Mix::Replace}, .clear = colour});
             visible.erase(visible.begin());
         }
-    CutUnderCovers(plan, visible, area);
+    return visible;
+}
+
+void EndPass(Batches& out, Pass& pass, const Plan& plan, std::vector<PlacedPiece>& visible, bool cut,
+             std::span<const uint32_t> keptAt) {
+    if (cut)
+        CutUnderCovers(plan, visible, pass.area);
     // Plain colours are drawn by a program that reads no texture only in a plan that draws kept vertices, as one in
     // perspective does. It fills faster than the tinted program over plain white, with the same pixels, but the driver
     // links it and compiles ways of drawing of its own: a frame in perspective fills its screen anew each time, which
@@ -297,6 +302,7 @@ void Batches::Clear() {
     indices.clear();
     passes.clear();
     pieces.clear();
+    depthAndStencil = false;
     farVertices.reset();
 }
 
@@ -305,21 +311,31 @@ void PlaceTextures(const Plan& plan, PixelRect area, const PlaceTexture& place) 
 }
 
 void MakeBatches(Batches& out, const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,
-                 std::span<const uint32_t> keptAt) {
+                 std::span<const uint32_t> keptAt, bool depthAndStencilAttached) {
     out.Clear();
     PixelRect all;
+    std::vector<std::vector<PlacedPiece>> visible;
+    visible.reserve(areas.size());
+    out.depthAndStencil = depthAndStencilAttached;
     for (const PixelRect& area : areas) {
-        AddPass(out, plan, area, place, keptAt);
+        visible.push_back(BeginPass(out.passes.emplace_back(area), plan, place));
+        out.depthAndStencil |= std::ranges::any_of(
+            visible.back(), [](const PlacedPiece& placed) { return placed.piece->state.NeedsDepthOrStencil(); });
         all = all.Union(area);
     }
+    // The software driver fills each tile of a surface without depth and stencil by a way of its own where all that is
+    // drawn into the tile suits it, which rounds soft edges otherwise: there, leaving out or scissoring what lies under
+    // a cover would change the last bit of pixels that nothing covers.
+    for (size_t at = 0; at < areas.size(); ++at)
+        EndPass(out, out.passes[at], plan, visible[at], out.depthAndStencil, keptAt);
     if (areas.size() > 1 && out.DrawCalls() > MAX_CALLS_FOR_SEVERAL_AREAS)
-        MakeBatches(out, plan, {&all, 1}, place, keptAt);
+        MakeBatches(out, plan, {&all, 1}, place, keptAt, depthAndStencilAttached);
 }
 
 Batches MakeBatches(const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,
-                    std::span<const uint32_t> keptAt) {
+                    std::span<const uint32_t> keptAt, bool depthAndStencilAttached) {
     Batches batches;
-    MakeBatches(batches, plan, areas, place, keptAt);
+    MakeBatches(batches, plan, areas, place, keptAt, depthAndStencilAttached);
     return batches;
 }
 

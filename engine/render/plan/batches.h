@@ -64,6 +64,9 @@ struct Batches {
     std::vector<PieceIndices> pieces;
     /// Where six vertices over the whole surface at the far end of depth begin, if the device has placed them.
     std::optional<uint32_t> farVertices;
+    /// Whether the surface is drawn with depth and stencil attached: some piece needs them, or it had them already.
+    /// Only then is what lies under covers scissored away or left out.
+    bool depthAndStencil = false;
 
     int DrawCalls() const;
     /// Empties them and keeps their memory.
@@ -74,13 +77,13 @@ struct Batches {
 void PlaceTextures(const Plan& plan, PixelRect area, const PlaceTexture& place);
 
 /// The fewest draw calls that redraw `areas` of the plan, into `out`, whose memory is taken again. What lies under an
-/// opaque cover is left out, and its textures are not asked for; what lies partly under the opaque quads of flat
-/// pictures drawn after it is scissored to the rest of the area. `keptAt` has, for each of the plan's kept draws,
-/// where its vertices start among those that the device keeps.
+/// opaque cover is left out, and its textures are not asked for; in a surface drawn with depth and stencil attached,
+/// what lies under the opaque quads of flat pictures drawn after it is also scissored to the rest of the area, or left
+/// out. `keptAt` has, for each of the plan's kept draws, where its vertices start among those that the device keeps.
 void MakeBatches(Batches& out, const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,
-                 std::span<const uint32_t> keptAt = {});
+                 std::span<const uint32_t> keptAt = {}, bool depthAndStencilAttached = false);
 /// The same into batches of their own.
 Batches MakeBatches(const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,
-                    std::span<const uint32_t> keptAt = {});
+                    std::span<const uint32_t> keptAt = {}, bool depthAndStencilAttached = false);
 
 }

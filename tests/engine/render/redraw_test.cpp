@@ -352,11 +352,11 @@ Drawing::Plan BackdropAndSquare(std::function<void(Drawing::Piece&, std::span<Dr
     return plan;
 }
 
-Drawing::Batches BatchesOf(const Drawing::Plan& plan) {
+Drawing::Batches BatchesOf(const Drawing::Plan& plan, bool depthAndStencilAttached = false) {
     const auto place = [](const Texture*, int, Drawing::Placing) {
         return Drawing::TexturePlace{.handle = 1, .opaque = true};
     };
-    return Drawing::MakeBatches(plan, {&plan.surface, 1}, place);
+    return Drawing::MakeBatches(plan, {&plan.surface, 1}, place, {}, depthAndStencilAttached);
 }
 
 TEST(Batches, ABackdropOfOneColourIsClearedToRatherThanFilled) {
@@ -491,6 +491,19 @@ TEST(Batches, WhatOpaqueQuadsDrawnAfterCoverIsScissoredAwayOrNotSent) {
     }
     // What is drawn after the band over all of it without reading them leaves it a cover.
     EXPECT_FALSE(squareOf(BatchesOf(planOf({100, 20, 100, 60}, {PieceState{}}))));
+
+    // A frame drawn without depth and stencil is cut only where the surface has them already: the square, now flat,
+    // is sent under the band, and after the backdrop's clear the two share one call of the whole surface.
+    Plan flat = planOf({100, 20, 100, 60}, {});
+    flat.pieces[1].state.depth = DepthUse::None;
+    for (const bool attached : {false, true}) {
+        const Batches batches = BatchesOf(flat, attached);
+        EXPECT_EQ(batches.depthAndStencil, attached);
+        EXPECT_EQ(batches.indices.size(), attached ? 6u : 12u) << attached;
+        EXPECT_EQ(batches.passes.at(0).batches.size(), 2u) << attached;
+        EXPECT_EQ(batches.passes.at(0).batches.back().state.scissor, flat.surface) << attached;
+    }
+    EXPECT_TRUE(BatchesOf(planOf({100, 20, 100, 60}, {})).depthAndStencil);
 }
 
 TEST(OpaqueRows, TellWhichRectanglesOfAPictureAreOpaque) {

@@ -112,7 +112,18 @@ TEST_F(Sprites, WhatTheOpaquePartsOfPicturesHideIsNotDrawnAndWhatShowsThroughThe
     auto stretched = Show(Stored(seamed), {0, -4}, 2);
     stretched->Owner()->SetLocalScale({8, 1, 1});
 
-    // The red square lies wholly under the opaque middle of the panel, and is not sent.
+    // The red square lies wholly under the opaque middle of the panel. A frame without depth and stencil sends it all
+    // the same: the driver fills each tile of such a frame by a way that depends on all that is drawn into it.
+    const int flat = TrianglesSentAnew();
+    EXPECT_EQ(drawsOnlyWhiteOverYellow(), 0);
+    hidden->SetEnabled(false);
+    EXPECT_EQ(TrianglesSentAnew(), flat - 2);
+    hidden->SetEnabled(true);
+    // One that masks a yellow square in a corner has them, and there it is not sent.
+    auto mask = SceneObject::Create("mask")->Add<SpriteMask>();
+    mask->sprite = Sprite::Whole(Texture::White(), {0.5f, 0.5f}, float(Texture::White()->width) / 0.6f);
+    mask->SetPosition({9.3f, 4.5f});
+    Square(YELLOW, {9.3f, 4.5f}, 0.6f)->maskInteraction = MaskInteraction::VisibleInside;
     const int sent = TrianglesSentAnew();
     EXPECT_EQ(drawsOnlyWhiteOverYellow(), 0);
     hidden->SetEnabled(false);
