@@ -69,6 +69,38 @@ PixelRect TexelsRead(const FlatQuad& quad, PixelRect pixels, const OpaqueTexels&
     return {fromX, fromY, toX - fromX + 1, toY - fromY + 1};
 }
 
+/// The pixels of one axis of the quad whose every texel read lies from `from` up to `to` of the texels, as TexelsRead
+/// finds them: a span that reaches an edge of the picture holds what the quad shows beyond it, which reads the edge's
+/// own texels.
+std::pair<int, int> PixelsReading(int from, int to, float low, float high, float uFrom, float uTo, int size,
+                                  bool smooth) {
+    // A pixel reads from the texel below its place, less one, up to the one above it, or its own, and one more.
+    const float least = float(from) + 1, most = float(to) - (smooth ? 2.0f : 1.0f);
+    if (!(most >= least) || uFrom == uTo)
+        return {0, 0};
+    const auto at = [&](float texel) {
+        const float coordinate = (texel + (smooth ? 0.5f : 0.0f)) / float(size);
+        return low + (coordinate - uFrom) * (high - low) / (uTo - uFrom);
+    };
+    constexpr float FAR = 1e6f;
+    const bool rising = uTo > uFrom;
+    const float a = from == 0 ? (rising ? -FAR : FAR) : at(least), b = to == size ? (rising ? FAR : -FAR) : at(most);
+    const float first = std::ceil(std::min(a, b) - 0.5f), last = std::floor(std::max(a, b) - 0.5f);
+    if (!std::isfinite(first + last) || last < first)
+        return {0, 0};
+    return {int(std::clamp(first, -FAR, FAR)), int(std::clamp(last, -FAR, FAR)) + 1};
+}
+
+/// Of the pixels `inside` the quad, the rectangle that reads only the texels of `opaque`.
+PixelRect PixelsReading(const FlatQuad& quad, PixelRect inside, PixelRect opaque, const OpaqueTexels& texels,
+                        bool smooth) {
+    const auto [left, right] =
+        PixelsReading(opaque.x, opaque.Right(), quad.left, quad.right, quad.uLeft, quad.uRight, texels.Width(), smooth);
+    const auto [bottom, top] =
+        PixelsReading(opaque.y, opaque.Top(), quad.bottom, quad.top, quad.vBottom, quad.vTop, texels.Height(), smooth);
+    return inside.Intersection({left, bottom, right - left, top - bottom});
+}
+
 int HalvedSize(int size, int level) {
     for (int step = 0; step < level; ++step)
         size = (size + 1) / 2;
@@ -87,6 +119,19 @@ bool OpaqueTexels::Holds(PixelRect texels) const {
     // A halved texel is made of the two by two below it, or of those that there are at the picture's far edges.
     const PixelRect below{texels.x << m_level, texels.y << m_level, texels.width << m_level, texels.height << m_level};
     return m_whole.Holds(below.Intersection({0, 0, m_whole.Width(), m_whole.Height()}));
+}
+
+PixelRect OpaqueTexels::Largest(PixelRect texels) const {
+    texels = texels.Intersection({0, 0, m_width, m_height});
+    const int step = 1 << m_level;
+    const PixelRect below{texels.x << m_level, texels.y << m_level, texels.width << m_level, texels.height << m_level};
+    const PixelRect found = m_whole.Largest(below);
+    if (found.Empty())
+        return {};
+    // The halved texels made only of those found, as far as whole ones go.
+    const int left = (found.x + step - 1) >> m_level, bottom = (found.y + step - 1) >> m_level;
+    const PixelRect inward{left, bottom, (found.Right() >> m_level) - left, (found.Top() >> m_level) - bottom};
+    return inward.Empty() ? PixelRect{} : inward;
 }
 
 void AddCoversOf(const Plan& plan, const Piece& piece, const OpaqueRows* opaque, std::vector<PixelRect>& covers) {
@@ -128,8 +173,22 @@ void AddCoversOf(const Plan& plan, const Piece& piece, const OpaqueRows* opaque,
         const PixelRect inside = PixelRect{left, bottom, right - left, top - bottom}.Intersection(plan.surface);
         if (inside.Area() < COVER_AREA)
             continue;
-        if (whole || texels->Holds(TexelsRead(*quad, inside, *texels, texture->filter == TextureFilter::Smooth)))
+        const bool smooth = texture && texture->filter == TextureFilter::Smooth;
+        const PixelRect read = whole ? PixelRect{} : TexelsRead(*quad, inside, *texels, smooth);
+        if (whole || texels->Holds(read)) {
             add(inside);
+            continue;
+        }
+        // Else the pixels that read the largest opaque part of what it shows, where they are many.
+        const PixelRect opaqueTexels = texels->Largest(read);
+        PixelRect part = PixelsReading(*quad, inside, opaqueTexels, *texels, smooth);
+        for (int tries = 0; tries < 3 && part.Area() >= COVER_AREA; ++tries) {
+            if (texels->Holds(TexelsRead(*quad, part, *texels, smooth))) {
+                add(part);
+                break;
+            }
+            part = {part.x + 1, part.y + 1, part.width - 2, part.height - 2};
+        }
     }
 }
 

@@ -24,6 +24,8 @@ public:
     int Height() const { return m_height; }
     /// As OpaqueRows::Holds, in texels of the level.
     bool Holds(PixelRect texels) const;
+    /// The largest rectangle of `texels` that is opaque, as far as the whole picture's tells it; empty where none is.
+    PixelRect Largest(PixelRect texels) const;
 
 private:
     const OpaqueRows& m_whole;
@@ -33,8 +35,9 @@ private:
 
 /// The pixels to which the piece gives its own colour whatever lay under them, added to `covers`: of each quad of a
 /// flat picture upright on the screen, drawn over what is there or in its place, of full alpha, tested neither for
-/// depth nor by a mask, without an alpha map, whose every texel that the device may read for them is opaque. Only
-/// quads of `COVER_AREA` pixels or more count. `opaque` tells where the piece's texture is opaque, if that is known:
+/// depth nor by a mask, without an alpha map, whose every texel that the device may read for them is opaque: all of
+/// the quad, or else the rectangle of it that reads the largest opaque rectangle of what it shows. Only covers of
+/// `COVER_AREA` pixels or more count. `opaque` tells where the piece's texture is opaque, if that is known:
 /// none counts as clear; a piece without a texture is opaque.
 constexpr int COVER_AREA = 64 * 64;
 void AddCoversOf(const Plan& plan, const Piece& piece, const OpaqueRows* opaque, std::vector<PixelRect>& covers);

@@ -1,5 +1,7 @@
 #include "engine/render/plan/opaque_rows.h"
 
+#include <algorithm>
+
 namespace Quorbel::Drawing {
 
 std::shared_ptr<const OpaqueRows> OpaqueRows::Of(const PixelView& pixels, PixelRect known) {
@@ -38,6 +40,41 @@ bool OpaqueRows::Holds(PixelRect area) const {
             return false;
     }
     return true;
+}
+
+PixelRect OpaqueRows::Largest(PixelRect within) const {
+    within = within.Intersection({0, 0, m_width, m_height});
+    const std::lock_guard lock(m_finding);
+    for (const Found& found : m_found)
+        if (found.within == within)
+            return found.largest;
+    const PixelRect largest = Find(within);
+    if (m_found.size() < FOUND_KEPT)
+        m_found.push_back({within, largest});
+    else
+        m_found[m_nextFound++ % FOUND_KEPT] = {within, largest};
+    return largest;
+}
+
+PixelRect OpaqueRows::Find(PixelRect within) const {
+    PixelRect best;
+    // From each row up, the run that all the rows so far share narrows; a start whose rows cannot beat the best found,
+    // even at the full width, is not tried.
+    for (int from = within.y; from < within.Top(); ++from) {
+        if ((within.Top() - from) * within.width <= best.Area())
+            break;
+        int left = within.x, right = within.Right();
+        for (int y = from; y < within.Top(); ++y) {
+            const Run& run = m_rows[size_t(y)];
+            left = std::max(left, run.from);
+            right = std::min(right, run.to);
+            if (right <= left || (right - left) * (within.Top() - from) <= best.Area())
+                break;
+            if ((right - left) * (y + 1 - from) > best.Area())
+                best = {left, from, right - left, y + 1 - from};
+        }
+    }
+    return best;
 }
 
 }

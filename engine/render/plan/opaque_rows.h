@@ -4,6 +4,7 @@
 #include "engine/render/pixel_view.h"
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Quorbel::Drawing {
@@ -21,13 +22,26 @@ public:
     int Height() const { return m_height; }
     /// Whether every pixel of `area` is opaque; never for one outside the picture, nor for an empty area.
     bool Holds(PixelRect area) const;
+    /// The largest rectangle of `within` whose every pixel is opaque; empty where none is. The last few found are kept,
+    /// as the same parts of a picture are asked for frame after frame.
+    PixelRect Largest(PixelRect within) const;
 
 private:
     struct Run {
         int from = 0, to = 0; ///< To the pixel after the last.
     };
+    struct Found {
+        PixelRect within, largest;
+    };
+    static constexpr size_t FOUND_KEPT = 16;
+
+    PixelRect Find(PixelRect within) const;
+
     int m_width = 0, m_height = 0;
     std::vector<Run> m_rows;
+    mutable std::mutex m_finding;
+    mutable std::vector<Found> m_found;
+    mutable size_t m_nextFound = 0;
 };
 
 }

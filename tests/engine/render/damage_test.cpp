@@ -127,14 +127,16 @@ TEST(Covers, OnlyPixelsThatReadOpaqueTexelsAloneCover) {
     const Bitmap opaque(100, 100, {200, 40, 40, 255});
     EXPECT_EQ(Quad(opaque, at).Covers(opaque), std::vector{at});
 
-    // A soft edge along the left, or a clear corner at the top right: the quad reads them, so it covers nothing.
+    // A soft edge along the left, or a clear corner at the top right: only the pixels that read none of them cover,
+    // those of the largest opaque part that the quad shows; to the picture's other edges, which read their own texels.
     for (const bool soft : {true, false}) {
         Bitmap panel = opaque;
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 100; ++x)
                 if (soft ? x < 3 : x >= 80 && y >= 80)
                     panel.At(x, y).a = soft ? 254 : 0;
-        EXPECT_TRUE(Quad(panel, at).Covers(panel).empty()) << soft;
+        const PixelRect opaquePart = soft ? PixelRect{59, 50, 191, 200} : PixelRect{50, 50, 200, 157};
+        EXPECT_EQ(Quad(panel, at).Covers(panel), std::vector{opaquePart}) << soft;
     }
     // A halved picture is opaque where all that it is made of is.
     Quad halved(opaque, {50, 50, 100, 100});
@@ -142,7 +144,8 @@ TEST(Covers, OnlyPixelsThatReadOpaqueTexelsAloneCover) {
     EXPECT_EQ(halved.Covers(opaque), (std::vector<PixelRect>{{50, 50, 100, 100}}));
     Bitmap fleck = opaque;
     fleck.At(99, 99).a = 250;
-    EXPECT_TRUE(halved.Covers(fleck).empty());
+    // A fleck in the corner of the whole picture leaves out the pixels that read the halved texel that holds it.
+    EXPECT_EQ(halved.Covers(fleck), (std::vector<PixelRect>{{50, 50, 100, 95}}));
 
     // A tint that lets what is under it through, and a piece that tests depth, cover nothing.
     EXPECT_TRUE(Quad(opaque, at, 254).Covers(opaque).empty());

@@ -525,6 +525,15 @@ TEST(OpaqueRows, TellWhichRectanglesOfAPictureAreOpaque) {
     };
     for (const auto& [area, holds] : HOLDS)
         EXPECT_EQ(rows->Holds(area), holds) << area.x << ' ' << area.y << ' ' << area.width << ' ' << area.height;
+    // The largest opaque rectangle within a part of it.
+    const std::pair<PixelRect, PixelRect> LARGEST[] = {
+        {{0, 0, 20, 8}, {5, 2, 10, 2}},
+        {{0, 0, 20, 3}, {3, 1, 7, 2}},
+        {{12, 0, 8, 8}, {12, 2, 3, 2}},
+        {{0, 6, 20, 1}, {}},
+    };
+    for (const auto& [within, largest] : LARGEST)
+        EXPECT_EQ(rows->Largest(within), largest) << within.x << ' ' << within.y << ' ' << within.width;
     // Outside what is known, nothing is opaque.
     EXPECT_FALSE(OpaqueRows::Of(PixelView::Borrowing(dome), {0, 0, 1, 8}));
     const auto lower = OpaqueRows::Of(PixelView::Borrowing(dome), {0, 0, 20, 4});
