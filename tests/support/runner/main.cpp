@@ -106,6 +106,9 @@ int Main(int argc, char** argv) {
     app.add_option("--lang", options.language, "The device's language");
     app.add_option("--rough", options.roughSeconds, "First, that many game seconds of a toddler");
     app.add_flag("--draw", options.draw, "Draw every frame, and report what that costs");
+    app.add_flag("--loop", options.loop,
+                 "With --draw, hand each frame over as a game's loop does, and report the time from one to the next");
+    app.add_flag("--window", options.window, "With --draw, draw in a window, as the desktop host does");
     app.add_flag("--figures", options.figures,
                  "Also report the opening time, the peak memory and, when drawing, the worst frame and redraws");
     app.add_option("--jobs", options.jobs, "Plays at a time; the default is one a core");

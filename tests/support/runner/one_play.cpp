@@ -143,7 +143,9 @@ Json BrokenPlay(const std::string& name, const std::string& problem) {
 }
 
 Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*heartbeat)()) {
-    Figures steps, works, waits, draws, plans, drawCalls, triangles, redrawn;
+    Figures steps, works, waits, draws, plans, drawCalls, triangles, redrawn, periods, rules, handOvers;
+    std::vector<double> periodList;
+    std::optional<std::chrono::steady_clock::time_point> lastHandedOver;
     int redrawnUnchanged = 0;
     Shots shots(options.shotsDir, name);
     PlayOptions setup{options.seed, options.width, options.height, options.language, {}, options.verbose};
@@ -155,7 +157,30 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
             works.Add(play.WorkMilliseconds());
         }
         waits.Add(play.WaitMilliseconds());
-        if (options.draw) {
+        if (options.draw && options.window && !Display::HasWindow())
+            Display::OpenWindow(name);
+        if (options.draw && options.loop) {
+            // As a game's loop draws: the frame is handed over, and the next frame's rules and planning go on while
+            // the device draws it. A frame's period runs from the end of one hand-over to the end of the next, less
+            // what lockstep alone waited for in between.
+            const DrawStats stats = Display::Draw();
+            Display::ShowIfDrawn();
+            const auto end = std::chrono::steady_clock::now();
+            if (stats.drawn && lastHandedOver && !play.Loading()) {
+                const double period =
+                    std::chrono::duration<double, std::milli>(end - *lastHandedOver).count() - play.WaitMilliseconds();
+                periods.Add(period);
+                periodList.push_back(period);
+                rules.Add(play.StepMilliseconds());
+                // The stage, the damage and the hand-over, which waits until the device has taken the frame in.
+                handOvers.Add(stats.milliseconds - stats.planningMilliseconds);
+                plans.Add(stats.planningMilliseconds);
+                drawCalls.Add(stats.drawCalls);
+                triangles.Add(stats.triangles);
+                redrawn.Add(stats.redrawnPixels);
+            }
+            lastHandedOver = stats.drawn ? std::optional(end) : std::nullopt;
+        } else if (options.draw) {
             // A drawn frame is timed whole, as the layers' frames are: from the start of its planning until the
             // device has set it up and filled it. Nothing is planned meanwhile, so the figure is the planning and the
             // device's work one after the other, where frames drawn back to back take about the longer of the two.
@@ -236,15 +261,24 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
             .Set("step_cpu_ms_max", Rounded(works.max))
             .Set("wait_ms_max", Rounded(waits.max))
             .Set("peak_mib", PeakMiB());
-    if (options.draw)
+    if (options.draw && options.loop) {
+        std::ranges::sort(periodList);
+        line.Set("loop_ms_mean", Rounded(periods.Mean()))
+            .Set("loop_ms_median", Rounded(periodList.empty() ? 0 : periodList[periodList.size() / 2]))
+            .Set("loop_rules_ms_mean", Rounded(rules.Mean()))
+            .Set("loop_hand_over_ms_mean", Rounded(handOvers.Mean()))
+            .Set("draw_calls_max", int(drawCalls.max));
+    } else if (options.draw)
         line.Set("draw_ms_mean", Rounded(draws.Mean())).Set("draw_calls_max", int(drawCalls.max));
     if (options.draw && options.figures)
         line.Set("draw_triangles_mean", int(std::round(triangles.Mean())))
             .Set("draw_pixels_mean", int(std::round(redrawn.Mean())))
-            .Set("draw_ms_max", Rounded(draws.max))
+            .Set("draw_ms_max", Rounded(options.loop ? periods.max : draws.max))
             .Set("draw_plan_ms_mean", Rounded(plans.Mean()))
-            .Set("frames_drawn", draws.count)
-            .Set("unchanged_redrawn", redrawnUnchanged);
+            .Set("frames_drawn", options.loop ? periods.count : draws.count);
+    // A game's loop draws nothing again to look whether it is unchanged.
+    if (options.draw && options.figures && !options.loop)
+        line.Set("unchanged_redrawn", redrawnUnchanged);
     return line;
 }
 
