@@ -9,7 +9,9 @@
 #include "engine/render/sdl/window.h"
 #include "engine/render/texture_store.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <optional>
@@ -57,6 +59,8 @@ OpenDisplay* g_display = nullptr;
 
 /// See Display::DrawOneFrameAtATime.
 bool g_oneAtATime = false;
+/// See Display::CompareWithWhole.
+bool g_compareWithWhole = false;
 
 /// The display outlives the run, but what the run handed the device is drawn by its end: a process that ends after
 /// it would otherwise tear the driver's libraries down while the device's thread still draws, or the driver still
@@ -99,6 +103,27 @@ std::vector<const Texture*> TexturesOf(const Plan& plan) {
             if (texture && std::ranges::find(textures, texture) == textures.end())
                 textures.push_back(texture);
     return textures;
+}
+
+/// Sets the screen's picture, drawn again in `areas` over the one before, against the plan drawn whole.
+void SetAgainstWhole(OpenDisplay& display, std::span<const PixelRect> areas, DrawStats& stats) {
+    const Bitmap part = display.device->ReadScreen();
+    const Bitmap whole = display.device->DrawWhole(display.plan);
+    for (int y = 0; y < part.height; ++y) {
+        for (int x = 0; x < part.width; ++x) {
+            const Pixel a = part.At(x, y), b = whole.At(x, y);
+            const int most =
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+            if (!most)
+                continue;
+            const PixelRect pixel{x, y, 1, 1};
+            const bool drawn = std::ranges::any_of(areas, [&](const PixelRect& area) { return area.Contains(pixel); });
+            PixelDifference& difference = drawn ? stats.differingDrawn : stats.differingKept;
+            ++difference.pixels;
+            difference.bounds = difference.bounds.Union(pixel);
+            difference.most = std::max(difference.most, most);
+        }
+    }
 }
 
 void DrawTargets(OpenDisplay& display, const Stage& stage, DrawStats& stats) {
@@ -187,9 +212,11 @@ DrawStats Display::Draw() {
         stats.planningMilliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - planning).count();
     }
-    // A picture drawn in part is not always the same to the last bit as one drawn whole, since the driver rounds by
-    // the draws that make it: what later opaque pictures cover is left out only of a picture in perspective that would
-    // be drawn whole, whose part drawn is then as it would be, and whose rest is as the last picture left it.
+    // A picture drawn in part is not always the same to the last bit as one drawn whole: the driver fills a tile that
+    // only upright quads touch otherwise than one that other triangles touch too, and a tile drawn in part is handed
+    // only the pieces that reach what is drawn. So what later opaque pictures cover is left out only of a picture in
+    // perspective that would be drawn whole, whose part drawn is then as it would be, and whose rest is as the last
+    // picture left it.
     const bool perspective = !display.plan.views.empty();
     const std::vector<PixelRect> covered =
         display.damage.Advance(display.plan, perspective ? CoversOf(display.plan) : std::vector<Cover>{});
@@ -205,6 +232,9 @@ DrawStats Display::Draw() {
     }
     if (stats.drawn)
         display.device->Send(show);
+    // Also where nothing was drawn: a picture that the damage takes for the same must be.
+    if (g_compareWithWhole && !display.plan.surface.Empty())
+        SetAgainstWhole(display, stats.drawn ? areas : std::span<const PixelRect>{}, stats);
     stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return stats;
 }
@@ -238,6 +268,10 @@ void Display::DrawOneFrameAtATime(bool oneAtATime) {
 
 bool Display::DrawsOneFrameAtATime() {
     return g_oneAtATime;
+}
+
+void Display::CompareWithWhole(bool compare) {
+    g_compareWithWhole = compare;
 }
 
 void Camera::Render() {

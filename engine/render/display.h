@@ -1,10 +1,18 @@
 #pragma once
 
 #include "engine/core/bitmap.h"
+#include "engine/render/pixel_rect.h"
 
 #include <string>
 
 namespace Quorbel {
+
+/// Of two pictures: the pixels that differ, round where they lie, and the most that a channel of one differs by.
+struct PixelDifference {
+    int pixels = 0;
+    PixelRect bounds;
+    int most = 0;
+};
 
 /// What the last Display::Draw did.
 struct DrawStats {
@@ -16,6 +24,9 @@ struct DrawStats {
     int triangles = 0;
     int redrawnPixels = 0;  ///< The area of the screen that was drawn again.
     int uploadedPixels = 0; ///< Texture pixels sent to the device.
+    /// While Display::CompareWithWhole holds: where the screen's picture, drawn in part over the one before, differs
+    /// from the same frame drawn whole, in what was drawn again and in what was kept.
+    PixelDifference differingDrawn, differingKept;
 };
 
 /// The graphics device and what it draws on: a window, or memory. The picture always has the size of Screen.
@@ -54,6 +65,9 @@ public:
     /// not two. For a screen whose speed matters less than its memory, such as an ending over a game's scene.
     static void DrawOneFrameAtATime(bool oneAtATime);
     static bool DrawsOneFrameAtATime();
+    /// While set, each Draw also draws the frame whole into a picture of its own, reads both back and sets the one
+    /// against the other, in its DrawStats: to check what is drawn again. Slow, and for tests and measuring alone.
+    static void CompareWithWhole(bool compare);
 };
 
 }

@@ -676,6 +676,10 @@ struct GraphicsDevice::Gl {
     PixelRect surface;
     Widening widening;
     std::optional<Framebuffer> screen;
+    /// What DrawWhole draws into, made when first needed.
+    PixelRect wholeArea;
+    unsigned wholeTexture = 0;
+    std::optional<Framebuffer> whole;
     /// That of the render texture drawn into last, kept until its drawing is handed to the driver: its end calls the
     /// driver, so it must not come on the caller's thread.
     std::optional<Framebuffer> drawnInto;
@@ -1236,6 +1240,33 @@ void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats
         } const mark{gl};
         gl.Submit();
     });
+}
+
+Bitmap GraphicsDevice::DrawWhole(const Plan& plan) {
+    Bitmap picture;
+    Run([&] {
+        Gl& gl = *m_gl;
+        const PixelRect area = plan.surface;
+        if (gl.wholeArea != area) {
+            gl.whole.reset();
+            glDeleteTextures(1, &gl.wholeTexture);
+            gl.wholeArea = area;
+            gl.wholeTexture = gl.transfer.CreateTexture(area.width, area.height);
+            gl.whole.emplace(gl.wholeTexture, area.width, area.height);
+        }
+        gl.AwaitLeftPart();
+        DrawStats unused;
+        gl.Prepare(*gl.whole, plan, {&area, 1}, {&area, 1}, unused, true);
+        gl.large = gl.splitWorthy = false;
+        gl.Submit();
+        // As after a render texture: the next left part comes after it.
+        gl.fences.LetGo(gl.beforeLeftPart);
+        gl.beforeLeftPart = gl.fences.Make();
+        glFlush();
+        gl.whole->Bind();
+        picture = PixelTransfer::Download(area.width, area.height);
+    });
+    return picture;
 }
 
 Bitmap GraphicsDevice::ReadScreen() {

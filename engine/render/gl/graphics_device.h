@@ -60,6 +60,9 @@ public:
     void DrawScreen(const Plan& plan, std::span<const PixelRect> areas, std::span<const PixelRect> seen,
                     DrawStats& stats);
     void DrawInto(const Texture& target, const Plan& plan, DrawStats& stats);
+    /// Draws `plan` whole into a picture of its own, as one thread draws it, and reads that back finished: the screen's
+    /// picture, drawn in part over the one before, is left as it is, to be set against it.
+    Bitmap DrawWhole(const Plan& plan);
 
     /// The finished picture.
     Bitmap ReadScreen();

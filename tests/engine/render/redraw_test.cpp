@@ -95,6 +95,42 @@ TEST_F(Redrawing, PatchedPicturesMatchOnesDrawnAfresh) {
     }
 }
 
+TEST_F(Redrawing, UprightPicturesDrawnInPartAreTheSameToTheBitAsDrawnWhole) {
+    // The driver fills a tile that a turned triangle touches a level or so apart from one that only upright quads
+    // touch, so only upright pictures are the same to the bit; what the damage missed would differ by far more.
+    Display::CompareWithWhole(true);
+    struct Off {
+        ~Off() { Display::CompareWithWhole(false); }
+    } const off;
+    std::minstd_rand draws(11);
+    const auto any = [&](int count) { return int(draws() % unsigned(count)); };
+    Bitmap stripes(30, 15);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x)
+            stripes.At(x, y) = Pixel{uint8_t(x * 37), uint8_t(x % 2 ? 230 : 20), uint8_t(y * 17), 255};
+    Show(Stored(stripes), {}, 20);
+    const Ref<Texture> textures[] = {Stored(Halves(RED, CLEAR)), Stored(Halves(GREEN, WHITE)),
+                                     Texture::Create(8, 8, RED)};
+    List<Ref<SpriteRenderer>> sprites;
+    for (int index = 0; index < 20; ++index)
+        sprites.Add(Show(textures[index % 3], {any(20) - 10, any(10) - 5}, index == 4 ? 12.0f : 3.0f));
+
+    for (int round = 0; round < 100; ++round) {
+        for (int change = 0; change < 2; ++change) {
+            auto sprite = sprites[any(20)];
+            const std::function<void()> changes[] = {
+                [&] { sprite->SetPosition({float(any(200)) / 9 - 10, float(any(100)) / 9 - 5}); },
+                [&] { textures[2]->SetPixel(any(8), any(8), any(2) ? WHITE : CLEAR); },
+                [&] { sprite->sortingOrder = any(4); }, [&] { sprite->color.a = float(any(3)) / 2; },
+                [&] { sprite->SetActive(any(3) > 0); }};
+            changes[any(5)]();
+        }
+        const DrawStats stats = Display::Draw();
+        ASSERT_EQ(stats.differingKept.pixels, 0) << "round " << round << ", by " << stats.differingKept.most;
+        ASSERT_EQ(stats.differingDrawn.pixels, 0) << "round " << round << ", by " << stats.differingDrawn.most;
+    }
+}
+
 TEST_F(Redrawing, ManyPicturesShareFewCallsAndKeepTheirOrderAndEdges) {
     const auto large = Texture::Create(8, 8, GREEN);
     for (int index = 0; index < 40; ++index) {

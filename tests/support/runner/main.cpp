@@ -109,6 +109,9 @@ int Main(int argc, char** argv) {
     app.add_flag("--loop", options.loop,
                  "With --draw, hand each frame over as a game's loop does, and report the time from one to the next");
     app.add_flag("--window", options.window, "With --draw, draw in a window, as the desktop host does");
+    app.add_flag(
+        "--compare-whole", options.compareWhole,
+        "Draw every frame whole as well, set it against the frame drawn in part, and report where they differ");
     app.add_flag("--figures", options.figures,
                  "Also report the opening time, the peak memory and, when drawing, the worst frame and redraws");
     app.add_option("--jobs", options.jobs, "Plays at a time; the default is one a core");
@@ -118,6 +121,7 @@ int Main(int argc, char** argv) {
     app.add_flag("--verbose", options.verbose, "Show the log");
     app.add_option("names", names, "host:TYPE/TOPIC/KEY, entry:NAME or extra:NAME; none means all");
     CLI11_PARSE(app, argc, argv);
+    options.draw |= options.compareWhole;
     if (std::sscanf(size.c_str(), "%5dx%5d", &options.width, &options.height) != 2 || options.width < 16 ||
         options.height < 16)
         throw Error("--size takes WxH, such as 1280x720");

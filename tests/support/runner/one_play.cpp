@@ -147,6 +147,27 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
     std::vector<double> periodList;
     std::optional<std::chrono::steady_clock::time_point> lastHandedOver;
     int redrawnUnchanged = 0;
+    // Of the draws whose picture differs from the same frame drawn whole.
+    int differingDraws = 0;
+    PixelDifference differingDrawn, differingKept;
+    Display::CompareWithWhole(options.compareWhole);
+    const auto compared = [&](const DrawStats& stats, int frame) {
+        if (!stats.differingDrawn.pixels && !stats.differingKept.pixels)
+            return;
+        ++differingDraws;
+        for (auto [most, of] :
+             {std::pair(&differingDrawn, &stats.differingDrawn), std::pair(&differingKept, &stats.differingKept)}) {
+            most->pixels = std::max(most->pixels, of->pixels);
+            most->most = std::max(most->most, of->most);
+        }
+        const auto told = [](const PixelDifference& difference) {
+            const PixelRect& r = difference.bounds;
+            return Format("{} (round {},{} {}x{}, by up to {})", difference.pixels, r.x, r.y, r.width, r.height,
+                          difference.most);
+        };
+        std::fprintf(stderr, "%s frame %d: drawn again %s, kept %s\n", name.c_str(), frame,
+                     told(stats.differingDrawn).c_str(), told(stats.differingKept).c_str());
+    };
     Shots shots(options.shotsDir, name);
     PlayOptions setup{options.seed, options.width, options.height, options.language, {}, options.verbose};
     setup.onShot = [&](const std::string& moment) { shots.Take(moment); };
@@ -193,6 +214,8 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
             // Nothing has moved since, so nothing may be drawn: the screen is planned again, and that plan set
             // against the one before. It is not part of the frame's cost.
             const DrawStats again = Display::Draw();
+            compared(stats, play.Frames());
+            compared(again, play.Frames());
             if (stats.drawn) {
                 draws.Add(milliseconds);
                 plans.Add(stats.planningMilliseconds);
@@ -279,6 +302,12 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
     // A game's loop draws nothing again to look whether it is unchanged.
     if (options.draw && options.figures && !options.loop)
         line.Set("unchanged_redrawn", redrawnUnchanged);
+    if (options.compareWhole)
+        line.Set("differing_draws", differingDraws)
+            .Set("differing_drawn_max", differingDrawn.pixels)
+            .Set("differing_drawn_by", differingDrawn.most)
+            .Set("differing_kept_max", differingKept.pixels)
+            .Set("differing_kept_by", differingKept.most);
     return line;
 }
 

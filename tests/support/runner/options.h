@@ -18,6 +18,8 @@ struct RunnerOptions {
     bool loop = false;
     /// With `draw`: in a window, as the desktop host draws, which the device copies each frame into and presents.
     bool window = false;
+    /// Draws every frame whole as well, and tells where the picture drawn in part differs.
+    bool compareWhole = false;
     bool figures = false; ///< Adds what the budgets measure to each line; the line is otherwise the same.
     int jobs = 0;
     int launches = 0; ///< Above 0, each name is launched that often in one process and not played.
