@@ -212,11 +212,11 @@ DrawStats Display::Draw() {
         stats.planningMilliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - planning).count();
     }
-    // A picture drawn in part is not always the same to the last bit as one drawn whole: the driver fills a tile that
-    // only upright quads touch otherwise than one that other triangles touch too, and a tile drawn in part is handed
-    // only the pieces that reach what is drawn. So what later opaque pictures cover is left out only of a picture in
-    // perspective that would be drawn whole, whose part drawn is then as it would be, and whose rest is as the last
-    // picture left it.
+    // A picture drawn in part is not always the same to the last bit as one drawn whole: without depth and stencil the
+    // driver fills a tile by a way of its own where all that is drawn into it suits it, as upright quads do, and a tile
+    // drawn in part is handed only the pieces that reach what is drawn. So what later opaque pictures cover is left out
+    // only of a picture in perspective that would be drawn whole, whose part drawn is then as it would be, and whose
+    // rest is as the last picture left it.
     const bool perspective = !display.plan.views.empty();
     const std::vector<PixelRect> covered =
         display.damage.Advance(display.plan, perspective ? CoversOf(display.plan) : std::vector<Cover>{});
