@@ -43,7 +43,9 @@ class DrawingTest : public testing::Test {
 protected:
     static constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1}, WHITE{1, 1, 1}, CLEAR{0, 0, 0, 0};
 
-    DrawingTest() { camera->Owner()->tag = Camera::MAIN_TAG; }
+    DrawingTest() : DrawingTest({.width = 200, .height = 100}) {}
+    /// On an engine of those settings, whose screen stays 200 x 100 for the points that `Shows` reads.
+    explicit DrawingTest(EngineSettings settings) : engine(settings) { camera->Owner()->tag = Camera::MAIN_TAG; }
     ~DrawingTest() override { EXPECT_EQ(log.Errors(), std::vector<std::string>()); }
 
     static Ref<Camera> AddCamera() {
@@ -121,7 +123,7 @@ protected:
     static testing::AssertionResult Shows(Color middle) { return Shows({{{0, 0}, middle}}); }
 
     LogCapture log;
-    Engine engine{{.width = 200, .height = 100}};
+    Engine engine;
     Ref<Camera> camera = AddCamera();
 };
 

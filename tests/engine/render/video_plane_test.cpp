@@ -8,7 +8,12 @@
 namespace Quorbel {
 namespace {
 
-using VideoPlanes = DrawingTest;
+/// In lockstep, so that a step waits for the picture of its place: otherwise, on a busy machine, the clip's place may
+/// move on by a picture or two before the decoder's thread has run, and a picture is skipped.
+class VideoPlanes : public DrawingTest {
+protected:
+    VideoPlanes() : DrawingTest({.width = 200, .height = 100, .lockstep = true}) {}
+};
 
 TEST_F(VideoPlanes, APlaneFillsItsCameraBehindOrInFrontOfWhatItDraws) {
     const Ref<VideoPlayer> player = SceneObject::Create("video")->Add<VideoPlayer>();
