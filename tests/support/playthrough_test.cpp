@@ -159,6 +159,22 @@ TEST(Runner, WritesAPlaysSoundWithItsLevelsAndGivesItsFigures) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(Runner, SetsFramesHandedOverAsALoopDoesAgainstThemDrawnWhole) {
+    // Each frame drawn again is set against itself drawn whole, however the frames are timed: the most pixels that
+    // differed in what was drawn again is the same, as the second drawing of a frame with nothing changed draws none.
+    const auto differing = [](bool loop) {
+        // Where they differ, frame by frame, goes to the error stream, which is let go here.
+        ChildProcess run({"sh", "-c",
+                          "'" + BuildDir() + "/playthrough' --compare-whole --figures --size 640x360 extra:demo" +
+                              (loop ? " --loop" : "") + " 2>/dev/null"});
+        const Json line = Json::Parse(run.ReadLine());
+        EXPECT_EQ(run.ReadLine(), "1 passed, 0 failed");
+        EXPECT_EQ(run.Wait(), 0);
+        return line["differing_drawn_max"].AsInteger();
+    };
+    EXPECT_EQ(differing(true), differing(false));
+}
+
 TEST(Runner, ListsThePlaysAndRefusesAnUnknownOne) {
     ChildProcess list({BuildDir() + "/playthrough", "--list"});
     std::vector<std::string> names;

@@ -187,6 +187,7 @@ Json PlayOnce(const std::string& name, const RunnerOptions& options, void (*hear
             const DrawStats stats = Display::Draw();
             Display::ShowIfDrawn();
             const auto end = std::chrono::steady_clock::now();
+            compared(stats, play.Frames());
             if (stats.drawn && lastHandedOver && !play.Loading()) {
                 const double period =
                     std::chrono::duration<double, std::milli>(end - *lastHandedOver).count() - play.WaitMilliseconds();
