@@ -218,7 +218,7 @@ TEST_F(RiggedChild, FarAwayItsRoundShapesTakeFewerOfTheirOwnVerticesWhichTheBone
     for (const char* name : {ChildRig::BODY, ChildRig::FACE, ChildRig::HAIR1}) {
         SCOPED_TRACE(name);
         const Ref<SkinnedMesh> mesh = Renderer(child, name)->SharedMesh();
-        ASSERT_EQ(mesh->levels.Count(), 3);
+        ASSERT_EQ(mesh->levels.Count(), 4);
         EXPECT_GT(mesh->sections.Count(), 1);
         std::vector<bool> own(size_t(mesh->vertices.Count()));
         for (const int index : mesh->triangles)
@@ -243,12 +243,20 @@ TEST_F(RiggedChild, FarAwayItsRoundShapesTakeFewerOfTheirOwnVerticesWhichTheBone
         Display::Invalidate();
         return Display::Draw().triangles;
     };
-    const int near = trianglesFrom(2), far = trianglesFrom(12);
-    for (const auto& renderer : child->GetAllInChildren<SkinnedMeshRenderer>()) {
-        const Ref<SkinnedMesh> whole = CopyAsset(*renderer->mesh).As<SkinnedMesh>();
-        whole->levels.Clear();
-        renderer->mesh = whole;
-    }
+    const int near = trianglesFrom(2), far = trianglesFrom(12), tiny = trianglesFrom(150);
+    // A child some eight pixels tall, as along a drive's road, takes the last form, with fewer rings as well.
+    const auto dropLevels = [&](int kept) {
+        for (const auto& renderer : child->GetAllInChildren<SkinnedMeshRenderer>()) {
+            const Ref<SkinnedMesh> fewer = CopyAsset(*renderer->mesh).As<SkinnedMesh>();
+            while (fewer->levels.Count() > kept)
+                fewer->levels.RemoveAt(fewer->levels.Count() - 1);
+            renderer->mesh = fewer;
+        }
+    };
+    dropLevels(3);
+    const int tinyBefore = trianglesFrom(150);
+    EXPECT_LT(tiny * 10, tinyBefore * 7) << tiny << " of " << tinyBefore;
+    dropLevels(0);
     EXPECT_EQ(trianglesFrom(2), near);
     const int whole = trianglesFrom(12);
     EXPECT_LT(far * 10, whole * 9) << far << " of " << whole;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace Quorbel::Kit::ChildMaking {
@@ -52,6 +53,10 @@ constexpr float PI = std::numbers::pi_v<float>;
 constexpr float RIM = 0.007f;
 
 using Weigh = std::function<BoneWeight(Vec3)>;
+
+/// How far `point` lies from the segment from `a` to `b`, and from the triangle `a`, `b`, `c`.
+float DistanceToSide(Vec3 point, Vec3 a, Vec3 b);
+float DistanceToTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c);
 
 BoneWeight Only(int bone);
 /// Along a chain of bones, each holding the stretch to the next; a vertex near a joint is shared by the two bones.
@@ -125,7 +130,9 @@ public:
         };
         sides(1, m_mesh->triangles);
         Section(first, [&](int level, PackedList<int>& out) {
-            return sides(level == 1 ? 2 : level == 2 ? 3 : 4, out);
+            if (level < LEVELS)
+                return sides(level == 1 ? 2 : level == 2 ? 3 : 4, out);
+            return FarTube(rings, centres, widest, around, first, out);
         });
     }
 
@@ -208,7 +215,12 @@ public:
         Section(first, [&](int level, PackedList<int>& out) {
             if (level == 1)
                 return byRows ? grid_(1, 2, out) : grid_(2, 1, out);
-            return grid_(level == 2 ? 2 : 4, 2, out);
+            if (level < LEVELS)
+                return grid_(level == 2 ? 2 : 4, 2, out);
+            // Far away, six to eight columns and three rows: as much as a shape a few pixels across shows. A
+            // seventh of the columns takes the hair's fringe where its locks are level with it.
+            const float chords = grid_(std::max(4, around / 7), std::max(2, (rows + 2) / 3), out);
+            return std::max(chords, Farthest(first, out));
         });
     }
 
@@ -268,8 +280,73 @@ public:
 
 private:
     /// How many coarser forms a shape has, each with fewer of its own vertices, so that the bones and the face's shapes
-    /// move them as they move the rest.
-    static constexpr int LEVELS = 3;
+    /// move them as they move the rest. The last is for a child a few pixels tall: fewer rings as well as fewer
+    /// vertices round each.
+    static constexpr int LEVELS = 4;
+
+    /// A tube's far form: four or five vertices round, and about half of its rings, the first and last always, left
+    /// out one at a time where that moves its profile least. Its deviation is how far a ring left out lies from the
+    /// sides between the two kept round it, with the chords round added, or more where a vertex lies farther.
+    float FarTube(const std::vector<std::vector<int>>& rings, const std::vector<Vec3>& centres, float widest,
+                  int around, int first, PackedList<int>& out) const {
+        const List<Vec3>& v = m_mesh->vertices;
+        std::vector<size_t> kept(rings.size());
+        for (size_t ring = 0; ring < rings.size(); ++ring)
+            kept[ring] = ring;
+        // How far the rings between two kept ones lie from the sides that join those.
+        const auto between = [&](size_t from, size_t to) {
+            float most = 0;
+            for (size_t ring = from + 1; ring < to; ++ring)
+                for (int step = 0; step < around; ++step)
+                    most = std::max(most, DistanceToSide(v[rings[ring][size_t(step)]], v[rings[from][size_t(step)]],
+                                                         v[rings[to][size_t(step)]]));
+            return most;
+        };
+        const size_t wanted = std::max<size_t>(2, (rings.size() + 2) / 2);
+        while (kept.size() > wanted) {
+            size_t best = 0;
+            float least = INFINITY;
+            for (size_t at = 1; at + 1 < kept.size(); ++at)
+                if (const float off = between(kept[at - 1], kept[at + 1]); off < least)
+                    least = off, best = at;
+            if (best == 0)
+                break;
+            kept.erase(kept.begin() + std::ptrdiff_t(best));
+        }
+        float profile = 0;
+        for (size_t at = 0; at + 1 < kept.size(); ++at)
+            profile = std::max(profile, between(kept[at], kept[at + 1]));
+        const int every = std::max(1, around / 4);
+        const std::vector<int> taken = Every(around, every, false, 4);
+        for (size_t at = 0; at + 1 < kept.size(); ++at) {
+            const std::vector<int>&lower = rings[kept[at]], &upper = rings[kept[at + 1]];
+            const Vec3 inside = (centres[kept[at]] + centres[kept[at + 1]]) / 2;
+            for (size_t step = 0; step < taken.size(); ++step) {
+                const size_t from = size_t(taken[step]), to = size_t(taken[(step + 1) % taken.size()]);
+                Wound(lower[from], lower[to], upper[to], inside, out);
+                Wound(lower[from], upper[to], upper[from], inside, out);
+            }
+        }
+        return std::max(profile + ChordDeviation(widest, around, every, 1, false, 4), Farthest(first, out));
+    }
+
+    /// How far the vertices of the shape's own triangles, from `first` on, lie at most from the coarser ones.
+    float Farthest(int first, const PackedList<int>& coarser) const {
+        const List<Vec3>& v = m_mesh->vertices;
+        std::vector<uint8_t> seen(size_t(v.Count()));
+        float most = 0;
+        for (int index = first; index < m_mesh->triangles.Count(); ++index) {
+            const int vertex = m_mesh->triangles[index];
+            if (std::exchange(seen[size_t(vertex)], 1))
+                continue;
+            float nearest = INFINITY;
+            for (int at = 0; at + 2 < coarser.Count(); at += 3)
+                nearest = std::min(
+                    nearest, DistanceToTriangle(v[vertex], v[coarser[at]], v[coarser[at + 1]], v[coarser[at + 2]]));
+            most = std::max(most, nearest);
+        }
+        return most;
+    }
 
     void Wound(int a, int b, int c, Vec3 inside, PackedList<int>& out) const {
         const List<Vec3>& v = m_mesh->vertices;
@@ -281,10 +358,10 @@ private:
         out.Add(c);
     }
 
-    /// Of `count` steps round a ring, every `every`th, never fewer than six; or of `count` rows of an arc, every
-    /// `every`th and the last.
-    static std::vector<int> Every(int count, int every, bool arc = false) {
-        while (every > 1 && (count + every - 1) / every < (arc ? 3 : 6))
+    /// Of `count` steps round a ring, every `every`th, never fewer than `least` (six where none is given); or of
+    /// `count` rows of an arc, every `every`th and the last, never fewer than three.
+    static std::vector<int> Every(int count, int every, bool arc = false, int least = 0) {
+        while (every > 1 && (count + every - 1) / every < (least > 0 ? least : arc ? 3 : 6))
             --every;
         std::vector<int> taken;
         for (int at = 0; at < count; at += every)
@@ -295,8 +372,8 @@ private:
     }
     /// How far at most the chords of a ring of `count` steps, `every` of them joined, lie in from it; `turn` is the
     /// share of a whole turn that the steps span.
-    static float ChordDeviation(float radius, int count, int every, float turn = 1, bool arc = false) {
-        const std::vector<int> taken = Every(count, every, arc);
+    static float ChordDeviation(float radius, int count, int every, float turn = 1, bool arc = false, int least = 0) {
+        const std::vector<int> taken = Every(count, every, arc, least);
         int widest = 0;
         for (size_t step = 0; step + (arc ? 1 : 0) < taken.size(); ++step)
             widest = std::max(widest, (step + 1 < taken.size() ? taken[step + 1] : count) - taken[step]);

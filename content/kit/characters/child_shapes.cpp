@@ -2,6 +2,41 @@
 
 namespace Quorbel::Kit::ChildMaking {
 
+float DistanceToSide(Vec3 point, Vec3 a, Vec3 b) {
+    const Vec3 along = b - a;
+    const float length = along.SqrLength();
+    const float share = length > 0 ? std::clamp(Vec3::Dot(point - a, along) / length, 0.0f, 1.0f) : 0.0f;
+    return Vec3::Distance(point, a + along * share);
+}
+
+float DistanceToTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
+    // The nearest point: a corner, a point along a side, or one inside the face.
+    const Vec3 ab = b - a, ac = c - a, ap = point - a;
+    const float d1 = Vec3::Dot(ab, ap), d2 = Vec3::Dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0)
+        return Vec3::Distance(point, a);
+    const Vec3 bp = point - b;
+    const float d3 = Vec3::Dot(ab, bp), d4 = Vec3::Dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3)
+        return Vec3::Distance(point, b);
+    const Vec3 cp = point - c;
+    const float d5 = Vec3::Dot(ab, cp), d6 = Vec3::Dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6)
+        return Vec3::Distance(point, c);
+    const float vc = d1 * d4 - d3 * d2, vb = d5 * d2 - d1 * d6, va = d3 * d6 - d5 * d4;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0)
+        return Vec3::Distance(point, a + ab * (d1 / (d1 - d3)));
+    if (vb <= 0 && d2 >= 0 && d6 <= 0)
+        return Vec3::Distance(point, a + ac * (d2 / (d2 - d6)));
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+        return Vec3::Distance(point, b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6))));
+    // A degenerate face, whose corners lie on one line, is as far as its sides.
+    const float sum = va + vb + vc;
+    if (!(std::abs(sum) > 0))
+        return std::min({DistanceToSide(point, a, b), DistanceToSide(point, b, c), DistanceToSide(point, c, a)});
+    return Vec3::Distance(point, a + ab * (vb / sum) + ac * (vc / sum));
+}
+
 BoneWeight Only(int bone) {
     return {bone, 0, 0, 0, 1, 0, 0, 0};
 }
