@@ -1224,7 +1224,11 @@ float Mesh::LevelPixels(float across, bool clear) {
     // What moves is seen along the shape's edges: its outline, the edges of its tones and where it meets another
     // shape. On a small one that is a pixel here and there of edges that step from pixel to pixel anyway, and the
     // shape reads as the same; on a large one a fleck in a plain face, or a tone's edge that leaves its line, shows.
-    return std::clamp(SMALL_PIXELS * (clear ? CLEAR_ACROSS : SMALL_ACROSS) / across, LEVEL_PIXELS, SMALL_PIXELS);
+    // Where no other shape lies close, so that none shows through it, a small one's outline alone moves: one a few
+    // pixels across may move it by a pixel or two.
+    const float pixels =
+        std::clamp(SMALL_PIXELS * (clear ? CLEAR_ACROSS : SMALL_ACROSS) / across, LEVEL_PIXELS, SMALL_PIXELS);
+    return clear ? std::max(pixels, std::min(SMALL_PIXELS * SMALL_ACROSS / across, TINY_PIXELS)) : pixels;
 }
 
 int Mesh::FindSubMesh(const std::string& wanted) const {

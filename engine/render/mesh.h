@@ -80,6 +80,10 @@ public:
     /// As SMALL_ACROSS, for a section that no other shape of its mesh runs close alongside, by more than twice the
     /// level's deviation (see LevelFor): nothing then shows through it, nor it through another, but along its edges.
     static constexpr float CLEAR_ACROSS = 64;
+    /// A clear section smaller than SMALL_ACROSS may lie off by as much more as it is smaller, up to TINY_PIXELS at
+    /// half that size: on a shape a few pixels across only its outline moves, by a pixel or two, as a far tree's
+    /// balls take their coarsest form.
+    static constexpr float TINY_PIXELS = 2;
 
     /// A rectangle about the origin that faces a camera looking along +z, with the whole texture on it.
     static Ref<Mesh> Quad(Vec2 size = {1, 1});
@@ -98,7 +102,7 @@ public:
     int LevelFor(int section, float pixelsPerUnit, float clearance = 0) const;
     /// How many pixels a shape that spans `across` pixels may lie off at a coarser level: SMALL_PIXELS up to
     /// SMALL_ACROSS, or CLEAR_ACROSS where `clear`, then in proportion to how small it is, but never less than
-    /// LEVEL_PIXELS.
+    /// LEVEL_PIXELS; where `clear`, below SMALL_ACROSS as much more as it is smaller, up to TINY_PIXELS.
     static float LevelPixels(float across, bool clear = false);
     /// The index of the sub-mesh of that name; -1 when there is none.
     int FindSubMesh(const std::string& name) const;

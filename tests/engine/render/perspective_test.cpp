@@ -4,6 +4,8 @@
 #include "engine/render/shade.h"
 #include "tests/support/draw_catcher.h"
 
+#include <utility>
+
 namespace Quorbel {
 namespace {
 
@@ -704,14 +706,24 @@ TEST_F(Perspective, EachSectionIsDrawnAtTheCoarsestLevelThatItsSizeOnTheScreenHi
 }
 
 TEST_F(Perspective, ASectionTakesTheLevelThatAClearShapeMayOnlyWhereNoOtherShapeRunsCloseAlongsideIt) {
-    // A square drawn in red by the mesh itself, in green at its first coarser level, 0.012 off, and in white at its
-    // second, 0.04 off; beside it, in the same mesh, a small blue square in no section, placed as each case says.
-    // At 4.5 the square's ball, 0.72 across, spans 49 pixels: over SMALL_ACROSS, so that the first level, 0.82 of a
-    // pixel off, is refused to a shape that another may lie close to, but within CLEAR_ACROSS, where it is allowed.
+    // A square drawn in red by the mesh itself, in green at its first coarser level and in white at its second; beside
+    // it, in the same mesh, a small blue square in no section, placed as each case says.
+    // At 4.5 the square's ball, 0.72 across, spans 49 pixels: over SMALL_ACROSS, so that the first level, 0.012 and
+    // 0.82 of a pixel off, is refused to a shape that another may lie close to, but within CLEAR_ACROSS, where it is
+    // allowed; the second, 0.04 off, is not.
     const float distance = 4.5f, pixelsPerUnit = 283.6f / (distance - 0.36f), across = 0.72f * pixelsPerUnit;
     ASSERT_GT(0.012f * pixelsPerUnit, Mesh::LevelPixels(across));
     ASSERT_LE(0.012f * pixelsPerUnit, Mesh::LevelPixels(across, true));
     ASSERT_GT(0.04f * pixelsPerUnit, Mesh::LevelPixels(across, true));
+    // At 17.4 it spans 12 pixels, under half of SMALL_ACROSS: a first level 0.09 and 1.5 pixels off is allowed a
+    // clear shape alone, and a second, 0.2 off, is not.
+    const float far = 17.4f, farPixels = 283.6f / (far - 0.36f), farAcross = 0.72f * farPixels;
+    ASSERT_GT(0.09f * farPixels, Mesh::LevelPixels(farAcross));
+    ASSERT_LE(0.09f * farPixels, Mesh::LevelPixels(farAcross, true));
+    ASSERT_GT(0.2f * farPixels, Mesh::LevelPixels(farAcross, true));
+    EXPECT_EQ(Mesh::LevelPixels(Mesh::SMALL_ACROSS / 4, true), Mesh::TINY_PIXELS);
+    EXPECT_FLOAT_EQ(Mesh::LevelPixels(Mesh::SMALL_ACROSS / 1.6f, true), Mesh::SMALL_PIXELS * 1.6f);
+    EXPECT_EQ(Mesh::LevelPixels(Mesh::SMALL_ACROSS / 4), Mesh::SMALL_PIXELS);
     const struct {
         const char* name;
         Vec3 at;     ///< The blue square's middle.
@@ -725,7 +737,7 @@ TEST_F(Perspective, ASectionTakesTheLevelThatAClearShapeMayOnlyWhereNoOtherShape
         {"standing on it, meeting it square", {-0.15f, 0.15f, -0.1f}, true, GREEN},
     };
     camera->fieldOfView = 20;
-    for (const auto& [name, at, edgeOn, seen] : CASES) {
+    const auto seen = [&](float at, Vec3 blueAt, bool edgeOn, std::initializer_list<float> deviations) {
         auto mesh = Make<Mesh>();
         const auto square = [&](List<int>& into, Color color) {
             const int first = mesh->vertices.Count();
@@ -739,23 +751,29 @@ TEST_F(Perspective, ASectionTakesTheLevelThatAClearShapeMayOnlyWhereNoOtherShape
         square(mesh->triangles, RED);
         const int blue = mesh->vertices.Count();
         for (const Vec2 corner : {Vec2{-0.1f, -0.1f}, Vec2{-0.1f, 0.1f}, Vec2{0.1f, 0.1f}, Vec2{0.1f, -0.1f}}) {
-            mesh->vertices.Add(at + (edgeOn ? Vec3{corner.x, 0, corner.y} : Vec3{corner.x, corner.y, 0}));
+            mesh->vertices.Add(blueAt + (edgeOn ? Vec3{corner.x, 0, corner.y} : Vec3{corner.x, corner.y, 0}));
             mesh->colors.Add({0, 0, 1});
         }
         mesh->triangles.AddAll(List<int>{blue, blue + 1, blue + 2, blue, blue + 2, blue + 3});
         mesh->sections = {MeshSection{0, 0, 6, {}, 0.36f}};
-        for (const float deviation : {0.012f, 0.04f}) {
+        bool first = true;
+        for (const float deviation : deviations) {
             MeshLevel& coarser = mesh->levels.Add({});
             coarser.sections.Add({coarser.triangles.Count(), 6, deviation});
-            square(coarser.triangles, deviation < 0.02f ? GREEN : WHITE);
+            square(coarser.triangles, std::exchange(first, false) ? GREEN : WHITE);
         }
         auto shown = SceneObject::Create("squares")->Add<MeshRenderer>();
         shown->mesh = mesh;
         shown->materials = {Material::Create({}, WHITE)};
-        shown->SetPosition({0, 0, distance - 10});
-        EXPECT_EQ(At(Display::Capture(), {0.15f, -0.15f, distance - 10}), Pixel::From(seen)) << name;
+        shown->SetPosition({0, 0, at - 10});
+        const Pixel pixel = At(Display::Capture(), {0.15f, -0.15f, at - 10});
         shown->Owner()->DestroyNow();
-    }
+        return pixel;
+    };
+    for (const auto& [name, at, edgeOn, color] : CASES)
+        EXPECT_EQ(seen(distance, at, edgeOn, {0.012f, 0.04f}), Pixel::From(color)) << name;
+    for (const auto& [name, at, edgeOn, color] : {CASES[0], CASES[1]})
+        EXPECT_EQ(seen(far, at, edgeOn, {0.09f, 0.2f}), Pixel::From(color)) << name << ", far";
 }
 
 /// A box about the origin, each face of its own colour, clockwise seen from outside.
