@@ -114,7 +114,7 @@ uint64_t KeptVertices::NewestStamp() {
 }
 
 void KeptVertices::Set(std::shared_ptr<const std::vector<Vertex>> vertices, Color tint,
-                       std::shared_ptr<const KeyTones> tones) {
+                       std::shared_ptr<const KeyTones> tones, const KeptVertices* like) {
     m_vertices = std::move(vertices);
     m_tones = std::move(tones);
     m_tint = tint;
@@ -126,13 +126,30 @@ void KeptVertices::Set(std::shared_ptr<const std::vector<Vertex>> vertices, Colo
                     m_tones->tones.size() > KeyTones::MOST || m_tones->edges.size() + 1 != m_tones->tones.size()))
         throw Error(Format("Tones of {} vertices and {} edges for {} vertices and {} tones", m_tones->facing.size(),
                            m_tones->edges.size(), shared.size(), m_tones->tones.size()));
-    m_bounds = Bounds{shared.empty() ? Vec3{} : shared[0].position, {}};
-    m_lowest = m_highest = m_bounds.center;
+    m_lowest = m_highest = shared.empty() ? Vec3{} : shared[0].position;
+    const size_t each = ColoursEach();
+    if (like && like != this && SameColoursAs(*like)) {
+        // Colours are of the vertices' colours, the tint and the tones' colours alone, not of where the vertices lie
+        // nor of how they face the key.
+        m_colours = like->m_colours;
+        m_opaque = like->m_opaque;
+        m_invisible = like->m_invisible;
+        m_oneColour = like->m_oneColour;
+        if (like->m_vertices == m_vertices) {
+            m_lowest = like->m_lowest;
+            m_highest = like->m_highest;
+            return;
+        }
+        for (const Vertex& vertex : shared) {
+            m_lowest = Vec3::Min(m_lowest, vertex.position);
+            m_highest = Vec3::Max(m_highest, vertex.position);
+        }
+        return;
+    }
     m_opaque = true;
     m_invisible = true;
     m_colours.clear();
     m_colours.shrink_to_fit();
-    const size_t each = ColoursEach();
     m_colours.reserve(shared.size() * each);
     m_oneColour = true;
     const auto add = [&](Color color) {
@@ -162,10 +179,34 @@ void KeptVertices::Set(std::shared_ptr<const std::vector<Vertex>> vertices, Colo
             const auto added = m_colours.end() - ptrdiff_t(each);
             m_oneColour = m_oneColour && std::equal(m_colours.begin(), m_colours.begin() + ptrdiff_t(each), added);
         }
-        m_bounds.Include(vertex.position);
         m_lowest = Vec3::Min(m_lowest, vertex.position);
         m_highest = Vec3::Max(m_highest, vertex.position);
     }
+}
+
+bool KeptVertices::SameColoursAs(const KeptVertices& like) const {
+    const std::vector<Vertex>&mine = *m_vertices, &theirs = *like.m_vertices;
+    if (mine.size() != theirs.size() || like.m_colours.size() != mine.size() * ColoursEach() ||
+        std::memcmp(&like.m_tint, &m_tint, sizeof m_tint) != 0 || !like.m_tones != !m_tones)
+        return false;
+    if (m_tones &&
+        (like.m_tones->tones.size() != m_tones->tones.size() ||
+         std::memcmp(like.m_tones->tones.data(), m_tones->tones.data(), m_tones->tones.size() * sizeof(Color)) != 0))
+        return false;
+    if (&mine == &theirs)
+        return true;
+    for (size_t index = 0; index < mine.size(); ++index)
+        if (std::memcmp(&mine[index].color, &theirs[index].color, sizeof(Color)) != 0)
+            return false;
+    return true;
+}
+
+Bounds KeptVertices::LocalBounds() const {
+    const std::vector<Vertex>& shared = *m_vertices;
+    Bounds bounds{shared.empty() ? Vec3{} : shared[0].position, {}};
+    for (const Vertex& vertex : shared)
+        bounds.Include(vertex.position);
+    return bounds;
 }
 
 void KeptVertices::Cut(std::span<const int> indices, TriangleSet& out) const {

@@ -72,9 +72,10 @@ class KeptVertices {
 public:
     void Set(std::vector<Vertex> vertices);
     /// The vertices stay unchanged for as long as they are kept, and so do their tones, if they are lit: then each
-    /// vertex has a colour for each tone, and the device picks the tone at each pixel.
+    /// vertex has a colour for each tone, and the device picks the tone at each pixel. Where `like` holds as many
+    /// vertices of the same colours, in the same tint and the same colours of tones, its colours are taken.
     void Set(std::shared_ptr<const std::vector<Vertex>> vertices, Color tint = {1, 1, 1, 1},
-             std::shared_ptr<const KeyTones> tones = nullptr);
+             std::shared_ptr<const KeyTones> tones = nullptr, const KeptVertices* like = nullptr);
     /// Before the tint: their positions are the ones drawn.
     const std::vector<Vertex>& Vertices() const { return *m_vertices; }
     Color Tint() const { return m_tint; }
@@ -92,7 +93,7 @@ public:
     /// The stamp of the last vertices set, anywhere.
     static uint64_t NewestStamp();
     /// Round every vertex, in their own space.
-    const Bounds& LocalBounds() const { return m_bounds; }
+    Bounds LocalBounds() const;
     /// The least and the greatest of each coordinate over the vertices, exactly.
     Vec3 Lowest() const { return m_lowest; }
     Vec3 Highest() const { return m_highest; }
@@ -106,13 +107,16 @@ public:
     bool OneColour() const { return m_oneColour; }
 
 private:
+    /// Whether `like` gives these vertices, as set, the colours that they would be given: as many vertices of the same
+    /// colours, the same tint and tones of the same colours.
+    bool SameColoursAs(const KeptVertices& like) const;
+
     std::shared_ptr<const std::vector<Vertex>> m_vertices = std::make_shared<const std::vector<Vertex>>();
     std::shared_ptr<const KeyTones> m_tones;
     Color m_tint = {1, 1, 1, 1};
     bool m_tinted = false;
     std::vector<uint32_t> m_colours;
     uint64_t m_stamp = 0;
-    Bounds m_bounds;
     Vec3 m_lowest, m_highest;
     bool m_opaque = true, m_invisible = true, m_oneColour = true;
 };

@@ -242,13 +242,16 @@ void Material::DrawKept(DrawList& out, const std::shared_ptr<const std::vector<V
     for (size_t coat = 0; coat < drawn.size() && same; ++coat)
         same = std::memcmp(&kept.tints[coat], &drawn[coat].tint, sizeof(Color)) == 0;
     if (!same) {
+        // Each coat takes the colours of the one it replaces where they are the same.
+        const std::vector<std::shared_ptr<KeptVertices>> before = std::move(kept.coats);
         kept.source = source;
         kept.tints.clear();
         kept.coats.clear();
         for (const CoatDraw& coat : drawn) {
             kept.tints.push_back(coat.tint);
             kept.coats.push_back(std::make_shared<KeptVertices>());
-            kept.coats.back()->Set(shared, coat.tint, tones);
+            const size_t at = kept.coats.size() - 1;
+            kept.coats.back()->Set(shared, coat.tint, tones, at < before.size() ? before[at].get() : nullptr);
         }
     }
     for (size_t coat = 0; coat < drawn.size(); ++coat)
