@@ -35,8 +35,17 @@ Color Clamped(Color color) {
 using NormalTurn = std::array<Vec3, 3>;
 
 NormalTurn NormalTurnOf(const Mat4& localToWorld) {
+    // Each part of a model is looked at in turn, each by the same transform, more than once: the last is kept.
+    thread_local Mat4 t_last;
+    thread_local NormalTurn t_turn{};
+    thread_local bool t_found = false;
+    if (t_found && std::memcmp(&t_last, &localToWorld, sizeof(Mat4)) == 0)
+        return t_turn;
     const Mat4 inverse = localToWorld.Inverse();
-    return {inverse.Column(0), inverse.Column(1), inverse.Column(2)};
+    t_last = localToWorld;
+    t_turn = {inverse.Column(0), inverse.Column(1), inverse.Column(2)};
+    t_found = true;
+    return t_turn;
 }
 
 /// The flat tones of the key light on vertices with these normals, turned by `turn`: one a vertex.
@@ -92,6 +101,27 @@ struct SectionRun {
 
 /// The sections of the part being drawn, each run of its triangles as ChooseLevels gave them.
 thread_local std::vector<SectionRun> t_runs;
+
+/// What a part drawn anew found round the triangles of a shape that it keeps (see KeptShape), which holds while they
+/// and the mesh's vertex lists stay as they are: a lit part that turns at every picture, as a swaying tree does, is
+/// drawn anew from the same triangles each time.
+struct FoundBoxes {
+    bool found = false;
+    bool reached = false; ///< The runs' reach is found too.
+    Bounds bounds;        ///< Round all the triangles.
+    std::vector<SectionRun> runs;
+
+    /// Whether they were found for the same runs of the triangles.
+    bool For(std::span<const SectionRun> others) const {
+        return found && std::ranges::equal(runs, others, [](const SectionRun& a, const SectionRun& b) {
+                   return a.first == b.first && a.end == b.end && a.section == b.section && a.level == b.level;
+               });
+    }
+};
+/// Of the part being drawn, where it is drawn anew from the triangles of a shape that it keeps; else none.
+thread_local FoundBoxes* t_foundBoxes = nullptr;
+/// The version of the vertex lists that the part being drawn was looked at for (see VersionOf), or 0.
+thread_local uint64_t t_partVersion = 0;
 /// The width of the hull that the part being drawn is (see HullWidth), or 0.
 thread_local float t_hullWidth = 0;
 /// The width of the outline's hull that the part whose levels are being chosen draws from behind, or 0.
@@ -1334,6 +1364,49 @@ std::span<const int> MeshRenderer::ChooseLevels(const DrawList& out, const Mesh&
     return gathered;
 }
 
+namespace {
+
+/// What a part drawn anew handed over at its last drawing: the mesh's vertices that the faces shown named, in the order
+/// that they first named them, and those faces in those vertices. A part that shows the same faces again, as one that
+/// sways or bends mostly does from one picture to the next, takes its vertices in the same order, and where its mesh's
+/// lists stand as they stood, the same vertices and their colours.
+struct DrawnAnew {
+    uint64_t picture = 0;     ///< The last in which it was drawn.
+    std::vector<int> corners; ///< The mesh's vertices at the corners of the faces shown, three a face.
+    std::vector<int> taken;   ///< The mesh's vertices handed over, in order.
+    std::vector<int> indices; ///< The faces shown, in those.
+    /// Of the vertices handed over, where the lists that they were taken from stood as `version` of the mesh
+    /// `meshId`, lit or not, if they are to be taken again; else none.
+    int meshId = 0;
+    uint64_t version = 0;
+    bool lit = false;
+    std::shared_ptr<const std::vector<Vertex>> vertices;
+    std::vector<Vec3> normals; ///< Of lit vertices.
+    KeptCoats coats;           ///< Their colours in each tone, which the next vertices of the same colours take.
+};
+
+/// How many pictures what a part drawn anew handed over is held after its last drawing: the screen planned again with
+/// nothing moved, and each target that a screen's cameras render into, count as pictures of their own.
+constexpr uint64_t DRAWN_ANEW_FOR = 8;
+
+/// Of each part drawn anew on this thread, by its renderer and part, while it was drawn in one of the last pictures.
+thread_local std::unordered_map<uint64_t, DrawnAnew> t_drawnAnew;
+thread_local uint64_t t_drawnAnewSwept = 0;
+
+/// What part `part` of the renderer `id` handed over at its last drawing, to be written for this one in picture
+/// `picture`; what was not drawn in the picture before goes.
+DrawnAnew& DrawnAnewOf(int id, int part, uint64_t picture) {
+    if (picture != t_drawnAnewSwept) {
+        t_drawnAnewSwept = picture;
+        std::erase_if(t_drawnAnew, [&](const auto& entry) { return entry.second.picture + DRAWN_ANEW_FOR < picture; });
+    }
+    DrawnAnew& drawn = t_drawnAnew[uint64_t(uint32_t(id)) << 32 | uint32_t(part)];
+    drawn.picture = picture;
+    return drawn;
+}
+
+}
+
 void MeshRenderer::DrawPart(DrawList& out, int part) {
     const Mesh* shown = ShownMesh();
     const Ref<Material>& material = materials[part];
@@ -1361,8 +1434,12 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     const float hullWidth = shown == mesh.Get() ? HullWidth(materials, part, *shown, localToWorld) : 0;
     t_hullWidth = hullWidth;
     t_namesOnlyVertices = false;
+    t_foundBoxes = nullptr;
+    t_partVersion = 0;
     if (DrawKept(out, part, *shown, triangles, key.Get(), *material))
         return;
+    FoundBoxes* const known = t_foundBoxes;
+    const uint64_t version = t_partVersion;
 
     // What cannot be seen, beyond the view or hidden by what was drawn before, is left out as the part kept leaves
     // it out: the part as a whole, by the box round all its faces, and each section by the box round its own.
@@ -1371,16 +1448,33 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
         for (const int index : triangles)
             if (index < 0 || index >= count)
                 throw Error(Format("A triangle names vertex {} of {}", index, count));
-    const Bounds bounds = BoundsWithRuns(positions, triangles, t_runs);
+    // Triangles of a shape that is kept have the boxes that were found for them before, of the same positions.
+    const bool boxesKnown = known && known->For(t_runs);
+    if (boxesKnown)
+        for (size_t at = 0; at < t_runs.size(); ++at)
+            t_runs[at].bounds = known->runs[at].bounds;
+    else if (known)
+        *known = {true, false, BoundsWithRuns(positions, triangles, t_runs), t_runs};
+    const Bounds bounds = known ? known->bounds : BoundsWithRuns(positions, triangles, t_runs);
     if (out.IsOutOfView(bounds))
         return;
     // A shape that bends is tested by its boxes alone: the balls round its sections, found anew at each drawing,
     // would cost more than they save.
     const bool bends = shown != mesh.Get();
-    for (SectionRun& run : t_runs) {
-        run.reach =
-            bends ? 0
-                  : ReachOf(run.bounds, [&](int at) { return positions[triangles[size_t(at)]]; }, run.first, run.end);
+    if (known && known->reached) {
+        for (size_t at = 0; at < t_runs.size(); ++at)
+            t_runs[at].reach = known->runs[at].reach;
+    } else {
+        for (SectionRun& run : t_runs) {
+            run.reach =
+                bends
+                    ? 0
+                    : ReachOf(run.bounds, [&](int at) { return positions[triangles[size_t(at)]]; }, run.first, run.end);
+        }
+        if (known) {
+            known->runs = t_runs;
+            known->reached = true;
+        }
     }
     static thread_local std::vector<uint8_t> hiddenFaces;
     const bool anyHidden = HideSections(out, t_runs, triangles.size() / 3, hiddenFaces);
@@ -1398,72 +1492,97 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     static thread_local std::vector<HullRim::Seen> seen;
     if (rim)
         rim->Look(seenFrom, margin, seen);
-    const Vec2* uvs = withUvs ? source.uvs.Data() : nullptr;
-    const Color* colors = withColors ? source.colors.Data() : nullptr;
-    const Vec3* meshNormals = key ? shown->normals.Data() : nullptr;
-    // Where each of the mesh's vertices went in this part, if it was taken: kept between calls, and reset only where
-    // it was written, since a model's parts each name a few of its many vertices.
-    static thread_local std::vector<int> local;
-    if (local.size() < size_t(count))
-        local.resize(size_t(count), -1);
-    std::vector<int> taken;
-    std::vector<Vertex> vertices;
-    std::vector<Vec3> normals;
-    std::vector<int> indices;
-    indices.reserve(triangles.size());
-    struct Release {
-        const std::vector<int>& taken;
-        ~Release() {
-            for (int index : taken)
-                local[size_t(index)] = -1;
-        }
-    } const release{taken};
+    // The corners of the faces shown, as the mesh numbers them.
+    static thread_local std::vector<int> corners;
+    corners.clear();
     for (size_t first = 0; first < triangles.size(); first += 3) {
-        const int* corners = &triangles[first];
+        const int* face = &triangles[first];
         if ((anyHidden && hiddenFaces[first / 3]) ||
-            FillsNothing(positions[corners[0]], positions[corners[1]], positions[corners[2]]))
+            FillsNothing(positions[face[0]], positions[face[1]], positions[face[2]]))
             continue;
         if (eye) {
-            const Vec4 plane = PlaneOf(positions[corners[0]], positions[corners[1]], positions[corners[2]]);
+            const Vec4 plane = PlaneOf(positions[face[0]], positions[face[1]], positions[face[2]]);
             if (SeesFront(plane, *eye) != keepFronts ||
-                (rim && rim->Hidden(seen, first / 3, seenFrom, positions[corners[0]], positions[corners[1]],
-                                    positions[corners[2]])))
+                (rim &&
+                 rim->Hidden(seen, first / 3, seenFrom, positions[face[0]], positions[face[1]], positions[face[2]])))
                 continue;
         }
-        for (int corner = 0; corner < 3; ++corner) {
-            const int index = corners[corner];
+        corners.insert(corners.end(), face, face + 3);
+    }
+    if (corners.empty())
+        return;
+
+    // The faces shown are those of the last drawing, mostly: then their vertices are taken in the same order.
+    const uint64_t picture = out.PictureNumber();
+    DrawnAnew fresh;
+    DrawnAnew& drawn = picture != 0 ? DrawnAnewOf(InstanceId(), part, picture) : fresh;
+    const bool sameFaces = drawn.corners.size() == corners.size() &&
+                           std::memcmp(drawn.corners.data(), corners.data(), corners.size() * sizeof(int)) == 0;
+    if (!sameFaces) {
+        drawn.corners.assign(corners.begin(), corners.end());
+        // Where each of the mesh's vertices went in this part, if it was taken: kept between calls, and reset only
+        // where it was written, since a model's parts each name a few of its many vertices.
+        static thread_local std::vector<int> local;
+        if (local.size() < size_t(count))
+            local.resize(size_t(count), -1);
+        drawn.taken.clear();
+        drawn.indices.clear();
+        for (const int index : corners) {
             int& at = local[size_t(index)];
             if (at < 0) {
-                at = int(vertices.size());
-                taken.push_back(index);
-                const Vec3 position = positions[index];
-                vertices.push_back(
-                    {position, uvs ? uvs[index] : Vec2{0, 0}, colors ? colors[index] : Color{1, 1, 1, 1}});
-                if (key)
-                    normals.push_back(meshNormals[index]);
+                at = int(drawn.taken.size());
+                drawn.taken.push_back(index);
             }
-            indices.push_back(at);
+            drawn.indices.push_back(at);
         }
+        for (const int index : drawn.taken)
+            local[size_t(index)] = -1;
+        drawn.vertices.reset();
     }
-    if (indices.empty())
-        return;
+    // A long list of a large part's first drawing is not held for the rest of the run.
+    if (corners.capacity() > 3 * 65536)
+        std::vector<int>().swap(corners);
+    const bool sameVertices = sameFaces && drawn.vertices && !bends && drawn.meshId == shown->InstanceId() &&
+                              drawn.version == version && version != 0 && drawn.lit == (key != nullptr);
+    if (!sameVertices) {
+        const Vec2* uvs = withUvs ? source.uvs.Data() : nullptr;
+        const Color* colors = withColors ? source.colors.Data() : nullptr;
+        auto vertices = std::make_shared<std::vector<Vertex>>();
+        vertices->reserve(drawn.taken.size());
+        for (const int index : drawn.taken)
+            vertices->push_back(
+                {positions[index], uvs ? uvs[index] : Vec2{0, 0}, colors ? colors[index] : Color{1, 1, 1, 1}});
+        drawn.normals.clear();
+        if (key) {
+            const Vec3* meshNormals = shown->normals.Data();
+            drawn.normals.reserve(drawn.taken.size());
+            for (const int index : drawn.taken)
+                drawn.normals.push_back(meshNormals[index]);
+        }
+        drawn.vertices = std::move(vertices);
+        drawn.meshId = shown->InstanceId();
+        drawn.version = version;
+        drawn.lit = key != nullptr;
+    }
     // The faces were left out here already, as the part kept leaves them out. The rest goes as it would from what is
-    // kept, so that it draws alike and may share a draw call with kept parts; the device picks each pixel's tone.
+    // kept, so that it draws alike and may share a draw call with kept parts; the device picks each pixel's tone. The
+    // coats are made anew, each with the colours of the one before where its vertices' are the same.
     KeptCoats coats;
-    material->DrawKept(out, std::make_shared<const std::vector<Vertex>>(std::move(vertices)), indices, 0, coats,
-                       eye.has_value(), key ? TonesOf(normals, NormalTurnOf(localToWorld), *key) : nullptr,
-                       t_dissolveHeights);
+    coats.coats = std::move(drawn.coats.coats);
+    material->DrawKept(out, drawn.vertices, drawn.indices, 0, coats, eye.has_value(),
+                       key ? TonesOf(drawn.normals, NormalTurnOf(localToWorld), *key) : nullptr, t_dissolveHeights);
+    drawn.coats = std::move(coats);
     if (rim)
         CoverOutlines(out, *material, *rim);
     // A shape that bends leaves the balls where it was made.
     if (shown == mesh.Get() && ShowsShapesWhole(*material)) {
         std::optional<Bounds> whole;
         HoldBalls(out, *shown, materials, t_runs, anyHidden, hiddenFaces, whole);
-        static thread_local std::vector<Vec3> corners;
+        static thread_local std::vector<Vec3> placed;
         HoldCorners(out, *shown, materials, t_runs, anyHidden, hiddenFaces, [&](size_t at) {
-            corners.clear();
-            PlaceCorners(*shown, t_runs[at], out.PictureNumber(), corners);
-            return std::span<const Vec3>(corners);
+            placed.clear();
+            PlaceCorners(*shown, t_runs[at], out.PictureNumber(), placed);
+            return std::span<const Vec3>(placed);
         });
     }
 }
@@ -1491,6 +1610,8 @@ struct KeptShape {
     size_t faces = 0;
     std::vector<uint32_t> empty; ///< The faces that fill no pixel (see FillsNothing), never sent.
     Bounds bounds;               ///< Round the shape.
+    /// Of a part that is drawn anew from the triangles, before the shape is made or while it is not used.
+    FoundBoxes foundAnew;
 
     /// Whether it is of those triangles of that mesh, whose vertex lists are as they were (`version`).
     bool Of(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, bool litNow) const {
@@ -1813,6 +1934,7 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
         }
     }
     const uint64_t version = bends ? m_kept.bentVersion : VersionOf(shown, out.PictureNumber());
+    t_partVersion = version;
     if (!bends && (m_kept.boxes.size() <= size_t(part) || m_kept.boxes[size_t(part)].version != version ||
                    m_kept.boxes[size_t(part)].meshId != shown.InstanceId()))
         FindBox(part, version);
@@ -1857,6 +1979,8 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
             return false;
         }
         kept->Take(shown, version, triangles, localToWorld, key);
+        if (!bends)
+            t_foundBoxes = &kept->shape->foundAnew;
         return false;
     }
     if (!kept->made)

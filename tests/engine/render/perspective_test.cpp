@@ -288,6 +288,45 @@ TEST_F(Perspective, ALitPartThatOnlyMovesIsDrawnFromWhatItKeptAndShowsWhatACopyD
     }
 }
 
+TEST_F(Perspective, ALitPartThatTurnsAtEveryPictureShowsEachChangeOfItsMeshMaterialAndLightAsACopyDoes) {
+    // Turned by a little at each picture, it shows the same faces each time, drawn anew with its tones found anew.
+    auto drum = HalfDrum(Lit(WHITE), Lit(RED));
+    key->Owner()->SetEuler({0, 70, 0});
+    Mesh& mesh = *drum->mesh;
+    mesh.colors = List<Color>::Filled(mesh.vertices.Count(), WHITE);
+    bool first = true;
+    const auto turned = [&] {
+        first = !first;
+        drum->Owner()->SetEuler({0, first ? 20.0f : 20.25f, 0});
+        Display::Invalidate();
+        return Display::Capture();
+    };
+    const std::pair<const char*, std::function<void()>> CHANGES[] = {
+        {"a vertex's colour", [&] { mesh.colors[3] = {1, 0.5f, 0, 1}; }},
+        {"a vertex", [&] { mesh.vertices[5] = mesh.vertices[5] + Vec3{0, 0.25f, 0}; }},
+        {"a normal", [&] { mesh.normals[4] = mesh.normals[5] = mesh.normals[4] * -1; }},
+        {"the material's colour", [&] { drum->materials[0]->SetMainColor({0.5f, 1, 0.5f, 1}); }},
+        {"the light's colour", [&] { key->color = {1, 0.8f, 0.6f, 1}; }},
+        {"the ambient light", [&] { RenderSettings::ambientLight = Color{0.3f, 0.3f, 0.5f, 1}; }},
+        {"the tones", [&] { RenderSettings::tones = 2; }},
+    };
+    for (const auto& [what, change] : CHANGES) {
+        const Bitmap before = turned();
+        turned();
+        change();
+        const Bitmap drawn = turned();
+        EXPECT_NE(Difference(drawn, before), 0) << what;
+        // A copy has drawn nothing before, and draws what the original does.
+        const Ref<SceneObject> copy = drum->Owner()->Copy();
+        drum->Owner()->SetActive(false);
+        Display::Invalidate();
+        EXPECT_EQ(Difference(Display::Capture(), drawn), 0) << what;
+        copy->DestroyNow();
+        drum->Owner()->SetActive(true);
+        turned();
+    }
+}
+
 TEST_F(Perspective, AKeptPartWhoseMeshLosesTheVerticesItNamesIsNotDrawnFromWhatWasKept) {
     auto drum = HalfDrum(Lit(WHITE), Lit(RED));
     for (int time = 0; time < 3; ++time) {
