@@ -1493,8 +1493,10 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     if (rim)
         rim->Look(seenFrom, margin, seen);
     // The corners of the faces shown, as the mesh numbers them.
-    static thread_local std::vector<int> corners;
-    corners.clear();
+    static thread_local std::vector<int> t_corners;
+    if (t_corners.size() < triangles.size())
+        t_corners.resize(triangles.size());
+    int* written = t_corners.data();
     for (size_t first = 0; first < triangles.size(); first += 3) {
         const int* face = &triangles[first];
         if ((anyHidden && hiddenFaces[first / 3]) ||
@@ -1507,8 +1509,12 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
                  rim->Hidden(seen, first / 3, seenFrom, positions[face[0]], positions[face[1]], positions[face[2]])))
                 continue;
         }
-        corners.insert(corners.end(), face, face + 3);
+        written[0] = face[0];
+        written[1] = face[1];
+        written[2] = face[2];
+        written += 3;
     }
+    const std::span<const int> corners(t_corners.data(), size_t(written - t_corners.data()));
     if (corners.empty())
         return;
 
@@ -1540,8 +1546,8 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
         drawn.vertices.reset();
     }
     // A long list of a large part's first drawing is not held for the rest of the run.
-    if (corners.capacity() > 3 * 65536)
-        std::vector<int>().swap(corners);
+    if (t_corners.size() > 3 * 4096)
+        std::vector<int>().swap(t_corners);
     const bool sameVertices = sameFaces && drawn.vertices && !bends && drawn.meshId == shown->InstanceId() &&
                               drawn.version == version && version != 0 && drawn.lit == (key != nullptr);
     if (!sameVertices) {
@@ -1610,8 +1616,9 @@ struct KeptShape {
     size_t faces = 0;
     std::vector<uint32_t> empty; ///< The faces that fill no pixel (see FillsNothing), never sent.
     Bounds bounds;               ///< Round the shape.
-    /// Of a part that is drawn anew from the triangles, before the shape is made or while it is not used.
-    FoundBoxes foundAnew;
+    /// Of a part that is drawn anew from the triangles, before the shape is made or while it is not used; made once
+    /// one is, since most shapes are never drawn anew.
+    std::unique_ptr<FoundBoxes> foundAnew;
 
     /// Whether it is of those triangles of that mesh, whose vertex lists are as they were (`version`).
     bool Of(const Mesh& mesh, uint64_t version, std::span<const int> shownTriangles, bool litNow) const {
@@ -1979,8 +1986,11 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
             return false;
         }
         kept->Take(shown, version, triangles, localToWorld, key);
-        if (!bends)
-            t_foundBoxes = &kept->shape->foundAnew;
+        if (!bends) {
+            if (!kept->shape->foundAnew)
+                kept->shape->foundAnew = std::make_unique<FoundBoxes>();
+            t_foundBoxes = kept->shape->foundAnew.get();
+        }
         return false;
     }
     if (!kept->made)
