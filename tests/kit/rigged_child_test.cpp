@@ -262,30 +262,7 @@ TEST_F(RiggedChild, FarAwayItsRoundShapesTakeFewerOfTheirOwnVerticesWhichTheBone
     EXPECT_LT(far * 10, whole * 9) << far << " of " << whole;
 }
 
-/// How far `point` lies from the triangle `a`, `b`, `c`.
-float DistanceToTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 ab = b - a, ac = c - a, ap = point - a;
-    const float d1 = Vec3::Dot(ab, ap), d2 = Vec3::Dot(ac, ap);
-    if (d1 <= 0 && d2 <= 0)
-        return Vec3::Distance(point, a);
-    const Vec3 bp = point - b;
-    const float d3 = Vec3::Dot(ab, bp), d4 = Vec3::Dot(ac, bp);
-    if (d3 >= 0 && d4 <= d3)
-        return Vec3::Distance(point, b);
-    const Vec3 cp = point - c;
-    const float d5 = Vec3::Dot(ab, cp), d6 = Vec3::Dot(ac, cp);
-    if (d6 >= 0 && d5 <= d6)
-        return Vec3::Distance(point, c);
-    const float vc = d1 * d4 - d3 * d2, vb = d5 * d2 - d1 * d6, va = d3 * d6 - d5 * d4;
-    if (vc <= 0 && d1 >= 0 && d3 <= 0)
-        return Vec3::Distance(point, a + ab * (d1 / (d1 - d3)));
-    if (vb <= 0 && d2 >= 0 && d6 <= 0)
-        return Vec3::Distance(point, a + ac * (d2 / (d2 - d6)));
-    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
-        return Vec3::Distance(point, b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6))));
-    const float share = 1 / (va + vb + vc);
-    return Vec3::Distance(point, a + ab * (vb * share) + ac * (vc * share));
-}
+using Kit::ChildMaking::DistanceToTriangle;
 
 TEST_F(RiggedChild, ItsCoarserShapesLieNoFurtherFromItsOwnThanTheySay) {
     // Each vertex of a shape that a coarser form leaves out lies within that form's deviation of it: the hair's

@@ -23,6 +23,16 @@ protected:
         key->Owner()->SetEuler({0, 0, 0});
     }
 
+    /// A copy of `original` has drawn nothing before, and draws what the original drew (`drawn`), shown alone.
+    static void ExpectACopyDraws(const Ref<SceneObject>& original, const Bitmap& drawn, const char* what) {
+        const Ref<SceneObject> copy = original->Copy();
+        original->SetActive(false);
+        Display::Invalidate();
+        EXPECT_EQ(Difference(Display::Capture(), drawn), 0) << what;
+        copy->DestroyNow();
+        original->SetActive(true);
+    }
+
     /// A sky of blue above, white at the horizon and green below, behind everything the camera sees.
     void ShowSky() {
         auto sky = Make<Material>();
@@ -279,12 +289,7 @@ TEST_F(Perspective, ALitPartThatOnlyMovesIsDrawnFromWhatItKeptAndShowsWhatACopyD
         const Bitmap drawn = Display::Capture();
         EXPECT_EQ(KeptVertices::NewestStamp() == stamp, std::string_view(what) != "a turn") << what;
         EXPECT_NE(Difference(drawn, before), 0) << what;
-        const Ref<SceneObject> copy = drum->Owner()->Copy();
-        drum->Owner()->SetActive(false);
-        Display::Invalidate();
-        EXPECT_EQ(Difference(Display::Capture(), drawn), 0) << what;
-        copy->DestroyNow();
-        drum->Owner()->SetActive(true);
+        ExpectACopyDraws(drum->Owner(), drawn, what);
     }
 }
 
@@ -317,12 +322,7 @@ TEST_F(Perspective, ALitPartThatTurnsAtEveryPictureShowsEachChangeOfItsMeshMater
         const Bitmap drawn = turned();
         EXPECT_NE(Difference(drawn, before), 0) << what;
         // A copy has drawn nothing before, and draws what the original does.
-        const Ref<SceneObject> copy = drum->Owner()->Copy();
-        drum->Owner()->SetActive(false);
-        Display::Invalidate();
-        EXPECT_EQ(Difference(Display::Capture(), drawn), 0) << what;
-        copy->DestroyNow();
-        drum->Owner()->SetActive(true);
+        ExpectACopyDraws(drum->Owner(), drawn, what);
         turned();
     }
 }
