@@ -15,7 +15,6 @@
 #include <future>
 #include <memory>
 #include <optional>
-#include <system_error>
 
 #include <unistd.h>
 
@@ -32,18 +31,14 @@ struct TargetHistory {
 
 struct OpenDisplay {
     OpenDisplay(const std::optional<std::string>& title, int width, int height) : window(title, width, height) {}
-    ~OpenDisplay() {
-        if (making.valid())
-            making.wait();
-    }
 
     Window window;
-    /// While the window is made on a thread of its own.
-    std::future<void> making;
-    /// Made once the window is, and handed to the device.
-    std::unique_ptr<CompilerAhead> compiler;
-    /// Made once the window is.
+    /// A window's is made at once, and makes the window on its thread; one off screen once the window is made.
     std::optional<GraphicsDevice> device;
+    /// While the device makes the window.
+    std::future<void> making;
+    /// Once the window is made and the device can be used.
+    bool ready = false;
     Plan plan, targetPlan;
     DamageTracker damage;
     std::map<const Texture*, TargetHistory> targets;
@@ -82,12 +77,14 @@ OpenDisplay& Ready() {
         g_display = display.release();
     }
     OpenDisplay& display = *g_display;
-    if (!display.device) {
+    if (!display.ready) {
         try {
             if (display.making.valid())
                 display.making.get();
             display.window.Open();
-            display.device.emplace(display.window, std::move(display.compiler));
+            if (!display.device)
+                display.device.emplace(display.window);
+            display.ready = true;
         } catch (...) {
             Display::Close();
             throw;
@@ -156,14 +153,8 @@ void Display::OpenWindow(const std::string& title) {
     auto display = std::make_unique<OpenDisplay>(title, Screen::Width(), Screen::Height());
     // The engine goes on meanwhile: the first drawing waits for the window, and its first program for the driver's
     // compiler, which is made beside the device once the window is.
-    OpenDisplay& made = *display;
-    display->making = display->window.MakeAside([&made] {
-        try {
-            made.compiler = std::make_unique<CompilerAhead>(made.window);
-        } catch (const std::system_error&) {
-            // No thread to be had: the device makes the compiler as it links.
-        }
-    });
+    display->device.emplace(display->window, GraphicsDevice::MakeWindow{});
+    display->making = display->device->TakeMade();
     g_display = display.release();
 }
 
@@ -245,13 +236,13 @@ Bitmap Display::Capture() {
 }
 
 void Display::Finish() {
-    if (g_display && g_display->device)
+    if (g_display && g_display->ready)
         g_display->device->Finish();
 }
 
 bool Display::ShowIfDrawn() {
     // The device shows a frame as soon as it is drawn: this tells of it.
-    if (!g_display || !g_display->device || !g_display->unshown || !g_display->device->IsShown())
+    if (!g_display || !g_display->ready || !g_display->unshown || !g_display->device->IsShown())
         return false;
     g_display->unshown = false;
     return true;

@@ -25,6 +25,7 @@
 #include <ctime>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -649,6 +650,8 @@ struct GraphicsDevice::Gl {
     /// writes into a texture that they may read.
     void AwaitLeftPart();
     void CopyScreenToWindow();
+    /// Makes the screen's picture anew where it is not of that size.
+    void MakeScreen(PixelRect area);
     void LetGoOfDeletedTextures();
     /// Lets the driver fill what it has set up, and marks where that ends.
     void Flush();
@@ -1037,6 +1040,22 @@ void GraphicsDevice::Gl::Balance(double leftSeconds, double rightSeconds) {
     nextColumn = std::clamp(moved, TILE, (surface.width - 1) / TILE * TILE);
 }
 
+void GraphicsDevice::Gl::MakeScreen(PixelRect area) {
+    if (screenArea == area)
+        return;
+    // The second context's framebuffer would keep the old picture, and draw into it.
+    if (left)
+        left->LetGoOfScreen();
+    screen.reset();
+    glDeleteTextures(1, &screenTexture);
+    screenArea = area;
+    screenTexture = transfer.CreateTexture(screenArea.width, screenArea.height);
+    // Each pixel of the window takes the one at its place.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    screen.emplace(screenTexture, screenArea.width, screenArea.height);
+}
+
 void GraphicsDevice::Gl::CopyScreenToWindow() {
     AwaitLeftPart();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -1128,18 +1147,47 @@ void CompilerAhead::LetGo() {
 GraphicsDevice::GraphicsDevice(Window& window, std::unique_ptr<CompilerAhead> compiler)
     : m_window(window), m_thread(WorkerThread::AtStop::Finish, LOOKING, WorkerThread::Looks::WhereAsked) {
     Run([this, &compiler] {
-        m_threadId = std::this_thread::get_id();
-#ifdef __GLIBC__
-        // So that a profile tells it from the driver's own threads.
-        pthread_setname_np(pthread_self(), "quorbel-device");
-#endif
         m_window.UseHere();
-        m_gl = std::make_unique<Gl>(m_window, std::move(compiler));
+        Start(std::move(compiler));
     });
+}
+
+GraphicsDevice::GraphicsDevice(Window& window, MakeWindow)
+    : m_window(window), m_thread(WorkerThread::AtStop::Finish, LOOKING, WorkerThread::Looks::WhereAsked) {
+    auto made = std::make_shared<std::promise<void>>();
+    m_made = made->get_future();
+    m_lastJob = m_thread.Add([this, made] {
+        try {
+            m_window.Make(true);
+            std::unique_ptr<CompilerAhead> compiler;
+            try {
+                compiler = std::make_unique<CompilerAhead>(m_window);
+            } catch (const std::system_error&) {
+                // No thread to be had: the device makes the compiler as it links.
+            }
+            Start(std::move(compiler));
+            // The first frame is of the window's size, unless it changed meanwhile; the driver fills the picture with
+            // zeros as it makes it, while the caller may still be planning that frame.
+            m_gl->MakeScreen({0, 0, m_window.Width(), m_window.Height()});
+            made->set_value();
+        } catch (...) {
+            made->set_exception(std::current_exception());
+        }
+    });
+}
+
+void GraphicsDevice::Start(std::unique_ptr<CompilerAhead> compiler) {
+    m_threadId = std::this_thread::get_id();
+#ifdef __GLIBC__
+    // So that a profile tells it from the driver's own threads.
+    pthread_setname_np(pthread_self(), "quorbel-device");
+#endif
+    m_gl = std::make_unique<Gl>(m_window, std::move(compiler));
 }
 
 GraphicsDevice::~GraphicsDevice() {
     try {
+        // Where making the window threw, what it made is let go of here.
         Run([this] {
             m_gl.reset();
             m_window.LetGo();
@@ -1154,19 +1202,7 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
                                 DrawStats& stats) {
     Run([&] {
         Gl& gl = *m_gl;
-        if (gl.screenArea != plan.surface) {
-            // The second context's framebuffer would keep the old picture, and draw into it.
-            if (gl.left)
-                gl.left->LetGoOfScreen();
-            gl.screen.reset();
-            glDeleteTextures(1, &gl.screenTexture);
-            gl.screenArea = plan.surface;
-            gl.screenTexture = gl.transfer.CreateTexture(gl.screenArea.width, gl.screenArea.height);
-            // Each pixel of the window takes the one at its place.
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-            gl.screen.emplace(gl.screenTexture, gl.screenArea.width, gl.screenArea.height);
-        }
+        gl.MakeScreen(plan.surface);
         const auto now = std::chrono::steady_clock::now();
         if (gl.lastScreenAt)
             gl.screenInterval =

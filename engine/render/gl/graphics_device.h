@@ -4,6 +4,7 @@
 #include "engine/render/display.h"
 #include "engine/render/plan/plan.h"
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <future>
@@ -50,6 +51,12 @@ public:
     /// The window's context must be current on no thread; it is current on the device's until it closes. The compiler
     /// made ahead, if any, is let go of once the first frame is sent.
     explicit GraphicsDevice(Window& window, std::unique_ptr<CompilerAhead> compiler = nullptr);
+    struct MakeWindow {};
+    /// Makes the window on the device's thread, where its context is then current, with the driver's compiler made
+    /// beside it and the screen's picture for the window's size, while the caller goes on: nothing is handed from one
+    /// thread to another before the device can begin. Every call waits for it; `TakeMade` tells when it is done, or
+    /// what it threw.
+    GraphicsDevice(Window& window, MakeWindow);
     ~GraphicsDevice();
     GraphicsDevice(const GraphicsDevice&) = delete;
     GraphicsDevice& operator=(const GraphicsDevice&) = delete;
@@ -73,6 +80,8 @@ public:
     void Finish();
     /// Whether every picture sent to the window is shown there. Waits for nothing.
     bool IsShown();
+    /// Ready once the device that makes its window has, or holding what that threw; once.
+    std::future<void> TakeMade() { return std::move(m_made); }
 
     /// Whether a frame in perspective, too, is set up only once the one before it is filled, as a flat one always is.
     bool oneAtATime = false;
@@ -85,11 +94,15 @@ private:
     void Run(const std::function<void()>& job);
     /// Hands `job` to the device's thread, and returns at once.
     void Post(std::function<void()> job);
+    /// On the device's thread, where the window's context is current.
+    void Start(std::unique_ptr<CompilerAhead> compiler);
 
     Window& m_window;
     /// The device's thread, which makes every call of the driver.
     WorkerThread m_thread;
-    std::thread::id m_threadId;
+    /// Set by the device's first job, which may still run as the caller hands over the next.
+    std::atomic<std::thread::id> m_threadId;
+    std::future<void> m_made;
     std::uint64_t m_lastJob = 0;
     /// What a job handed over with Post threw, read once a later one has run.
     std::exception_ptr m_failure;

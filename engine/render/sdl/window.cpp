@@ -62,7 +62,7 @@ void Window::Start() {
         throw Error(NO_DISPLAY);
 }
 
-void Window::Make() {
+void Window::Make(bool here) {
     if (m_videoStarted) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -77,24 +77,15 @@ void Window::Make() {
         m_context = SDL_GL_CreateContext(m_window);
     if (!m_context)
         throw Error(Format("This machine offers no OpenGL ES 3 to draw with ({}).", SDL_GetError()));
-    SDL_GL_MakeCurrent(m_window, nullptr);
+    if (here && m_shown)
+        SDL_GL_SetSwapInterval(1);
+    if (!here)
+        SDL_GL_MakeCurrent(m_window, nullptr);
     // The surface of a second context, should one be wanted: made now, since a window may be made or destroyed only
     // while no other thread uses SDL, and the device makes that context while the loop takes the window's events.
     m_hidden = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!m_hidden)
         m_noHidden = SDL_GetError();
-}
-
-std::future<void> Window::MakeAside(std::function<void()> then) {
-    return std::async(std::launch::async, [this, then = std::move(then)] {
-        // What SDL keeps for a thread that it did not start is freed only when asked.
-        struct Forget {
-            ~Forget() { SDL_TLSCleanup(); }
-        } const forget;
-        Make();
-        if (then)
-            then();
-    });
 }
 
 void Window::Open() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,12 +43,10 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Makes the window and its context, and leaves the context current on no thread. On another thread, nothing of
-    /// SDL but pictures and fonts may be used meanwhile. Throws Error, in plain words.
-    void Make();
-    /// Does `Make` on a thread of its own, which gives back what SDL kept for it when it ends, and then `then` there,
-    /// if the window was made.
-    std::future<void> MakeAside(std::function<void()> then = {});
+    /// Makes the window and its context, and leaves the context current on no thread, or with `here` on the calling
+    /// thread, which draws and presents from then on. On another thread, nothing of SDL but pictures and fonts may be
+    /// used meanwhile. Throws Error, in plain words.
+    void Make(bool here = false);
     /// Sets what the window needs once it is made, on the thread that started the video.
     void Open();
     /// Makes the context current on the calling thread, which draws and presents from then on.
@@ -67,6 +63,8 @@ public:
     std::unique_ptr<SharedContext> MakeApart();
 
     bool IsShown() const { return m_shown; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
     /// Brings the back buffer to the display, on the thread that the context is current on.
     void Present();
 
