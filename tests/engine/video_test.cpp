@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -110,6 +114,37 @@ TEST(VideoFile, ANewReaderLoadsTheLibrariesAgainOnceTheLastHasGone) {
         }
         EXPECT_TRUE(DecodersUnloaded()) << time;
     }
+}
+
+/// The keys of this thread's own data that hold a value for it. glibc answers none for a key that is not in use, or
+/// that has been let go of since the value was set.
+std::vector<pthread_key_t> KeysHeld() {
+    std::vector<pthread_key_t> held;
+    for (pthread_key_t key = 0; key < PTHREAD_KEYS_MAX; ++key) {
+        if (pthread_getspecific(key))
+            held.push_back(key);
+    }
+    return held;
+}
+
+// A value that a library keeps for a thread has a clean-up that runs as the thread ends: on a thread of ours that
+// ended as the libraries were let go of, on a thread of their own, it could begin before they went and run on into
+// code that was no longer there. In a process of its own, so that they load afresh.
+TEST(VideoFile, TheThreadThatLoadsTheLibrariesIsLeftNothingOfTheirsToCleanUp) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto loadOnAThread = [] {
+        std::vector<pthread_key_t> before;
+        std::vector<pthread_key_t> loaded;
+        std::thread([&] {
+            before = KeysHeld();
+            const VideoFile::Writer writer(CLIP_WIDTH, CLIP_HEIGHT, CLIP_RATE);
+            loaded = KeysHeld();
+        }).join();
+        std::fprintf(stderr, "%zu keys held before the libraries were loaded, %zu after\n", before.size(),
+                     loaded.size());
+        std::_Exit(loaded == before ? 0 : 1);
+    };
+    EXPECT_EXIT(loadOnAThread(), testing::ExitedWithCode(0), "");
 }
 
 /// Clips that can't be played, each with what the reader finds wrong.

@@ -1,5 +1,6 @@
 #include "engine/video/ffmpeg/ffmpeg.h"
 
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -79,13 +80,37 @@ void Library::UnloadAll() {
     m_loaded.clear();
 }
 
+namespace {
+
+/// Loads the libraries on a thread of its own, which has ended before this returns. As it loads, the transport library
+/// that avformat brings keeps a value for the thread that loads it, with a clean-up that runs as that thread ends; it
+/// drops that clean-up as it unloads, but one that has begun on a thread ending meanwhile goes on once its code has
+/// gone. A thread that has been joined has run every clean-up of its own. Nothing that the libraries do later, on the
+/// threads that read and write clips, leaves one.
+const Library* LoadAside() {
+    const Library* loaded = nullptr;
+    std::exception_ptr failure;
+    std::thread([&] {
+        try {
+            loaded = new Library;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }).join();
+    if (failure)
+        std::rethrow_exception(failure);
+    return loaded;
+}
+
+}
+
 std::shared_ptr<const Library> Load() {
     static std::mutex mutex;
     static std::weak_ptr<const Library> held;
     const std::lock_guard lock(mutex);
     std::shared_ptr<const Library> library = held.lock();
     if (!library) {
-        library = std::shared_ptr<const Library>(new Library, [](const Library* done) { unloading.Unload(done); });
+        library = std::shared_ptr<const Library>(LoadAside(), [](const Library* done) { unloading.Unload(done); });
         held = library;
     }
     return library;

@@ -94,10 +94,11 @@ struct SwResample {
     QUORBEL_SWRESAMPLE(QUORBEL_FFMPEG_MEMBER)
 };
 
-/// The functions of the five libraries, held while a reader or a writer is open: the first to take them loads them, on
-/// any thread, FFmpeg's own log silenced, and the last to let them go unloads them. Once used they and the libraries
-/// that they bring hold some 15 MiB of the process's memory, and a game plays its clips mostly at its opening, before
-/// its scene is drawn. Throws Error, in plain words, when a library can't be loaded.
+/// The functions of the five libraries, held while a reader or a writer is open: the first to take them, on any thread,
+/// loads them on a thread that has ended by the time they are given, FFmpeg's own log silenced, and the last to let
+/// them go unloads them. Once used they and the libraries that they bring hold some 15 MiB of the process's memory,
+/// and a game plays its clips mostly at its opening, before its scene is drawn. Throws Error, in plain words, when a
+/// library can't be loaded.
 struct Library {
     AvUtil util;
     AvCodec codec;
