@@ -116,6 +116,20 @@ TEST(VideoFile, ANewReaderLoadsTheLibrariesAgainOnceTheLastHasGone) {
     }
 }
 
+// A process may end as soon as its engine has: were the libraries still going, their finishing and exit's would take
+// the same list apart side by side, and crash.
+TEST(VideoFile, AnEngineEndsOnceTheLibrariesThatItLetGoOfHaveGone) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "libraries stay loaded under the address sanitizer";
+#endif
+    {
+        const Engine engine({.headless = true});
+        const VideoFile::Writer writer(CLIP_WIDTH, CLIP_HEIGHT, CLIP_RATE);
+        EXPECT_TRUE(DecodersLoaded());
+    }
+    EXPECT_FALSE(DecodersLoaded());
+}
+
 /// The keys of this thread's own data that hold a value for it. glibc answers none for a key that is not in use, or
 /// that has been let go of since the value was set.
 std::vector<pthread_key_t> KeysHeld() {

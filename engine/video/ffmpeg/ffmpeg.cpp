@@ -1,5 +1,7 @@
 #include "engine/video/ffmpeg/ffmpeg.h"
 
+#include "engine/core/frame.h"
+
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -18,10 +20,13 @@ public:
         m_thread = std::thread([library] { delete library; });
     }
 
-    ~Unloading() {
+    void Await() {
+        const std::lock_guard lock(m_mutex);
         if (m_thread.joinable())
             m_thread.join();
     }
+
+    ~Unloading() { Await(); }
 
 private:
     std::mutex m_mutex;
@@ -33,6 +38,11 @@ private:
 /// must not be a static that is made as the program starts, in a file that may come before this one: it would end
 /// after this.
 Unloading unloading;
+
+/// An engine ends once the libraries that it let go of have gone, since the process may end next. Their finishing goes
+/// through the C library's list of what exit runs, and exit takes that list apart as it goes: the two side by side
+/// crash. No frame waits for it.
+const FrameHook awaitUnloading(Phase::Unload, [] { unloading.Await(); }, 1000);
 
 }
 
