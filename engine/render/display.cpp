@@ -199,7 +199,17 @@ DrawStats Display::Draw() {
     DrawTargets(display, stage, stats);
     if (!early) {
         const auto planning = std::chrono::steady_clock::now();
-        stage.PlanScreen(display.plan);
+        // The kept vertices of each camera go to the device as soon as the camera is planned: it places them in the
+        // world while the rest of the frame is planned, rather than while the hand-over waits. What it draws, and in
+        // what order, is decided only once the whole frame is planned, as the last picture and the pieces drawn after
+        // each decide what of it is drawn, and how.
+        size_t handed = 0;
+        const auto handOver = [&](const Plan& plan) {
+            if (plan.kept.size() > handed)
+                display.device->PlaceKeptAhead(std::span(plan.kept).subspan(handed), g_oneAtATime);
+            handed = plan.kept.size();
+        };
+        stage.PlanScreen(display.plan, handOver);
         stats.planningMilliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - planning).count();
     }

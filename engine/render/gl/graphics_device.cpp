@@ -1278,6 +1278,24 @@ void GraphicsDevice::DrawInto(const Texture& target, const Plan& plan, DrawStats
     });
 }
 
+void GraphicsDevice::PlaceKeptAhead(std::span<const KeptDraw> draws, bool oneAtATime) {
+    // The plan's own list grows as the rest is planned: the device takes a copy, which also keeps the vertices.
+    Post([this, draws = std::vector<KeptDraw>(draws.begin(), draws.end()), oneAtATime] {
+        Gl& gl = *m_gl;
+        // A frame in perspective, which is all that draws kept vertices, waits for these before it is prepared.
+        gl.CatchUp(!oneAtATime);
+        try {
+            gl.kept->PlaceAhead(draws);
+        } catch (...) {
+            // What was not placed ahead is placed as the frame is prepared, which tells of what fails then.
+        }
+        glBindVertexArray(gl.layout);
+        glBindBuffer(GL_ARRAY_BUFFER, gl.vertices);
+        // The frame comes next, soon.
+        m_thread.LookAfterThis();
+    });
+}
+
 Bitmap GraphicsDevice::DrawWhole(const Plan& plan) {
     Bitmap picture;
     Run([&] {

@@ -67,6 +67,12 @@ public:
     void DrawScreen(const Plan& plan, std::span<const PixelRect> areas, std::span<const PixelRect> seen,
                     DrawStats& stats);
     void DrawInto(const Texture& target, const Plan& plan, DrawStats& stats);
+    /// Hands over, ahead of the screen's next frame, kept vertices that its plan draws, and returns at once: the device
+    /// places them while the rest of the frame is planned, and DrawScreen then finds them placed. Nothing is drawn, so
+    /// a frame that is not drawn after all, or whose planning fails, leaves only copies that go once idle.
+    /// `oneAtATime` as the frame will be drawn: the device waits for the driver's frames in flight first, as DrawScreen
+    /// would.
+    void PlaceKeptAhead(std::span<const KeptDraw> draws, bool oneAtATime);
     /// Draws `plan` whole into a picture of its own, as one thread draws it, and reads that back finished: the screen's
     /// picture, drawn in part over the one before, is left as it is, to be set against it.
     Bitmap DrawWhole(const Plan& plan);

@@ -48,27 +48,56 @@ KeptVertexCache::~KeptVertexCache() {
 
 std::vector<uint32_t> KeptVertexCache::Prepare(const Plan& plan) {
     ++m_drawings;
+    DropIdle(m_drawings);
+    MakeRoom(plan.kept);
+    // Placing one may move the others, so where each starts is read once all are placed.
+    std::vector<std::pair<const std::vector<Copy>*, size_t>> placed;
+    placed.reserve(plan.kept.size());
+    for (const KeptDraw& draw : plan.kept)
+        placed.push_back(Place(draw, m_drawings));
+    std::vector<uint32_t> starts;
+    starts.reserve(placed.size());
+    for (const auto& [copies, index] : placed)
+        starts.push_back((*copies)[index].first);
+    return starts;
+}
+
+void KeptVertexCache::PlaceAhead(std::span<const KeptDraw> draws) {
+    // For the next drawing, whose Prepare then finds each of them placed, and drawn in it already.
+    const int next = m_drawings + 1;
+    DropIdle(next);
+    MakeRoom(draws);
+    for (const KeptDraw& draw : draws)
+        Place(draw, next);
+}
+
+void KeptVertexCache::DropIdle(int drawing) {
     for (auto entry = m_copies.begin(); entry != m_copies.end();) {
         std::vector<Copy>& copies = entry->second;
         const bool gone = entry->second.front().vertices.expired();
         std::erase_if(copies, [&](const Copy& copy) {
-            const bool drop = gone || m_drawings - copy.lastDrawn > IDLE_DRAWINGS;
+            const bool drop = gone || drawing - copy.lastDrawn > IDLE_DRAWINGS;
             if (drop)
                 Free(copy.first, copy.count);
             return drop;
         });
         entry = copies.empty() ? m_copies.erase(entry) : std::next(entry);
     }
-    // What this drawing brings that no copy holds yet goes in at once, so the buffer is made as large as it must be
-    // once, rather than doubled and copied again and again in the drawing that first shows a whole street.
+}
+
+bool KeptVertexCache::Matches(const Copy& copy, const KeptDraw& draw) {
+    return copy.stamp == draw.vertices->Stamp() && copy.additive == draw.additive &&
+           SamePlace(copy.localToWorld, draw.localToWorld);
+}
+
+void KeptVertexCache::MakeRoom(std::span<const KeptDraw> draws) {
+    // What the draws bring that no copy holds yet goes in at once, so the buffer is made as large as it must be once,
+    // rather than doubled and copied again and again in the drawing that first shows a whole street.
     uint64_t incoming = 0;
-    for (const KeptDraw& draw : plan.kept) {
+    for (const KeptDraw& draw : draws) {
         const auto found = m_copies.find(draw.vertices.get());
-        const uint64_t stamp = draw.vertices->Stamp();
-        if (found == m_copies.end() || std::ranges::none_of(found->second, [&](const Copy& copy) {
-                return copy.stamp == stamp && copy.additive == draw.additive &&
-                       SamePlace(copy.localToWorld, draw.localToWorld);
-            }))
+        if (found == m_copies.end() ||
+            std::ranges::none_of(found->second, [&](const Copy& copy) { return Matches(copy, draw); }))
             incoming += draw.vertices->Vertices().size();
     }
     const uint64_t needed = m_used - m_free + incoming;
@@ -79,34 +108,21 @@ std::vector<uint32_t> KeptVertexCache::Prepare(const Plan& plan) {
         Repack(room);
     else if (m_free >= LEAST_FREED && m_free * 2 > m_used)
         Repack(m_capacity);
+}
 
-    // Placing one may move the others, so where each starts is read once all are placed.
-    std::vector<std::pair<const std::vector<Copy>*, size_t>> placed;
-    placed.reserve(plan.kept.size());
-    for (const KeptDraw& draw : plan.kept) {
-        std::vector<Copy>& copies = m_copies[draw.vertices.get()];
-        const uint64_t stamp = draw.vertices->Stamp();
-        const auto matches = [&](const Copy& copy) {
-            return copy.stamp == stamp && copy.additive == draw.additive &&
-                   SamePlace(copy.localToWorld, draw.localToWorld);
-        };
-        auto copy = std::ranges::find_if(copies, matches);
-        if (copy == copies.end()) {
-            // One placed otherwise is placed anew, unless it is drawn in this drawing already, as the same vertices
-            // may be drawn in several places.
-            copy = std::ranges::find_if(copies, [&](const Copy& other) { return other.lastDrawn != m_drawings; });
-            if (copy == copies.end())
-                copy = copies.insert(copies.end(), Copy{draw.vertices});
-            Upload(*copy, draw);
-        }
-        copy->lastDrawn = m_drawings;
-        placed.emplace_back(&copies, size_t(copy - copies.begin()));
+std::pair<const std::vector<KeptVertexCache::Copy>*, size_t> KeptVertexCache::Place(const KeptDraw& draw, int drawing) {
+    std::vector<Copy>& copies = m_copies[draw.vertices.get()];
+    auto copy = std::ranges::find_if(copies, [&](const Copy& copy) { return Matches(copy, draw); });
+    if (copy == copies.end()) {
+        // One placed otherwise is placed anew, unless it is drawn in this drawing already, as the same vertices may be
+        // drawn in several places.
+        copy = std::ranges::find_if(copies, [&](const Copy& other) { return other.lastDrawn != drawing; });
+        if (copy == copies.end())
+            copy = copies.insert(copies.end(), Copy{draw.vertices});
+        Upload(*copy, draw);
     }
-    std::vector<uint32_t> starts;
-    starts.reserve(placed.size());
-    for (const auto& [copies, index] : placed)
-        starts.push_back((*copies)[index].first);
-    return starts;
+    copy->lastDrawn = drawing;
+    return {&copies, size_t(copy - copies.begin())};
 }
 
 void KeptVertexCache::Upload(Copy& copy, const KeptDraw& draw) {

@@ -5,6 +5,8 @@
 
 #include <map>
 #include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace Quorbel::Drawing {
@@ -29,6 +31,10 @@ public:
     /// Makes what the plan draws ready, and says for each of its kept draws where its vertices start. Changes which
     /// vertex array and array buffer are bound.
     std::vector<uint32_t> Prepare(const Plan& plan);
+    /// Places the copies that these draws need for the next Prepare, which then finds them placed and counts them as
+    /// drawn in its drawing: so the device places the kept vertices that a frame has planned while the rest of it is
+    /// planned. Changes which vertex array and array buffer are bound.
+    void PlaceAhead(std::span<const KeptDraw> draws);
     /// The vertex array that reads the copies.
     unsigned Layout() const { return m_layout; }
     /// Binds `layout`, a vertex array of this context or another that shares the copies' buffer, and points it at them
@@ -53,6 +59,14 @@ private:
         uint32_t colours[KeyTones::MOST];
     };
 
+    static bool Matches(const Copy& copy, const KeptDraw& draw);
+    /// Lets go of the copies whose vertices have gone, or that were last drawn long before `drawing`.
+    void DropIdle(int drawing);
+    /// Makes the buffer large enough for what `draws` bring, or smaller where it holds far less than its room.
+    void MakeRoom(std::span<const KeptDraw> draws);
+    /// Finds or makes the copy that `draw` needs, as drawn in `drawing`: where it lies among the copies of its
+    /// vertices.
+    std::pair<const std::vector<Copy>*, size_t> Place(const KeptDraw& draw, int drawing);
     uint32_t Allocate(uint32_t count);
     void Free(uint32_t first, uint32_t count);
     /// Moves every copy into a new buffer of at least `capacity` vertices, packed at its start.

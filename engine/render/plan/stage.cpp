@@ -71,7 +71,7 @@ void Stage::Gather(const SceneObject& object, Group* group) {
         Gather(*child, group);
 }
 
-void Stage::PlanScreen(Plan& plan) const {
+void Stage::PlanScreen(Plan& plan, const std::function<void(const Plan&)>& planned) const {
     plan.Restart(Screen::Width(), Screen::Height());
     const Rect screen{0, 0, float(plan.surface.width), float(plan.surface.height)};
     const Mat4 pixelsToClip = Mat4::Compose({-1, -1, 0}, {}, {2 / screen.width, 2 / screen.height, 0});
@@ -85,8 +85,11 @@ void Stage::PlanScreen(Plan& plan) const {
     recorder.BeginView({}, pixelsToClip, screen);
     recorder.ClearColor({0, 0, 0, 1});
     for (const Ref<Camera>& camera : Camera::All())
-        if (!camera->Target())
+        if (!camera->Target()) {
             RecordCamera(recorder, camera, true);
+            if (planned)
+                planned(plan);
+        }
 
     recorder.BeginView({}, pixelsToClip, screen);
     recorder.ClearDepth();

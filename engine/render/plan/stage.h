@@ -4,6 +4,7 @@
 #include "engine/render/plan/recorder.h"
 
 #include <deque>
+#include <functional>
 #include <span>
 #include <tuple>
 
@@ -15,8 +16,9 @@ public:
     /// Looks through the active objects. The scene must not change while the stage is in use.
     Stage();
 
-    /// The screen: black, then each camera without a target, then the overlays.
-    void PlanScreen(Plan& plan) const;
+    /// The screen: black, then each camera without a target, then the overlays. `planned` is called once each camera
+    /// has been planned, with the plan as it stands, which only grows after.
+    void PlanScreen(Plan& plan, const std::function<void(const Plan&)>& planned = {}) const;
     /// What these cameras, in this order, draw into the target that they share.
     void PlanTarget(Plan& plan, const Texture& target, std::span<const Ref<Camera>> cameras) const;
 

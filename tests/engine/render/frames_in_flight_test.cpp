@@ -126,6 +126,70 @@ TEST_F(FramesInFlight, RenderTexturesDrawnWhileTheScreenIsInFlightShowTheirOwnVi
     EXPECT_TRUE(ShowsCrowd(Display::Capture()));
 }
 
+TEST_F(FramesInFlight, KeptVerticesPlacedAsEachCameraIsPlannedAreDrawnWhereEachDrawingOfThemStands) {
+    // One set of kept vertices, a red quad, drawn by three drawables in three places: one seen by the camera on the
+    // left half of the screen, one by a second camera on the right half, planned after it, and one by a studio drawing
+    // into a render texture before the screen. The device places each camera's as it is planned, and a copy placed
+    // for one must not be taken for another in the same frame.
+    auto kept = std::make_shared<KeptVertices>();
+    kept->Set(std::vector<Vertex>{{{-1, -1}, {}, RED}, {{1, -1}, {}, RED}, {{1, 1}, {}, RED}, {{-1, 1}, {}, RED}});
+    const std::vector<int> quad{0, 1, 2, 0, 2, 3};
+    const auto drawing = [&](int layer, Vec3 at) {
+        auto sketch = Sketch([&](DrawList& out) { out.KeptTriangles({}, kept, quad); });
+        sketch->Owner()->layer = layer;
+        sketch->Owner()->SetPosition(at);
+        return sketch;
+    };
+    camera->orthographic = false;
+    camera->cullingMask = 1;
+    camera->viewport = {0, 0, 0.5f, 1};
+    camera->SetPosition({-20, 0, -10});
+    auto right = AddCamera();
+    right->orthographic = false;
+    right->cullingMask = 2;
+    right->viewport = {0.5f, 0, 0.5f, 1};
+    right->depth = 1;
+    right->SetPosition({20, 0, -10});
+    auto target = RenderTexture::Create(40, 40);
+    const auto studio = Studio(target);
+    studio->orthographic = false;
+    studio->cullingMask = 4;
+    const auto left = drawing(0, {-20, 0, 0}), other = drawing(1, {20, 0, 0}), shot = drawing(2, {100, 0, 0});
+    for (int frame = 0; frame < 4; ++frame) {
+        // Each moves, so that each is placed anew in each frame.
+        for (const auto& sketch : {left, other, shot})
+            sketch->Owner()->SetPosition(sketch->Owner()->Position() + Vec3{0, 0.1f, 0});
+        const Bitmap screen = Display::Capture();
+        EXPECT_EQ(HalvesDiffer(screen), 0) << frame;
+        EXPECT_TRUE(Near(screen.At(50, 47), Pixel::From(RED))) << frame;
+        EXPECT_TRUE(Near(screen.At(5, 5), Pixel::From(BLUE))) << frame;
+        EXPECT_TRUE(Near(target->Pixels().At(20, 20), Pixel::From(RED))) << frame;
+        EXPECT_TRUE(Near(target->Pixels().At(2, 2), Pixel::From(BLUE))) << frame;
+    }
+}
+
+TEST_F(FramesInFlight, KeptVerticesPlacedAheadOfFramesThatAreNotDrawnLeaveTheFramesAfterThemAsTheyWouldBe) {
+    // A panel drawn from what the device keeps, moved about: each frame planned again with nothing moved hands its
+    // kept vertices to the device as its camera is planned, and is then not drawn.
+    camera->orthographic = false;
+    auto panel = SceneObject::Create("panel")->Add<MeshRenderer>();
+    panel->mesh = Mesh::Quad({4, 4});
+    panel->materials = {Material::Create({}, RED)};
+    for (int frame = 0; frame < 3; ++frame)
+        Display::Draw();
+    const Bitmap before = Display::Capture();
+    for (const Vec3 at : {Vec3{-3, 1, 0}, Vec3{0, 0, 0}, Vec3{-3, 1, 0}, Vec3{3, -1, 0}}) {
+        panel->Owner()->SetPosition(at);
+        EXPECT_TRUE(Display::Draw().drawn);
+        EXPECT_FALSE(Display::Draw().drawn);
+        const Bitmap moved = Display::Capture();
+        EXPECT_EQ(Difference(moved, before) == 0, (at == Vec3{0, 0, 0}));
+        // As a display opened anew draws it.
+        Display::Close();
+        EXPECT_EQ(Difference(moved, Display::Capture()), 0);
+    }
+}
+
 TEST_F(FramesInFlight, AWindowShowsAFrameOnceItIsDrawnAndOnlyOnce) {
     const auto crowd = Crowd();
     Display::Draw();
