@@ -136,7 +136,9 @@ void KeptVertexCache::Upload(Copy& copy, const KeptDraw& draw) {
         copy.count = count;
     }
     copy.vertices = draw.vertices;
-    copy.stamp = draw.vertices->Stamp();
+    // Taken for these vertices only once they are in: one whose placing fails, as placing ahead may without a word,
+    // is placed again by the next drawing that draws them.
+    copy.stamp = 0;
     copy.localToWorld = draw.localToWorld;
     copy.additive = draw.additive;
 
@@ -156,6 +158,7 @@ void KeptVertexCache::Upload(Copy& copy, const KeptDraw& draw) {
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
     glBufferSubData(GL_ARRAY_BUFFER, GLintptr(copy.first * sizeof(Placed)),
                     GLsizeiptr(m_placed.size() * sizeof(Placed)), m_placed.data());
+    copy.stamp = draw.vertices->Stamp();
 }
 
 uint32_t KeptVertexCache::Allocate(uint32_t count) {
