@@ -309,6 +309,17 @@ float RimMargin(const DrawList& out, const std::optional<Vec4>& eye, const Bound
     return grown.Contains({eye->x, eye->y, eye->z}) ? -1 : 0.25f / pixels;
 }
 
+/// Whether a part drawn from both sides, an open shell over a closed shape, shows its fronts alone as it is drawn now:
+/// its backs are seen only through the gap that its rim leaves round what it covers (see SHELL_GAP), and where that
+/// spans less than SHELL_GAP_PIXELS where the part's box lies nearest, no pixel shows more than a sliver of them.
+bool ShowsFrontsOnly(const DrawList& out, const Material& material, const Bounds& bounds) {
+    if (material.cull != FaceCull::None)
+        return false;
+    const float* gap = material.numbers.Find(SHELL_GAP);
+    return gap && *gap > 0 &&
+           *gap * out.PixelsPerUnit(bounds.center, bounds.size.Length() / 2) < MeshRenderer::SHELL_GAP_PIXELS;
+}
+
 /// Whether a part drawn in this material shows every face of its closed shapes that looks at the eye, solid and
 /// whole: not only their insides, as an outline does, nor what a dissolve uncovers.
 bool ShowsShapesWhole(const Material& material) {
@@ -1481,8 +1492,9 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
 
     // Only the vertices of the faces that this part shows are lit and projected: a model of many parts would
     // otherwise pay for all of its vertices in each of them, and for the faces that turn away.
-    const std::optional<Vec4> eye = material->cull == FaceCull::None ? std::nullopt : out.Viewpoint();
-    const bool keepFronts = material->cull == FaceCull::Back;
+    const bool frontsOnly = ShowsFrontsOnly(out, *material, bounds);
+    const std::optional<Vec4> eye = material->cull == FaceCull::None && !frontsOnly ? std::nullopt : out.Viewpoint();
+    const bool keepFronts = material->cull == FaceCull::Back || frontsOnly;
     // Of a hull, only the rim round its model, as the part kept finds it.
     const float margin = hullWidth > 0 ? RimMargin(out, eye, bounds, localToWorld, hullWidth) : -1;
     const bool rimOnly = margin >= 0;
@@ -2037,8 +2049,9 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     }
     static thread_local std::vector<uint8_t> hiddenFaces;
     const bool anyHidden = HideSections(out, kept->runs, kept->shape->faces, hiddenFaces);
-    const std::optional<Vec4> eye = material.cull == FaceCull::None ? std::nullopt : out.Viewpoint();
-    const bool keepFronts = material.cull == FaceCull::Back;
+    const bool frontsOnly = ShowsFrontsOnly(out, material, kept->shape->bounds);
+    const std::optional<Vec4> eye = material.cull == FaceCull::None && !frontsOnly ? std::nullopt : out.Viewpoint();
+    const bool keepFronts = material.cull == FaceCull::Back || frontsOnly;
     // Of a hull, only the rim round its model: found once for the part kept, from the same positions and normals as a
     // part drawn anew finds it.
     const float margin = hullWidth > 0 ? RimMargin(out, eye, kept->shape->bounds, localToWorld, hullWidth) : -1;

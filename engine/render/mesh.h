@@ -113,6 +113,12 @@ public:
     void RecalculateNormals();
 };
 
+/// A material's number of this name says that the part it draws from both sides is an open shell laid over a closed
+/// shape, as clothes and hair are over a body: its backs show only through the gap between its rim and what it
+/// covers, which is at most that wide, in the mesh's units. Where that gap spans less than
+/// MeshRenderer::SHELL_GAP_PIXELS on the screen, the part is drawn as if its backs were culled.
+inline constexpr const char* SHELL_GAP = "_Shell_Gap";
+
 /// Shows a mesh. Material n draws sub-mesh n; materials beyond the last sub-mesh draw it again, each over the last.
 /// Each section of a part is drawn at the coarsest of the mesh's levels whose deviation no one can see, where it is
 /// nearest to the camera (see Mesh::LevelFor).
@@ -121,6 +127,10 @@ public:
     Ref<Mesh> mesh;
     List<Ref<Material>> materials; ///< Shared with whatever else uses them: change them through OwnMaterials.
     CONTENT_FIELDS(MeshRenderer, mesh, materials)
+
+    /// Of an open shell (see SHELL_GAP), the pixels that the gap at its rim must span where the part lies nearest for
+    /// its backs to be sent: through a narrower one they would show as a broken line at most.
+    static constexpr float SHELL_GAP_PIXELS = 1;
 
     /// Replaces each shared material by a copy named with " (Instance)", once, and returns `materials`.
     List<Ref<Material>>& OwnMaterials();

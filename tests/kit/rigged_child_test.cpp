@@ -379,6 +379,67 @@ TEST_F(RiggedChild, ItsClosedPartsThatMoveWithOneBoneHideTheirBacksInEveryPose) 
         }
 }
 
+TEST_F(RiggedChild, ItsOpenShellsLeaveOutTheirBacksWhereTheGapAtTheirRimIsUnderAPixel) {
+    // Clothes and hair say how far their rims stand off the skin and the head; the marks and brows, which take
+    // shapes, and the closed shoes and head say nothing.
+    const Ref<SceneObject> child = pack.Template("child")
+                                       .RiggedChild()
+                                       .Dress(Outfits::Jumper())
+                                       .Dress(Outfits::Trousers())
+                                       .Dress(Outfits::Trainers())
+                                       ->Copy();
+    const auto gapOf = [&](const char* name, int part) {
+        const float* gap = child->FindDeep(name)->Get<SkinnedMeshRenderer>()->materials[part]->numbers.Find(SHELL_GAP);
+        return gap ? *gap : 0.0f;
+    };
+    for (const char* open : {"jumper", "trousers", ChildRig::HAIR1}) {
+        EXPECT_GT(gapOf(open, 0), 0.005f) << open;
+        EXPECT_LT(gapOf(open, 0), 0.1f) << open;
+    }
+    for (const auto& [name, part] : std::initializer_list<std::pair<const char*, int>>{
+             {"trainers", 0}, {ChildRig::BODY, 0}, {ChildRig::FACE, 0}, {ChildRig::FACE, 1}, {ChildRig::EYEBROW, 0}})
+        EXPECT_EQ(gapOf(name, part), 0) << name << " " << part;
+
+    // Where the gap spans a pixel or more, both sides are sent; farther, only the fronts, and the picture changes by
+    // a pixel here and there at most, where a sliver of a back showed through it.
+    const Ref<SceneObject> shown = OnAStage("shells", child);
+    const Ref<SceneObject> camera = Camera::Main()->Owner();
+    std::vector<std::pair<Ref<Material>, float>> shells;
+    for (const auto& renderer : child->GetAllInChildren<SkinnedMeshRenderer>())
+        for (const Ref<Material>& material : renderer->materials)
+            if (const float* gap = material->numbers.Find(SHELL_GAP))
+                shells.emplace_back(material, *gap);
+    ASSERT_GE(shells.size(), 3u);
+    const auto drawn = [&](float distance, bool gaps) {
+        for (const auto& [material, gap] : shells)
+            material->SetFloat(SHELL_GAP, gaps ? gap : 0);
+        camera->SetPosition({0.4f, 0.7f, -distance});
+        camera->SetRotation(Quat::LookRotation(Vec3{0, 0.5f, 0} - camera->Position()));
+        Display::Invalidate();
+        Display::Draw();
+        Display::Invalidate();
+        const int triangles = Display::Draw().triangles;
+        return std::pair{triangles, Display::Capture()};
+    };
+    const auto differing = [](const Bitmap& a, const Bitmap& b) {
+        int count = 0;
+        for (size_t at = 0; at < a.pixels.size(); ++at)
+            count += a.pixels[at] != b.pixels[at];
+        return count;
+    };
+    for (const float distance : {2.0f, 40.0f, 150.0f}) {
+        const auto [fronts, frontsPicture] = drawn(distance, true);
+        const auto [both, bothPicture] = drawn(distance, false);
+        if (distance < 10) {
+            EXPECT_EQ(fronts, both);
+            EXPECT_EQ(differing(frontsPicture, bothPicture), 0);
+        } else {
+            EXPECT_LT(fronts, both) << distance;
+            EXPECT_LE(differing(frontsPicture, bothPicture), 4) << distance;
+        }
+    }
+}
+
 TEST_F(RiggedChild, ItsFaceIsOfOneToneFromTheBrowsToTheChinUnderTheLightsOfItsGames) {
     // The light of the kit's pictures, the tooth-brushing game's from beside the camera, and the kit's own from high
     // above, as the drives have it.

@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <span>
 
 namespace Quorbel::Kit {
 
@@ -122,6 +124,85 @@ bool ShowsNoBack(const SkinnedMesh& mesh, int subMesh) {
     return Closed(mesh, rest);
 }
 
+/// The faces of the closed shapes that the child's shells lie over, at rest: its skin and its head, which are of the
+/// same shape whatever it looks like. Each with the ball round it, to pass over those far from a point at once.
+struct CoveredFace {
+    Vec3 a, b, c, middle;
+    float radius;
+};
+
+const std::vector<CoveredFace>& CoveredFaces() {
+    static const std::vector<CoveredFace> faces = [] {
+        std::vector<CoveredFace> all;
+        const ChildLooks looks;
+        for (const Ref<SkinnedMesh>& mesh : {BodyMesh(looks), FaceMesh(looks)}) {
+            const std::span<const int> skin = mesh->SubMeshTriangles(0);
+            for (size_t first = 0; first + 2 < skin.size(); first += 3) {
+                const Vec3 a = mesh->vertices[skin[first]], b = mesh->vertices[skin[first + 1]],
+                           c = mesh->vertices[skin[first + 2]], middle = (a + b + c) / 3;
+                all.push_back(
+                    {a, b, c, middle, std::max({(a - middle).Length(), (b - middle).Length(), (c - middle).Length()})});
+            }
+        }
+        return all;
+    }();
+    return faces;
+}
+
+/// Of an open sub-mesh that no blend shape moves, how far at most its rim, the sides of its faces that run along no
+/// other face, stands off the skin or the head: its backs show only through that gap (see SHELL_GAP). 0 where it has
+/// no rim, or takes shapes, which move it off what it covers. Found once for each rim, which the kit's parts share
+/// whatever their colours.
+float ShellGap(const SkinnedMesh& mesh, int subMesh) {
+    const std::span<const int> own = mesh.SubMeshTriangles(subMesh);
+    std::vector<uint8_t> named(size_t(mesh.vertices.Count()));
+    for (const int vertex : own)
+        named[size_t(vertex)] = 1;
+    for (const BlendShape& shape : mesh.blendShapes)
+        for (const int vertex : shape.indices)
+            if (named[size_t(vertex)])
+                return 0;
+    using Place = std::array<int32_t, 3>;
+    const auto placeOf = [&](int vertex) {
+        const Vec3 at = mesh.vertices[vertex];
+        return Place{int32_t(std::lround(at.x * 1e5f)), int32_t(std::lround(at.y * 1e5f)),
+                     int32_t(std::lround(at.z * 1e5f))};
+    };
+    std::map<std::pair<Place, Place>, int> sides;
+    for (size_t first = 0; first + 2 < own.size(); first += 3)
+        for (size_t corner = 0; corner < 3; ++corner)
+            sides[{placeOf(own[first + corner]), placeOf(own[first + (corner + 1) % 3])}] += 1;
+    std::map<Place, Vec3> rim;
+    for (size_t first = 0; first + 2 < own.size(); first += 3)
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const int from = own[first + corner], to = own[first + (corner + 1) % 3];
+            if (!sides.contains({placeOf(to), placeOf(from)})) {
+                rim.emplace(placeOf(from), mesh.vertices[from]);
+                rim.emplace(placeOf(to), mesh.vertices[to]);
+            }
+        }
+    if (rim.empty())
+        return 0;
+    static std::mutex lock;
+    static std::map<std::vector<Place>, float> found;
+    std::vector<Place> key;
+    for (const auto& [place, at] : rim)
+        key.push_back(place);
+    const std::lock_guard hold(lock);
+    if (const auto known = found.find(key); known != found.end())
+        return known->second;
+    float gap = 0;
+    for (const auto& [place, at] : rim) {
+        float nearest = INFINITY;
+        for (const CoveredFace& face : CoveredFaces())
+            if ((at - face.middle).Length() - face.radius < nearest)
+                nearest = std::min(nearest, DistanceToTriangle(at, face.a, face.b, face.c));
+        gap = std::max(gap, nearest);
+    }
+    found.emplace(std::move(key), gap);
+    return gap;
+}
+
 /// One material a sub-mesh: the surface, lit, the face's marks, and the outline. Their colours are the vertices'. The
 /// body is closed, and so are the head and shoes, so their faces that turn away are hidden and left out; the rest is
 /// seen from both sides, since hair, brows and clothes are open shells and the face's marks lie on it.
@@ -133,7 +214,11 @@ List<Ref<Material>> ChildMaterials(const Ref<SkinnedMesh>& mesh) {
             continue;
         }
         const bool closed = (part == 0 && mesh->name == ChildRig::BODY) || ShowsNoBack(*mesh, part);
-        materials.Add(ModelSurface("child", Inks::WHITE, closed ? FaceCull::Back : FaceCull::None));
+        const Ref<Material> material = ModelSurface("child", Inks::WHITE, closed ? FaceCull::Back : FaceCull::None);
+        // An open shell's backs show only through the gap round its rim, which far away is too thin to see.
+        if (const float gap = closed ? 0 : ShellGap(*mesh, part); gap > 0)
+            material->SetFloat(SHELL_GAP, gap);
+        materials.Add(material);
     }
     return materials;
 }
