@@ -320,6 +320,15 @@ bool ShowsFrontsOnly(const DrawList& out, const Material& material, const Bounds
            *gap * out.PixelsPerUnit(bounds.center, bounds.size.Length() / 2) < MeshRenderer::SHELL_GAP_PIXELS;
 }
 
+/// Whether a part draws an outline's hull (see HULL_WIDTH) whose band round its model, where the part's box lies
+/// nearest, is narrower than MeshRenderer::HULL_PIXELS: the pixels whose middles it would cover are few, here and
+/// there along the model's edge.
+bool HullTooThin(const DrawList& out, const Material& material, const Bounds& bounds) {
+    const float* width = material.numbers.Find(HULL_WIDTH);
+    return width && *width > 0 && material.cull == FaceCull::Front &&
+           *width * out.PixelsPerUnit(bounds.center, bounds.size.Length() / 2) < MeshRenderer::HULL_PIXELS;
+}
+
 /// Whether a part drawn in this material shows every face of its closed shapes that looks at the eye, solid and
 /// whole: not only their insides, as an outline does, nor what a dissolve uncovers.
 bool ShowsShapesWhole(const Material& material) {
@@ -1467,7 +1476,7 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     else if (known)
         *known = {true, false, BoundsWithRuns(positions, triangles, t_runs), t_runs};
     const Bounds bounds = known ? known->bounds : BoundsWithRuns(positions, triangles, t_runs);
-    if (out.IsOutOfView(bounds))
+    if (out.IsOutOfView(bounds) || HullTooThin(out, *material, bounds))
         return;
     // A shape that bends is tested by its boxes alone: the balls round its sections, found anew at each drawing,
     // would cost more than they save.
@@ -2010,7 +2019,7 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
 
     // The faces that turn away are left out: in front of its plane, the eye sees a face's front. So is what cannot be
     // seen, as a part drawn anew leaves it out.
-    if (out.IsOutOfView(kept->shape->bounds))
+    if (out.IsOutOfView(kept->shape->bounds) || HullTooThin(out, material, kept->shape->bounds))
         return true;
     const bool sameRuns =
         kept->runs.size() == t_runs.size() &&

@@ -131,6 +131,9 @@ public:
     /// Of an open shell (see SHELL_GAP), the pixels that the gap at its rim must span where the part lies nearest for
     /// its backs to be sent: through a narrower one they would show as a broken line at most.
     static constexpr float SHELL_GAP_PIXELS = 1;
+    /// An outline's hull (see HULL_WIDTH) whose band spans less than this where the part lies nearest is not sent: it
+    /// would darken a pixel here and there along the model's edge.
+    static constexpr float HULL_PIXELS = 0.25f;
 
     /// Replaces each shared material by a copy named with " (Instance)", once, and returns `materials`.
     List<Ref<Material>>& OwnMaterials();

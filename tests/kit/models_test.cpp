@@ -835,6 +835,47 @@ TEST_F(Models, OfAnOutlineOnlyTheRimRoundItsModelIsSentAndThePictureIsTheSame) {
     }
 }
 
+TEST_F(Models, AnOutlineWhoseBandSpansLessThanAQuarterOfAPixelIsNotSent) {
+    // A ball and a house, whose outlines are as wide as a share of their size: far away, the ball's band spans less
+    // than a quarter of a pixel where the house's spans more.
+    const auto shown = [&](const Model& model, Ink outline) {
+        Node root = pack.Template("alone");
+        root.Child("camera").PerspectiveCamera({0, 3.5f, -14}, {0, 0.2f, 0}, 40);
+        root.Child("key").KeyLight();
+        root.Child("model").Model3D(model, outline);
+        const Ref<SceneObject> scene = root->Copy();
+        scene->SetActive(false);
+        return scene;
+    };
+    // What the outline sends, drawn anew by a copy that has kept nothing or from what is kept: the triangles of the
+    // model with it, less those of the model without one.
+    const auto sent = [&](const Model& model, float away, bool anew) {
+        int triangles[2] = {};
+        for (const bool outlined : {true, false}) {
+            const Ref<SceneObject> scene = shown(model, outlined ? Node::MODEL_OUTLINE : Inks::NONE);
+            scene->SetActive(true);
+            const Ref<SceneObject> camera = Camera::Main()->Owner();
+            camera->SetPosition({0, away / 4, -away});
+            camera->SetRotation(Quat::LookRotation(Vec3{0, 0.5f, 0} - camera->Position()));
+            if (anew) {
+                Display::Invalidate();
+                triangles[outlined] = Display::Draw().triangles;
+            } else {
+                triangles[outlined] = DrawnFromWhatIsKept().first;
+            }
+            scene->DestroyNow();
+        }
+        return triangles[1] - triangles[0];
+    };
+    const Model ball = Model::Sphere(1.6f, Inks::GREEN), house = Street::House(Inks::CREAM, Inks::RED);
+    for (const bool anew : {false, true}) {
+        SCOPED_TRACE(anew ? "drawn anew" : "kept");
+        EXPECT_GT(sent(ball, 40, anew), 0);
+        EXPECT_EQ(sent(ball, 120, anew), 0);
+        EXPECT_GT(sent(house, 120, anew), 0);
+    }
+}
+
 TEST_F(Models, AnOutlineTakesACoarserFormWhereOnlyItsBandsEdgeMovesAndStillRingsItsModelFromEverySide) {
     // Round shapes and boxes, the town's, and a vehicle whose ladder's rungs have sharp corners at their coarsest.
     const Ref<SceneObject> stage =
