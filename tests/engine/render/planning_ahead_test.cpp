@@ -3,6 +3,7 @@
 #include "engine/core/helper_threads.h"
 #include "engine/render/plan/plan.h"
 #include "engine/render/plan/stage.h"
+#include "engine/render/skinned_mesh.h"
 #include "tests/support/held_helpers.h"
 
 #include <chrono>
@@ -60,7 +61,8 @@ struct Shown {
     }
 };
 
-/// Balls of fine faces in perspective, lit and solid, some sharing a mesh, behind a wall that hides some of them.
+/// Balls of fine faces in perspective, lit and solid, some sharing a mesh, behind a wall that hides some of them, and
+/// two that their bones bend, which the helpers may bend.
 struct Street {
     explicit Street(Ref<Camera> seen) : camera(std::move(seen)) {
         for (int at = 0; at < 5; ++at) {
@@ -83,12 +85,39 @@ struct Street {
         failing->draw = [](DrawList&) { throw Error("fails"); };
         failing->SetEnabled(false);
         Light::Key()->Owner()->SetEuler({20, 30, 0});
+
+        auto skin = Material::Create({}, Color{0.8f, 0.6f, 0.4f});
+        skin->solid = true;
+        skin->lit = true;
+        skin->cull = FaceCull::Back;
+        for (int each = 0; each < 2; ++each) {
+            const Ref<Mesh> ball = Ball();
+            auto bent = Make<SkinnedMesh>();
+            bent->vertices = ball->vertices;
+            bent->normals = ball->normals;
+            bent->triangles = ball->triangles;
+            bent->boneWeights = List<BoneWeight>::Filled(ball->vertices.Count(), BoneWeight{});
+            const Vec3 at{2 + 3 * float(each), -1, 6};
+            bones.push_back(SceneObject::Create("bone"));
+            bones.back()->SetPosition(at);
+            auto figure = SceneObject::Create("figure")->Add<SkinnedMeshRenderer>();
+            figure->Owner()->SetPosition(at);
+            figure->mesh = bent;
+            figure->bones = {bones.back()};
+            figure->CaptureBindPoses();
+            figure->materials = {skin};
+            figures.push_back(figure);
+        }
     }
     ~Street() {
         for (const Ref<MeshRenderer>& ball : balls)
             ball->Owner()->DestroyNow();
         wall->Owner()->DestroyNow();
         failing->Owner()->DestroyNow();
+        for (const Ref<SkinnedMeshRenderer>& figure : figures)
+            figure->Owner()->DestroyNow();
+        for (const Ref<SceneObject>& bone : bones)
+            bone->DestroyNow();
     }
 
     static Ref<Mesh> Ball() {
@@ -127,6 +156,8 @@ struct Street {
     std::vector<Ref<MeshRenderer>> balls;
     Ref<MeshRenderer> wall;
     Ref<Sketched> failing = SceneObject::Create("failing")->Add<Sketched>();
+    std::vector<Ref<SceneObject>> bones;
+    std::vector<Ref<SkinnedMeshRenderer>> figures;
     mutable Plan plan;
 };
 
@@ -156,6 +187,16 @@ TEST_F(PlanningAhead, APictureIsPlannedTheSameWhateverTheHelpersTookAheadAndWhat
          [](Street& street, int picture) {
              for (Vec3& vertex : street.balls[4]->mesh->vertices)
                  vertex.y += 0.01f * float(picture % 2 ? 1 : -1);
+         }},
+        {"the bent balls bend",
+         [](Street& street, int picture) {
+             for (const Ref<SceneObject>& bone : street.bones)
+                 bone->SetEuler({5.0f * float(picture), 10, 0});
+         }},
+        {"a bent ball bends and moves, the other stands",
+         [](Street& street, int picture) {
+             street.bones[0]->SetEuler({5.0f * float(picture), 10, 0});
+             street.figures[0]->Owner()->SetPosition({2, -1 + 0.1f * float(picture % 3), 6});
          }},
         {"a ball's light changes",
          [](Street&, int picture) { Light::Key()->Owner()->SetEuler({20 + float(picture), 30, 0}); }},
