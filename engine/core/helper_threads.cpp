@@ -2,6 +2,7 @@
 
 #include "engine/core/worker_thread.h"
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,8 +38,15 @@ std::vector<std::unique_ptr<WorkerThread>>& Threads() {
 
 int HelperThreads::Count() {
     // Beside the thread that plans, the device's one or two, the decoding of pictures and films and the game's own
-    // threads: what is left, up to two.
-    static const int count = std::clamp(int(std::thread::hardware_concurrency()) - 5, 0, 2);
+    // threads: what is left of the cores that the process may run on, up to four. The thread that plans bends the
+    // children's meshes by turns with the helpers, so the more there are the fewer it takes.
+    static const int count = [] {
+        cpu_set_t allowed;
+        const int cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                              ? CPU_COUNT(&allowed)
+                              : int(std::thread::hardware_concurrency());
+        return std::clamp(cores - 5, 0, 4);
+    }();
     return count;
 }
 
