@@ -174,6 +174,12 @@ bool Display::HasWindow() {
     return g_display && g_display->window.IsShown();
 }
 
+void* Display::WindowHandle() {
+    if (!g_display || !g_display->ready || !g_display->window.IsShown())
+        return nullptr;
+    return g_display->window.Handle();
+}
+
 bool Display::IsMakingWindow() {
     return g_display && g_display->making.valid() &&
            g_display->making.wait_for(std::chrono::seconds(0)) != std::future_status::ready;

@@ -45,6 +45,10 @@ public:
     static bool HasWindow();
     /// While the window is still being made, its events can't be taken.
     static bool IsMakingWindow();
+    /// The window's own handle, for taking what happens to it: its size, and whether it is minimised. None until the
+    /// first drawing has waited for it to be made, and none off screen. The window's context is current on the
+    /// device's thread alone, so this thread can't ask the driver for it.
+    static void* WindowHandle();
 
     /// Draws the scene as it stands, and shows it when there is a window. Only what has changed since the last call is
     /// drawn again. Opens off screen when nothing is open. The device draws the frame, and shows it, while the caller

@@ -109,13 +109,15 @@ WindowEvents::~WindowEvents() {
 WindowEvents::Requests WindowEvents::Take() {
     SDL_PumpEvents();
     // Asked for each time, not followed by events: a new run of the engine may find the window resized already.
-    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    // Not the thread's current window: the context is current on the device's thread.
+    auto* const window = static_cast<SDL_Window*>(Display::WindowHandle());
     int width = 0, height = 0;
-    SDL_GetWindowSize(window, &width, &height);
+    if (window)
+        SDL_GetWindowSize(window, &width, &height);
     if (width > 0 && height > 0 && (width != Screen::Width() || height != Screen::Height()))
         Screen::Resize(width, height);
 
-    Requests requests{.minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0};
+    Requests requests{.minimised = window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0};
     for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
         requests.any = true;
         const int change = event.type == SDL_WINDOWEVENT ? event.window.event : SDL_WINDOWEVENT_NONE;

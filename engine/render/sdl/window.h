@@ -63,6 +63,8 @@ public:
     std::unique_ptr<SharedContext> MakeApart();
 
     bool IsShown() const { return m_shown; }
+    /// Once made.
+    SDL_Window* Handle() const { return m_window; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     /// Brings the back buffer to the display, on the thread that the context is current on.

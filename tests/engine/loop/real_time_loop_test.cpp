@@ -144,6 +144,21 @@ TEST_F(Resting, AnEventOrAHeldButtonWakesIt) {
     EXPECT_FALSE(Input::MouseHeld());
 }
 
+// The window's context is current on the device's thread, never on the loop's, which still sees the window's size.
+TEST_F(Resting, TheScreenTakesTheSizeOfTheWindowAsItIsResized) {
+    ASSERT_TRUE(TurnUntilResting());
+    auto* const window = static_cast<SDL_Window*>(Display::WindowHandle());
+    ASSERT_TRUE(window);
+    const int width = Screen::Width() + 48, height = Screen::Height() + 24;
+    SDL_SetWindowSize(window, width, height);
+    EXPECT_GE(Turns(3).second, 1);
+    EXPECT_EQ(Screen::Width(), width);
+    EXPECT_EQ(Screen::Height(), height);
+    const Bitmap shown = Display::Capture();
+    EXPECT_EQ(shown.width, width);
+    EXPECT_EQ(shown.height, height);
+}
+
 /// Does what a test asks in each of its frames.
 class EachFrame : public Component {
 public:
