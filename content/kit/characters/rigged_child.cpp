@@ -59,15 +59,30 @@ Ref<SkinnedMesh> BodyMesh(const ChildLooks& looks) {
     return builder.Done(RIM);
 }
 
+/// Where a vertex lies, to a hundred-thousandth of a unit: vertices of one place count as one.
+using Place = std::array<int32_t, 3>;
+Place PlaceOf(const SkinnedMesh& mesh, int vertex) {
+    const Vec3 at = mesh.vertices[vertex];
+    return Place{int32_t(std::lround(at.x * 1e5f)), int32_t(std::lround(at.y * 1e5f)),
+                 int32_t(std::lround(at.z * 1e5f))};
+}
+
+/// Whether a blend shape moves a vertex of these faces.
+bool TakesShapes(const SkinnedMesh& mesh, std::span<const int> triangles) {
+    std::vector<uint8_t> named(size_t(mesh.vertices.Count()));
+    for (const int vertex : triangles)
+        named[size_t(vertex)] = 1;
+    for (const BlendShape& shape : mesh.blendShapes)
+        for (const int vertex : shape.indices)
+            if (named[size_t(vertex)])
+                return true;
+    return false;
+}
+
 /// Whether the faces are closed: each side of one runs along one other face the other way, of the same bone, where
 /// vertices of one place count as one. Faces with two corners at one place have no sides.
 bool Closed(const SkinnedMesh& mesh, std::span<const int> triangles) {
-    using Place = std::array<int32_t, 3>;
-    const auto placeOf = [&](int vertex) {
-        const Vec3 at = mesh.vertices[vertex];
-        return Place{int32_t(std::lround(at.x * 1e5f)), int32_t(std::lround(at.y * 1e5f)),
-                     int32_t(std::lround(at.z * 1e5f))};
-    };
+    const auto placeOf = [&](int vertex) { return PlaceOf(mesh, vertex); };
     std::map<std::pair<Place, Place>, std::pair<int, int>> sides; // How often each runs so, and its bone.
     for (size_t first = 0; first + 2 < triangles.size(); first += 3) {
         const int bone = mesh.boneWeights[triangles[first]].bone0;
@@ -97,13 +112,8 @@ bool ShowsNoBack(const SkinnedMesh& mesh, int subMesh) {
     if (mesh.boneWeights.Count() != mesh.vertices.Count() || mesh.vertices.Empty())
         return false;
     const std::span<const int> own = mesh.SubMeshTriangles(subMesh);
-    std::vector<uint8_t> named(size_t(mesh.vertices.Count()));
-    for (const int vertex : own)
-        named[size_t(vertex)] = 1;
-    for (const BlendShape& shape : mesh.blendShapes)
-        for (const int vertex : shape.indices)
-            if (named[size_t(vertex)])
-                return false;
+    if (TakesShapes(mesh, own))
+        return false;
     for (const int vertex : own)
         if (mesh.boneWeights[vertex].weight0 != 1)
             return false;
@@ -155,19 +165,9 @@ const std::vector<CoveredFace>& CoveredFaces() {
 /// whatever their colours.
 float ShellGap(const SkinnedMesh& mesh, int subMesh) {
     const std::span<const int> own = mesh.SubMeshTriangles(subMesh);
-    std::vector<uint8_t> named(size_t(mesh.vertices.Count()));
-    for (const int vertex : own)
-        named[size_t(vertex)] = 1;
-    for (const BlendShape& shape : mesh.blendShapes)
-        for (const int vertex : shape.indices)
-            if (named[size_t(vertex)])
-                return 0;
-    using Place = std::array<int32_t, 3>;
-    const auto placeOf = [&](int vertex) {
-        const Vec3 at = mesh.vertices[vertex];
-        return Place{int32_t(std::lround(at.x * 1e5f)), int32_t(std::lround(at.y * 1e5f)),
-                     int32_t(std::lround(at.z * 1e5f))};
-    };
+    if (TakesShapes(mesh, own))
+        return 0;
+    const auto placeOf = [&](int vertex) { return PlaceOf(mesh, vertex); };
     std::map<std::pair<Place, Place>, int> sides;
     for (size_t first = 0; first + 2 < own.size(); first += 3)
         for (size_t corner = 0; corner < 3; ++corner)
