@@ -65,9 +65,11 @@ struct KeyTones {
 };
 
 /// Vertices that stay as they are from one picture to the next, so that the device may keep them between pictures
-/// rather than be handed them anew each time: a still model's. Whoever keeps them calls Set for each change; the
-/// stamp tells one content from another. The vertices may be shared, each coat of a model drawing the same ones in
-/// its own tint, which multiplies their colours: only their colours as the device takes them are held for each.
+/// rather than be handed them anew each time: a still model's. Whoever keeps them calls Set before they are first
+/// handed to a picture, and for a change after that makes new ones, or sets them only once the device is done with
+/// them (after a capture): it may read them on its own thread once a picture is planned, also one not drawn. The stamp
+/// tells one content from another. The vertices may be shared, each coat of a model drawing the same ones in its own
+/// tint, which multiplies their colours: only their colours as the device takes them are held for each.
 class KeptVertices {
 public:
     void Set(std::vector<Vertex> vertices);
