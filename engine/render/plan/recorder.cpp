@@ -1163,13 +1163,15 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
             if constexpr (testEach)
                 if (!behind) {
                     // The pixels round those whose middles it may cover, as a box is placed.
+                    // Most triangles have a corner in a cell that is open: their pixels are not looked for.
                     const float nearest = std::min(std::min(depthOf[a], depthOf[b]), depthOf[c]);
-                    const auto pixel = [](float at) { return FloorWithin(at, -(1 << 30), 1 << 30); };
-                    const int x0 = pixel(from[0] - 1), y0 = pixel(from[1] - 1);
-                    if (nearest > -INFINITY &&
-                        IsHidden(viewport.Intersection({x0, y0, pixel(to[0] + 2) - x0, pixel(to[1] + 2) - y0}),
-                                 nearest))
-                        continue;
+                    if (nearest > -INFINITY) {
+                        const auto pixel = [](float at) { return FloorWithin(at, -(1 << 30), 1 << 30); };
+                        const int x0 = pixel(from[0] - 1), y0 = pixel(from[1] - 1);
+                        if (IsHidden(viewport.Intersection({x0, y0, pixel(to[0] + 2) - x0, pixel(to[1] + 2) - y0}),
+                                     nearest))
+                            continue;
+                    }
                 }
             if (!behind && large(from, to))
                 m_large.push_back(uint32_t(written - shownFrom));
@@ -1179,8 +1181,9 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
             }
             lowest = Least(lowest, low);
             highest = Most(highest, high);
-            if (!oneColour)
-                flat &= sameColours(a, b) && sameColours(b, c);
+            // Once a triangle of more than one colour is sent, the piece is not flat whatever the rest are.
+            if (!oneColour && flat)
+                flat = sameColours(a, b) && sameColours(b, c);
             written[0] = uint32_t(a);
             written[1] = uint32_t(b);
             written[2] = uint32_t(c);
