@@ -38,6 +38,14 @@ protected:
         return {};
     }
 
+    /// The kit's child dressed in each of the parts, in their order, as a scene object of its own.
+    Ref<SceneObject> Dressed(std::initializer_list<ChildPart> parts) {
+        Node child = pack.Template("child").RiggedChild();
+        for (const ChildPart& part : parts)
+            child = child.Dress(part);
+        return child->Copy();
+    }
+
     /// A stage of the given name with a perspective camera and the key light, the child set on it.
     Ref<SceneObject> OnAStage(const char* name, const Ref<SceneObject>& child) {
         Node stage = pack.Template(name);
@@ -93,7 +101,7 @@ TEST_F(RiggedChild, HasItsBonesByNameAndTheFaceShapesThatGamesCountOn) {
 }
 
 TEST_F(RiggedChild, APartMadeApartFollowsTheChildsBonesOnceBoundByName) {
-    const Ref<SceneObject> child = pack.Template("child").RiggedChild().Dress(Outfits::Shorts())->Copy();
+    const Ref<SceneObject> child = Dressed({Outfits::Shorts()});
     const Ref<SceneObject> jumper = pack.Template("jumper").PartToWear(Outfits::Jumper())->Copy(child->Find("Parts"));
     const auto part = jumper->Get<SkinnedMeshRenderer>();
     ASSERT_EQ(part->bones.Count(), int(std::size(ChildRig::BONES)));
@@ -268,12 +276,7 @@ TEST_F(RiggedChild, ItsCoarserShapesLieNoFurtherFromItsOwnThanTheySay) {
     // Each vertex of a shape that a coarser form leaves out lies within that form's deviation of it: the hair's
     // fringe too, whose columns reach down unevenly. The outline's hull goes out along normals, and takes its shape's
     // level.
-    const Ref<SceneObject> child = pack.Template("child")
-                                       .RiggedChild()
-                                       .Dress(Outfits::TShirt())
-                                       .Dress(Outfits::Shorts())
-                                       .Dress(Outfits::Trainers())
-                                       ->Copy();
+    const Ref<SceneObject> child = Dressed({Outfits::TShirt(), Outfits::Shorts(), Outfits::Trainers()});
     for (const char* name : {ChildRig::BODY, ChildRig::FACE, ChildRig::HAIR1, "tshirt", "shorts", "trainers"}) {
         SCOPED_TRACE(name);
         const Ref<SceneObject> found = child->FindDeep(name);
@@ -311,12 +314,7 @@ TEST_F(RiggedChild, ItsCoarserShapesLieNoFurtherFromItsOwnThanTheySay) {
 TEST_F(RiggedChild, ItsClosedPartsThatMoveWithOneBoneHideTheirBacksInEveryPose) {
     // Shoes of closed shapes that each move with a foot leave out the faces that turn away; boots, which bend at the
     // ankle, clothes and hats, which are open, the face, whose marks take shapes, and the hair show both sides.
-    const Ref<SceneObject> child = pack.Template("child")
-                                       .RiggedChild()
-                                       .Dress(Outfits::Shorts())
-                                       .Dress(Outfits::Trainers())
-                                       .Dress(Outfits::Cap())
-                                       ->Copy();
+    const Ref<SceneObject> child = Dressed({Outfits::Shorts(), Outfits::Trainers(), Outfits::Cap()});
     const auto cull = [&](const char* name) {
         const Ref<SceneObject> found = child->FindDeep(name);
         return found ? found->Get<SkinnedMeshRenderer>()->materials[0]->cull : FaceCull::Front;
@@ -382,12 +380,7 @@ TEST_F(RiggedChild, ItsClosedPartsThatMoveWithOneBoneHideTheirBacksInEveryPose) 
 TEST_F(RiggedChild, ItsOpenShellsLeaveOutTheirBacksWhereTheGapAtTheirRimIsUnderAPixel) {
     // Clothes and hair say how far their rims stand off the skin and the head; the marks and brows, which take
     // shapes, and the closed shoes and head say nothing.
-    const Ref<SceneObject> child = pack.Template("child")
-                                       .RiggedChild()
-                                       .Dress(Outfits::Jumper())
-                                       .Dress(Outfits::Trousers())
-                                       .Dress(Outfits::Trainers())
-                                       ->Copy();
+    const Ref<SceneObject> child = Dressed({Outfits::Jumper(), Outfits::Trousers(), Outfits::Trainers()});
     const auto gapOf = [&](const char* name, int part) {
         const float* gap = child->FindDeep(name)->Get<SkinnedMeshRenderer>()->materials[part]->numbers.Find(SHELL_GAP);
         return gap ? *gap : 0.0f;
