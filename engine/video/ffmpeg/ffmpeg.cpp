@@ -1,9 +1,11 @@
 #include "engine/video/ffmpeg/ffmpeg.h"
 
 #include "engine/core/frame.h"
+#include "engine/core/log.h"
 
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace Quorbel::Ffmpeg {
@@ -100,13 +102,18 @@ namespace {
 const Library* LoadAside() {
     const Library* loaded = nullptr;
     std::exception_ptr failure;
-    std::thread([&] {
-        try {
-            loaded = new Library;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }).join();
+    try {
+        std::thread([&] {
+            try {
+                loaded = new Library;
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }).join();
+    } catch (const std::system_error& error) {
+        // Those who read clips take a failure to load as the engine's own, and a clip that can't be played.
+        throw Error(Format("no thread to load the video libraries on: {}", error.what()));
+    }
     if (failure)
         std::rethrow_exception(failure);
     return loaded;
