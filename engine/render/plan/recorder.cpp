@@ -849,14 +849,15 @@ bool Recorder::IsWithinDepths(Vec3 lowest, Vec3 highest) const {
     const float margin = 1e-5f * (size(0) + size(1) + size(2) + size(3));
     if (!(margin < 1e30f))
         return false;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 at{corner & 1 ? highest.x : lowest.x, corner & 2 ? highest.y : lowest.y,
-                      corner & 4 ? highest.z : lowest.z};
-        const Vec4 clip = ToClip(m_localToClip, at);
-        if (!(clip.w > margin && clip.z + clip.w > margin && clip.w - clip.z > margin))
-            return false;
+    // The corners four at a time, each placed as ToClip places it.
+    const BoxCorners corners(m_localToClip, lowest, highest);
+    const Four least = AllFour(margin);
+    FourTests within[2];
+    for (int side = 0; side < 2; ++side) {
+        const Four z = corners.z[side], w = corners.w[side];
+        within[side] = (w > least) & (z + w > least) & (w - z > least);
     }
-    return true;
+    return BoxCorners::Every(within[0], within[1]);
 }
 
 bool Recorder::MissesEveryPixel(const Vec2& a, const Vec2& b, const Vec2& c) const {
