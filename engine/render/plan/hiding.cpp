@@ -45,32 +45,56 @@ bool NoteCells(float* hiding, int columns, int rows, const Vec2* at, float depth
     }
 
     // Where a line across the screen runs inside the polygon: from its leftmost crossing of an edge to its rightmost.
-    // An edge is crossed where the line lies between its ends, or along it where it lies flat. The edges are crossed
-    // all at once, a triangle's fourth never.
-    Four lowYs{INFINITY, INFINITY, INFINITY, INFINITY}, highYs{-INFINITY, -INFINITY, -INFINITY, -INFINITY};
-    Four fromXs{}, fromYs{}, toXs{}, alongXs{}, alongYs{1, 1, 1, 1};
-    for (int edge = 0; edge < COUNT; ++edge) {
-        const Vec2 from = at[edge], to = at[(edge + 1) % COUNT];
-        lowYs[edge] = std::min(from.y, to.y);
-        highYs[edge] = std::max(from.y, to.y);
-        fromXs[edge] = from.x;
-        fromYs[edge] = from.y;
-        toXs[edge] = to.x;
-        alongXs[edge] = to.x - from.x;
-        alongYs[edge] = to.y - from.y;
-    }
-    const FourTests flat = alongYs == 0;
-    const Four none = AllFour(INFINITY);
-    const auto across = [&](float y) {
-        const Four ys = AllFour(y);
-        const FourTests crossed = ys >= lowYs && ys <= highYs;
-        const Four x = flat ? fromXs : fromXs + (ys - fromYs) * alongXs / alongYs;
-        const Four other = flat ? toXs : x;
-        return std::pair(LeastOf(crossed ? Least(x, other) : none), MostOf(crossed ? Most(x, other) : -none));
-    };
+    // An edge is crossed where the line lies between its ends, or along it where it lies flat. A row of cells is
+    // bounded by the lines half a pixel below and above it, and the four lines of two rows are crossed at once, in
+    // the processor's vectors, against one edge after the other: each crossing as the same sums one at a time give
+    // it, and the least and the most of them, which do not hang on the order, so that the cells are those that each
+    // row's lines crossed against every edge note.
     const int fromRow = CeilWithin((lowY + MARGIN) / HIDING_CELL, 0, rows);
     const int toRow = FloorWithin((highY - MARGIN) / HIDING_CELL, 0, rows);
-    return NoteCoveredCells(hiding, columns, fromRow, toRow, MARGIN, across, depth);
+    if (fromRow >= toRow)
+        return false;
+    // A line along a flat edge crosses it from one end to the other: x stays at its first end, as along no slope, and
+    // the least and the most of its ends are taken besides.
+    Four lowYs[COUNT], highYs[COUNT], fromXs[COUNT], fromYs[COUNT], alongXs[COUNT], alongYs[COUNT], leastXs[COUNT],
+        mostXs[COUNT];
+    for (int edge = 0; edge < COUNT; ++edge) {
+        const Vec2 from = at[edge], to = at[(edge + 1) % COUNT];
+        const bool flat = to.y == from.y;
+        lowYs[edge] = AllFour(std::min(from.y, to.y));
+        highYs[edge] = AllFour(std::max(from.y, to.y));
+        fromXs[edge] = AllFour(from.x);
+        fromYs[edge] = AllFour(from.y);
+        alongXs[edge] = AllFour(flat ? 0 : to.x - from.x);
+        alongYs[edge] = AllFour(flat ? 1 : to.y - from.y);
+        leastXs[edge] = AllFour(flat ? std::min(from.x, to.x) : INFINITY);
+        mostXs[edge] = AllFour(flat ? std::max(from.x, to.x) : -INFINITY);
+    }
+    const Four none = AllFour(INFINITY);
+    bool any = false;
+    for (int row = fromRow; row < toRow; row += 2) {
+        // The lines below and above this row, and below and above the next.
+        const float base = float(row * HIDING_CELL);
+        const Four ys{base - MARGIN, base + HIDING_CELL + MARGIN, base + HIDING_CELL - MARGIN,
+                      base + 2 * HIDING_CELL + MARGIN};
+        Four left = none, right = -none;
+        for (int edge = 0; edge < COUNT; ++edge) {
+            const FourTests crossed = (ys >= lowYs[edge]) & (ys <= highYs[edge]);
+            const Four x = fromXs[edge] + (ys - fromYs[edge]) * alongXs[edge] / alongYs[edge];
+            left = Least(left, crossed ? Least(x, leastXs[edge]) : none);
+            right = Most(right, crossed ? Most(x, mostXs[edge]) : -none);
+        }
+        for (int pair = 0; pair < 2 && row + pair < toRow; ++pair) {
+            const float inLeft = std::max(left[2 * pair], left[2 * pair + 1]) + MARGIN;
+            const float inRight = std::min(right[2 * pair], right[2 * pair + 1]) - MARGIN;
+            if (!(inRight - inLeft > HIDING_CELL))
+                continue;
+            const int fromColumn = std::max(0, FloorWithin(inLeft / HIDING_CELL, -1, columns) + 1);
+            const int toColumn = std::min(columns, CeilWithin(inRight / HIDING_CELL, -1, columns + 1) - 1);
+            any |= NoteRowCells(hiding, columns, row + pair, fromColumn, toColumn, depth);
+        }
+    }
+    return any;
 }
 
 }

@@ -58,6 +58,14 @@ inline bool CoverPixels(float* hiding, PartlyCovered parts, size_t at, uint16_t 
     return true;
 }
 
+/// Notes `depth` in the cells of `row` from `fromColumn` up to `toColumn`, and tells whether there were any.
+inline bool NoteRowCells(float* hiding, int columns, int row, int fromColumn, int toColumn, float depth) {
+    float* cells = &hiding[size_t(row * columns)];
+    for (int column = fromColumn; column < toColumn; ++column)
+        cells[column] = std::min(cells[column], depth);
+    return fromColumn < toColumn;
+}
+
 /// Notes `depth` in each cell of the rows from `fromRow` up to `toRow` that a convex shape covers whole, with `margin`
 /// round it, where `across(y)` gives where the line across the screen at height y runs inside the shape; tells whether
 /// it noted any cell. `PARTLY`, it also adds to `parts` the pixels of the rows' cells at either end that the shape
@@ -74,10 +82,7 @@ bool NoteCoveredCells(float* hiding, int columns, int fromRow, int toRow, float 
             continue;
         const int fromColumn = std::max(0, FloorWithin(left / HIDING_CELL, -1, columns) + 1);
         const int toColumn = std::min(columns, CeilWithin(right / HIDING_CELL, -1, columns + 1) - 1);
-        float* cells = &hiding[size_t(row * columns)];
-        for (int column = fromColumn; column < toColumn; ++column)
-            cells[column] = std::min(cells[column], depth);
-        any |= fromColumn < toColumn;
+        any |= NoteRowCells(hiding, columns, row, fromColumn, toColumn, depth);
         if constexpr (!PARTLY)
             continue;
         // The pixels from `first` to `last` of each of the row's rows, as the cells are found: the lines bound every
