@@ -148,13 +148,19 @@ void KeptVertexCache::Upload(Copy& copy, const KeptDraw& draw) {
     const size_t each = draw.vertices->ColoursEach();
     const uint32_t shownAlpha = draw.additive ? 0x00ffffff : 0xffffffff;
     m_placed.resize(vertices.size());
+    // Every vertex of a copy is placed alike: what differs between copies is decided once, not at each vertex, since
+    // a drive places some 15,000 a frame, those of the children bent and of what turns or moves.
+    static_assert(KeyTones::MOST == 3);
+    const size_t second = std::min<size_t>(1, each - 1), third = std::min<size_t>(2, each - 1);
     for (size_t index = 0; index < vertices.size(); ++index) {
         const Vec3 at = draw.localToWorld.TransformPoint(vertices[index].position);
-        Placed& placed = m_placed[index];
-        placed = {at.x, at.y, at.z, tones ? tones->Between(index) : -1, {}};
-        for (size_t tone = 0; tone < KeyTones::MOST; ++tone)
-            placed.colours[tone] = colours[index * each + std::min(tone, each - 1)] & shownAlpha;
+        const uint32_t* const shown = colours.data() + index * each;
+        m_placed[index] = {
+            at.x, at.y, at.z, -1, {shown[0] & shownAlpha, shown[second] & shownAlpha, shown[third] & shownAlpha}};
     }
+    if (tones && !tones->edges.empty())
+        for (size_t index = 0; index < vertices.size(); ++index)
+            m_placed[index].between = tones->Between(index);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
     glBufferSubData(GL_ARRAY_BUFFER, GLintptr(copy.first * sizeof(Placed)),
                     GLsizeiptr(m_placed.size() * sizeof(Placed)), m_placed.data());
