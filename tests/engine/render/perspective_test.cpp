@@ -952,28 +952,35 @@ TEST_F(Perspective, KeptVerticesReachingPastTheEdgesOfTheTargetShowWhereTheyLieO
 TEST_F(Perspective, AKeptTriangleReachingBehindTheEyeShowsWhereItCrossesTheViewThoughNoCornerLiesOnTheScreen) {
     // Flat on the ground below the eye, from far to the left ahead to the right behind: the corners ahead lie beyond
     // the screen's left edge, and so would the one behind, were it placed on the screen as one ahead is, but the
-    // middle of the triangle crosses the lower half of the view.
-    TriangleSet ground;
-    for (const Vec3 at : {Vec3{-100, -1, 0}, Vec3{-100, -1, 40}, Vec3{50, -1, -20}})
-        ground.vertices.push_back({at, {}, RED});
-    ground.indices = {0, 1, 2};
-    KeptAndAnew shapes(std::move(ground));
-    auto& [triangle, kept, paint, fromKept, anew] = shapes;
-    paint.cull = FaceCull::None;
-    const auto picture = [](const Ref<Sketched>& shown, const Ref<Sketched>& hidden) {
-        shown->SetEnabled(true);
-        hidden->SetEnabled(false);
-        Display::Invalidate();
-        return Display::Capture();
-    };
-    const Bitmap fromWhatIsKept = picture(fromKept, anew), handed = picture(anew, fromKept);
-    int differing = 0, red = 0;
-    for (size_t index = 0; index < handed.pixels.size(); ++index) {
-        differing += fromWhatIsKept.pixels[index] != handed.pixels[index];
-        red += fromWhatIsKept.pixels[index] == Pixel::From(RED);
+    // middle of the triangle crosses the lower half of the view. Laid out as it is, the corner behind is the least
+    // along its own z; turned half round about the upright, with its corners turned back, it is the most, and the
+    // same triangle shows where it did.
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned);
+        TriangleSet ground;
+        for (const Vec3 at : {Vec3{-100, -1, 0}, Vec3{-100, -1, 40}, Vec3{50, -1, -20}})
+            ground.vertices.push_back({turned ? Vec3{-at.x, at.y, -at.z} : at, {}, RED});
+        ground.indices = {0, 1, 2};
+        KeptAndAnew shapes(std::move(ground));
+        auto& [triangle, kept, paint, fromKept, anew] = shapes;
+        paint.cull = FaceCull::None;
+        for (const Ref<Sketched>& each : {fromKept, anew})
+            each->Owner()->SetEuler({0, turned ? 180.0f : 0.0f, 0});
+        const auto picture = [](const Ref<Sketched>& shown, const Ref<Sketched>& hidden) {
+            shown->SetEnabled(true);
+            hidden->SetEnabled(false);
+            Display::Invalidate();
+            return Display::Capture();
+        };
+        const Bitmap fromWhatIsKept = picture(fromKept, anew), handed = picture(anew, fromKept);
+        int differing = 0, red = 0;
+        for (size_t index = 0; index < handed.pixels.size(); ++index) {
+            differing += fromWhatIsKept.pixels[index] != handed.pixels[index];
+            red += fromWhatIsKept.pixels[index] == Pixel::From(RED);
+        }
+        EXPECT_LE(differing, 4);
+        EXPECT_GT(red, 500);
     }
-    EXPECT_LE(differing, 4);
-    EXPECT_GT(red, 500);
 }
 
 TEST_F(Perspective, AModelDrawnAnewAndThenFromWhatIsKeptIsOnePictureWhichIsNotDrawnTwice) {
