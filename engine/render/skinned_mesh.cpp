@@ -27,6 +27,11 @@ void AddScaled(Mat4& sum, const Mat4& matrix, float weight) {
         sum.m[index] += matrix.m[index] * weight;
 }
 
+/// Each BendAll's own number, never taken again.
+std::atomic<uint64_t> g_rounds{0};
+/// The round whose renderers stand bent for the picture planned on this thread; 0 for none.
+thread_local uint64_t t_bentRound = 0;
+
 }
 
 int SkinnedMesh::BlendShapeIndex(std::string_view name) const {
@@ -95,6 +100,9 @@ void SkinnedMeshRenderer::CaptureBindPoses() {
 }
 
 const Mesh& SkinnedMeshRenderer::Deformed() const {
+    // Bent for the picture being planned, in which nothing moves: its pose was looked at as it was bent.
+    if (t_bentRound != 0 && m_bentFor == t_bentRound && m_deformed && m_source == mesh)
+        return *m_deformed;
     if (const SkinnedMesh* shared = DueToBend())
         Bend(*shared);
     return *m_deformed;
@@ -121,7 +129,12 @@ const SkinnedMesh* SkinnedMeshRenderer::DueToBend() const {
                                                                                                     : nullptr;
 }
 
-void SkinnedMeshRenderer::BendAll(std::span<SkinnedMeshRenderer* const> renderers) {
+SkinnedMeshRenderer::Bent::~Bent() {
+    if (t_bentRound == m_round)
+        t_bentRound = 0;
+}
+
+SkinnedMeshRenderer::Bent SkinnedMeshRenderer::BendAll(std::span<SkinnedMeshRenderer* const> renderers) {
     // The poses are found here, as the bones' places are; only the bending and the boxes, which read the shared mesh
     // and write the renderer's own copy, count and boxes, are shared out. A thread that has not begun by the time this
     // one has taken the last is not waited for.
@@ -134,11 +147,14 @@ void SkinnedMeshRenderer::BendAll(std::span<SkinnedMeshRenderer* const> renderer
     std::vector<Due>& due = t_due;
     due.clear();
     size_t bytes = 0;
-    for (SkinnedMeshRenderer* renderer : renderers)
+    const uint64_t round = ++g_rounds;
+    for (SkinnedMeshRenderer* renderer : renderers) {
+        renderer->m_bentFor = round;
         if (const SkinnedMesh* source = renderer->DueToBend()) {
             due.push_back({renderer, source});
             bytes += source->vertices.size() * (2 * sizeof(Vec3) + sizeof(BoneWeight));
         }
+    }
     std::atomic<size_t> next = 0;
     const auto bend = [&] {
         for (size_t at; (at = next.fetch_add(1)) < due.size();) {
@@ -152,13 +168,14 @@ void SkinnedMeshRenderer::BendAll(std::span<SkinnedMeshRenderer* const> renderer
         HelperThreads::Start(bend, started);
     bend();
     HelperThreads::Withdraw(started);
+    t_bentRound = round;
+    return Bent(round);
 }
 
 bool SkinnedMeshRenderer::PoseChanged() const {
     const Ref<SkinnedMesh> shared = SharedMesh();
     // The skinning follows from where this object and its bones stand and from the bind poses alone: where all of them
-    // are what they were at the last look, to the bit, so is it, and it is not found again. Each part of the mesh that
-    // is drawn, and the box of each, looks at the pose again in the same picture.
+    // are what they were at the last look, to the bit, so is it, and it is not found again.
     const int bound = shared->boneWeights.Empty() ? 0 : shared->bindPoses.Count();
     const auto same = [](const Mat4& a, const Mat4& b) { return std::memcmp(&a, &b, sizeof(Mat4)) == 0; };
     bool moved = m_posedFrom.size() != size_t(bound > 0 ? 1 + 2 * bound : 0) || m_posedPresent.size() != size_t(bound);

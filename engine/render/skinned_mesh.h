@@ -76,10 +76,24 @@ public:
     /// The vertices and normals as they are drawn now, in this object's space; the rest of what is drawn, its
     /// triangles, levels, texture coordinates and colours, is the shared mesh's own.
     const Mesh& Deformed() const;
+    /// While it lives, the renderers that BendAll was given on this thread stand bent for the picture planned there:
+    /// nothing moves while a picture is planned, so each part drawn, and each box asked for, takes the copy without
+    /// looking at the pose again. Once it goes, the next look at a renderer's mesh looks at its pose as before.
+    class [[nodiscard]] Bent {
+    public:
+        explicit Bent(uint64_t round) : m_round(round) {}
+        ~Bent();
+        Bent(const Bent&) = delete;
+        Bent& operator=(const Bent&) = delete;
+
+    private:
+        uint64_t m_round;
+    };
     /// Bends the meshes of these renderers whose pose has changed since they were last bent, and finds the boxes of
     /// their parts anew (see PartBounds), several at once on the helper threads where they are many, so that Deformed
     /// then finds each bent as it would have bent it. Nothing else may use the renderers meanwhile; each is named once.
-    static void BendAll(std::span<SkinnedMeshRenderer* const> renderers);
+    /// Nothing may move them, their bones or their blend weights while what it gives lives.
+    static Bent BendAll(std::span<SkinnedMeshRenderer* const> renderers);
 
 protected:
     const Mesh* ShownMesh() const override { return mesh ? &Deformed() : nullptr; }
@@ -103,6 +117,7 @@ private:
     mutable std::vector<uint8_t> m_posedPresent;
     mutable std::vector<float> m_weights;
     mutable bool m_bent = false;
+    uint64_t m_bentFor = 0;          ///< The round of BendAll that last looked at its pose (see Bent).
     mutable uint64_t m_bendings = 0; ///< Counts the copies' changes (see Bendings).
 };
 

@@ -76,7 +76,7 @@ void Stage::PlanScreen(Plan& plan, const std::function<void(const Plan&)>& plann
     const Rect screen{0, 0, float(plan.surface.width), float(plan.surface.height)};
     const Mat4 pixelsToClip = Mat4::Compose({-1, -1, 0}, {}, {2 / screen.width, 2 / screen.height, 0});
 
-    BendShown();
+    const SkinnedMeshRenderer::Bent bent = BendShown();
     Recorder recorder(plan);
     MeshRenderer::BeginLooksAhead(recorder.PictureNumber());
     struct EndLooks {
@@ -98,7 +98,7 @@ void Stage::PlanScreen(Plan& plan, const std::function<void(const Plan&)>& plann
     recorder.Finish();
 }
 
-void Stage::BendShown() const {
+SkinnedMeshRenderer::Bent Stage::BendShown() const {
     // Those that a camera of the screen sees, or the overlays show, as planning them would bend them.
     static thread_local std::vector<SkinnedMeshRenderer*> shown;
     shown.clear();
@@ -112,7 +112,7 @@ void Stage::BendShown() const {
         if (seen)
             shown.push_back(static_cast<SkinnedMeshRenderer*>(item->drawable));
     }
-    SkinnedMeshRenderer::BendAll(shown);
+    return SkinnedMeshRenderer::BendAll(shown);
 }
 
 void Stage::PlanTarget(Plan& plan, const Texture& target, std::span<const Ref<Camera>> cameras) const {

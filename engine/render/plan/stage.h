@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/plan/recorder.h"
+#include "engine/render/skinned_mesh.h"
 
 #include <deque>
 #include <functional>
@@ -47,8 +48,9 @@ private:
     using Sorted = std::tuple<bool, int, int, int, float, const Item*>;
 
     void Gather(const SceneObject& object, Group* group);
-    /// Bends at once the meshes that the screen's cameras and overlays show bent.
-    void BendShown() const;
+    /// Bends at once the meshes that the screen's cameras and overlays show bent, which stand so while what it gives
+    /// lives.
+    SkinnedMeshRenderer::Bent BendShown() const;
     void RecordCamera(Recorder& recorder, const Ref<Camera>& camera, bool opaque) const;
     static void RecordSky(Recorder& recorder, const Camera& camera);
     /// `masks` are those of the groups around this one.

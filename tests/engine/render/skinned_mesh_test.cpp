@@ -110,7 +110,7 @@ TEST_F(Skinning, BendingManyAtOnceBendsEachAsItWouldBendAlone) {
     }
     const size_t least = HelperThreads::LeastBytes();
     HelperThreads::LeastBytes() = 0;
-    SkinnedMeshRenderer::BendAll(renderers);
+    const SkinnedMeshRenderer::Bent bent = SkinnedMeshRenderer::BendAll(renderers);
     HelperThreads::LeastBytes() = least;
     for (int at = 0; at < 12; ++at) {
         // Each copy is bent by then, to the bit as a figure alone in that pose bends.
