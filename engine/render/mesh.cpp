@@ -13,6 +13,8 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -1863,6 +1865,7 @@ MeshRenderer::KeptParts::~KeptParts() = default;
 void MeshRenderer::OnDisable() {
     m_kept.parts.clear();
     m_kept.boxes.clear();
+    m_kept.named.reset();
 }
 
 /// How many pictures what another drawing of a part keeps outlasts that drawing's last use of it: the targets that a
@@ -1895,7 +1898,94 @@ std::optional<Bounds> BoxOfPart(const Mesh& mesh, const PackedList<Vec3>& positi
     return any ? std::optional(Bounds::MinMax(low, high)) : std::nullopt;
 }
 
+/// The box round the positions of `vertices`, found as BoxOfPart finds it from triangles that name them, in the order
+/// first named; none where there are none.
+std::optional<Bounds> BoxOfNamed(const PackedList<Vec3>& positions, std::span<const int> vertices) {
+    if (vertices.empty())
+        return std::nullopt;
+    const Vec3* at = positions.Data();
+    Vec3 low = at[vertices.front()], high = low;
+    for (const int index : vertices) {
+        low = Vec3::Min(low, at[index]);
+        high = Vec3::Max(high, at[index]);
+    }
+    return Bounds::MinMax(low, high);
 }
+
+}
+
+/// The vertices that the triangles of each sub-mesh of a mesh name, once each, in the order first named, leaving out
+/// indices past its vertices: the box round a part of a mesh that bends is found from them at each bend, where its
+/// triangles name each vertex some six times. Shared by the renderers that bend the same mesh, on whichever thread,
+/// and found again where its triangles, its sub-meshes or its count of vertices are not what they were found from.
+struct MeshRenderer::NamedVertices {
+    int meshId = 0;
+    int vertexCount = 0;
+    ListDigest triangles;
+    std::vector<SubMesh> subMeshes; ///< Their ranges alone.
+    /// By sub-mesh, or the one of all the triangles; none where its range lies outside the triangles.
+    std::vector<std::optional<std::vector<int>>> bySubMesh;
+
+    bool Of(const Mesh& mesh, int count, const ListDigest& digest) const {
+        return meshId == mesh.InstanceId() && vertexCount == count && triangles == digest &&
+               std::ranges::equal(subMeshes, mesh.subMeshes, [](const SubMesh& a, const SubMesh& b) {
+                   return a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+               });
+    }
+
+    /// Of `mesh` as it stands, where `count` vertices are bent from it: `held` where that is still of it.
+    static std::shared_ptr<const NamedVertices> Of(const Mesh& mesh, int count,
+                                                   std::shared_ptr<const NamedVertices> held) {
+        const ListDigest digest = DigestOf(mesh.triangles);
+        if (held && held->Of(mesh, count, digest))
+            return held;
+        static std::mutex lock;
+        static std::unordered_map<int, std::weak_ptr<const NamedVertices>> shared;
+        {
+            const std::lock_guard locked(lock);
+            if (const auto found = shared.find(mesh.InstanceId()); found != shared.end())
+                if (std::shared_ptr<const NamedVertices> known = found->second.lock();
+                    known && known->Of(mesh, count, digest))
+                    return known;
+        }
+        auto made = std::make_shared<NamedVertices>();
+        made->meshId = mesh.InstanceId();
+        made->vertexCount = count;
+        made->triangles = digest;
+        made->subMeshes.assign(mesh.subMeshes.begin(), mesh.subMeshes.end());
+        static thread_local std::vector<uint8_t> named;
+        named.assign(size_t(count), 0);
+        for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+            int first = 0, size = mesh.triangles.Count();
+            if (!mesh.subMeshes.Empty()) {
+                first = mesh.subMeshes[subMesh].firstIndex;
+                size = mesh.subMeshes[subMesh].indexCount;
+                if (first < 0 || size < 0 || first > mesh.triangles.Count() - size) {
+                    made->bySubMesh.emplace_back();
+                    continue;
+                }
+            }
+            std::vector<int>& vertices = made->bySubMesh.emplace_back().emplace();
+            for (const int index : std::span(mesh.triangles.Data() + first, size_t(size)))
+                if (index >= 0 && index < count && !named[size_t(index)]) {
+                    named[size_t(index)] = 1;
+                    vertices.push_back(index);
+                }
+            for (const int index : vertices)
+                named[size_t(index)] = 0;
+            vertices.shrink_to_fit();
+        }
+        const std::lock_guard locked(lock);
+        std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+        shared[mesh.InstanceId()] = made;
+        return made;
+    }
+
+    std::optional<Bounds> BoxOf(const PackedList<Vec3>& positions, int part) const {
+        const std::optional<std::vector<int>>& vertices = bySubMesh[std::min(size_t(part), bySubMesh.size() - 1)];
+        return vertices ? BoxOfNamed(positions, *vertices) : std::nullopt;
+    }
+};
 
 void MeshRenderer::FindBox(int part, uint64_t version) {
     if (m_kept.boxes.size() <= size_t(part))
@@ -1904,10 +1994,14 @@ void MeshRenderer::FindBox(int part, uint64_t version) {
 }
 
 void MeshRenderer::FindBentBoxes(const Mesh& shown) {
+    bool looked = false;
     for (size_t part = 0; part < m_kept.boxes.size() && part < size_t(materials.Count()); ++part) {
         KeptParts::Box& box = m_kept.boxes[part];
-        if (box.meshId != 0 && (box.meshId != shown.InstanceId() || box.version != Bendings()))
-            box = {shown.InstanceId(), Bendings(), BoxOfPart(*mesh, shown.vertices, int(part))};
+        if (box.meshId != 0 && (box.meshId != shown.InstanceId() || box.version != Bendings())) {
+            if (!std::exchange(looked, true))
+                m_kept.named = NamedVertices::Of(*mesh, shown.vertices.Count(), std::move(m_kept.named));
+            box = {shown.InstanceId(), Bendings(), m_kept.named->BoxOf(shown.vertices, int(part))};
+        }
     }
 }
 
@@ -1922,8 +2016,10 @@ std::optional<Bounds> MeshRenderer::PartBounds(int part) {
         if (m_kept.boxes.size() <= size_t(part))
             m_kept.boxes.resize(size_t(part) + 1);
         KeptParts::Box& box = m_kept.boxes[size_t(part)];
-        if (box.meshId != shown->InstanceId() || box.version != Bendings())
-            box = {shown->InstanceId(), Bendings(), BoxOfPart(*mesh, shown->vertices, part)};
+        if (box.meshId != shown->InstanceId() || box.version != Bendings()) {
+            m_kept.named = NamedVertices::Of(*mesh, shown->vertices.Count(), std::move(m_kept.named));
+            box = {shown->InstanceId(), Bendings(), m_kept.named->BoxOf(shown->vertices, part)};
+        }
         return box.bounds;
     }
     // Found as the part is drawn, for the version of the mesh that it draws; before that, as the mesh stands.
@@ -2178,5 +2274,4 @@ std::optional<Bounds> MeshRenderer::DrawnBounds(int part) const {
 bool MeshRenderer::IsSolid() const {
     return !materials.Empty() && materials[0] && materials[0]->solid;
 }
-
 }

@@ -181,6 +181,7 @@ protected:
 
 private:
     struct KeptPart;
+    struct NamedVertices;
     /// What each part was made of, and for a lit one how its vertices face the key, kept while it stays the same, so
     /// that the device may keep it too. A copy starts without.
     struct KeptParts {
@@ -196,6 +197,8 @@ private:
             std::optional<Bounds> bounds;
         };
         std::vector<Box> boxes;
+        /// Of a renderer that bends its mesh: the vertices that each sub-mesh names, which its boxes are found from.
+        std::shared_ptr<const NamedVertices> named;
         KeptParts();
         KeptParts(const KeptParts&);
         KeptParts& operator=(const KeptParts&);

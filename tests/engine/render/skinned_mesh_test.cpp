@@ -129,6 +129,97 @@ TEST_F(Skinning, BendingManyAtOnceBendsEachAsItWouldBendAlone) {
     ExpectNear(copies[9]->vertices[6], {2.5f, 2, 0}); // (4, -0.5) turned a quarter about (2, 0)
 }
 
+// Two figures of one mesh of two parts, bent together picture after picture as the stage bends them, each step
+// changing what a bend reads: each copy is bent as a figure bent alone in its pose, and the box round each part is that
+// of the vertices that the part's triangles name, whatever the mesh named before; once the picture's bends go, a pose
+// is looked at again.
+TEST_F(Skinning, BendsStandForTheirPictureAloneAndEachPartsBoxIsOfWhatItsTrianglesNameNow) {
+    Figure other;
+    const Ref<SkinnedMesh> shared = figure.body->SharedMesh();
+    other.body->mesh = shared;
+    shared->subMeshes = {{"hip", 0, 6}, {"rest", 6, 12}};
+    for (Figure* each : {&figure, &other})
+        each->body->materials = {Material::Create(), Material::Create()};
+    other.root->SetPosition({0, 3, 0});
+    const auto bentTogether = [&] {
+        std::vector<SkinnedMeshRenderer*> renderers{figure.body.Get(), other.body.Get()};
+        for (SkinnedMeshRenderer* renderer : renderers)
+            for (int part = 0; part < 2; ++part)
+                renderer->PartBounds(part);
+        const size_t least = HelperThreads::LeastBytes();
+        HelperThreads::LeastBytes() = 0;
+        const SkinnedMeshRenderer::Bent bent = SkinnedMeshRenderer::BendAll(renderers);
+        HelperThreads::LeastBytes() = least;
+        for (Figure* each : {&figure, &other}) {
+            Figure alone;
+            alone.body->mesh = shared;
+            alone.knee->SetLocalRotation(each->knee->LocalRotation());
+            alone.root->SetPosition(each->root->Position());
+            alone.body->bones = {each->body->bones[0] == each->hip ? alone.hip : each->body->bones[0],
+                                 each->body->bones[1] == each->knee ? alone.knee : each->body->bones[1]};
+            const Mesh& copy = each->body->Deformed();
+            const PackedList<Vec3>& wanted = alone.body->Deformed().vertices;
+            EXPECT_EQ(std::memcmp(copy.vertices.Data(), wanted.Data(), wanted.size() * sizeof(Vec3)), 0);
+            for (int part = 0; part < 2; ++part) {
+                const SubMesh range = shared->subMeshes[part];
+                std::optional<Bounds> box;
+                for (int at = range.firstIndex; at < range.firstIndex + range.indexCount; ++at)
+                    if (const int index = shared->triangles[at]; index >= 0 && index < copy.vertices.Count())
+                        box = box ? Bounds::MinMax(Vec3::Min(box->Min(), copy.vertices[index]),
+                                                   Vec3::Max(box->Max(), copy.vertices[index]))
+                                  : Bounds::MinMax(copy.vertices[index], copy.vertices[index]);
+                const std::optional<Bounds> found = each->body->PartBounds(part);
+                ASSERT_EQ(found.has_value(), box.has_value()) << part;
+                if (box)
+                    EXPECT_LT(Vec3::Distance(found->Min(), box->Min()) + Vec3::Distance(found->Max(), box->Max()), NEAR)
+                        << part;
+            }
+        }
+    };
+    auto stranger = SceneObject::Create("stranger");
+    SceneObject::Create("knee", SceneObject::Create("hip", stranger))->SetLocalPosition({2, 1, 0});
+    const std::pair<const char*, std::function<void()>> STEPS[] = {
+        {"at rest", [] {}},
+        {"nothing moves", [] {}},
+        {"a knee turns", [&] { figure.knee->SetLocalEuler({0, 0, 90}); }},
+        {"both knees turn", [&] { other.knee->SetLocalEuler({0, 0, -45}); }},
+        // Each with a bend, which finds the boxes again.
+        {"the second part names two vertices fewer",
+         [&] {
+             shared->triangles[6] = shared->triangles[9] = 4;
+             shared->triangles[7] = 5;
+             figure.knee->SetLocalEuler({0, 0, 80});
+             other.knee->SetLocalEuler({0, 0, 80});
+         }},
+        {"an index past the vertices",
+         [&] {
+             shared->triangles[2] = 40;
+             figure.knee->SetLocalEuler({0, 0, 70});
+             other.knee->SetLocalEuler({0, 0, 70});
+         }},
+        {"the parts split elsewhere",
+         [&] {
+             shared->subMeshes = {{"hip", 0, 12}, {"rest", 12, 6}};
+             figure.knee->SetLocalEuler({0, 0, 60});
+             other.knee->SetLocalEuler({0, 0, 60});
+         }},
+        {"a figure's costume is bound to another skeleton", [&] { other.body->BindBones(stranger); }},
+    };
+    for (const auto& [what, step] : STEPS) {
+        SCOPED_TRACE(what);
+        step();
+        bentTogether();
+        // The picture's bends have gone: the next look follows the knee, and the one after that back.
+        const Quat was = figure.knee->LocalRotation();
+        figure.knee->SetLocalEuler({0, 0, 30});
+        Figure alone;
+        alone.knee->SetLocalEuler({0, 0, 30});
+        ExpectNear(figure.body->Deformed().vertices[6], alone.body->Deformed().vertices[6]);
+        figure.knee->SetLocalRotation(was);
+        figure.body->Deformed();
+    }
+}
+
 TEST_F(Skinning, ABentMeshIsKeptOnlyOnceItHasStoodStillForAPicture) {
     struct Catcher final : Testing::DrawCatcher {
         std::shared_ptr<const KeptVertices> drawn;
