@@ -211,9 +211,9 @@ void Recorder::BeginView(Ref<Camera> camera, const Mat4& worldToClip, Rect viewp
     const Vec2 middle = viewport.Center();
     m_camera = camera;
     m_view = -1;
-    m_worldToClip = Mat4::Compose({2 * middle.x / width - 1, 2 * middle.y / height - 1, 0}, {},
-                                  {viewport.width / width, viewport.height / height, 1}) *
-                    worldToClip;
+    m_toViewport = Mat4::Compose({2 * middle.x / width - 1, 2 * middle.y / height - 1, 0}, {},
+                                 {viewport.width / width, viewport.height / height, 1});
+    m_worldToClip = m_toViewport * worldToClip;
 
     const int left = int(std::lround(viewport.x)), bottom = int(std::lround(viewport.y));
     const int right = int(std::lround(viewport.Max().x)), top = int(std::lround(viewport.Max().y));
@@ -692,6 +692,13 @@ void Recorder::SetTransform(const Mat4& localToWorld) {
     m_localToWorld = localToWorld;
     m_localToClip = m_worldToClip * localToWorld;
     const Vec3 x = localToWorld.Column(0), y = localToWorld.Column(1), z = localToWorld.Column(2);
+    m_mirrored = Vec3::Dot(Vec3::Cross(x, y), z) < 0;
+}
+
+void Recorder::SetViewTransform(const Mat4& viewToWorld, const Mat4& viewToClip) {
+    m_localToWorld = viewToWorld;
+    m_localToClip = m_toViewport * viewToClip;
+    const Vec3 x = viewToWorld.Column(0), y = viewToWorld.Column(1), z = viewToWorld.Column(2);
     m_mirrored = Vec3::Dot(Vec3::Cross(x, y), z) < 0;
 }
 

@@ -34,6 +34,10 @@ public:
     Ref<Camera> CurrentCamera() const override;
     uint64_t PictureNumber() const override { return m_picture; }
     void SetTransform(const Mat4& localToWorld) override;
+    /// For what is placed by the camera's rays alone, as the sky: `viewToWorld` stands it in the world, and
+    /// `viewToClip` places it on the screen straight, not through the world, so that a camera that moves without
+    /// turning places it on the same pixels to the last bit.
+    void SetViewTransform(const Mat4& viewToWorld, const Mat4& viewToClip);
     std::optional<Vec4> Viewpoint() const override;
     bool IsOutOfView(const Bounds& local) const override;
     bool IsOutOfView(const Bounds& local, Vec3 center, float radius) const override;
@@ -160,6 +164,7 @@ private:
     bool m_background = false; ///< What is planned lies behind all else.
     Ref<Camera> m_camera;
     Mat4 m_worldToClip, m_localToWorld, m_localToClip;
+    Mat4 m_toViewport;              ///< From the camera's clip space to the surface's, where its viewport lies.
     int m_view = -1;                ///< Of the plan's views, once kept vertices are seen through this one.
     bool m_mirrored = false;        ///< The transform turns front faces into back faces.
     std::vector<PixelRect> m_clips; ///< The first is the viewport.

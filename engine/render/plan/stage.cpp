@@ -139,9 +139,12 @@ void Stage::RecordSky(Recorder& recorder, const Camera& camera) {
     const Ref<Material> sky = own && own->IsEnabled() && own->material ? own->material : RenderSettings::skybox.Get();
     if (!sky)
         return;
-    // A grid of points far along the camera's rays, shaded by how high each looks.
+    // A grid of points far along the camera's rays, shaded by how high each looks. They are placed from the camera's
+    // own space, so that a camera that moves without turning puts its corners on the screen the same to the last bit.
     constexpr int SIDE = 9;
     const float distance = camera.nearClip + (camera.farClip - camera.nearClip) * 0.98f;
+    const Vec2 half{camera.HalfHeight(distance) * camera.Aspect(), camera.HalfHeight(distance)};
+    const Quat turn = camera.OwnerObject().Rotation();
     const Texture* picture = sky->MainTexture().Get();
     const Color high = sky->GetColor("_SkyColor"), middle = sky->GetColor("_HorizonColor"),
                 low = sky->GetColor("_GroundColor");
@@ -150,12 +153,12 @@ void Stage::RecordSky(Recorder& recorder, const Camera& camera) {
     for (int row = 0; row < SIDE; ++row) {
         for (int column = 0; column < SIDE; ++column) {
             const Vec2 at{float(column) / (SIDE - 1), float(row) / (SIDE - 1)};
-            const Vec3 point = camera.ViewportToWorld({at.x, at.y, distance});
-            const float rise = (point - camera.Position()).Normalized().y;
+            const Vec3 seen{(2 * at.x - 1) * half.x, (2 * at.y - 1) * half.y, distance};
+            const float rise = (turn * seen).Normalized().y;
             const Color shade = picture     ? sky->MainColor()
                                 : rise >= 0 ? Color::Lerp(middle, high, std::sqrt(rise))
                                             : Color::Lerp(middle, low, std::sqrt(-rise));
-            vertices.push_back({point, at, shade.WithAlpha(1)});
+            vertices.push_back({seen, at, shade.WithAlpha(1)});
             if (row > 0 && column > 0) {
                 const int corner = row * SIDE + column;
                 indices.insert(indices.end(),
@@ -166,7 +169,7 @@ void Stage::RecordSky(Recorder& recorder, const Camera& camera) {
     // Solid at the far end of the view: drawn after the solid things, it fills only what they leave.
     Paint paint(picture);
     paint.solid = true;
-    recorder.SetTransform({});
+    recorder.SetViewTransform(Mat4::Compose(camera.Position(), turn), camera.ProjectionMatrix());
     recorder.Background(paint, vertices, indices);
 }
 
