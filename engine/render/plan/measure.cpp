@@ -110,6 +110,55 @@ PixelRect MeasureBounds(std::span<const PlanVertex> vertices, PixelRect surface)
     return measure.Result(surface);
 }
 
+PixelRect MeasureBounds(std::span<const PlanVertex> vertices, std::span<const uint32_t> indices, PixelRect surface) {
+    if (std::ranges::all_of(vertices, [](const PlanVertex& vertex) { return vertex.w > 0; }))
+        return MeasureBounds(vertices, surface);
+    BoundsMeasure measure;
+    for (const PlanVertex& vertex : vertices) {
+        measure.AddFacts(vertex);
+        if (vertex.w > 0)
+            measure.Add(vertex, Vec2{vertex.x / vertex.w, vertex.y / vertex.w});
+    }
+    const auto clip = [&](uint32_t index) {
+        const PlanVertex& vertex = vertices[index];
+        return Vec4{vertex.x, vertex.y, vertex.z, vertex.w};
+    };
+    for (size_t first = 0; first + 3 <= indices.size(); first += 3) {
+        const uint32_t a = indices[first], b = indices[first + 1], c = indices[first + 2];
+        if (!(vertices[a].w > 0 && vertices[b].w > 0 && vertices[c].w > 0))
+            measure.AddCut(clip(a), clip(b), clip(c));
+    }
+    return measure.Result(surface);
+}
+
+void BoundsMeasure::AddCut(const Vec4& a, const Vec4& b, const Vec4& c) {
+    // The device keeps what lies where z + w is 0 or more. In a view from an eye, that is beyond the near plane, where
+    // w is above 0, so each corner of what is left has a place on the screen; were one without, nothing is known.
+    struct Corner {
+        double x, y, z, w;
+        double Ahead() const { return z + w; }
+    };
+    const Corner corners[3] = {{a.x, a.y, a.z, a.w}, {b.x, b.y, b.z, b.w}, {c.x, c.y, c.z, c.w}};
+    for (int at = 0; at < 3; ++at) {
+        const Corner &from = corners[at], &to = corners[(at + 1) % 3];
+        const double here = from.Ahead(), there = to.Ahead();
+        const auto add = [&](const Corner& corner) {
+            if (!(corner.w > 0)) {
+                m_anyBehind = true;
+                return;
+            }
+            AddPlace(float(corner.x / corner.w), float(corner.y / corner.w));
+        };
+        if (here >= 0)
+            add(from);
+        if ((here >= 0) != (there >= 0)) {
+            const double t = here / (here - there);
+            add({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t,
+                 from.w + (to.w - from.w) * t});
+        }
+    }
+}
+
 PixelRect BoundsMeasure::Result(PixelRect surface) const {
     if (m_broken || m_allTooNear || m_allTooFar)
         return {};

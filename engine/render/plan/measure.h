@@ -14,25 +14,31 @@ namespace Quorbel::Drawing {
 
 /// The pixels that they may touch; empty when they lie off the surface, too near or too far.
 PixelRect MeasureBounds(std::span<const PlanVertex> vertices, PixelRect surface);
+/// The same for the triangles that the indices make of the vertices, each of which they name: a triangle with a corner
+/// behind the eye is bounded by what of it the device fills.
+PixelRect MeasureBounds(std::span<const PlanVertex> vertices, std::span<const uint32_t> indices, PixelRect surface);
 
 /// The same a vertex at a time, in any order, for vertices that are not in one list.
 class BoundsMeasure {
 public:
     /// `onScreen` is the vertex's x and y over its w, where w is above 0.
     void Add(const PlanVertex& vertex, Vec2 onScreen) {
+        AddFacts(vertex);
+        if (vertex.w > 0)
+            AddPlace(onScreen.x, onScreen.y);
+        else
+            m_anyBehind = true;
+    }
+    /// Takes what Add takes of a vertex but its place, for one whose triangles are added by AddCut.
+    void AddFacts(const PlanVertex& vertex) {
         m_broken |= !std::isfinite(vertex.x + vertex.y + vertex.z + vertex.w);
         m_allTooNear &= vertex.z < -vertex.w;
         m_allTooFar &= vertex.z > vertex.w;
-        if (vertex.w > 0) {
-            const float x = std::clamp(onScreen.x, -2.0f, 2.0f), y = std::clamp(onScreen.y, -2.0f, 2.0f);
-            m_left = std::min(m_left, x);
-            m_right = std::max(m_right, x);
-            m_bottom = std::min(m_bottom, y);
-            m_top = std::max(m_top, y);
-        } else {
-            m_anyBehind = true;
-        }
     }
+    /// Adds a triangle of which a corner lies at or behind the plane of the eye, by its corners in clip space: what the
+    /// device fills of it is what lies beyond the near plane, where it cuts the triangle, and that reaches the screen
+    /// as the corners of what is left do. The facts of its corners are added apart, by Add or AddAll.
+    void AddCut(const Vec4& a, const Vec4& b, const Vec4& c);
     PixelRect Result(PixelRect surface) const;
 
     /// What Add takes of a vertex beside its place on the screen, as bits, so that many can be noted together.
@@ -55,6 +61,14 @@ public:
     }
 
 private:
+    void AddPlace(float x, float y) {
+        x = std::clamp(x, -2.0f, 2.0f), y = std::clamp(y, -2.0f, 2.0f);
+        m_left = std::min(m_left, x);
+        m_right = std::max(m_right, x);
+        m_bottom = std::min(m_bottom, y);
+        m_top = std::max(m_top, y);
+    }
+
     float m_left = 2, m_bottom = 2, m_right = -2, m_top = -2;
     bool m_allTooNear = true, m_allTooFar = true, m_anyBehind = false, m_broken = false;
 };

@@ -1130,6 +1130,8 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         const bool open = !(m_hiding[cell] < depth - 1e-6f) && (m_partlyCovered.empty() || !m_coveredPixels[cell]);
         return open ? -INFINITY : depth;
     };
+    // A triangle with a corner behind the eye is bounded by what of it lies beyond the near plane.
+    BoundsMeasure measure;
     const auto planAll = [&](auto withinDepths, auto testEach) {
         const auto place = [&](size_t index) __attribute__((always_inline)) {
             if (placedAt[index] == placing)
@@ -1187,8 +1189,12 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
                 anyFacts |= facts[a] | facts[b] | facts[c];
                 everyFacts &= facts[a] & facts[b] & facts[c];
             }
-            lowest = Least(lowest, low);
-            highest = Most(highest, high);
+            if (behind) {
+                measure.AddCut(clips[a], clips[b], clips[c]);
+            } else {
+                lowest = Least(lowest, low);
+                highest = Most(highest, high);
+            }
             // Once a triangle of more than one colour is sent, the piece is not flat whatever the rest are.
             if (!oneColour && flat)
                 flat = sameColours(a, b) && sameColours(b, c);
@@ -1209,8 +1215,8 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         return;
 
     // The pixels that the triangles shown may touch, as of the same handed over.
-    BoundsMeasure measure;
-    measure.AddAll(anyFacts, everyFacts, lowest[0], lowest[1], highest[0], highest[1]);
+    measure.AddAll(uint8_t(anyFacts & ~BoundsMeasure::BEHIND), everyFacts, lowest[0], lowest[1], highest[0],
+                   highest[1]);
     const PixelRect clip = m_unmasked ? m_clips.front() : m_clips.back(), unclipped = measure.Result(m_plan.surface);
     piece.bounds = unclipped.Intersection(clip);
     if (ApplyMasks(piece.state, piece.bounds).Empty()) {
@@ -1289,7 +1295,7 @@ void Recorder::Commit(Piece piece, bool opaqueColors) {
     const auto vertices = std::span(m_plan.vertices).subspan(piece.firstVertex);
     const auto indices = std::span(m_plan.indices).subspan(piece.firstIndex);
     const PixelRect surface = m_plan.surface, clip = m_unmasked ? m_clips.front() : m_clips.back(),
-                    unclipped = MeasureBounds(vertices, surface);
+                    unclipped = MeasureBounds(vertices, indices, surface);
     piece.bounds = unclipped.Intersection(clip);
     if ((m_writing ? piece.bounds : ApplyMasks(piece.state, piece.bounds)).Empty()) {
         m_plan.vertices.resize(piece.firstVertex);

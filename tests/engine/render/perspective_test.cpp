@@ -1702,5 +1702,34 @@ TEST_F(Perspective, KeptVerticesOfManySizesComeAndGoWhileOthersStay) {
     EXPECT_TRUE(Shows({{{-5, 0}, GREEN}, {{5, 0}, RED}, {{0, 3}, WHITE}}));
 }
 
+TEST_F(Perspective, APartRunningOnBehindTheEyeIsDrawnAgainOnlyWhereItShows) {
+    // A floor below the eye that runs on behind it, handed over anew or drawn from what is kept: as it moves, what is
+    // drawn again is what it reaches of the view below the horizon, not the whole screen, and the picture is the same
+    // as one drawn whole.
+    TriangleSet floor;
+    for (const Vec2 corner : {Vec2{-20, -30}, Vec2{20, -30}, Vec2{20, 30}, Vec2{-20, 30}})
+        floor.vertices.push_back({{corner.x, -2, corner.y}, {}, GREEN});
+    floor.indices = {0, 1, 2, 0, 2, 3};
+    KeptAndAnew shapes(std::move(floor));
+    shapes.paint.cull = FaceCull::None;
+    for (const bool kept : {false, true}) {
+        const Ref<Sketched>& shown = kept ? shapes.fromKept : shapes.anew;
+        shapes.fromKept->SetEnabled(kept);
+        shapes.anew->SetEnabled(!kept);
+        Display::Invalidate();
+        const Bitmap before = Display::Capture();
+        ASSERT_EQ(before.At(100, 10), Pixel::From(GREEN));
+        ASSERT_EQ(before.At(100, 90), Pixel::From(BLUE));
+        shown->Owner()->SetPosition({0.5f, 0, 1});
+        const DrawStats moved = Display::Draw();
+        EXPECT_GT(moved.redrawnPixels, 0) << kept;
+        EXPECT_LE(moved.redrawnPixels, 200 * 50) << kept;
+        const Bitmap picture = Display::Capture();
+        Display::Invalidate();
+        EXPECT_EQ(Difference(Display::Capture(), picture), 0) << kept;
+        shown->Owner()->SetPosition({});
+    }
+}
+
 }
 }
