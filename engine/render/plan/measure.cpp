@@ -287,6 +287,16 @@ uint64_t HashKeptPiece(const Piece& piece, std::span<const uint32_t> source, std
     return hasher.value;
 }
 
+uint64_t HashWhole(const Piece& piece) {
+    // Begun apart from the others, and without the bounds of the triangles sent, which the digest holds for all.
+    Hasher hasher{.value = 0x77686f6c65};
+    Piece facts = piece;
+    facts.bounds = {};
+    AddFacts(hasher, facts);
+    hasher.Add(piece.wholeDigest);
+    return hasher.value;
+}
+
 void MeasurePaint(Piece& piece, std::span<const PlanVertex> vertices, std::span<const uint32_t> indices,
                   PixelRect surface) {
     if (indices.size() != 6 || piece.level != 0 || !piece.withinEdges)

@@ -98,6 +98,9 @@ uint64_t HashPiece(const Piece& piece, std::span<const uint64_t> digests, std::s
 /// The hash of triangles of vertices that the device keeps, which it places itself: `source` tells the vertices (by
 /// their stamp) and how they are placed and seen, bit for bit, and the indices name them.
 uint64_t HashKeptPiece(const Piece& piece, std::span<const uint32_t> source, std::span<const uint32_t> indices);
+/// The hash of a piece known by its `wholeDigest`: the same for pieces that give the same pixels wherever what lies
+/// before them leaves them to be seen, whichever of their triangles are sent.
+uint64_t HashWhole(const Piece& piece);
 /// Fills in `hashBeforePaint` and `painted`, where the piece is simple enough to tell.
 void MeasurePaint(Piece& piece, std::span<const PlanVertex> vertices, std::span<const uint32_t> indices,
                   PixelRect surface);

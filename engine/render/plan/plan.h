@@ -71,6 +71,9 @@ struct Piece {
     /// reaches, which may be none.
     uint64_t hashBeforePaint = 0;
     PixelRect painted;
+    /// For what lies behind all else, the sky: a digest of all of its triangles and where they reach, whichever of them
+    /// what was planned before hides and are left out, by which it is known rather than by those sent (0 for others).
+    uint64_t wholeDigest = 0;
 };
 
 /// Vertices that the device keeps, as they are placed in the world.

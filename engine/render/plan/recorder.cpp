@@ -946,6 +946,19 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
     // are noted nearer wherever the device may fill it, as under the ground and the road: it would fail the depth test
     // there, and each of its triangles spans much of the screen.
     const bool behindAll = m_background && m_anyHiding && !m_writing && paint.solid;
+    // Which of them are left out so hangs on what lies before them, which changes as the camera moves where the sky's
+    // pixels do not: so the sky is known by all of its triangles. A triangle left out gives no pixel, whatever it is.
+    uint64_t wholeDigest = 0;
+    if (m_background) {
+        const PixelRect reach = MeasureBounds(std::span(added, vertices.size()), m_plan.surface);
+        const int facts[] = {reach.x, reach.y, reach.width, reach.height};
+        for (const int fact : facts)
+            wholeDigest = (std::rotl(wholeDigest, 29) ^ uint32_t(fact)) * 0x9E3779B97F4A7C15;
+        for (const int index : indices)
+            wholeDigest = (std::rotl(wholeDigest, 29) ^ DigestVertex(added[index])) * 0x9E3779B97F4A7C15;
+        // Never 0, which tells a piece known by its triangles sent.
+        wholeDigest |= 1;
+    }
     for (size_t first = 0; first < indices.size(); first += 3) {
         const int a = indices[first], b = indices[first + 1], c = indices[first + 2];
         if (!IsCulled(paint.cull, added[a], added[b], added[c]) &&
@@ -962,6 +975,7 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
     }
     KeepUsedVertices(piece);
     const size_t pieces = m_plan.pieces.size();
+    piece.wholeDigest = wholeDigest;
     Commit(piece, opaqueColors);
     if (m_plan.pieces.size() > pieces && !m_background && Hides(m_plan.pieces.back())) {
         m_addedHiding = true;
@@ -1345,6 +1359,10 @@ void Recorder::Finish() {
         const auto indices = std::span(m_plan.indices).subspan(piece.firstIndex, piece.indexCount);
         if (piece.kept >= 0)
             continue;
+        if (piece.wholeDigest) {
+            piece.hash = HashWhole(piece);
+            continue;
+        }
         piece.hash = HashPiece(piece, vertices, indices);
         MeasurePaint(piece, vertices, indices, m_plan.surface);
     }

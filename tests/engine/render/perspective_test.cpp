@@ -1731,5 +1731,33 @@ TEST_F(Perspective, APartRunningOnBehindTheEyeIsDrawnAgainOnlyWhereItShows) {
     }
 }
 
+TEST_F(Perspective, TheSkyIsNotDrawnAgainWhereOnlyWhatHidesItOrThePlaceOfTheEyeChanged) {
+    // A wall over the lower part of the view hides some of the sky's triangles, which are left out: as it rises,
+    // others are, but the sky's pixels above it stay as they were, and only what the wall reaches is drawn again.
+    ShowSky();
+    auto wall = Panel(Material::Create({}, GREEN), {0, -20, 5}, {400, 40});
+    wall->materials[0]->solid = true;
+    Display::Invalidate();
+    Display::Draw();
+    // The rows that the wall reaches, before it rose and after.
+    const auto reach = [&](float rise) { return int(std::ceil(camera->WorldToScreen({0, rise, 5}).y)); };
+    float last = 0;
+    for (const float rise : {1.0f, 3.0f, 2.0f}) {
+        wall->SetPosition({0, -20 + rise, 5});
+        const DrawStats risen = Display::Draw();
+        EXPECT_GT(risen.redrawnPixels, 0) << rise;
+        EXPECT_LE(risen.redrawnPixels, 200 * (std::max(reach(rise), reach(last)) + 2)) << rise;
+        const Bitmap picture = Display::Capture();
+        Display::Invalidate();
+        EXPECT_EQ(Difference(Display::Capture(), picture), 0) << rise;
+        last = rise;
+    }
+    // A camera that slides without turning sees the same sky: nothing is drawn again.
+    wall->Owner()->SetActive(false);
+    Display::Draw();
+    camera->SetPosition({0.37f, 0.11f, -9.3f});
+    EXPECT_FALSE(Display::Draw().drawn);
+}
+
 }
 }
