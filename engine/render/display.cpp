@@ -222,14 +222,13 @@ DrawStats Display::Draw() {
     // A picture drawn in part is not always the same to the last bit as one drawn whole: without depth and stencil the
     // driver fills a tile by a way of its own where all that is drawn into it suits it, as upright quads do, and a tile
     // drawn in part is handed only the pieces that reach what is drawn. So what later opaque pictures cover is left out
-    // only of a picture in perspective that would be drawn whole, whose part drawn is then as it would be, and whose
-    // rest is as the last picture left it.
+    // only of a picture in perspective, drawn with depth and stencil, whether all of it or a part would be drawn
+    // again: what is drawn of it is then as it would be drawn whole, and the rest as the last picture left it.
     const bool perspective = !display.plan.views.empty();
     const std::vector<PixelRect> covered =
         display.damage.Advance(display.plan, perspective ? CoversOf(display.plan) : std::vector<Cover>{});
     const std::vector<PixelRect>& seen = display.damage.Seen();
-    const bool whole = seen.size() == 1 && seen.front().Contains(display.plan.surface);
-    const std::vector<PixelRect>& areas = perspective && whole ? covered : seen;
+    const std::vector<PixelRect>& areas = perspective ? covered : seen;
     bool show = false;
     if (!seen.empty() && !display.plan.surface.Empty()) {
         display.device->oneAtATime = g_oneAtATime;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <tuple>
 
 namespace Quorbel::Drawing {
@@ -34,6 +35,40 @@ void AddArea(std::vector<PixelRect>& areas, PixelRect added) {
             return;
         areas[first] = areas[first].Union(areas[second]);
         areas.erase(areas.begin() + long(second));
+    }
+}
+
+/// What the device's set-up of a triangle drawn again costs, in pixels filled.
+constexpr int PIXELS_A_TRIANGLE = 32;
+
+/// Each area costs the device the set-up of every kept triangle of each piece that reaches it, though it fills only
+/// what lies within the area: areas that pieces of many triangles reach together are joined where the pixels that
+/// joining adds cost less than setting those triangles up again.
+void JoinAcrossKept(std::vector<PixelRect>& areas, const Plan& plan) {
+    if (areas.size() < 2 || plan.kept.empty())
+        return;
+    for (bool joined = true; joined && areas.size() > 1;) {
+        joined = false;
+        int64_t best = 0;
+        size_t first = 0, second = 0;
+        for (size_t a = 0; a < areas.size(); ++a)
+            for (size_t b = a + 1; b < areas.size(); ++b) {
+                int64_t shared = 0;
+                for (const Piece& piece : plan.pieces)
+                    if (piece.kept >= 0 && piece.bounds.Overlaps(areas[a]) && piece.bounds.Overlaps(areas[b]))
+                        shared += piece.indexCount / 3;
+                const int64_t added = int64_t(areas[a].Union(areas[b]).Area()) - areas[a].Area() - areas[b].Area();
+                const int64_t gain = shared * PIXELS_A_TRIANGLE - added;
+                if (shared > 0 && gain > best)
+                    std::tie(best, first, second, joined) = std::tuple(gain, a, b, true);
+            }
+        if (!joined)
+            break;
+        const PixelRect both = areas[first].Union(areas[second]);
+        areas.erase(areas.begin() + long(second));
+        areas.erase(areas.begin() + long(first));
+        std::erase_if(areas, [&](const PixelRect& area) { return both.Contains(area); });
+        areas.push_back(both);
     }
 }
 
@@ -136,6 +171,8 @@ std::vector<PixelRect> DamageTracker::Advance(const Plan& plan, std::span<const 
             for (; shown != coversShown.end() && shown->place == place; ++shown)
                 AddCover(after, shown->pixels);
         }
+        JoinAcrossKept(areas, plan);
+        JoinAcrossKept(m_seen, plan);
     }
 
     m_surface = plan.surface;

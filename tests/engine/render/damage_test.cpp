@@ -13,6 +13,7 @@ struct Laid {
     PixelRect bounds;
     PixelRect cover{};
     DepthUse depth = DepthUse::None;
+    uint32_t keptTriangles = 0; ///< Of a piece of kept vertices.
 };
 
 /// Plans of pieces that are known only by their hashes, bounds and covers.
@@ -27,6 +28,11 @@ protected:
                 covers.push_back({uint32_t(plan.pieces.size()), laid.cover});
             plan.pieces.push_back({.state = {.scissor = plan.surface, .depth = laid.depth}, .bounds = laid.bounds});
             plan.pieces.back().hash = laid.hash;
+            if (laid.keptTriangles) {
+                plan.pieces.back().kept = int(plan.kept.size());
+                plan.pieces.back().indexCount = 3 * laid.keptTriangles;
+                plan.kept.emplace_back();
+            }
         }
         return tracker.Advance(plan, covers);
     }
@@ -82,6 +88,23 @@ TEST_F(Damage, ACoverCountsForNothingWhereAPieceAfterItTestsDepth) {
     Show({{4, SCENE}, {2, PANEL, PANEL}, {3, {100, 50, 100, 100}, {}, DepthUse::Test}});
     EXPECT_EQ(Show({{5, SCENE}, {2, PANEL, PANEL}, {3, {100, 50, 100, 100}, {}, DepthUse::Test}}),
               (std::vector<PixelRect>{{0, 0, 400, 200}}));
+}
+
+TEST_F(Damage, AreasThatAKeptPieceOfManyTrianglesReachesAreJoined) {
+    // Two corners change, each an area of its own; a kept piece reaches both, whose triangles the device sets up for
+    // each area that it reaches. Of a few, the areas stay apart; of many, they are joined, though more is filled.
+    const PixelRect left{0, 0, 40, 40}, right{360, 0, 40, 40}, ground{0, 0, 400, 30};
+    Show({{1, left}, {2, right}, {3, ground, {}, DepthUse::TestAndWrite, 10}});
+    EXPECT_EQ(Show({{3, ground, {}, DepthUse::TestAndWrite, 10}, {4, left}, {5, right}}),
+              (std::vector<PixelRect>{right, left}));
+    Show({{6, ground, {}, DepthUse::TestAndWrite, 1000}, {4, left}, {5, right}});
+    EXPECT_EQ(Show({{6, ground, {}, DepthUse::TestAndWrite, 1000}, {7, left}, {8, right}}),
+              std::vector{left.Union(right)});
+    // Areas that no kept piece reaches together stay apart.
+    const PixelRect topLeft{0, 200, 40, 40}, topRight{360, 200, 40, 40};
+    EXPECT_EQ(
+        Show({{6, ground, {}, DepthUse::TestAndWrite, 1000}, {7, left}, {8, right}, {9, topLeft}, {10, topRight}}),
+        (std::vector<PixelRect>{topRight, topLeft}));
 }
 
 TEST(Uncovering, ShrinksOnlyWhereACoverSpansTheRestOneWay) {

@@ -1759,5 +1759,35 @@ TEST_F(Perspective, TheSkyIsNotDrawnAgainWhereOnlyWhatHidesItOrThePlaceOfTheEyeC
     EXPECT_FALSE(Display::Draw().drawn);
 }
 
+TEST_F(Perspective, WhatAnUnchangedFlatPictureOverTheViewCoversIsNotDrawnAgainWhereLittleChanged) {
+    // An opaque band over the lower part of the view, by a flat camera over the one in perspective, and a solid panel
+    // that moves from under it to above it: only what of the panel the band leaves is drawn again.
+    auto ui = AddCamera();
+    ui->overlay = true;
+    ui->clear = CameraClear::Depth;
+    ui->cullingMask = 1 << 5;
+    camera->cullingMask = 1;
+    camera->stack.Add(ui);
+    auto band = Show(Stored(Bitmap(20, 4, Pixel::From(RED))), {0, -3, 0}, 20);
+    band->Owner()->layer = 5;
+    auto still = Panel(Lit(WHITE), {-6, 3, 0}, {2, 2});
+    auto panel = Panel(Lit(GREEN), {2, -2, 0}, {4, 4});
+    const int bandTop = 40;
+    Display::Invalidate();
+    Display::Draw();
+    panel->SetPosition({2, -1.5f, 0});
+    // The panel's corners on the screen: it reaches from row 15 or so, well under the band, to above it.
+    const Vec3 low = camera->WorldToScreen({0, -4, 0}), high = camera->WorldToScreen({4, 0.5f, 0});
+    ASSERT_LT(low.y, bandTop - 10);
+    ASSERT_GT(high.y, bandTop + 4);
+    const DrawStats moved = Display::Draw();
+    EXPECT_GT(moved.redrawnPixels, 0);
+    EXPECT_LE(moved.redrawnPixels, int(high.x - low.x + 4) * int(high.y + 2 - bandTop));
+    const Bitmap picture = Display::Capture();
+    EXPECT_EQ(picture.At(100, 20), Pixel::From(RED));
+    Display::Invalidate();
+    EXPECT_EQ(Difference(Display::Capture(), picture), 0);
+}
+
 }
 }
