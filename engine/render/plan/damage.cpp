@@ -38,8 +38,9 @@ void AddArea(std::vector<PixelRect>& areas, PixelRect added) {
     }
 }
 
-/// What the device's set-up of a triangle drawn again costs, in pixels filled.
-constexpr int PIXELS_A_TRIANGLE = 32;
+/// What the device's set-up of a triangle drawn again costs, in pixels filled: the software driver sets each up on its
+/// one thread, about 0.25 µs, where its filling threads together fill a pixel in some 2.6 ns.
+constexpr int PIXELS_A_TRIANGLE = 96;
 
 /// Each area costs the device the set-up of every kept triangle of each piece that reaches it, though it fills only
 /// what lies within the area: areas that pieces of many triangles reach together are joined where the pixels that
