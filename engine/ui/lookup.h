@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/component_kinds.h"
 
 // Searches without handles, for the UI's work of every frame. What they give is not for keeping.
 namespace Quorbel {
@@ -8,8 +8,8 @@ namespace Quorbel {
 template <class T>
 T* FindOn(const SceneObject& object) {
     for (Component* component : object.RawComponents())
-        if (T* found = dynamic_cast<T*>(component))
-            return found;
+        if (KindsOf<T>(*component))
+            return dynamic_cast<T*>(component);
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/component_kinds.h"
 #include "engine/scene/scenes.h"
 
 #include <cmath>
@@ -13,6 +14,16 @@
 #include <unordered_map>
 
 namespace Quorbel::Drawing {
+namespace {
+
+/// What the stage looks for in a component, in the order that KindOf names them.
+enum : uint32_t { SORTS = 1, DRAWS = 2, MASKS = 4, BENDS = 8 };
+
+uint32_t KindOf(const Component& component) {
+    return KindsOf<SortingGroup, Drawable, SpriteMask, SkinnedMeshRenderer>(component);
+}
+
+}
 
 Stage::Stage() {
     Group& scene = m_groups.emplace_back();
@@ -23,7 +34,7 @@ Stage::Stage() {
     // Noted once the lists stand, as their items' places no longer move.
     const auto note = [&](const List<Item>& items) {
         for (const Item& item : items)
-            if (item.drawable && item.part == 0 && dynamic_cast<const SkinnedMeshRenderer*>(item.drawable))
+            if (item.drawable && item.part == 0 && (KindOf(*item.drawable) & BENDS))
                 m_bending.push_back(&item);
     };
     for (const Group& group : m_groups)
@@ -35,7 +46,7 @@ void Stage::Gather(const SceneObject& object, Group* group) {
     if (!object.IsActive())
         return;
     for (Component* component : object.RawComponents()) {
-        const auto* sorting = dynamic_cast<const SortingGroup*>(component);
+        const auto* sorting = KindOf(*component) & SORTS ? dynamic_cast<const SortingGroup*>(component) : nullptr;
         if (sorting && sorting->IsEnabled()) {
             Group* inner = &m_groups.emplace_back();
             group->items.Add(
@@ -47,7 +58,8 @@ void Stage::Gather(const SceneObject& object, Group* group) {
     for (Component* component : object.RawComponents()) {
         if (!component->IsEnabled())
             continue;
-        if (auto* drawable = dynamic_cast<Drawable*>(component)) {
+        const uint32_t kind = KindOf(*component);
+        if (auto* drawable = kind & DRAWS ? dynamic_cast<Drawable*>(component) : nullptr) {
             auto& items = drawable->IsOverlay() ? m_overlays : group->items;
             const Item item{drawable,
                             nullptr,
@@ -63,7 +75,7 @@ void Stage::Gather(const SceneObject& object, Group* group) {
                     items.Last().queue = drawable->RenderQueue(part);
                 }
             });
-        } else if (auto* mask = dynamic_cast<SpriteMask*>(component)) {
+        } else if (auto* mask = kind & MASKS ? dynamic_cast<SpriteMask*>(component) : nullptr) {
             group->masks.push_back(mask);
         }
     }
