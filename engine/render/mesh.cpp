@@ -156,16 +156,30 @@ HeightSpan HeightsOf(const Mesh& shown, std::span<const int> triangles) {
     return span.low <= span.high ? span : HeightSpan{};
 }
 
+/// The least and the most of points taken in turn, x, y and z at once: each number as Vec3::Min and Vec3::Max give
+/// it, so to the bit.
+struct Span4 {
+    using Four = float __attribute__((vector_size(16)));
+    Four low, high;
+
+    static Four FourOf(Vec3 point) { return Four{point.x, point.y, point.z, 0}; }
+    explicit Span4(Vec3 first) : low(FourOf(first)), high(low) {}
+    void Add(Vec3 point) {
+        const Four at = FourOf(point);
+        low = low < at ? low : at;
+        high = high > at ? high : at;
+    }
+    Bounds Box() const { return Bounds::MinMax({low[0], low[1], low[2]}, {high[0], high[1], high[2]}); }
+};
+
 /// Round the vertices that the indices name, min and max alike, so that a part kept and one drawn anew agree.
 Bounds BoundsOf(const Vec3* positions, std::span<const int> indices) {
     if (indices.empty())
         return {};
-    Vec3 low = positions[indices[0]], high = low;
-    for (const int index : indices) {
-        low = Vec3::Min(low, positions[index]);
-        high = Vec3::Max(high, positions[index]);
-    }
-    return Bounds::MinMax(low, high);
+    Span4 span(positions[indices[0]]);
+    for (const int index : indices)
+        span.Add(positions[index]);
+    return span.Box();
 }
 
 /// Round the vertices that the indices name, as BoundsOf finds it, and in the same pass round those of each run, as
@@ -190,14 +204,11 @@ Bounds BoundsWithRuns(const Vec3* positions, std::span<const int> indices, std::
             run.bounds = {};
         return {};
     }
-    Vec3 low = positions[indices[0]], high = low;
+    Span4 all(positions[indices[0]]);
     size_t at = 0;
     const auto whole = [&](size_t end) {
-        for (; at < end; ++at) {
-            const Vec3 position = positions[indices[at]];
-            low = Vec3::Min(low, position);
-            high = Vec3::Max(high, position);
-        }
+        for (; at < end; ++at)
+            all.Add(positions[indices[at]]);
     };
     for (SectionRun& run : runs) {
         whole(size_t(run.first));
@@ -205,18 +216,16 @@ Bounds BoundsWithRuns(const Vec3* positions, std::span<const int> indices, std::
             run.bounds = {};
             continue;
         }
-        Vec3 runLow = positions[indices[at]], runHigh = runLow;
+        Span4 own(positions[indices[at]]);
         for (; at < size_t(run.end); ++at) {
             const Vec3 position = positions[indices[at]];
-            low = Vec3::Min(low, position);
-            high = Vec3::Max(high, position);
-            runLow = Vec3::Min(runLow, position);
-            runHigh = Vec3::Max(runHigh, position);
+            all.Add(position);
+            own.Add(position);
         }
-        run.bounds = Bounds::MinMax(runLow, runHigh);
+        run.bounds = own.Box();
     }
     whole(indices.size());
-    return Bounds::MinMax(low, high);
+    return all.Box();
 }
 
 /// How far from the middle of its box the vertices of a run lie at most, a little more for rounding; 0 where the
@@ -1904,12 +1913,10 @@ std::optional<Bounds> BoxOfNamed(const PackedList<Vec3>& positions, std::span<co
     if (vertices.empty())
         return std::nullopt;
     const Vec3* at = positions.Data();
-    Vec3 low = at[vertices.front()], high = low;
-    for (const int index : vertices) {
-        low = Vec3::Min(low, at[index]);
-        high = Vec3::Max(high, at[index]);
-    }
-    return Bounds::MinMax(low, high);
+    Span4 span(at[vertices.front()]);
+    for (const int index : vertices)
+        span.Add(at[index]);
+    return span.Box();
 }
 
 }
@@ -1925,33 +1932,58 @@ struct MeshRenderer::NamedVertices {
     std::vector<SubMesh> subMeshes; ///< Their ranges alone.
     /// By sub-mesh, or the one of all the triangles; none where its range lies outside the triangles.
     std::vector<std::optional<std::vector<int>>> bySubMesh;
+    /// The last round of bending in which its mesh's triangles were found to be what it was found from: nothing writes
+    /// them within a round, so they are still, for every renderer that bends the mesh then.
+    mutable std::atomic<uint64_t> checkedIn = 0;
 
-    bool Of(const Mesh& mesh, int count, const ListDigest& digest) const {
-        return meshId == mesh.InstanceId() && vertexCount == count && triangles == digest &&
+    bool Of(const Mesh& mesh, int count) const {
+        return meshId == mesh.InstanceId() && vertexCount == count &&
                std::ranges::equal(subMeshes, mesh.subMeshes, [](const SubMesh& a, const SubMesh& b) {
                    return a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
                });
     }
+    bool Of(const Mesh& mesh, int count, const ListDigest& digest) const {
+        return triangles == digest && Of(mesh, count);
+    }
+    bool CheckedIn(const Mesh& mesh, int count, uint64_t round) const {
+        return round != 0 && checkedIn.load(std::memory_order_relaxed) == round && Of(mesh, count);
+    }
+    const NamedVertices& Checked(uint64_t round) const {
+        if (round != 0)
+            checkedIn.store(round, std::memory_order_relaxed);
+        return *this;
+    }
 
-    /// Of `mesh` as it stands, where `count` vertices are bent from it: `held` where that is still of it.
+    /// Of `mesh` as it stands, where `count` vertices are bent from it in `round` (0 for none): `held` where that is
+    /// still of it.
     static std::shared_ptr<const NamedVertices> Of(const Mesh& mesh, int count,
-                                                   std::shared_ptr<const NamedVertices> held) {
-        const ListDigest digest = DigestOf(mesh.triangles);
-        if (held && held->Of(mesh, count, digest))
+                                                   std::shared_ptr<const NamedVertices> held, uint64_t round) {
+        if (held && held->CheckedIn(mesh, count, round))
             return held;
         static std::mutex lock;
         static std::unordered_map<int, std::weak_ptr<const NamedVertices>> shared;
+        std::shared_ptr<const NamedVertices> known;
         {
             const std::lock_guard locked(lock);
             if (const auto found = shared.find(mesh.InstanceId()); found != shared.end())
-                if (std::shared_ptr<const NamedVertices> known = found->second.lock();
-                    known && known->Of(mesh, count, digest))
-                    return known;
+                known = found->second.lock();
+        }
+        if (known && known->CheckedIn(mesh, count, round))
+            return known;
+        const ListDigest digest = DigestOf(mesh.triangles);
+        if (held && held->Of(mesh, count, digest)) {
+            held->Checked(round);
+            return held;
+        }
+        if (known && known->Of(mesh, count, digest)) {
+            known->Checked(round);
+            return known;
         }
         auto made = std::make_shared<NamedVertices>();
         made->meshId = mesh.InstanceId();
         made->vertexCount = count;
         made->triangles = digest;
+        made->checkedIn = round;
         made->subMeshes.assign(mesh.subMeshes.begin(), mesh.subMeshes.end());
         static thread_local std::vector<uint8_t> named;
         named.assign(size_t(count), 0);
@@ -1993,13 +2025,13 @@ void MeshRenderer::FindBox(int part, uint64_t version) {
     m_kept.boxes[size_t(part)] = {mesh->InstanceId(), version, BoxOfPart(*mesh, mesh->vertices, part)};
 }
 
-void MeshRenderer::FindBentBoxes(const Mesh& shown) {
+void MeshRenderer::FindBentBoxes(const Mesh& shown, uint64_t round) {
     bool looked = false;
     for (size_t part = 0; part < m_kept.boxes.size() && part < size_t(materials.Count()); ++part) {
         KeptParts::Box& box = m_kept.boxes[part];
         if (box.meshId != 0 && (box.meshId != shown.InstanceId() || box.version != Bendings())) {
             if (!std::exchange(looked, true))
-                m_kept.named = NamedVertices::Of(*mesh, shown.vertices.Count(), std::move(m_kept.named));
+                m_kept.named = NamedVertices::Of(*mesh, shown.vertices.Count(), std::move(m_kept.named), round);
             box = {shown.InstanceId(), Bendings(), m_kept.named->BoxOf(shown.vertices, int(part))};
         }
     }
@@ -2017,7 +2049,7 @@ std::optional<Bounds> MeshRenderer::PartBounds(int part) {
             m_kept.boxes.resize(size_t(part) + 1);
         KeptParts::Box& box = m_kept.boxes[size_t(part)];
         if (box.meshId != shown->InstanceId() || box.version != Bendings()) {
-            m_kept.named = NamedVertices::Of(*mesh, shown->vertices.Count(), std::move(m_kept.named));
+            m_kept.named = NamedVertices::Of(*mesh, shown->vertices.Count(), std::move(m_kept.named), 0);
             box = {shown->InstanceId(), Bendings(), m_kept.named->BoxOf(shown->vertices, part)};
         }
         return box.bounds;

@@ -176,8 +176,9 @@ protected:
     virtual bool BendsItsMesh() const { return false; }
     /// Of a renderer that bends its mesh, once it has bent it into `shown`: finds the boxes of the parts that
     /// PartBounds was asked for before, as it would find them, where they are not of the mesh as it stands. It reads
-    /// the mesh and writes nothing but this renderer's own.
-    void FindBentBoxes(const Mesh& shown);
+    /// the mesh and writes nothing but this renderer's own. Renderers bent in one `round` (0 for none), in which
+    /// nothing writes the meshes that they bend, look at the triangles of each mesh once between them.
+    void FindBentBoxes(const Mesh& shown, uint64_t round = 0);
 
 private:
     struct KeptPart;

@@ -22,6 +22,25 @@ Ref<SceneObject> FindNamed(const Ref<SceneObject>& object, const std::string& na
     return {};
 }
 
+/// Four numbers worked on at once, where the processor can.
+using Four = float __attribute__((vector_size(16)));
+
+/// A matrix's columns, four numbers each: a point or a way is turned by the same sums, in the same order, as
+/// Mat4::TransformPoint and Mat4::TransformVector give it one number at a time, so to the bit.
+struct Columns {
+    Four at[4];
+
+    explicit Columns(const Mat4& matrix) { std::memcpy(at, matrix.m, sizeof at); }
+    Vec3 Point(Vec3 p) const {
+        const Four turned = at[0] * p.x + at[1] * p.y + at[2] * p.z + at[3];
+        return {turned[0], turned[1], turned[2]};
+    }
+    Vec3 Way(Vec3 v) const {
+        const Four turned = at[0] * v.x + at[1] * v.y + at[2] * v.z;
+        return {turned[0], turned[1], turned[2]};
+    }
+};
+
 void AddScaled(Mat4& sum, const Mat4& matrix, float weight) {
     for (int index = 0; index < 16; ++index)
         sum.m[index] += matrix.m[index] * weight;
@@ -160,7 +179,7 @@ SkinnedMeshRenderer::Bent SkinnedMeshRenderer::BendAll(std::span<SkinnedMeshRend
         for (size_t at; (at = next.fetch_add(1)) < due.size();) {
             SkinnedMeshRenderer& renderer = *due[at].renderer;
             renderer.Bend(*due[at].source);
-            renderer.FindBentBoxes(*renderer.m_deformed);
+            renderer.FindBentBoxes(*renderer.m_deformed, round);
         }
     };
     HelperThreads::Started started;
@@ -223,37 +242,59 @@ bool SkinnedMeshRenderer::PoseChanged() const {
 }
 
 void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
-    // Bent beside the copy, which takes the new lists only where they differ from its own to the bit: so what draws
-    // the copy tells a change by Bendings alone, and a pose that moves only bones that none of its vertices follow
-    // changes nothing.
+    const int count = source.vertices.Count();
+    const bool withNormals = source.normals.Count() == count;
+    bool shaped = false;
+    for (size_t shape = 0; shape < m_weights.size() && !shaped; ++shape)
+        shaped = m_weights[shape] / 100 != 0 && shape < size_t(source.blendShapes.Count());
+    // Without a shape to add, each vertex is bent from the shared mesh's straight into the copy, and told apart from
+    // what the copy held by its bits as it goes: a pose that moves only bones that none of its vertices follow changes
+    // nothing, and what draws the copy tells a change by Bendings alone.
+    const bool inPlace =
+        !shaped && m_deformed->vertices.Count() == count &&
+        (withNormals ? m_deformed->normals.Count() == count : source.normals.Empty() && m_deformed->normals.Empty());
+    // Else bent beside the copy, which takes the new lists only where they differ from its own to the bit.
     static thread_local PackedList<Vec3> t_vertices, t_normals;
     PackedList<Vec3>& vertices = t_vertices;
     PackedList<Vec3>& normals = t_normals;
-    vertices = source.vertices;
-    normals = source.normals;
-    const bool withNormals = normals.Count() == vertices.Count();
     bool turned = false;
-    for (size_t shape = 0; shape < m_weights.size(); ++shape) {
-        const float share = m_weights[shape] / 100;
-        if (share == 0)
-            continue;
-        const BlendShape& blend = source.blendShapes[std::ptrdiff_t(shape)];
-        const int count = std::min(blend.indices.Count(), blend.offsets.Count());
-        for (int index = 0; index < count; ++index)
-            if (vertices.HasIndex(blend.indices[index]))
-                vertices[blend.indices[index]] += blend.offsets[index] * share;
-        turned = turned || (withNormals && blend.turnings.Count() == count && count > 0);
-        if (withNormals && blend.turnings.Count() == count)
+    if (!inPlace) {
+        vertices = source.vertices;
+        normals = source.normals;
+        for (size_t shape = 0; shape < m_weights.size(); ++shape) {
+            const float share = m_weights[shape] / 100;
+            if (share == 0)
+                continue;
+            const BlendShape& blend = source.blendShapes[std::ptrdiff_t(shape)];
+            const int count = std::min(blend.indices.Count(), blend.offsets.Count());
             for (int index = 0; index < count; ++index)
-                if (normals.HasIndex(blend.indices[index]))
-                    normals[blend.indices[index]] += blend.turnings[index] * share;
+                if (vertices.HasIndex(blend.indices[index]))
+                    vertices[blend.indices[index]] += blend.offsets[index] * share;
+            turned = turned || (withNormals && blend.turnings.Count() == count && count > 0);
+            if (withNormals && blend.turnings.Count() == count)
+                for (int index = 0; index < count; ++index)
+                    if (normals.HasIndex(blend.indices[index]))
+                        normals[blend.indices[index]] += blend.turnings[index] * share;
+        }
     }
 
-    const int bent = m_skinning.empty() ? 0 : std::min(source.boneWeights.Count(), vertices.Count());
-    const auto matrix = [&](int bone) -> const Mat4* {
-        return bone >= 0 && size_t(bone) < m_skinning.size() ? &m_skinning[size_t(bone)] : nullptr;
+    const int bent = m_skinning.empty() ? 0 : std::min(source.boneWeights.Count(), count);
+    // Each bone's matrix four numbers at a time, the same sums as Mat4 gives one at a time.
+    static thread_local std::vector<Columns> t_columns;
+    std::vector<Columns>& columns = t_columns;
+    columns.clear();
+    for (const Mat4& bone : m_skinning)
+        columns.emplace_back(bone);
+    static const Columns IDENTITY{Mat4{}};
+    const Columns* const bones = columns.data();
+    const size_t boneCount = columns.size();
+    const auto matrix = [&](int bone) -> const Columns* {
+        return size_t(unsigned(bone)) < boneCount ? &bones[size_t(bone)] : nullptr;
     };
-    static const Mat4 IDENTITY;
+    const auto matrixOf = [&](int bone) -> const Mat4* {
+        static const Mat4 NONE;
+        return bone >= 0 && size_t(bone) < m_skinning.size() ? &m_skinning[size_t(bone)] : &NONE;
+    };
     // A normal keeps its length through a bone that does not scale, and needs making length 1 again only after one
     // that does, or after several blended.
     bool scaled = false;
@@ -261,55 +302,81 @@ void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
         for (int axis = 0; axis < 3; ++axis)
             scaled = scaled || std::abs(bone.Column(axis).SqrLength() - 1) > 1e-4f;
     const BoneWeight* weights = source.boneWeights.Data();
-    Vec3* places = vertices.Data();
-    Vec3* turns = withNormals ? normals.Data() : nullptr;
+    const Vec3* fromPlaces = inPlace ? source.vertices.Data() : vertices.Data();
+    const Vec3* fromTurns = !withNormals ? nullptr : inPlace ? source.normals.Data() : normals.Data();
+    Vec3* places = inPlace ? m_deformed->vertices.Data() : vertices.Data();
+    Vec3* turns = !withNormals ? nullptr : inPlace ? m_deformed->normals.Data() : normals.Data();
+    // Whether the copy differs from what it held, bit for bit, where it is bent in place.
+    bool changed = !m_bent;
+    const auto put = [&](Vec3* into, int index, Vec3 value) {
+        if (inPlace && !changed)
+            changed = std::memcmp(&into[index], &value, sizeof value) != 0;
+        into[index] = value;
+    };
     // Vertices side by side, as round a limb, mostly share their bones and weights, and so their blend.
-    Mat4 blended;
+    Columns blended{Mat4{}};
     const BoneWeight* blendedOf = nullptr;
     bool blends = false;
-    for (int index = 0; index < bent; ++index) {
-        const BoneWeight& weight = weights[index];
-        const Mat4* only = nullptr;
-        if (weight.weight1 == 0 && weight.weight2 == 0 && weight.weight3 == 0) {
-            // Most vertices follow one bone alone.
-            if (weight.weight0 <= 0)
-                continue;
-            only = matrix(weight.bone0);
-            only = only ? only : &IDENTITY;
-        } else {
-            if (!blendedOf || std::memcmp(blendedOf, &weight, sizeof weight) != 0) {
-                blendedOf = &weight;
-                std::fill(std::begin(blended.m), std::end(blended.m), 0.0f);
-                const std::pair<int, float> shares[] = {{weight.bone0, weight.weight0},
-                                                        {weight.bone1, weight.weight1},
-                                                        {weight.bone2, weight.weight2},
-                                                        {weight.bone3, weight.weight3}};
-                float total = 0;
-                for (const auto& [bone, share] : shares) {
-                    if (share == 0)
-                        continue;
-                    const Mat4* found = matrix(bone);
-                    AddScaled(blended, found ? *found : IDENTITY, share);
-                    total += share;
+    for (int index = 0; index < count; ++index) {
+        const Columns* only = nullptr;
+        if (index < bent) {
+            const BoneWeight& weight = weights[index];
+            if (weight.weight1 == 0 && weight.weight2 == 0 && weight.weight3 == 0) {
+                // Most vertices follow one bone alone.
+                if (weight.weight0 > 0) {
+                    only = matrix(weight.bone0);
+                    only = only ? only : &IDENTITY;
                 }
-                blends = total > 0;
+            } else {
+                if (!blendedOf || std::memcmp(blendedOf, &weight, sizeof weight) != 0) {
+                    blendedOf = &weight;
+                    Mat4 sum;
+                    std::fill(std::begin(sum.m), std::end(sum.m), 0.0f);
+                    const std::pair<int, float> shares[] = {{weight.bone0, weight.weight0},
+                                                            {weight.bone1, weight.weight1},
+                                                            {weight.bone2, weight.weight2},
+                                                            {weight.bone3, weight.weight3}};
+                    float total = 0;
+                    for (const auto& [bone, share] : shares) {
+                        if (share == 0)
+                            continue;
+                        AddScaled(sum, *matrixOf(bone), share);
+                        total += share;
+                    }
+                    blends = total > 0;
+                    if (blends)
+                        for (float& entry : sum.m)
+                            entry /= total;
+                    blended = Columns(sum);
+                }
                 if (blends)
-                    for (float& entry : blended.m)
-                        entry /= total;
+                    only = &blended;
             }
-            if (!blends)
-                continue;
-            only = &blended;
         }
-        places[index] = only->TransformPoint(places[index]);
+        if (!only) {
+            // Not bent: as the shared mesh holds it.
+            if (inPlace) {
+                put(places, index, fromPlaces[index]);
+                if (turns)
+                    put(turns, index, fromTurns[index]);
+            }
+            continue;
+        }
+        put(places, index, only->Point(fromPlaces[index]));
         // Bones turn and move, and scale only evenly, so a normal turns with the same matrix.
         if (!turns)
             continue;
-        Vec3& normal = turns[index];
-        normal = only->TransformVector(normal);
+        Vec3 normal = only->Way(fromTurns[index]);
         if (scaled || only == &blended)
             if (const float length = std::sqrt(normal.SqrLength()); length > 0)
                 normal = normal / length;
+        put(turns, index, normal);
+    }
+    if (inPlace) {
+        if (changed)
+            ++m_bendings;
+        m_bent = true;
+        return;
     }
     if (turned)
         for (Vec3& normal : normals)

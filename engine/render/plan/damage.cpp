@@ -48,16 +48,37 @@ constexpr int PIXELS_A_TRIANGLE = 96;
 void JoinAcrossKept(std::vector<PixelRect>& areas, const Plan& plan) {
     if (areas.size() < 2 || plan.kept.empty())
         return;
+    // The kept pieces' bounds and triangles, and for each pair of areas the triangles of those that reach both, found
+    // from the areas that each piece reaches.
+    struct Kept {
+        PixelRect bounds;
+        int64_t triangles;
+    };
+    static thread_local std::vector<Kept> kept;
+    kept.clear();
+    for (const Piece& piece : plan.pieces)
+        if (piece.kept >= 0)
+            kept.push_back({piece.bounds, int64_t(piece.indexCount / 3)});
+    static thread_local std::vector<int64_t> sharedBy;
+    static thread_local std::vector<size_t> reached;
     for (bool joined = true; joined && areas.size() > 1;) {
         joined = false;
+        const size_t count = areas.size();
+        sharedBy.assign(count * count, 0);
+        for (const Kept& piece : kept) {
+            reached.clear();
+            for (size_t a = 0; a < count; ++a)
+                if (piece.bounds.Overlaps(areas[a]))
+                    reached.push_back(a);
+            for (size_t at = 0; at < reached.size(); ++at)
+                for (size_t next = at + 1; next < reached.size(); ++next)
+                    sharedBy[reached[at] * count + reached[next]] += piece.triangles;
+        }
         int64_t best = 0;
         size_t first = 0, second = 0;
         for (size_t a = 0; a < areas.size(); ++a)
             for (size_t b = a + 1; b < areas.size(); ++b) {
-                int64_t shared = 0;
-                for (const Piece& piece : plan.pieces)
-                    if (piece.kept >= 0 && piece.bounds.Overlaps(areas[a]) && piece.bounds.Overlaps(areas[b]))
-                        shared += piece.indexCount / 3;
+                const int64_t shared = sharedBy[a * count + b];
                 const int64_t added = int64_t(areas[a].Union(areas[b]).Area()) - areas[a].Area() - areas[b].Area();
                 const int64_t gain = shared * PIXELS_A_TRIANGLE - added;
                 if (shared > 0 && gain > best)

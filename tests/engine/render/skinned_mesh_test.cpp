@@ -220,6 +220,40 @@ TEST_F(Skinning, BendsStandForTheirPictureAloneAndEachPartsBoxIsOfWhatItsTriangl
     }
 }
 
+// What one round of bending finds of a shared mesh's triangles holds for the figures bent with it, and not for the
+// next round, whatever has changed between.
+TEST_F(Skinning, EachRoundOfBendingLooksAtTheSharedTrianglesAgain) {
+    Figure other;
+    const Ref<SkinnedMesh> shared = figure.body->SharedMesh();
+    other.body->mesh = shared;
+    std::vector<SkinnedMeshRenderer*> renderers{figure.body.Get(), other.body.Get()};
+    for (SkinnedMeshRenderer* renderer : renderers) {
+        renderer->materials = {Material::Create()};
+        renderer->PartBounds(0);
+    }
+    const size_t least = HelperThreads::LeastBytes();
+    HelperThreads::LeastBytes() = 0;
+    for (const float turn : {90.0f, 45.0f}) {
+        if (turn == 45)
+            // The bar's last square alone, bent up.
+            shared->triangles = {4, 5, 7, 4, 7, 6};
+        figure.knee->SetLocalEuler({0, 0, turn});
+        other.knee->SetLocalEuler({0, 0, turn});
+        const SkinnedMeshRenderer::Bent bent = SkinnedMeshRenderer::BendAll(renderers);
+        for (SkinnedMeshRenderer* renderer : renderers) {
+            const Mesh& copy = renderer->Deformed();
+            Vec3 low = copy.vertices[shared->triangles[0]], high = low;
+            for (const int index : shared->triangles) {
+                low = Vec3::Min(low, copy.vertices[index]);
+                high = Vec3::Max(high, copy.vertices[index]);
+            }
+            const Bounds box = *renderer->PartBounds(0), wanted = Bounds::MinMax(low, high);
+            EXPECT_EQ(std::memcmp(&box, &wanted, sizeof box), 0) << turn;
+        }
+    }
+    HelperThreads::LeastBytes() = least;
+}
+
 TEST_F(Skinning, ABentMeshIsKeptOnlyOnceItHasStoodStillForAPicture) {
     struct Catcher final : Testing::DrawCatcher {
         std::shared_ptr<const KeptVertices> drawn;
@@ -320,6 +354,48 @@ TEST_F(Skinning, BlendShapesAddUpByWeightBeforeTheBonesBend) {
     EXPECT_EQ(copied->bones[1], copy->FindDeep("knee"));
     copy->FindDeep("knee")->SetLocalEuler({});
     ExpectNear(copied->Deformed().vertices[7], {5, 2.5f, 0});
+}
+
+TEST_F(Skinning, ABendWithoutShapesIsTheSameToTheBitAsOneBesideAShape) {
+    // Normals, a vertex that follows no bone and one past the weights, and a knee that scales and blends, so that each
+    // way through the bending is taken.
+    auto mesh = figure.body->SharedMesh();
+    for (int index = 0; index < mesh->vertices.Count(); ++index)
+        mesh->normals.Add(Vec3{0.3f, 0.4f + 0.05f * float(index), 0.8f}.Normalized());
+    mesh->vertices[7] = {4.1f, 0.7f, 0.3f};
+    mesh->vertices.Add({9, 9, 9});
+    mesh->normals.Add({0, 0, 1});
+    mesh->boneWeights[0] = {};
+    // A shape that moves nothing, but bends the copy beside it while it has a weight.
+    mesh->blendShapes = {{"still", {7}, {{0, 0, 0}}, {}}};
+    auto copy = figure.root->Copy();
+    auto beside = copy->GetInChildren<SkinnedMeshRenderer>();
+    beside->SetBlendShapeWeight(0, 50);
+    // Bent once at rest first, so that the copy bent in place must take each vertex anew.
+    (void)figure.body->Deformed();
+    for (const Ref<SceneObject>& root : {figure.root, copy}) {
+        root->FindDeep("knee")->SetLocalEuler({21, 13, 37});
+        root->FindDeep("knee")->SetLocalScale({1.5f, 1.5f, 1.5f});
+    }
+    const Mesh &bent = figure.body->Deformed(), &wanted = beside->Deformed();
+    ASSERT_EQ(bent.vertices.Count(), wanted.vertices.Count());
+    ASSERT_EQ(bent.normals.Count(), wanted.normals.Count());
+    EXPECT_EQ(std::memcmp(bent.vertices.Data(), wanted.vertices.Data(), wanted.vertices.size() * sizeof(Vec3)), 0);
+    EXPECT_EQ(std::memcmp(bent.normals.Data(), wanted.normals.Data(), wanted.normals.size() * sizeof(Vec3)), 0);
+    // And as the matrices turn them, one number at a time: the knee's vertex, whose normal is made length 1 again.
+    const Mat4 knee = figure.body->Owner()->LocalToWorld().Inverse() * figure.knee->LocalToWorld() * mesh->bindPoses[1];
+    const Vec3 place = knee.TransformPoint(mesh->vertices[7]), way = knee.TransformVector(mesh->normals[7]);
+    const Vec3 normal = way / std::sqrt(way.SqrLength());
+    EXPECT_EQ(std::memcmp(&bent.vertices[7], &place, sizeof place), 0);
+    EXPECT_EQ(std::memcmp(&bent.normals[7], &normal, sizeof normal), 0);
+    ExpectNear(bent.vertices[0], {0, -0.5f, 0});
+    ExpectNear(bent.vertices[8], {9, 9, 9});
+
+    // Its weight taken away, the copy bent in place again, nothing moved since.
+    beside->SetBlendShapeWeight(0, 0);
+    const Mesh& again = beside->Deformed();
+    EXPECT_EQ(std::memcmp(bent.vertices.Data(), again.vertices.Data(), again.vertices.size() * sizeof(Vec3)), 0);
+    EXPECT_EQ(std::memcmp(bent.normals.Data(), again.normals.Data(), again.normals.size() * sizeof(Vec3)), 0);
 }
 
 TEST_F(Skinning, ClipsDriveBonesWeightsMaterialsAndCameras) {
