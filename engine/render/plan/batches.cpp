@@ -109,13 +109,17 @@ bool AddCovers(const Plan& plan, const PlacedPiece& placed, PixelRect area, std:
                std::vector<PixelRect>& covers) {
     const Piece& piece = *placed.piece;
     const PieceState& state = piece.state;
+    // A cover counts where it holds many pixels of the area, or all of an area smaller than that; a picture covers
+    // all that it shows of the area where that is opaque, though the rest of it may not be.
+    const int least = std::min(COVER_AREA, area.Area());
     if (piece.kept >= 0 || piece.alphaMap || state.depth != DepthUse::None || state.stencilTested ||
-        (state.mix != Mix::Over && state.mix != Mix::Replace) || placed.bounds.Intersection(area).Area() < COVER_AREA)
+        (state.mix != Mix::Over && state.mix != Mix::Replace) || area.Empty() ||
+        placed.bounds.Intersection(area).Area() < least)
         return false;
     bool changed = false;
     const auto add = [&](PixelRect cover) {
         cover = cover.Intersection(state.scissor).Intersection(area);
-        if (cover.Area() < COVER_AREA ||
+        if (cover.Area() < least ||
             std::ranges::any_of(readers, [&](const PixelRect& reader) { return reader.Overlaps(cover); }))
             return;
         if (std::ranges::any_of(covers, [&](const PixelRect& other) { return other.Contains(cover); }))
@@ -132,7 +136,7 @@ bool AddCovers(const Plan& plan, const PlacedPiece& placed, PixelRect area, std:
     if (store && (store->opaqueStamp != store->stamp || !store->opaqueRows))
         return false;
     std::vector<PixelRect> found;
-    AddCoversOf(plan, piece, store ? store->opaqueRows.get() : nullptr, found);
+    AddCoversOf(plan, piece, store ? store->opaqueRows.get() : nullptr, found, area);
     for (const PixelRect& cover : found)
         add(cover);
     return changed;

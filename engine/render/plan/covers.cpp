@@ -134,17 +134,21 @@ PixelRect OpaqueTexels::Largest(PixelRect texels) const {
     return inward.Empty() ? PixelRect{} : inward;
 }
 
-void AddCoversOf(const Plan& plan, const Piece& piece, const OpaqueRows* opaque, std::vector<PixelRect>& covers) {
+void AddCoversOf(const Plan& plan, const Piece& piece, const OpaqueRows* opaque, std::vector<PixelRect>& covers,
+                 std::optional<PixelRect> within) {
     const PieceState& state = piece.state;
+    const PixelRect looked = within ? within->Intersection(plan.surface) : plan.surface;
+    const int least = within ? std::min(COVER_AREA, looked.Area()) : COVER_AREA;
     if (piece.kept >= 0 || piece.alphaMap || state.depth != DepthUse::None || state.stencilTested ||
-        (state.mix != Mix::Over && state.mix != Mix::Replace) || piece.bounds.Area() < COVER_AREA)
+        (state.mix != Mix::Over && state.mix != Mix::Replace) || piece.bounds.Intersection(looked).Area() < least ||
+        least == 0)
         return;
     const Texture* texture = piece.texture;
     const bool whole =
         !texture ? state.cutoff == 0 : opaque && opaque->Holds({0, 0, opaque->Width(), opaque->Height()});
     const auto add = [&](PixelRect cover) {
-        cover = cover.Intersection(state.scissor).Intersection(piece.bounds);
-        if (cover.Area() >= COVER_AREA)
+        cover = cover.Intersection(state.scissor).Intersection(piece.bounds).Intersection(looked);
+        if (cover.Area() >= least)
             covers.push_back(cover);
     };
     // What the recorder found a piece of opaque colours to cover, where its texture is opaque.
@@ -171,7 +175,8 @@ void AddCoversOf(const Plan& plan, const Piece& piece, const OpaqueRows* opaque,
         const int left = pixel(quad->left + 0.5f + ROUNDING), right = pixel(quad->right + 0.5f - ROUNDING);
         const int bottom = pixel(quad->bottom + 0.5f + ROUNDING), top = pixel(quad->top + 0.5f - ROUNDING);
         const PixelRect inside = PixelRect{left, bottom, right - left, top - bottom}.Intersection(plan.surface);
-        if (inside.Area() < COVER_AREA)
+        const PixelRect shown = inside.Intersection(looked);
+        if (shown.Area() < least)
             continue;
         const bool smooth = texture && texture->filter == TextureFilter::Smooth;
         const PixelRect read = whole ? PixelRect{} : TexelsRead(*quad, inside, *texels, smooth);
@@ -179,10 +184,16 @@ void AddCoversOf(const Plan& plan, const Piece& piece, const OpaqueRows* opaque,
             add(inside);
             continue;
         }
+        // What it shows within `within` may be opaque all over where the rest of it is not, as a panel whose soft top
+        // lies far from there.
+        if (within && texels->Holds(TexelsRead(*quad, shown, *texels, smooth))) {
+            add(shown);
+            continue;
+        }
         // Else the pixels that read the largest opaque part of what it shows, where they are many.
         const PixelRect opaqueTexels = texels->Largest(read);
         PixelRect part = PixelsReading(*quad, inside, opaqueTexels, *texels, smooth);
-        for (int tries = 0; tries < 3 && part.Area() >= COVER_AREA; ++tries) {
+        for (int tries = 0; tries < 3 && part.Area() >= least; ++tries) {
             if (texels->Holds(TexelsRead(*quad, part, *texels, smooth))) {
                 add(part);
                 break;

@@ -3,6 +3,7 @@
 #include "engine/render/plan/opaque_rows.h"
 #include "engine/render/plan/plan.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,9 +39,12 @@ private:
 /// depth nor by a mask, without an alpha map, whose every texel that the device may read for them is opaque: all of
 /// the quad, or else the rectangle of it that reads the largest opaque rectangle of what it shows. Only covers of
 /// `COVER_AREA` pixels or more count. `opaque` tells where the piece's texture is opaque, if that is known:
-/// none counts as clear; a piece without a texture is opaque.
+/// none counts as clear; a piece without a texture is opaque. Given `within`, only what the piece shows there counts,
+/// all of it where that is opaque though the rest of the quad is not; where `within` is smaller than `COVER_AREA`, a
+/// cover must hold all of it.
 constexpr int COVER_AREA = 64 * 64;
-void AddCoversOf(const Plan& plan, const Piece& piece, const OpaqueRows* opaque, std::vector<PixelRect>& covers);
+void AddCoversOf(const Plan& plan, const Piece& piece, const OpaqueRows* opaque, std::vector<PixelRect>& covers,
+                 std::optional<PixelRect> within = std::nullopt);
 /// Adds a cover, joined with those beside it that make a rectangle with it, as the quads of a sliced picture do; of
 /// many, the largest are kept.
 void AddCover(std::vector<PixelRect>& covers, PixelRect cover);

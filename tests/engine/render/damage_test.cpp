@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace Quorbel::Drawing {
@@ -137,10 +138,10 @@ struct Quad {
         plan.pieces.back().indexCount = 6;
     }
 
-    std::vector<PixelRect> Covers(const Bitmap& pixels) const {
+    std::vector<PixelRect> Covers(const Bitmap& pixels, std::optional<PixelRect> within = std::nullopt) const {
         const auto rows = OpaqueRows::Of(PixelView::Borrowing(pixels), {0, 0, pixels.width, pixels.height});
         std::vector<PixelRect> covers;
-        AddCoversOf(plan, plan.pieces.front(), rows.get(), covers);
+        AddCoversOf(plan, plan.pieces.front(), rows.get(), covers, within);
         return covers;
     }
 };
@@ -169,6 +170,19 @@ TEST(Covers, OnlyPixelsThatReadOpaqueTexelsAloneCover) {
     fleck.At(99, 99).a = 250;
     // A fleck in the corner of the whole picture leaves out the pixels that read the halved texel that holds it.
     EXPECT_EQ(halved.Covers(fleck), (std::vector<PixelRect>{{50, 50, 100, 95}}));
+
+    // Within an area, all that the quad shows there where that is opaque: beside the clear corner, all of an area that
+    // reaches above the largest opaque part of the whole quad; all of an area too small for a cover of its own, but
+    // nothing of one that reads the corner.
+    Bitmap corner = opaque;
+    for (int y = 80; y < 100; ++y)
+        for (int x = 80; x < 100; ++x)
+            corner.At(x, y).a = 0;
+    const Quad cornered(corner, at);
+    const PixelRect beside{150, 100, 50, 150}, small{150, 230, 20, 10};
+    for (const PixelRect area : {beside, small})
+        EXPECT_EQ(cornered.Covers(corner, area), std::vector{area});
+    EXPECT_TRUE(cornered.Covers(corner, PixelRect{200, 230, 20, 10}).empty());
 
     // A tint that lets what is under it through, and a piece that tests depth, cover nothing.
     EXPECT_TRUE(Quad(opaque, at, 254).Covers(opaque).empty());

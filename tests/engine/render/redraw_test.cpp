@@ -7,6 +7,7 @@
 #include "tests/support/no_files.h"
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -388,11 +389,14 @@ Drawing::Plan BackdropAndSquare(std::function<void(Drawing::Piece&, std::span<Dr
     return plan;
 }
 
-Drawing::Batches BatchesOf(const Drawing::Plan& plan, bool depthAndStencilAttached = false) {
+/// The batches that draw `area` again, or all of the surface.
+Drawing::Batches BatchesOf(const Drawing::Plan& plan, bool depthAndStencilAttached = false,
+                           std::optional<PixelRect> area = std::nullopt) {
     const auto place = [](const Texture*, int, Drawing::Placing) {
         return Drawing::TexturePlace{.handle = 1, .opaque = true};
     };
-    return Drawing::MakeBatches(plan, {&plan.surface, 1}, place, {}, depthAndStencilAttached);
+    const PixelRect drawn = area.value_or(plan.surface);
+    return Drawing::MakeBatches(plan, {&drawn, 1}, place, {}, depthAndStencilAttached);
 }
 
 TEST(Batches, ABackdropOfOneColourIsClearedToRatherThanFilled) {
@@ -527,6 +531,10 @@ TEST(Batches, WhatOpaqueQuadsDrawnAfterCoverIsScissoredAwayOrNotSent) {
     }
     // What is drawn after the band over all of it without reading them leaves it a cover.
     EXPECT_FALSE(squareOf(BatchesOf(planOf({100, 20, 100, 60}, {PieceState{}}))));
+    // In an area drawn again that is too small for a cover of its own, one that holds all of it counts: the square
+    // under the band is not sent there, but where the area reaches past the band it is.
+    EXPECT_FALSE(squareOf(BatchesOf(planOf({100, 20, 100, 60}, {}), false, PixelRect{120, 40, 30, 20})));
+    EXPECT_TRUE(squareOf(BatchesOf(planOf({100, 50, 100, 100}, {}), false, PixelRect{120, 90, 30, 20})));
 
     // A frame drawn without depth and stencil is cut only where the surface has them already: the square, now flat,
     // is sent under the band, and after the backdrop's clear the two share one call of the whole surface.
