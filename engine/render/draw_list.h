@@ -140,7 +140,8 @@ struct Paint {
     bool solid = false; ///< Writes depth, so it hides what lies behind it whatever the order of drawing.
     FaceCull cull = FaceCull::None;
     /// Each triangle is left out where what was planned before it hides all of it, as a part or a section is: for a
-    /// hull drawn from behind, many of whose faces lie behind its model or what stands before it, seldom all.
+    /// solid part, and for a hull drawn from behind, many of whose faces lie behind its model or what stands before
+    /// it, seldom all.
     bool eachHidden = false;
 };
 

@@ -129,13 +129,16 @@ void CoatsToDraw(const Material& material, std::vector<CoatDraw>& drawn) {
         Paint paint(material.GetTexture(coat.texture).Get(), coat.blend);
         paint.cull = material.cull;
         const float* width = material.numbers.Find(HULL_WIDTH);
-        paint.eachHidden = material.cull == FaceCull::Front && width && *width > 0;
+        const bool hull = material.cull == FaceCull::Front && width && *width > 0;
         // The first coat is there even without a texture, as plain colour; a later one would only blot it out.
         if (!first && !paint.texture && !coat.texture.empty())
             continue;
         paint.alphaMap = material.GetTexture(coat.alphaMap).Get();
         paint.invertAlphaMap = coat.invertAlphaMap;
         paint.solid = material.solid && first;
+        // A solid part's triangle that what was planned nearer hides wholly fails the depth test at every pixel, as a
+        // hull's does behind its model: a far kerb's end behind the tile before it, a house's side behind another.
+        paint.eachHidden = hull || paint.solid;
         first = false;
 
         Color tint = material.GetColor(coat.color);

@@ -883,11 +883,13 @@ TEST_F(Models, AnOutlineTakesACoarserFormWhereOnlyItsBandsEdgeMovesAndStillRings
                Street::Tree(), Street::LampPost(), Vehicles::Make("fire_truck")},
               3.4f);
     const auto outlines = OutlinesOf(stage);
-    // Without its width, an outline takes its model's levels and is sent whole; a mesh with colours of its own, white
-    // ones that draw it as it was, sends its hull whole too.
+    // Without its width, an outline takes its model's levels and is sent whole, not solid, so that no triangle of it is
+    // left out behind its model; a mesh with colours of its own, white ones that draw it as it was, sends its hull
+    // whole too.
     const auto outlinesAs = [&](bool widths, bool rims) {
         for (const auto& [renderer, material, width] : outlines) {
             material->SetFloat(HULL_WIDTH, widths ? width : 0);
+            material->solid = widths;
             Mesh& mesh = *renderer->mesh;
             mesh.colors.Clear();
             if (!rims)

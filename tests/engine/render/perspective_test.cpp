@@ -1332,9 +1332,11 @@ TEST_F(Perspective, EachTriangleOfAHullIsLeftOutWhereWhatIsNearerHidesAllOfItAnd
     auto wall = Panel(Material::Create({}, GREEN), {0, 0, 0}, {8, 6});
     auto beside = Panel(wall->materials[0], {0, 0, 0}, {8, 6});
     wall->materials[0]->solid = true;
-    // The second drawing of two, from what is kept, with the hull's width said or not.
+    // The second drawing of two, from what is kept, with the hull's width said or not; without it, not solid either,
+    // so that every triangle facing away is sent.
     const auto drawn = [&](float width) {
         hull->materials[0]->SetFloat(HULL_WIDTH, width);
+        hull->materials[0]->solid = width > 0;
         TrianglesSentAnew();
         const int sent = TrianglesSentAnew();
         return std::pair(sent, Display::Capture());
@@ -1371,6 +1373,42 @@ TEST_F(Perspective, EachTriangleOfAHullIsLeftOutWhereWhatIsNearerHidesAllOfItAnd
         // Between two walls it never shows whole.
         EXPECT_EQ(sentAll > 10, !standing.two) << seen;
     }
+}
+
+TEST_F(Perspective, EachTriangleOfASolidPartIsLeftOutWhereWhatIsNearerHidesAllOfIt) {
+    // A solid sheet of fine triangles, one section whose box reaches out past a solid wall before it, moved across
+    // the wall's edge in steps smaller than a pixel: each triangle that the wall hides wholly is left out, and the
+    // picture is the one of the same sheet drawn not solid, which writes no depth and sends every triangle that
+    // faces the eye.
+    auto sheet = Make<Mesh>();
+    AddGrid(*sheet, {0, 0}, 2, 16);
+    sheet->sections.Add({0, 0, sheet->triangles.Count(), {}, 3});
+    auto behind = SceneObject::Create("sheet")->Add<MeshRenderer>();
+    behind->mesh = sheet;
+    behind->materials = {Material::Create({}, RED)};
+    behind->materials[0]->cull = FaceCull::Back;
+    auto wall = Panel(Material::Create({}, GREEN), {0, 0, 0}, {6, 4});
+    wall->materials[0]->solid = true;
+    // The second drawing of two, from what is kept.
+    const auto drawn = [&](bool solid) {
+        behind->materials[0]->solid = solid;
+        TrianglesSentAnew();
+        const int sent = TrianglesSentAnew();
+        return std::pair(sent, Display::Capture());
+    };
+    behind->SetEnabled(false);
+    const int wallAlone = drawn(true).first;
+    behind->SetEnabled(true);
+    int hiddenSome = 0;
+    for (float out = 0; out < 6; out += 0.13f) {
+        behind->SetPosition({-out, 0.2f, 3});
+        const auto [all, wholePicture] = drawn(false);
+        const auto [each, picture] = drawn(true);
+        ASSERT_EQ(Difference(picture, wholePicture), 0) << out;
+        EXPECT_LE(each, all) << out;
+        hiddenSome += each > wallAlone && each < all;
+    }
+    EXPECT_GT(hiddenSome, 10);
 }
 
 /// A ball of `rings` from pole to pole and `sides` round about the origin, its faces looking out, as one section that
@@ -1424,8 +1462,9 @@ WithAndWithoutTheBall DrawnWithAndWithout(MeshSection& section, float held) {
 
 TEST_F(Perspective, WhatARoundSolidShapeHidesIsNotSent) {
     // A ball that says what it holds, before a box: where the ball hides all of the box, the box is not sent, drawn
-    // anew or from what is kept. Wherever the box stands, as it comes out past the ball's rim, the picture is the one
-    // drawn as if the ball said nothing, to the byte, in perspective and seen square on, in the middle and off it.
+    // anew or from what is kept, and where it hides some of the box's triangles, those are not. Wherever the box
+    // stands, as it comes out past the ball's rim, the picture is the one drawn as if the ball said nothing, to the
+    // byte, in perspective and seen square on, in the middle and off it.
     auto ball = SceneObject::Create("ball")->Add<MeshRenderer>();
     ball->mesh = HoldingBall(3, 16, 32);
     ball->materials = {Material::Create({}, RED)};
@@ -1458,7 +1497,8 @@ TEST_F(Perspective, WhatARoundSolidShapeHidesIsNotSent) {
                 ASSERT_EQ(Difference(Display::Capture(), picture), 0) << orthographic << " " << middle.x << " " << out;
                 hidden += sent == alone;
                 shown += sent > alone;
-                EXPECT_TRUE(sent == alone || sent == asBefore) << out;
+                // Each of its triangles that the ball hides wholly is left out as well.
+                EXPECT_LE(sent, asBefore) << out;
             }
             EXPECT_GT(hidden, 3) << orthographic;
             EXPECT_GT(shown, 3) << orthographic;
@@ -1501,7 +1541,7 @@ TEST_F(Perspective, ARoundShapeBehindIsHiddenByTheCellsThatItsBallIsSeenIn) {
                 EXPECT_EQ(sent, alone) << middle.x;
             hidden += sent == alone;
             shown += sent > alone;
-            EXPECT_TRUE(sent == alone || sent == asBefore) << out;
+            EXPECT_LE(sent, asBefore) << out;
         }
         EXPECT_GT(shown, 3) << middle.x;
         EXPECT_GT(hidden, 0) << middle.x;
