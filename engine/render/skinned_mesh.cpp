@@ -247,34 +247,72 @@ void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
     bool shaped = false;
     for (size_t shape = 0; shape < m_weights.size() && !shaped; ++shape)
         shaped = m_weights[shape] / 100 != 0 && shape < size_t(source.blendShapes.Count());
-    // Without a shape to add, each vertex is bent from the shared mesh's straight into the copy, and told apart from
-    // what the copy held by its bits as it goes: a pose that moves only bones that none of its vertices follow changes
-    // nothing, and what draws the copy tells a change by Bendings alone.
+    // Each vertex is bent from the shared mesh's straight into the copy, and told apart from what the copy held by its
+    // bits as it goes: a pose that moves only bones that none of its vertices follow changes nothing, and what draws
+    // the copy tells a change by Bendings alone.
     const bool inPlace =
-        !shaped && m_deformed->vertices.Count() == count &&
+        m_deformed->vertices.Count() == count &&
         (withNormals ? m_deformed->normals.Count() == count : source.normals.Empty() && m_deformed->normals.Empty());
-    // Else bent beside the copy, which takes the new lists only where they differ from its own to the bit.
+    // Else, as when the copy is first made, bent beside it, and the copy takes the new lists where they differ.
     static thread_local PackedList<Vec3> t_vertices, t_normals;
     PackedList<Vec3>& vertices = t_vertices;
     PackedList<Vec3>& normals = t_normals;
+    // Bent in place, the shapes at a weight move a few vertices, the marks of a face: those alone are summed, each
+    // in a slot of its own, in the same order and so to the same bits as over a copy of the whole lists.
+    static thread_local std::vector<int> t_slots;
+    static thread_local std::vector<int> t_shapedIndices;
+    static thread_local std::vector<Vec3> t_shapedPlaces, t_shapedTurns;
+    std::vector<int>& slots = t_slots;
+    std::vector<int>& shapedIndices = t_shapedIndices;
+    std::vector<Vec3>& shapedPlaces = t_shapedPlaces;
+    std::vector<Vec3>& shapedTurns = t_shapedTurns;
+    shapedIndices.clear();
+    shapedPlaces.clear();
+    shapedTurns.clear();
+    if (shaped && inPlace && slots.size() < size_t(count))
+        slots.resize(size_t(count), -1);
+    const auto slotOf = [&](int index) {
+        int& slot = slots[size_t(index)];
+        if (slot < 0) {
+            slot = int(shapedIndices.size());
+            shapedIndices.push_back(index);
+            shapedPlaces.push_back(source.vertices[index]);
+            shapedTurns.push_back(withNormals ? source.normals[index] : Vec3{});
+        }
+        return size_t(slot);
+    };
     bool turned = false;
     if (!inPlace) {
         vertices = source.vertices;
         normals = source.normals;
+    }
+    if (shaped || !inPlace) {
         for (size_t shape = 0; shape < m_weights.size(); ++shape) {
             const float share = m_weights[shape] / 100;
             if (share == 0)
                 continue;
             const BlendShape& blend = source.blendShapes[std::ptrdiff_t(shape)];
             const int count = std::min(blend.indices.Count(), blend.offsets.Count());
-            for (int index = 0; index < count; ++index)
-                if (vertices.HasIndex(blend.indices[index]))
-                    vertices[blend.indices[index]] += blend.offsets[index] * share;
+            for (int index = 0; index < count; ++index) {
+                const int vertex = blend.indices[index];
+                if (!(inPlace ? source.vertices : vertices).HasIndex(vertex))
+                    continue;
+                if (inPlace)
+                    shapedPlaces[slotOf(vertex)] += blend.offsets[index] * share;
+                else
+                    vertices[vertex] += blend.offsets[index] * share;
+            }
             turned = turned || (withNormals && blend.turnings.Count() == count && count > 0);
             if (withNormals && blend.turnings.Count() == count)
-                for (int index = 0; index < count; ++index)
-                    if (normals.HasIndex(blend.indices[index]))
-                        normals[blend.indices[index]] += blend.turnings[index] * share;
+                for (int index = 0; index < count; ++index) {
+                    const int vertex = blend.indices[index];
+                    if (!(inPlace ? source.normals : normals).HasIndex(vertex))
+                        continue;
+                    if (inPlace)
+                        shapedTurns[slotOf(vertex)] += blend.turnings[index] * share;
+                    else
+                        normals[vertex] += blend.turnings[index] * share;
+                }
         }
     }
 
@@ -317,61 +355,91 @@ void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
     Columns blended{Mat4{}};
     const BoneWeight* blendedOf = nullptr;
     bool blends = false;
-    for (int index = 0; index < count; ++index) {
-        const Columns* only = nullptr;
-        if (index < bent) {
-            const BoneWeight& weight = weights[index];
-            if (weight.weight1 == 0 && weight.weight2 == 0 && weight.weight3 == 0) {
-                // Most vertices follow one bone alone.
-                if (weight.weight0 > 0) {
-                    only = matrix(weight.bone0);
-                    only = only ? only : &IDENTITY;
-                }
-            } else {
-                if (!blendedOf || std::memcmp(blendedOf, &weight, sizeof weight) != 0) {
-                    blendedOf = &weight;
-                    Mat4 sum;
-                    std::fill(std::begin(sum.m), std::end(sum.m), 0.0f);
-                    const std::pair<int, float> shares[] = {{weight.bone0, weight.weight0},
-                                                            {weight.bone1, weight.weight1},
-                                                            {weight.bone2, weight.weight2},
-                                                            {weight.bone3, weight.weight3}};
-                    float total = 0;
-                    for (const auto& [bone, share] : shares) {
-                        if (share == 0)
-                            continue;
-                        AddScaled(sum, *matrixOf(bone), share);
-                        total += share;
+    // Where a vertex starts from, with the shapes that move it, and after shapes that turn normals, every normal made
+    // length 1 again as it is bent: a loop of its own where shapes weigh, so that one without pays nothing for them.
+    const auto bendEach = [&](auto withShapes) {
+        constexpr bool SHAPED = decltype(withShapes)::value;
+        const int* const shapedSlots = slots.data();
+        const auto placeOf = [&](int index) {
+            if constexpr (SHAPED)
+                if (const int slot = shapedSlots[index]; slot >= 0)
+                    return shapedPlaces[size_t(slot)];
+            return fromPlaces[index];
+        };
+        const auto turnOf = [&](int index) {
+            if constexpr (SHAPED)
+                if (const int slot = shapedSlots[index]; slot >= 0)
+                    return shapedTurns[size_t(slot)];
+            return fromTurns[index];
+        };
+        const auto turnedOnce = [&](Vec3 normal) {
+            if constexpr (SHAPED)
+                if (turned && normal.SqrLength() > 0)
+                    return normal.Normalized();
+            return normal;
+        };
+        for (int index = 0; index < count; ++index) {
+            const Columns* only = nullptr;
+            if (index < bent) {
+                const BoneWeight& weight = weights[index];
+                if (weight.weight1 == 0 && weight.weight2 == 0 && weight.weight3 == 0) {
+                    // Most vertices follow one bone alone.
+                    if (weight.weight0 > 0) {
+                        only = matrix(weight.bone0);
+                        only = only ? only : &IDENTITY;
                     }
-                    blends = total > 0;
+                } else {
+                    if (!blendedOf || std::memcmp(blendedOf, &weight, sizeof weight) != 0) {
+                        blendedOf = &weight;
+                        Mat4 sum;
+                        std::fill(std::begin(sum.m), std::end(sum.m), 0.0f);
+                        const std::pair<int, float> shares[] = {{weight.bone0, weight.weight0},
+                                                                {weight.bone1, weight.weight1},
+                                                                {weight.bone2, weight.weight2},
+                                                                {weight.bone3, weight.weight3}};
+                        float total = 0;
+                        for (const auto& [bone, share] : shares) {
+                            if (share == 0)
+                                continue;
+                            AddScaled(sum, *matrixOf(bone), share);
+                            total += share;
+                        }
+                        blends = total > 0;
+                        if (blends)
+                            for (float& entry : sum.m)
+                                entry /= total;
+                        blended = Columns(sum);
+                    }
                     if (blends)
-                        for (float& entry : sum.m)
-                            entry /= total;
-                    blended = Columns(sum);
+                        only = &blended;
                 }
-                if (blends)
-                    only = &blended;
             }
-        }
-        if (!only) {
-            // Not bent: as the shared mesh holds it.
-            if (inPlace) {
-                put(places, index, fromPlaces[index]);
-                if (turns)
-                    put(turns, index, fromTurns[index]);
+            if (!only) {
+                // Not bent: as the shared mesh holds it.
+                if (inPlace) {
+                    put(places, index, placeOf(index));
+                    if (turns)
+                        put(turns, index, turnedOnce(turnOf(index)));
+                }
+                continue;
             }
-            continue;
+            put(places, index, only->Point(placeOf(index)));
+            // Bones turn and move, and scale only evenly, so a normal turns with the same matrix.
+            if (!turns)
+                continue;
+            Vec3 normal = only->Way(turnOf(index));
+            if (scaled || only == &blended)
+                if (const float length = std::sqrt(normal.SqrLength()); length > 0)
+                    normal = normal / length;
+            put(turns, index, turnedOnce(normal));
         }
-        put(places, index, only->Point(fromPlaces[index]));
-        // Bones turn and move, and scale only evenly, so a normal turns with the same matrix.
-        if (!turns)
-            continue;
-        Vec3 normal = only->Way(fromTurns[index]);
-        if (scaled || only == &blended)
-            if (const float length = std::sqrt(normal.SqrLength()); length > 0)
-                normal = normal / length;
-        put(turns, index, normal);
-    }
+    };
+    if (inPlace && (turned || !shapedIndices.empty()))
+        bendEach(std::true_type{});
+    else
+        bendEach(std::false_type{});
+    for (const int index : shapedIndices)
+        slots[size_t(index)] = -1;
     if (inPlace) {
         if (changed)
             ++m_bendings;

@@ -398,6 +398,55 @@ TEST_F(Skinning, ABendWithoutShapesIsTheSameToTheBitAsOneBesideAShape) {
     EXPECT_EQ(std::memcmp(bent.normals.Data(), again.normals.Data(), again.normals.size() * sizeof(Vec3)), 0);
 }
 
+TEST_F(Skinning, ShapesAtAWeightAddUpInTheirOrderAsTheCopyIsBentInPlace) {
+    // Two shapes over the knee's vertices, one naming a vertex twice and one past the vertices, turning the normals
+    // too, which are then made length 1 again; the knee does not scale, so that nothing else makes them so.
+    auto mesh = figure.body->SharedMesh();
+    for (int index = 0; index < mesh->vertices.Count(); ++index)
+        mesh->normals.Add(Vec3{0.3f, 0.4f + 0.05f * float(index), 0.8f}.Normalized());
+    mesh->blendShapes = {{"up",
+                          {7, 6, 7, 40},
+                          {{0, 0.3f, 0}, {0.1f, 0, 0}, {0, 0.2f, 0.1f}, {1, 1, 1}},
+                          {{0, 0.1f, 0}, {0, 0, 0.2f}, {0.1f, 0, 0}, {0, 0, 1}}},
+                         {"out", {7}, {{0.7f, 0, 0}}, {{0, 0, -0.3f}}}};
+    (void)figure.body->Deformed();
+    figure.knee->SetLocalEuler({21, 13, 37});
+    const Mat4 knee = figure.body->Owner()->LocalToWorld().Inverse() * figure.knee->LocalToWorld() * mesh->bindPoses[1];
+    const auto bentOf = [&](Vec3 place, Vec3 normal) {
+        return std::pair(knee.TransformPoint(place), knee.TransformVector(normal));
+    };
+    const auto expectBits = [](Vec3 seen, Vec3 wanted) { EXPECT_EQ(std::memcmp(&seen, &wanted, sizeof seen), 0); };
+
+    const float up = 30.0f / 100, out = 70.0f / 100;
+    figure.body->SetBlendShapeWeight(0, 30);
+    figure.body->SetBlendShapeWeight(1, 70);
+    const Mesh& bent = figure.body->Deformed();
+    Vec3 place = mesh->vertices[7], normal = mesh->normals[7];
+    place += Vec3{0, 0.3f, 0} * up;
+    place += Vec3{0, 0.2f, 0.1f} * up;
+    place += Vec3{0.7f, 0, 0} * out;
+    normal += Vec3{0, 0.1f, 0} * up;
+    normal += Vec3{0.1f, 0, 0} * up;
+    normal += Vec3{0, 0, -0.3f} * out;
+    auto [wantedPlace, wantedNormal] = bentOf(place, normal);
+    expectBits(bent.vertices[7], wantedPlace);
+    expectBits(bent.normals[7], wantedNormal.Normalized());
+    // A vertex that no shape moves is bent as it stands, its normal made length 1 again all the same.
+    std::tie(wantedPlace, wantedNormal) = bentOf(mesh->vertices[5], mesh->normals[5]);
+    expectBits(bent.vertices[5], wantedPlace);
+    expectBits(bent.normals[5], wantedNormal.Normalized());
+
+    // The weights taken away, nothing of the shapes is left in the next bend.
+    figure.body->SetBlendShapeWeight(0, 0);
+    figure.body->SetBlendShapeWeight(1, 0);
+    const Mesh& again = figure.body->Deformed();
+    for (const int index : {6, 7}) {
+        std::tie(wantedPlace, wantedNormal) = bentOf(mesh->vertices[index], mesh->normals[index]);
+        expectBits(again.vertices[index], wantedPlace);
+        expectBits(again.normals[index], wantedNormal);
+    }
+}
+
 TEST_F(Skinning, ClipsDriveBonesWeightsMaterialsAndCameras) {
     figure.body->SharedMesh()->blendShapes = {{"tall", {7}, {{0, 2, 0}}, {}}};
     auto shared = Material::Create();
