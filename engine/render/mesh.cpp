@@ -169,6 +169,11 @@ struct Span4 {
         low = low < at ? low : at;
         high = high > at ? high : at;
     }
+    /// Takes the points of `later` as though each were taken here in turn after those taken already.
+    void Add(const Span4& later) {
+        low = low < later.low ? low : later.low;
+        high = high > later.high ? high : later.high;
+    }
     Bounds Box() const { return Bounds::MinMax({low[0], low[1], low[2]}, {high[0], high[1], high[2]}); }
 };
 
@@ -183,8 +188,9 @@ Bounds BoundsOf(const Vec3* positions, std::span<const int> indices) {
 }
 
 /// Round the vertices that the indices name, as BoundsOf finds it, and in the same pass round those of each run, as
-/// BoundsOf finds it for the run's own indices: the points are taken in the same order, so the boxes are the same to
-/// the bit.
+/// BoundsOf finds it for the run's own indices. A run's points are taken into its own box alone, which the whole then
+/// takes at the run's end: where two numbers are equal, both keep the one taken later, so the boxes are the same to the
+/// bit as those of the points taken one by one.
 Bounds BoundsWithRuns(const Vec3* positions, std::span<const int> indices, std::span<SectionRun> runs) {
     int next = 0;
     for (const SectionRun& run : runs) {
@@ -217,11 +223,9 @@ Bounds BoundsWithRuns(const Vec3* positions, std::span<const int> indices, std::
             continue;
         }
         Span4 own(positions[indices[at]]);
-        for (; at < size_t(run.end); ++at) {
-            const Vec3 position = positions[indices[at]];
-            all.Add(position);
-            own.Add(position);
-        }
+        for (; at < size_t(run.end); ++at)
+            own.Add(positions[indices[at]]);
+        all.Add(own);
         run.bounds = own.Box();
     }
     whole(indices.size());
