@@ -49,27 +49,45 @@ void JoinAcrossKept(std::vector<PixelRect>& areas, const Plan& plan) {
     if (areas.size() < 2 || plan.kept.empty())
         return;
     // The kept pieces' bounds and triangles, and for each pair of areas the triangles of those that reach both, found
-    // from the areas that each piece reaches.
+    // from the areas that each piece reaches: as bits, where there are few enough areas, which a join changes only
+    // where the joined area lies, so that each piece is set against that one alone.
     struct Kept {
         PixelRect bounds;
         int64_t triangles;
+        uint64_t reaches;
     };
     static thread_local std::vector<Kept> kept;
     kept.clear();
     for (const Piece& piece : plan.pieces)
-        if (piece.kept >= 0)
-            kept.push_back({piece.bounds, int64_t(piece.indexCount / 3)});
+        if (piece.kept >= 0 && piece.indexCount >= 3)
+            kept.push_back({piece.bounds, int64_t(piece.indexCount / 3), 0});
+    constexpr size_t BITS = 64;
+    const bool asBits = areas.size() <= BITS;
+    if (asBits)
+        for (Kept& piece : kept)
+            for (size_t a = 0; a < areas.size(); ++a)
+                if (piece.bounds.Overlaps(areas[a]))
+                    piece.reaches |= uint64_t(1) << a;
     static thread_local std::vector<int64_t> sharedBy;
     static thread_local std::vector<size_t> reached;
+    static thread_local std::vector<PixelRect> before;
+    static thread_local std::vector<int> left;
     for (bool joined = true; joined && areas.size() > 1;) {
         joined = false;
         const size_t count = areas.size();
         sharedBy.assign(count * count, 0);
         for (const Kept& piece : kept) {
             reached.clear();
-            for (size_t a = 0; a < count; ++a)
-                if (piece.bounds.Overlaps(areas[a]))
-                    reached.push_back(a);
+            if (asBits) {
+                if ((piece.reaches & (piece.reaches - 1)) == 0)
+                    continue;
+                for (uint64_t bits = piece.reaches; bits; bits &= bits - 1)
+                    reached.push_back(size_t(__builtin_ctzll(bits)));
+            } else {
+                for (size_t a = 0; a < count; ++a)
+                    if (piece.bounds.Overlaps(areas[a]))
+                        reached.push_back(a);
+            }
             for (size_t at = 0; at < reached.size(); ++at)
                 for (size_t next = at + 1; next < reached.size(); ++next)
                     sharedBy[reached[at] * count + reached[next]] += piece.triangles;
@@ -87,10 +105,28 @@ void JoinAcrossKept(std::vector<PixelRect>& areas, const Plan& plan) {
         if (!joined)
             break;
         const PixelRect both = areas[first].Union(areas[second]);
+        if (asBits)
+            before = areas;
         areas.erase(areas.begin() + long(second));
         areas.erase(areas.begin() + long(first));
         std::erase_if(areas, [&](const PixelRect& area) { return both.Contains(area); });
         areas.push_back(both);
+        if (!asBits)
+            continue;
+        // Where each area left now lies, by where it lay, or -1: the same taken out as above, in the same order.
+        int at = 0;
+        left.assign(before.size(), -1);
+        for (size_t a = 0; a < before.size(); ++a)
+            if (a != first && a != second && !both.Contains(before[a]))
+                left[a] = at++;
+        const uint64_t bothBit = uint64_t(1) << at;
+        for (Kept& piece : kept) {
+            uint64_t now = piece.bounds.Overlaps(both) ? bothBit : 0;
+            for (uint64_t bits = piece.reaches; bits; bits &= bits - 1)
+                if (const int to = left[size_t(__builtin_ctzll(bits))]; to >= 0)
+                    now |= uint64_t(1) << to;
+            piece.reaches = now;
+        }
     }
 }
 

@@ -106,6 +106,13 @@ TEST_F(Damage, AreasThatAKeptPieceOfManyTrianglesReachesAreJoined) {
     EXPECT_EQ(
         Show({{6, ground, {}, DepthUse::TestAndWrite, 1000}, {7, left}, {8, right}, {9, topLeft}, {10, topRight}}),
         (std::vector<PixelRect>{topRight, topLeft}));
+    // Once two are joined, a piece that reaches the space between them reaches the joined area, and joins it with
+    // another that it reaches.
+    const PixelRect first{0, 0, 40, 40}, second{200, 0, 40, 40}, below{100, 150, 40, 40};
+    const Laid across{11, {0, 0, 240, 30}, {}, DepthUse::TestAndWrite, 1000},
+        between{12, {100, 20, 40, 150}, {}, DepthUse::TestAndWrite, 1000};
+    Show({across, between, {13, first}, {14, second}, {15, below}});
+    EXPECT_EQ(Show({across, between, {16, first}, {17, second}, {18, below}}), std::vector{first.Union(second).Union(below)});
 }
 
 TEST(Uncovering, ShrinksOnlyWhereACoverSpansTheRestOneWay) {
