@@ -877,6 +877,7 @@ struct NearFace {
     float reach; ///< How far its corners lie from its middle at most.
     int corners[3];
     int section;    ///< The mesh's section that it is of, or -1.
+    int subMesh;    ///< The sub-mesh whose triangles it is of.
     uint8_t buried; ///< 0 not yet known, 1 not buried, 2 buried in another closed convex shape of the mesh.
 };
 
@@ -887,10 +888,12 @@ struct NearFace {
 /// of either that lies off by more than half of that may show the one through the other, as a fleck in a plain face.
 /// A section's is found once it is asked for, and only as near as asked: twice the deviation of the level that it
 /// would take if clear. A section of the hulls' sub-meshes, whose faces are not looked at either, is infinitely
-/// clear; faces buried in another closed convex shape of the mesh are not looked at, since they never show.
+/// clear; faces buried in another closed convex shape of the mesh are not looked at, since they never show. Nor are
+/// those of the section's own sub-mesh where that is drawn in one plain colour: the one shape shows through the other
+/// in the same colour, so a coarser level moves only the line where they meet, as a tree's balls of leaves do.
 class MeshClearances {
 public:
-    MeshClearances(const Mesh& mesh, uint64_t hulls) : hulls(hulls) {
+    MeshClearances(const Mesh& mesh, uint64_t hulls, uint64_t plain) : hulls(hulls), plain(plain) {
         const int count = mesh.vertices.Count();
         m_clearances.assign(size_t(mesh.sections.Count()), {});
         m_sectionFaces.resize(size_t(mesh.sections.Count()));
@@ -914,6 +917,7 @@ public:
                                        {(a - middle).SqrLength(), (b - middle).SqrLength(), (c - middle).SqrLength()})),
                                    {ia, ib, ic},
                                    SectionAt(mesh, start + int(first)),
+                                   subMesh,
                                    0});
                 if (m_faces.back().section >= 0)
                     m_sectionFaces[size_t(m_faces.back().section)].push_back(int(m_faces.size()) - 1);
@@ -924,6 +928,7 @@ public:
     }
 
     const uint64_t hulls; ///< Bit n for sub-mesh n.
+    const uint64_t plain; ///< The sub-meshes drawn in one plain colour, bit n for sub-mesh n.
 
     /// Of the mesh that it was made for, as it stands, where it is less than `far`; else `far` or more.
     float Of(const Mesh& mesh, int section, float far) {
@@ -937,6 +942,7 @@ public:
 
 private:
     bool IsHull(int subMesh) const { return subMesh < 64 && (hulls >> subMesh & 1) != 0; }
+    bool IsPlain(int subMesh) const { return subMesh < 64 && (plain >> subMesh & 1) != 0; }
     static int SectionAt(const Mesh& mesh, int start) {
         for (int section = 0; section < mesh.sections.Count(); ++section)
             if (start >= mesh.sections[section].firstIndex &&
@@ -973,9 +979,11 @@ private:
         std::vector<NearFace*> own, others;
         // A face of another shape wholly inside the ball that the section holds, deeper than `far`, is not near it.
         const float deep = placed.solidRadius - far;
+        const bool plainBeside = IsPlain(placed.subMesh);
         for (NearFace& face : m_faces) {
             const float reach = placed.radius + far + face.reach;
-            if ((face.middle - placed.center).SqrLength() > reach * reach ||
+            if ((face.section != section && plainBeside && face.subMesh == placed.subMesh) ||
+                (face.middle - placed.center).SqrLength() > reach * reach ||
                 (face.section != section && deep > face.reach &&
                  (face.middle - placed.solidCenter).SqrLength() < (deep - face.reach) * (deep - face.reach)) ||
                 Buried(face))
@@ -1052,16 +1060,17 @@ private:
 
 /// The clearance of a section (see MeshClearances) where it is less than `far`, else `far` or more: found once for
 /// the mesh's lists as they stand.
-float ClearanceOf(const Mesh& mesh, int section, float far, uint64_t hulls, uint64_t picture) {
+float ClearanceOf(const Mesh& mesh, int section, float far, uint64_t hulls, uint64_t plain, uint64_t picture) {
     // The parts of a mesh ask one after another: the mesh is looked at once a picture.
     static thread_local const Mesh* lastMesh = nullptr;
     static thread_local uint64_t lastPicture = 0;
     static thread_local std::shared_ptr<MeshClearances> last;
-    if (picture == 0 || &mesh != lastMesh || picture != lastPicture || !last || last->hulls != hulls) {
+    if (picture == 0 || &mesh != lastMesh || picture != lastPicture || !last || last->hulls != hulls ||
+        last->plain != plain) {
         VersionOf(mesh, picture);
         MeshLook& look = LookOf(mesh, Looked::Whole);
-        if (!look.clearances || look.clearances->hulls != hulls)
-            look.clearances = std::make_shared<MeshClearances>(mesh, hulls);
+        if (!look.clearances || look.clearances->hulls != hulls || look.clearances->plain != plain)
+            look.clearances = std::make_shared<MeshClearances>(mesh, hulls, plain);
         last = look.clearances;
         lastMesh = &mesh;
         lastPicture = picture;
@@ -1079,6 +1088,24 @@ uint64_t HullSubMeshes(const List<Ref<Material>>& materials) {
         if (materials[index] && materials[index]->numbers.Find(HULL_WIDTH) && materials[index]->cull == FaceCull::Front)
             hulls |= uint64_t(1) << index;
     return hulls;
+}
+
+/// The sub-meshes that the materials draw in one plain colour, bit n for sub-mesh n: no coat of theirs reads a
+/// texture or an alpha map, or dissolves, and the mesh has no colours of its own at its vertices. None of a material
+/// that draws a sub-mesh again, beyond the last.
+uint64_t PlainSubMeshes(const List<Ref<Material>>& materials, const Mesh& mesh) {
+    if (!mesh.colors.Empty() || materials.Count() > mesh.SubMeshCount())
+        return 0;
+    uint64_t plain = 0;
+    for (int index = 0; index < std::min(materials.Count(), 64); ++index) {
+        const Material* material = materials[index].Get();
+        if (material && std::ranges::none_of(material->coats, [&](const MaterialCoat& coat) {
+                return material->GetTexture(coat.texture) || material->GetTexture(coat.alphaMap) ||
+                       material->numbers.Find(coat.dissolve);
+            }))
+            plain |= uint64_t(1) << index;
+    }
+    return plain;
 }
 
 /// Whether the part being drawn bends its mesh: its shapes then move against each other, and no clearance holds.
@@ -1102,17 +1129,20 @@ int LevelClearOfOthers(const Mesh& mesh, int section, float pixelsPerUnit, uint6
     }
     if (most <= least || t_partBends || !t_partMaterials)
         return least;
-    // The hulls among the sub-meshes, found once a picture for the renderer's materials.
+    // The hulls and the plain sub-meshes, found once a picture for the renderer's materials.
     static thread_local const List<Ref<Material>>* lastMaterials = nullptr;
-    static thread_local uint64_t lastPicture = 0, hulls = 0;
-    if (t_partMaterials != lastMaterials || picture != lastPicture || picture == 0) {
+    static thread_local const Mesh* lastMesh = nullptr;
+    static thread_local uint64_t lastPicture = 0, hulls = 0, plain = 0;
+    if (t_partMaterials != lastMaterials || &mesh != lastMesh || picture != lastPicture || picture == 0) {
         hulls = HullSubMeshes(*t_partMaterials);
+        plain = PlainSubMeshes(*t_partMaterials, mesh);
         lastMaterials = t_partMaterials;
+        lastMesh = &mesh;
         lastPicture = picture;
     }
     // Clear by twice the deviation of the coarsest level that its size allows, it takes that one.
     const float clearance =
-        ClearanceOf(mesh, section, 2 * mesh.levels[most - 1].sections[section].deviation, hulls, picture);
+        ClearanceOf(mesh, section, 2 * mesh.levels[most - 1].sections[section].deviation, hulls, plain, picture);
     for (int level = most; level > least; --level) {
         const float deviation = mesh.levels[level - 1].sections[section].deviation;
         if (deviation * pixelsPerUnit <= clear && deviation <= clearance / 2)

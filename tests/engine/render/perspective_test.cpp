@@ -815,6 +815,51 @@ TEST_F(Perspective, ASectionTakesTheLevelThatAClearShapeMayOnlyWhereNoOtherShape
         EXPECT_EQ(seen(far, at, edgeOn, {0.09f, 0.2f}), Pixel::From(color)) << name << ", far";
 }
 
+TEST_F(Perspective, ShapesOfOneSubMeshInOnePlainColourAreClearOfEachOther) {
+    // As in the test before, a square and a small one laid 0.004 over it, at 4.5, where the square's first coarser
+    // level is allowed a clear shape and refused one that another runs close alongside; here both are of one colour,
+    // that of their material, and the coarser form is the square's left half, so that its right half tells which is
+    // drawn. In one sub-mesh drawn in plain colour the one shows through the other in the same colour, and the square
+    // is clear; in sub-meshes of their own, or in a material that reads a texture, it is not.
+    const struct {
+        const char* name;
+        bool apart, textured, coarser;
+    } CASES[] = {
+        {"one sub-mesh in plain colour", false, false, true},
+        {"each in a sub-mesh of its own", true, false, false},
+        {"one sub-mesh whose material reads a texture", false, true, false},
+    };
+    camera->fieldOfView = 20;
+    const float distance = 4.5f;
+    for (const auto& [name, apart, textured, coarser] : CASES) {
+        auto mesh = Make<Mesh>();
+        const auto square = [&](List<int>& into, Vec3 middle, Vec2 low, Vec2 high) {
+            const int first = mesh->vertices.Count();
+            for (const Vec2 corner : {low, Vec2{low.x, high.y}, high, Vec2{high.x, low.y}})
+                mesh->vertices.Add(middle + Vec3{corner.x, corner.y, 0});
+            into.AddAll(List<int>{first, first + 1, first + 2, first, first + 2, first + 3});
+        };
+        square(mesh->triangles, {}, {-0.25f, -0.25f}, {0.25f, 0.25f});
+        square(mesh->triangles, {-0.15f, 0.15f, -0.004f}, {-0.1f, -0.1f}, {0.1f, 0.1f});
+        if (apart)
+            mesh->subMeshes = {SubMesh{"square", 0, 6}, SubMesh{"over", 6, 6}};
+        mesh->sections = {MeshSection{0, 0, 6, {}, 0.36f}};
+        MeshLevel& level = mesh->levels.Add({});
+        level.sections.Add({0, 6, 0.012f});
+        square(level.triangles, {}, {-0.25f, -0.25f}, {0, 0.25f});
+        auto shown = SceneObject::Create("squares")->Add<MeshRenderer>();
+        shown->mesh = mesh;
+        const Ref<Texture> white = textured ? Texture::Create(4, 4, WHITE) : nullptr;
+        shown->materials = {Material::Create(white, WHITE)};
+        if (apart)
+            shown->materials.Add(Material::Create({}, WHITE));
+        shown->SetPosition({0, 0, distance - 10});
+        EXPECT_EQ(At(Display::Capture(), {0.15f, -0.15f, distance - 10}), Pixel::From(coarser ? BLUE : WHITE)) << name;
+        EXPECT_EQ(At(Display::Capture(), {-0.15f, -0.15f, distance - 10}), Pixel::From(WHITE)) << name;
+        shown->Owner()->DestroyNow();
+    }
+}
+
 /// A box about the origin, each face of its own colour, clockwise seen from outside.
 TriangleSet ColouredBox(Vec3 size) {
     TriangleSet box;
