@@ -112,7 +112,8 @@ TEST_F(Damage, AreasThatAKeptPieceOfManyTrianglesReachesAreJoined) {
     const Laid across{11, {0, 0, 240, 30}, {}, DepthUse::TestAndWrite, 1000},
         between{12, {100, 20, 40, 150}, {}, DepthUse::TestAndWrite, 1000};
     Show({across, between, {13, first}, {14, second}, {15, below}});
-    EXPECT_EQ(Show({across, between, {16, first}, {17, second}, {18, below}}), std::vector{first.Union(second).Union(below)});
+    EXPECT_EQ(Show({across, between, {16, first}, {17, second}, {18, below}}),
+              std::vector{first.Union(second).Union(below)});
 }
 
 TEST(Uncovering, ShrinksOnlyWhereACoverSpansTheRestOneWay) {
