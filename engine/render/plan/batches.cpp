@@ -253,15 +253,34 @@ std::optional<Pixel> PlainColourOver(const Plan& plan, const PlacedPiece& placed
     return Pixel{Tinted(first.red, tint.r), Tinted(first.green, tint.g), Tinted(first.blue, tint.b), first.alpha};
 }
 
+/// Whether the sky, drawn after `visible` from the second on, leaves no pixel of the area as what lay under them: it
+/// fills all of the area where nothing wrote depth nearer, and what did so before it is opaque and unblended, as the
+/// solid things are. A clear of colour under them is then hidden wherever it shows.
+bool SkyFillsOver(std::span<const PlacedPiece> visible, PixelRect area) {
+    for (const PlacedPiece& placed : visible.subspan(1)) {
+        const PieceState& state = placed.piece->state;
+        if (placed.piece->wholeDigest)
+            return placed.piece->fills.Contains(area) && state.scissor.Contains(area) && state.mix == Mix::Replace &&
+                   !state.stencilTested && (state.depth == DepthUse::Test || state.depth == DepthUse::TestAndWrite);
+        // The clear of depth leaves its far end, which the sky passes.
+        const bool clearsDepth = state.mix == Mix::Unseen && state.depth == DepthUse::Overwrite;
+        if ((state.depth == DepthUse::TestAndWrite || state.depth == DepthUse::Overwrite) && !clearsDepth &&
+            state.mix != Mix::Replace)
+            return false;
+    }
+    return false;
+}
+
 /// Starts the pass with what it needs of the plan for its area, back to front: a clear, where the first is of one
-/// colour, and then the rest.
+/// colour and the sky does not fill all that it shows, and then the rest.
 std::vector<PlacedPiece> BeginPass(Pass& pass, const Plan& plan, const PlaceTexture& place) {
     std::vector<PlacedPiece> visible = VisiblePieces(plan, pass.area, place);
     LeaveOutUnread(visible);
     // A software driver clears at a fraction of the cost of filling the same pixels with triangles.
     if (!visible.empty())
         if (const std::optional<Pixel> colour = PlainColourOver(plan, visible.front(), pass.area)) {
-            pass.batches.push_back({.state = {.scissor = pass.area, .mix = Mix::Replace}, .clear = colour});
+            if (!SkyFillsOver(visible, pass.area))
+                pass.batches.push_back({.state = {.scissor = pass.area, .mix = Mix::Replace}, .clear = colour});
             visible.erase(visible.begin());
         }
     return visible;

@@ -74,6 +74,9 @@ struct Piece {
     /// For what lies behind all else, the sky: a digest of all of its triangles and where they reach, whichever of them
     /// what was planned before hides and are left out, by which it is known rather than by those sent (0 for others).
     uint64_t wholeDigest = 0;
+    /// Of the sky, where its triangles reach every pixel of the view: the view's pixels, which it fills wherever what
+    /// was planned before it wrote no depth nearer (empty for others).
+    PixelRect fills;
 };
 
 /// Vertices that the device keeps, as they are placed in the world.

@@ -218,6 +218,15 @@ void Recorder::BeginView(Ref<Camera> camera, const Mat4& worldToClip, Rect viewp
     const int left = int(std::lround(viewport.x)), bottom = int(std::lround(viewport.y));
     const int right = int(std::lround(viewport.Max().x)), top = int(std::lround(viewport.Max().y));
     m_clips = {m_plan.surface.Intersection({left, bottom, right - left, top - bottom})};
+    // The view's pixels whose middles lie inside it: one whose middle lies on an edge, or within a rounding of it, may
+    // or may not be filled by what reaches only up to the edge, as the driver's rule for such pixels has it.
+    constexpr float ROUNDING = 1.0f / 256;
+    const int insideLeft = int(std::floor(viewport.x - 0.5f + ROUNDING)) + 1;
+    const int insideBottom = int(std::floor(viewport.y - 0.5f + ROUNDING)) + 1;
+    const int insideRight = int(std::ceil(viewport.Max().x - 0.5f - ROUNDING));
+    const int insideTop = int(std::ceil(viewport.Max().y - 0.5f - ROUNDING));
+    m_viewInside = m_clips.front().Intersection(
+        {insideLeft, insideBottom, insideRight - insideLeft, insideTop - insideBottom});
     ForgetHiding();
 }
 
@@ -949,6 +958,11 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
     // Which of them are left out so hangs on what lies before them, which changes as the camera moves where the sky's
     // pixels do not: so the sky is known by all of its triangles. A triangle left out gives no pixel, whatever it is.
     uint64_t wholeDigest = 0;
+    // The view is filled where every triangle is drawn as it lies: plain, opaque, unclipped, unmasked and turned
+    // either way.
+    const bool fillsView = m_fillsView && !m_writing && paint.solid && piece.state.mix == Mix::Replace &&
+                           paint.cull == FaceCull::None && m_clips.size() == 1 && m_masks.empty() &&
+                           !m_spriteMask.used;
     if (m_background) {
         const PixelRect reach = MeasureBounds(std::span(added, vertices.size()), m_plan.surface);
         const int facts[] = {reach.x, reach.y, reach.width, reach.height};
@@ -976,6 +990,8 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
     KeepUsedVertices(piece);
     const size_t pieces = m_plan.pieces.size();
     piece.wholeDigest = wholeDigest;
+    if (fillsView)
+        piece.fills = m_viewInside;
     Commit(piece, opaqueColors);
     if (m_plan.pieces.size() > pieces && !m_background && Hides(m_plan.pieces.back())) {
         m_addedHiding = true;
@@ -990,15 +1006,17 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
     }
 }
 
-void Recorder::Background(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) {
+void Recorder::Background(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices,
+                          bool fillsView) {
     m_background = true;
+    m_fillsView = fillsView;
     try {
         Triangles(paint, vertices, indices);
     } catch (...) {
-        m_background = false;
+        m_background = m_fillsView = false;
         throw;
     }
-    m_background = false;
+    m_background = m_fillsView = false;
 }
 
 void Recorder::SetUp(Piece& piece, const Paint& paint) const {

@@ -47,8 +47,10 @@ public:
     void HoldsCorners(const Bounds& box, std::span<const Vec3> corners) override;
     void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) override;
     /// As Triangles, for what lies behind all else in the view, the sky: it notes nothing of what it hides, since what
-    /// is planned after it and lies behind it fails the depth test there all the same.
-    void Background(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// is planned after it and lies behind it fails the depth test there all the same. Where `fillsView`, its
+    /// triangles reach every pixel of the view, as a grid across the camera's view at one depth does.
+    void Background(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices,
+                    bool fillsView = false);
     void KeptTriangles(const Paint& paint, const std::shared_ptr<const KeptVertices>& vertices,
                        std::span<const int> indices) override;
     void PushClip(Rect area) override;
@@ -162,6 +164,8 @@ private:
     /// Something that the drawable being added has added hides what lies behind it.
     bool m_addedHiding = false;
     bool m_background = false; ///< What is planned lies behind all else.
+    bool m_fillsView = false;  ///< And its triangles reach every pixel of the view.
+    PixelRect m_viewInside;    ///< The pixels of the view whose middles lie inside it.
     Ref<Camera> m_camera;
     Mat4 m_worldToClip, m_localToWorld, m_localToClip;
     Mat4 m_toViewport;              ///< From the camera's clip space to the surface's, where its viewport lies.

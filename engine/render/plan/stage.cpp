@@ -182,7 +182,8 @@ void Stage::RecordSky(Recorder& recorder, const Camera& camera) {
     Paint paint(picture);
     paint.solid = true;
     recorder.SetViewTransform(Mat4::Compose(camera.Position(), turn), camera.ProjectionMatrix());
-    recorder.Background(paint, vertices, indices);
+    // The grid's corners lie on the edges of the view at its depth, where the camera's projection puts them.
+    recorder.Background(paint, vertices, indices, true);
 }
 
 size_t Stage::PlanNearestFirst(Recorder& recorder, const Mat4& view, std::span<const Sorted> sorted,

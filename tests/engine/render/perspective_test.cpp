@@ -535,6 +535,39 @@ TEST_F(Perspective, CulledFacesAndTheSkyBehindEverything) {
     EXPECT_EQ(At(picture, {2, 0, 0}), Tone(GREEN, 0));
 }
 
+TEST_F(Perspective, TheClearUnderTheSkyIsLeftOutWhereNothingLetsItShow) {
+    // A solid panel before the sky, over a screen filled with red: the sky and the panel fill every pixel, whatever
+    // the camera's clear, which is left out.
+    camera->backgroundColor = RED;
+    auto panel = Panel(Material::Create({}, GREEN), {0, 0, 5});
+    panel->materials[0]->solid = true;
+    Display::Invalidate();
+    Display::Draw();
+    ASSERT_EQ(Display::Capture().At(0, 0), Pixel::From(RED));
+    ShowSky();
+    Display::Invalidate();
+    const int calls = Display::Draw().drawCalls;
+    const Bitmap picture = Display::Capture();
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            ASSERT_NE(picture.At(x, y), Pixel::From(RED)) << x << " " << y;
+    camera->backgroundColor = BLUE;
+    Display::Invalidate();
+    EXPECT_EQ(Display::Draw().drawCalls, calls);
+    EXPECT_EQ(Difference(Display::Capture(), picture), 0);
+
+    // A translucent solid panel hides the sky by depth but lets the clear show through: it is drawn.
+    panel->materials = {Material::Create({}, {0, 1, 0, 0.5f})};
+    panel->materials[0]->solid = true;
+    camera->backgroundColor = RED;
+    Display::Invalidate();
+    EXPECT_EQ(Display::Draw().drawCalls, calls + 1);
+    const Pixel through = At(Display::Capture(), {0, 0, 5});
+    EXPECT_GT(through.r, 100);
+    EXPECT_GT(through.g, 60);
+    EXPECT_EQ(through.b, 0);
+}
+
 TEST_F(Perspective, TheSkyHidesByDepthAlone) {
     // The sky notes nothing of what it hides in the cells: a small translucent panel that lies behind it, drawn after
     // it, well inside one of the grid's squares of the sky, whose cells its triangles cover, is sent, and the depth
