@@ -128,6 +128,9 @@ thread_local uint64_t t_partVersion = 0;
 thread_local float t_hullWidth = 0;
 /// The width of the outline's hull that the part whose levels are being chosen draws from behind, or 0.
 thread_local float t_outlineWidth = 0;
+/// How many units of its object's space one unit of the mesh spans at most, as the part being drawn shows it (see
+/// MeshRenderer::MeshUnit): the width of an outline's band, given in the mesh's units, is seen that much wider.
+thread_local float t_meshUnit = 1;
 /// The heights that the sub-mesh of the part being drawn spans, where its material dissolves.
 thread_local std::optional<HeightSpan> t_dissolveHeights;
 /// Whether the triangles of the part being drawn were found to name only vertices that its mesh has, as the part kept
@@ -341,7 +344,7 @@ bool ShowsFrontsOnly(const DrawList& out, const Material& material, const Bounds
 bool HullTooThin(const DrawList& out, const Material& material, const Bounds& bounds) {
     const float* width = material.numbers.Find(HULL_WIDTH);
     return width && *width > 0 && material.cull == FaceCull::Front &&
-           *width * out.PixelsPerUnit(bounds.center, bounds.size.Length() / 2) < MeshRenderer::HULL_PIXELS;
+           *width * t_meshUnit * out.PixelsPerUnit(bounds.center, bounds.size.Length() / 2) < MeshRenderer::HULL_PIXELS;
 }
 
 /// Whether a part drawn in this material shows every face of its closed shapes that looks at the eye, solid and
@@ -1491,6 +1494,7 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     t_dissolveHeights.reset();
     if (material->DissolvesInPart())
         t_dissolveHeights = HeightsOf(*shown, source.SubMeshTriangles(subMesh));
+    t_meshUnit = MeshUnit();
     std::span<const int> triangles = ChooseLevels(out, source, subMesh, gathered);
     triangles = triangles.first(triangles.size() / 3 * 3);
     const Ref<Light> key = material->lit && shown->normals.Count() == count ? Light::Key() : nullptr;

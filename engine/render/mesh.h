@@ -174,6 +174,9 @@ protected:
     virtual uint64_t Bendings() const { return 0; }
     /// Whether ShownMesh gives a copy of its own, bent, rather than `mesh`.
     virtual bool BendsItsMesh() const { return false; }
+    /// How many units of this object's space one unit of the mesh spans at most as ShownMesh shows it, as bones that
+    /// scale it give it: an outline's band, whose width its material gives in the mesh's units, is that much wider.
+    virtual float MeshUnit() const { return 1; }
     /// Of a renderer that bends its mesh, once it has bent it into `shown`: finds the boxes of the parts that
     /// PartBounds was asked for before, as it would find them, where they are not of the mesh as it stands. It reads
     /// the mesh and writes nothing but this renderer's own. Renderers bent in one `round` (0 for none), in which

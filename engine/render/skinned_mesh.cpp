@@ -229,6 +229,12 @@ bool SkinnedMeshRenderer::PoseChanged() const {
         }
         changed = skinning != m_skinning;
         skinning.swap(m_skinning);
+        float unit = 0;
+        for (size_t index = 0; index < m_skinning.size(); ++index)
+            if (m_posedPresent[index])
+                for (int axis = 0; axis < 3; ++axis)
+                    unit = std::max(unit, m_skinning[index].Column(axis).Length());
+        m_unit = unit > 0 ? unit : 1;
     }
     const int shapes = shared->blendShapes.Count(), weighed = std::min(blendWeights.Count(), shapes);
     bool sameWeights = m_weights.size() == size_t(shapes);

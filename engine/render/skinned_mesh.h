@@ -99,6 +99,7 @@ protected:
     const Mesh* ShownMesh() const override { return mesh ? &Deformed() : nullptr; }
     uint64_t Bendings() const override { return m_bendings; }
     bool BendsItsMesh() const override { return bool(mesh); }
+    float MeshUnit() const override { return m_unit; }
 
 private:
     /// Makes the copy where there is none of the mesh, and gives the mesh to bend it from where its pose has changed
@@ -116,6 +117,7 @@ private:
     mutable std::vector<Mat4> m_posedFrom;
     mutable std::vector<uint8_t> m_posedPresent;
     mutable std::vector<float> m_weights;
+    mutable float m_unit = 1; ///< The most that a bone of `m_skinning` scales.
     mutable bool m_bent = false;
     uint64_t m_bentFor = 0;          ///< The round of BendAll that last looked at its pose (see Bent).
     mutable uint64_t m_bendings = 0; ///< Counts the copies' changes (see Bendings).

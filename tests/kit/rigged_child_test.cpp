@@ -3,6 +3,7 @@
 #include "content/kit/kit.h"
 #include "engine/packages/catalog.h"
 #include "engine/packages/package.h"
+#include "engine/render/hull_rim.h"
 #include "engine/store/files.h"
 #include "tests/support/paths.h"
 
@@ -430,6 +431,52 @@ TEST_F(RiggedChild, ItsOpenShellsLeaveOutTheirBacksWhereTheGapAtTheirRimIsUnderA
             EXPECT_LT(fronts, both) << distance;
             EXPECT_LE(differing(frontsPicture, bothPicture), 4) << distance;
         }
+    }
+}
+
+TEST_F(RiggedChild, ItsOutlineIsNotSentWhereItsBandSpansUnderAQuarterOfAPixelAsItsBonesScaleIt) {
+    // The outline's band is as wide as its material says, in the child's own units, which the skeleton's scale
+    // widens: a child four times as tall, four times as far, shows the same band.
+    const Ref<SceneObject> child = Dressed({Outfits::Jumper(), Outfits::Trousers(), Outfits::Trainers()});
+    const Ref<SceneObject> shown = OnAStage("outlines", child);
+    const Ref<SceneObject> camera = Camera::Main()->Owner();
+    std::vector<Ref<Material>> outlines;
+    for (const auto& renderer : child->GetAllInChildren<SkinnedMeshRenderer>())
+        for (const Ref<Material>& material : renderer->materials)
+            if (const float* width = material->numbers.Find(HULL_WIDTH)) {
+                EXPECT_FLOAT_EQ(*width, ChildMaking::RIM);
+                outlines.push_back(material);
+            }
+    ASSERT_GE(outlines.size(), 6u);
+    const auto drawn = [&](float scale, float distance, bool thinLeftOut) {
+        for (const Ref<Material>& material : outlines)
+            material->SetFloat(HULL_WIDTH, thinLeftOut ? ChildMaking::RIM : 0);
+        child->Find(ChildRig::ARMATURE)->SetLocalScale(scale);
+        camera->SetPosition({0, 0.5f * scale, -distance});
+        camera->SetRotation(Quat::LookRotation(Vec3::FORWARD));
+        Display::Invalidate();
+        Display::Draw();
+        Display::Invalidate();
+        const int triangles = Display::Draw().triangles;
+        return std::pair{triangles, Display::Capture()};
+    };
+    const auto differing = [](const Bitmap& a, const Bitmap& b) {
+        int count = 0;
+        for (size_t at = 0; at < a.pixels.size(); ++at)
+            count += a.pixels[at] != b.pixels[at];
+        return count;
+    };
+    // At 600 pixels high and 30 degrees, a band 0.007 wide spans about 7.8 / distance pixels: some 0.4 of a pixel
+    // where the child is 20 units away for each of its scale, 0.15 where it is 52.
+    for (const float scale : {1.0f, 4.0f}) {
+        const auto [nearSent, nearPicture] = drawn(scale, 20 * scale, true);
+        const auto [nearWhole, nearWholePicture] = drawn(scale, 20 * scale, false);
+        EXPECT_EQ(nearSent, nearWhole) << scale;
+        EXPECT_EQ(differing(nearPicture, nearWholePicture), 0) << scale;
+        const auto [farSent, farPicture] = drawn(scale, 52 * scale, true);
+        const auto [farWhole, farWholePicture] = drawn(scale, 52 * scale, false);
+        EXPECT_LT(farSent, farWhole * 3 / 4) << scale;
+        EXPECT_LE(differing(farPicture, farWholePicture), 16) << scale;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "content/kit/characters/child_making.h"
 #include "content/kit/models/model.h"
+#include "engine/render/hull_rim.h"
 #include "engine/scene/scene_object.h"
 
 #include <array>
@@ -210,7 +211,10 @@ List<Ref<Material>> ChildMaterials(const Ref<SkinnedMesh>& mesh) {
     List<Ref<Material>> materials;
     for (int part = 0; part < mesh->SubMeshCount(); ++part) {
         if (part > 0 && mesh->subMeshes[part].name == "outline") {
-            materials.Add(ModelOutline(Inks::WHITE));
+            // Its band is RIM wide: where that spans too little of a pixel to show, the hull is not sent.
+            const Ref<Material> outline = ModelOutline(Inks::WHITE);
+            outline->SetFloat(HULL_WIDTH, RIM);
+            materials.Add(outline);
             continue;
         }
         const bool closed = (part == 0 && mesh->name == ChildRig::BODY) || ShowsNoBack(*mesh, part);
