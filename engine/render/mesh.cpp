@@ -1480,6 +1480,18 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     const Ref<Material>& material = materials[part];
     if (!shown || !material)
         return;
+    // Of a renderer that bends its mesh, an outline's hull is too thin to be sent where the box round the rest of what
+    // it bent, grown by the band, says so: its own vertices are then left unbent until it is sent again.
+    if (BendsItsMesh() && IsHull(*material)) {
+        t_meshUnit = MeshUnit();
+        const std::optional<Bounds> rest = BoundsOfTheRest(part);
+        const bool thin = rest && HullTooThin(out, *material, *rest);
+        NoteHullSent(!thin);
+        if (thin)
+            return;
+    }
+    if (!PartBent(part))
+        BendPart(part);
     // A renderer that bends its mesh gives the vertices and normals; the rest is the mesh's own.
     const Mesh& source = *mesh;
     const int count = shown->vertices.Count();
@@ -2066,6 +2078,8 @@ void MeshRenderer::FindBox(int part, uint64_t version) {
 void MeshRenderer::FindBentBoxes(const Mesh& shown, uint64_t round) {
     bool looked = false;
     for (size_t part = 0; part < m_kept.boxes.size() && part < size_t(materials.Count()); ++part) {
+        if (!PartBent(int(part)))
+            continue;
         KeptParts::Box& box = m_kept.boxes[part];
         if (box.meshId != 0 && (box.meshId != shown.InstanceId() || box.version != Bendings())) {
             if (!std::exchange(looked, true))
@@ -2083,6 +2097,8 @@ std::optional<Bounds> MeshRenderer::PartBounds(int part) {
         const Mesh* shown = ShownMesh();
         if (!shown)
             return std::nullopt;
+        if (!PartBent(part))
+            return BoundsOfTheRest(part);
         if (m_kept.boxes.size() <= size_t(part))
             m_kept.boxes.resize(size_t(part) + 1);
         KeptParts::Box& box = m_kept.boxes[size_t(part)];
@@ -2096,6 +2112,31 @@ std::optional<Bounds> MeshRenderer::PartBounds(int part) {
     if (m_kept.boxes.size() <= size_t(part) || m_kept.boxes[size_t(part)].meshId != mesh->InstanceId())
         FindBox(part, 0);
     return m_kept.boxes[size_t(part)].bounds;
+}
+
+bool MeshRenderer::IsHull(const Material& material) {
+    const float* width = material.numbers.Find(HULL_WIDTH);
+    return width && *width > 0 && material.cull == FaceCull::Front;
+}
+
+std::optional<Bounds> MeshRenderer::BoundsOfTheRest(int part) {
+    std::optional<Bounds> rest;
+    for (int other = 0; other < materials.Count(); ++other) {
+        if (other == part || !materials[other] || IsHull(*materials[other]) || !PartBent(other))
+            continue;
+        if (const std::optional<Bounds> box = PartBounds(other)) {
+            if (rest) {
+                rest->Include(box->Min());
+                rest->Include(box->Max());
+            } else {
+                rest = box;
+            }
+        }
+    }
+    const float* width = materials[part] ? materials[part]->numbers.Find(HULL_WIDTH) : nullptr;
+    if (rest && width && *width > 0)
+        rest->size += Vec3::ONE * (2 * *width * MeshUnit());
+    return rest;
 }
 
 bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::span<const int> triangles,

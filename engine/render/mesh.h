@@ -177,6 +177,12 @@ protected:
     /// How many units of this object's space one unit of the mesh spans at most as ShownMesh shows it, as bones that
     /// scale it give it: an outline's band, whose width its material gives in the mesh's units, is that much wider.
     virtual float MeshUnit() const { return 1; }
+    /// Of a renderer that bends its mesh: whether the vertices of the part stand bent in ShownMesh. The vertices that
+    /// only an outline's hull names may be left as they were while the hull is too thin to be sent; BendPart bends
+    /// them, and NoteHullSent says whether the hull was sent, so that the next bend may leave them.
+    virtual bool PartBent(int part) const { return true; }
+    virtual void BendPart(int part) {}
+    virtual void NoteHullSent(bool sent) {}
     /// Of a renderer that bends its mesh, once it has bent it into `shown`: finds the boxes of the parts that
     /// PartBounds was asked for before, as it would find them, where they are not of the mesh as it stands. It reads
     /// the mesh and writes nothing but this renderer's own. Renderers bent in one `round` (0 for none), in which
@@ -219,6 +225,11 @@ private:
                   const Material& material);
     /// Finds the part's box for PartBounds, of `mesh` at `version`.
     void FindBox(int part, uint64_t version);
+    /// Whether the material draws an outline's hull (see HULL_WIDTH) from behind.
+    static bool IsHull(const Material& material);
+    /// Of a renderer that bends its mesh: round the other parts that are not hulls, as bent, grown by the band of the
+    /// part's hull where it is one.
+    std::optional<Bounds> BoundsOfTheRest(int part);
 
     List<Ref<Material>> m_owned;
     KeptParts m_kept;

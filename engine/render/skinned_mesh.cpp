@@ -2,6 +2,7 @@
 
 #include "engine/core/helper_threads.h"
 #include "engine/core/log.h"
+#include "engine/render/hull_rim.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
@@ -124,7 +125,70 @@ const Mesh& SkinnedMeshRenderer::Deformed() const {
         return *m_deformed;
     if (const SkinnedMesh* shared = DueToBend())
         Bend(*shared);
+    else if (!m_tailBent && SharedMesh())
+        Bend(*SharedMesh(), TailFrom());
     return *m_deformed;
+}
+
+int SkinnedMeshRenderer::TailFrom() const {
+    const Ref<SkinnedMesh> shared = SharedMesh();
+    if (!shared)
+        return -1;
+    if (m_tailOf == shared->InstanceId() && m_tailMaterials == materials.Count())
+        return m_tail;
+    m_tailOf = shared->InstanceId();
+    m_tailMaterials = materials.Count();
+    m_tail = -1;
+    m_tailSubMeshes = 0;
+    const SkinnedMesh& source = *shared;
+    const int subMeshes = source.SubMeshCount();
+    if (materials.Count() != subMeshes || subMeshes > 64)
+        return m_tail;
+    // The hulls' sub-meshes, each drawn by an outline's material of its own, and the vertices that they and the rest
+    // name, at every level.
+    uint64_t hulls = 0;
+    for (int part = 0; part < subMeshes; ++part) {
+        const Material* material = materials[part].Get();
+        const float* width = material ? material->numbers.Find(HULL_WIDTH) : nullptr;
+        if (width && *width > 0 && material->cull == FaceCull::Front)
+            hulls |= uint64_t(1) << part;
+    }
+    if (hulls == 0)
+        return m_tail;
+    int lowest = source.vertices.Count(), highestOther = -1;
+    const auto name = [&](int subMesh, std::span<const int> triangles) {
+        for (const int vertex : triangles)
+            if (hulls >> subMesh & 1)
+                lowest = std::min(lowest, vertex);
+            else
+                highestOther = std::max(highestOther, vertex);
+    };
+    for (int subMesh = 0; subMesh < subMeshes; ++subMesh)
+        name(subMesh, source.SubMeshTriangles(subMesh));
+    for (int section = 0; section < source.sections.Count(); ++section)
+        for (int level = 1; level < source.LevelCount(section); ++level)
+            name(std::clamp(source.sections[section].subMesh, 0, subMeshes - 1),
+                 source.SectionTriangles(level, section));
+    for (const BlendShape& shape : source.blendShapes)
+        for (const int vertex : shape.indices)
+            highestOther = std::max(highestOther, vertex);
+    if (lowest > highestOther && lowest < source.vertices.Count()) {
+        m_tail = lowest;
+        m_tailSubMeshes = hulls;
+    }
+    return m_tail;
+}
+
+bool SkinnedMeshRenderer::PartBent(int part) const {
+    if (m_tailBent || TailFrom() < 0)
+        return true;
+    const int subMesh = mesh ? std::min(part, mesh->SubMeshCount() - 1) : 0;
+    return !(m_tailSubMeshes >> subMesh & 1);
+}
+
+void SkinnedMeshRenderer::BendPart(int part) {
+    if (!PartBent(part))
+        Bend(*SharedMesh(), TailFrom());
 }
 
 const SkinnedMesh* SkinnedMeshRenderer::DueToBend() const {
@@ -160,6 +224,7 @@ SkinnedMeshRenderer::Bent SkinnedMeshRenderer::BendAll(std::span<SkinnedMeshRend
     struct Due {
         SkinnedMeshRenderer* renderer;
         const SkinnedMesh* source;
+        int from, end; ///< The vertices to bend (see Bend).
     };
     // The helpers are handed this thread's list, which naming it on theirs would not give them.
     static thread_local std::vector<Due> t_due;
@@ -169,16 +234,22 @@ SkinnedMeshRenderer::Bent SkinnedMeshRenderer::BendAll(std::span<SkinnedMeshRend
     const uint64_t round = ++g_rounds;
     for (SkinnedMeshRenderer* renderer : renderers) {
         renderer->m_bentFor = round;
+        // A hull left out at the last picture, as too thin, is left unbent until it is drawn again.
+        const int tail = renderer->m_hullWanted ? -1 : renderer->TailFrom();
         if (const SkinnedMesh* source = renderer->DueToBend()) {
-            due.push_back({renderer, source});
-            bytes += source->vertices.size() * (2 * sizeof(Vec3) + sizeof(BoneWeight));
+            due.push_back({renderer, source, 0, tail});
+            bytes += size_t(tail >= 0 ? tail : source->vertices.Count()) * (2 * sizeof(Vec3) + sizeof(BoneWeight));
+        } else if (!renderer->m_tailBent && renderer->m_hullWanted && renderer->TailFrom() >= 0) {
+            const int from = renderer->TailFrom();
+            due.push_back({renderer, renderer->SharedMesh().Get(), from, -1});
+            bytes += size_t(renderer->SharedMesh()->vertices.Count() - from) * (2 * sizeof(Vec3) + sizeof(BoneWeight));
         }
     }
     std::atomic<size_t> next = 0;
     const auto bend = [&] {
         for (size_t at; (at = next.fetch_add(1)) < due.size();) {
             SkinnedMeshRenderer& renderer = *due[at].renderer;
-            renderer.Bend(*due[at].source);
+            renderer.Bend(*due[at].source, due[at].from, due[at].end);
             renderer.FindBentBoxes(*renderer.m_deformed, round);
         }
     };
@@ -247,18 +318,22 @@ bool SkinnedMeshRenderer::PoseChanged() const {
     return changed || !sameWeights;
 }
 
-void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
+void SkinnedMeshRenderer::Bend(const SkinnedMesh& source, int from, int end) const {
     const int count = source.vertices.Count();
     const bool withNormals = source.normals.Count() == count;
+    const bool sized =
+        m_deformed->vertices.Count() == count &&
+        (withNormals ? m_deformed->normals.Count() == count : source.normals.Empty() && m_deformed->normals.Empty());
+    // A copy of another size is bent whole; what follows the first vertex of the hull takes no shape.
+    end = end < 0 || end > count || !sized ? count : end;
+    from = sized ? std::clamp(from, 0, end) : 0;
     bool shaped = false;
-    for (size_t shape = 0; shape < m_weights.size() && !shaped; ++shape)
+    for (size_t shape = 0; shape < m_weights.size() && !shaped && from == 0; ++shape)
         shaped = m_weights[shape] / 100 != 0 && shape < size_t(source.blendShapes.Count());
     // Each vertex is bent from the shared mesh's straight into the copy, and told apart from what the copy held by its
     // bits as it goes: a pose that moves only bones that none of its vertices follow changes nothing, and what draws
     // the copy tells a change by Bendings alone.
-    const bool inPlace =
-        m_deformed->vertices.Count() == count &&
-        (withNormals ? m_deformed->normals.Count() == count : source.normals.Empty() && m_deformed->normals.Empty());
+    const bool inPlace = sized;
     // Else, as when the copy is first made, bent beside it, and the copy takes the new lists where they differ.
     static thread_local PackedList<Vec3> t_vertices, t_normals;
     PackedList<Vec3>& vertices = t_vertices;
@@ -351,7 +426,7 @@ void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
     Vec3* places = inPlace ? m_deformed->vertices.Data() : vertices.Data();
     Vec3* turns = !withNormals ? nullptr : inPlace ? m_deformed->normals.Data() : normals.Data();
     // Whether the copy differs from what it held, bit for bit, where it is bent in place.
-    bool changed = !m_bent;
+    bool changed = !m_bent || from > 0;
     const auto put = [&](Vec3* into, int index, Vec3 value) {
         if (inPlace && !changed)
             changed = std::memcmp(&into[index], &value, sizeof value) != 0;
@@ -384,7 +459,7 @@ void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
                     return normal.Normalized();
             return normal;
         };
-        for (int index = 0; index < count; ++index) {
+        for (int index = from; index < end; ++index) {
             const Columns* only = nullptr;
             if (index < bent) {
                 const BoneWeight& weight = weights[index];
@@ -446,6 +521,10 @@ void SkinnedMeshRenderer::Bend(const SkinnedMesh& source) const {
         bendEach(std::false_type{});
     for (const int index : shapedIndices)
         slots[size_t(index)] = -1;
+    if (from == 0)
+        m_tailBent = end == count;
+    else if (end == count)
+        m_tailBent = true;
     if (inPlace) {
         if (changed)
             ++m_bendings;

@@ -100,13 +100,21 @@ protected:
     uint64_t Bendings() const override { return m_bendings; }
     bool BendsItsMesh() const override { return bool(mesh); }
     float MeshUnit() const override { return m_unit; }
+    bool PartBent(int part) const override;
+    void BendPart(int part) override;
+    void NoteHullSent(bool sent) override { m_hullWanted = sent; }
 
 private:
     /// Makes the copy where there is none of the mesh, and gives the mesh to bend it from where its pose has changed
     /// since it was last bent; none where it stands bent as it is.
     const SkinnedMesh* DueToBend() const;
     bool PoseChanged() const;
-    void Bend(const SkinnedMesh& source) const;
+    /// Bends the vertices from `from` up to `end` (-1 for all): from 0, with the shapes that weigh; from the hull's
+    /// first (see TailFrom), which no shape moves, straight from the shared mesh.
+    void Bend(const SkinnedMesh& source, int from = 0, int end = -1) const;
+    /// The first of the vertices that only the sub-meshes of the outline's hulls name, the last of the mesh's, which
+    /// are bent only while a hull is sent; -1 where there are none such.
+    int TailFrom() const;
 
     // What was last drawn, kept while nothing changes.
     mutable Ref<Mesh> m_deformed;
@@ -118,6 +126,11 @@ private:
     mutable std::vector<uint8_t> m_posedPresent;
     mutable std::vector<float> m_weights;
     mutable float m_unit = 1; ///< The most that a bone of `m_skinning` scales.
+    /// Of TailFrom, for the mesh and the count of materials that it was found for, and the sub-meshes within it.
+    mutable int m_tailOf = 0, m_tailMaterials = -1, m_tail = -1;
+    mutable uint64_t m_tailSubMeshes = 0;
+    mutable bool m_tailBent = true; ///< Whether the copy's vertices from TailFrom on are bent as the rest is.
+    bool m_hullWanted = true;       ///< Whether its hull was sent at the last picture that drew it.
     mutable bool m_bent = false;
     uint64_t m_bentFor = 0;          ///< The round of BendAll that last looked at its pose (see Bent).
     mutable uint64_t m_bendings = 0; ///< Counts the copies' changes (see Bendings).

@@ -480,6 +480,40 @@ TEST_F(RiggedChild, ItsOutlineIsNotSentWhereItsBandSpansUnderAQuarterOfAPixelAsI
     }
 }
 
+TEST_F(RiggedChild, AFarChildWhoseOutlineIsNotSentDrawsItWhereItsBonesStandOnceItComesNear) {
+    // Far away its outline's vertices are left as they were while it moves; drawn near again, the outline stands
+    // where the bones are now, as on a child that was never far, and far away it looks as such a child does.
+    const Ref<SceneObject> moving = Dressed({Outfits::Jumper(), Outfits::Trousers()});
+    const Ref<SceneObject> stage = OnAStage("coming", moving);
+    const Ref<SceneObject> camera = Camera::Main()->Owner();
+    const auto picture = [&](const Ref<SceneObject>& child, float turn, float distance) {
+        child->Find(ChildRig::ARM_R)->SetLocalEuler({0, 0, turn});
+        child->Find(ChildRig::HEAD)->SetLocalEuler({0, turn / 3, 0});
+        camera->SetPosition({0, 0.5f, -distance});
+        camera->SetRotation(Quat::LookRotation(Vec3::FORWARD));
+        // The picture that it moved for, and the same again with nothing moved.
+        Display::Invalidate();
+        const int triangles = Display::Draw().triangles;
+        const Bitmap first = Display::Capture();
+        Display::Invalidate();
+        EXPECT_EQ(Display::Draw().triangles, triangles);
+        EXPECT_TRUE(Display::Capture().pixels == first.pixels);
+        return std::pair{triangles, first};
+    };
+    const float steps[][2] = {{-10, 60}, {-25, 60}, {-40, 60}, {-55, 4}, {-20, 60}, {-70, 60}, {-5, 4}};
+    for (const auto& [turn, distance] : steps) {
+        const auto [triangles, shown] = picture(moving, turn, distance);
+        moving->SetActive(false);
+        const Ref<SceneObject> fresh = Dressed({Outfits::Jumper(), Outfits::Trousers()});
+        fresh->SetParent(stage);
+        const auto [freshTriangles, freshShown] = picture(fresh, turn, distance);
+        EXPECT_EQ(triangles, freshTriangles) << turn;
+        EXPECT_TRUE(shown.pixels == freshShown.pixels) << turn;
+        fresh->SetActive(false);
+        moving->SetActive(true);
+    }
+}
+
 TEST_F(RiggedChild, ItsFaceIsOfOneToneFromTheBrowsToTheChinUnderTheLightsOfItsGames) {
     // The light of the kit's pictures, the tooth-brushing game's from beside the camera, and the kit's own from high
     // above, as the drives have it.
