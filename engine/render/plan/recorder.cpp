@@ -225,8 +225,8 @@ void Recorder::BeginView(Ref<Camera> camera, const Mat4& worldToClip, Rect viewp
     const int insideBottom = int(std::floor(viewport.y - 0.5f + ROUNDING)) + 1;
     const int insideRight = int(std::ceil(viewport.Max().x - 0.5f - ROUNDING));
     const int insideTop = int(std::ceil(viewport.Max().y - 0.5f - ROUNDING));
-    m_viewInside = m_clips.front().Intersection(
-        {insideLeft, insideBottom, insideRight - insideLeft, insideTop - insideBottom});
+    m_viewInside =
+        m_clips.front().Intersection({insideLeft, insideBottom, insideRight - insideLeft, insideTop - insideBottom});
     ForgetHiding();
 }
 
@@ -961,8 +961,7 @@ void Recorder::Triangles(const Paint& paint, std::span<const Vertex> vertices, s
     // The view is filled where every triangle is drawn as it lies: plain, opaque, unclipped, unmasked and turned
     // either way.
     const bool fillsView = m_fillsView && !m_writing && paint.solid && piece.state.mix == Mix::Replace &&
-                           paint.cull == FaceCull::None && m_clips.size() == 1 && m_masks.empty() &&
-                           !m_spriteMask.used;
+                           paint.cull == FaceCull::None && m_clips.size() == 1 && m_masks.empty() && !m_spriteMask.used;
     if (m_background) {
         const PixelRect reach = MeasureBounds(std::span(added, vertices.size()), m_plan.surface);
         const int facts[] = {reach.x, reach.y, reach.width, reach.height};
