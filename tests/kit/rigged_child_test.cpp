@@ -21,6 +21,13 @@ class RiggedChild : public testing::Test {
 protected:
     ~RiggedChild() override { EXPECT_EQ(log.Errors(), std::vector<std::string>{}); }
 
+    /// How many pixels of two pictures of one size differ.
+    static int Differing(const Bitmap& a, const Bitmap& b) {
+        int count = 0;
+        for (size_t at = 0; at < a.pixels.size(); ++at)
+            count += a.pixels[at] != b.pixels[at];
+        return count;
+    }
     static Ref<SkinnedMeshRenderer> Renderer(const Ref<SceneObject>& child, const char* name) {
         return child->Find(name)->Get<SkinnedMeshRenderer>();
     }
@@ -415,21 +422,15 @@ TEST_F(RiggedChild, ItsOpenShellsLeaveOutTheirBacksWhereTheGapAtTheirRimIsUnderA
         const int triangles = Display::Draw().triangles;
         return std::pair{triangles, Display::Capture()};
     };
-    const auto differing = [](const Bitmap& a, const Bitmap& b) {
-        int count = 0;
-        for (size_t at = 0; at < a.pixels.size(); ++at)
-            count += a.pixels[at] != b.pixels[at];
-        return count;
-    };
     for (const float distance : {2.0f, 40.0f, 150.0f}) {
         const auto [fronts, frontsPicture] = drawn(distance, true);
         const auto [both, bothPicture] = drawn(distance, false);
         if (distance < 10) {
             EXPECT_EQ(fronts, both);
-            EXPECT_EQ(differing(frontsPicture, bothPicture), 0);
+            EXPECT_EQ(Differing(frontsPicture, bothPicture), 0);
         } else {
             EXPECT_LT(fronts, both) << distance;
-            EXPECT_LE(differing(frontsPicture, bothPicture), 4) << distance;
+            EXPECT_LE(Differing(frontsPicture, bothPicture), 4) << distance;
         }
     }
 }
@@ -460,23 +461,17 @@ TEST_F(RiggedChild, ItsOutlineIsNotSentWhereItsBandSpansUnderAQuarterOfAPixelAsI
         const int triangles = Display::Draw().triangles;
         return std::pair{triangles, Display::Capture()};
     };
-    const auto differing = [](const Bitmap& a, const Bitmap& b) {
-        int count = 0;
-        for (size_t at = 0; at < a.pixels.size(); ++at)
-            count += a.pixels[at] != b.pixels[at];
-        return count;
-    };
     // At 600 pixels high and 30 degrees, a band 0.007 wide spans about 7.8 / distance pixels: some 0.4 of a pixel
     // where the child is 20 units away for each of its scale, 0.15 where it is 52.
     for (const float scale : {1.0f, 4.0f}) {
         const auto [nearSent, nearPicture] = drawn(scale, 20 * scale, true);
         const auto [nearWhole, nearWholePicture] = drawn(scale, 20 * scale, false);
         EXPECT_EQ(nearSent, nearWhole) << scale;
-        EXPECT_EQ(differing(nearPicture, nearWholePicture), 0) << scale;
+        EXPECT_EQ(Differing(nearPicture, nearWholePicture), 0) << scale;
         const auto [farSent, farPicture] = drawn(scale, 52 * scale, true);
         const auto [farWhole, farWholePicture] = drawn(scale, 52 * scale, false);
         EXPECT_LT(farSent, farWhole * 3 / 4) << scale;
-        EXPECT_LE(differing(farPicture, farWholePicture), 16) << scale;
+        EXPECT_LE(Differing(farPicture, farWholePicture), 16) << scale;
     }
 }
 
