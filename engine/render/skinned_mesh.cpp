@@ -374,26 +374,24 @@ void SkinnedMeshRenderer::Bend(const SkinnedMesh& source, int from, int end) con
                 continue;
             const BlendShape& blend = source.blendShapes[std::ptrdiff_t(shape)];
             const int count = std::min(blend.indices.Count(), blend.offsets.Count());
-            for (int index = 0; index < count; ++index) {
-                const int vertex = blend.indices[index];
-                if (!(inPlace ? source.vertices : vertices).HasIndex(vertex))
-                    continue;
-                if (inPlace)
-                    shapedPlaces[slotOf(vertex)] += blend.offsets[index] * share;
-                else
-                    vertices[vertex] += blend.offsets[index] * share;
-            }
-            turned = turned || (withNormals && blend.turnings.Count() == count && count > 0);
-            if (withNormals && blend.turnings.Count() == count)
+            // Adds the shape's moves of one list: into the slots of the vertices moved where bent in place, or else
+            // into the copy of the whole list.
+            const auto add = [&](const PackedList<Vec3>& from, PackedList<Vec3>& copy, std::vector<Vec3>& slotted,
+                                 const auto& moves) {
                 for (int index = 0; index < count; ++index) {
                     const int vertex = blend.indices[index];
-                    if (!(inPlace ? source.normals : normals).HasIndex(vertex))
+                    if (!(inPlace ? from : copy).HasIndex(vertex))
                         continue;
                     if (inPlace)
-                        shapedTurns[slotOf(vertex)] += blend.turnings[index] * share;
+                        slotted[slotOf(vertex)] += moves[index] * share;
                     else
-                        normals[vertex] += blend.turnings[index] * share;
+                        copy[vertex] += moves[index] * share;
                 }
+            };
+            add(source.vertices, vertices, shapedPlaces, blend.offsets);
+            turned = turned || (withNormals && blend.turnings.Count() == count && count > 0);
+            if (withNormals && blend.turnings.Count() == count)
+                add(source.normals, normals, shapedTurns, blend.turnings);
         }
     }
 
