@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/scene/component_kinds.h"
 
 #include <gmock/gmock.h>
 
@@ -173,6 +174,37 @@ TEST_F(Scene, SearchesSkipHiddenObjectsAndFollowTheHierarchy) {
     second->SetActive(false);
     EXPECT_EQ(Scenes::Find("root/item"), first->Owner());
     EXPECT_EQ(Scenes::FindComponent<Probe>(Hidden::Include), second);
+}
+
+struct Rolls {
+    virtual ~Rolls() = default;
+};
+struct Glows {
+    virtual ~Glows() = default;
+};
+class Ball : public Component, public Rolls {};
+class Lamp : public Component, public Glows {};
+class GlowingBall : public Ball, public Glows {};
+class Pebble : public Component {};
+
+TEST_F(Scene, AComponentsKindsAreItsOwnTypesAndStayTheSameWhenItsTypeComesAgain) {
+    const auto object = SceneObject::Create("shelf");
+    const Component& lamp = *object->Add<Lamp>();
+    const Component& ball = *object->Add<Ball>();
+    const Component& glowing = *object->Add<GlowingBall>();
+    const Component& pebble = *object->Add<Pebble>();
+    const Component& another = *SceneObject::Create("second shelf")->Add<GlowingBall>();
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ((KindsOf<Rolls, Glows>(lamp)), 2u);
+        EXPECT_EQ((KindsOf<Rolls, Glows>(ball)), 1u);
+        EXPECT_EQ((KindsOf<Rolls, Glows>(glowing)), 3u);
+        EXPECT_EQ((KindsOf<Rolls, Glows>(another)), 3u);
+        EXPECT_EQ((KindsOf<Rolls, Glows>(pebble)), 0u);
+        // Each list of kinds keeps its own answers.
+        EXPECT_EQ((KindsOf<Glows, Rolls>(ball)), 2u);
+        EXPECT_EQ((KindsOf<Glows>(glowing)), 1u);
+    }
 }
 
 TEST_F(Scene, ALoadWaitsForPermissionAndSparesSurvivors) {
