@@ -25,7 +25,7 @@ enum class GradientMode { Blend, Fixed };
 struct Gradient {
     List<GradientColorKey> colorKeys;        ///< In order of time.
     List<GradientAlphaKey> alphaKeys;        ///< In order of time.
-    GradientMode mode = GradientMode::Blend; ///< Fixed keeps each key's value until the next key.
+    GradientMode mode = GradientMode::Blend; ///< Fixed gives, up to each key, that key's value.
     RECORD_FIELDS(Gradient, colorKeys, alphaKeys, mode)
 
     static Gradient Between(Color from, Color to);
