@@ -10,8 +10,10 @@ namespace Quorbel {
 /// Moves its object at each physics step, by velocity, gravity and forces. The colliders on and below the object belong
 /// to it, up to the next body. A dynamic body whose colliders are not triggers is Bullet's: it falls, tumbles, rests on
 /// the colliders of other objects and on the character controllers, pushes the other dynamic bodies, and sleeps once it
-/// has been still for a while, until something touches it or its fields are set. One without such colliders just flies,
-/// in any units. Setting the object's pose or the velocity moves it from there. Units are the world's.
+/// has been still for a while, until something touches it, what it rests on moves or goes, its pose, its speeds or its
+/// colliders are set, or a push or WakeUp wakes it: a change of its mass, drags or gravity alone leaves it asleep. One
+/// without such colliders just flies, in any units. Setting the object's pose or the velocity moves it from there.
+/// Units are the world's.
 class Body3D : public EngineComponent {
 public:
     /// Moved by MovePosition alone; dynamic bodies meet its colliders as if they stood still.
