@@ -264,7 +264,7 @@ Model ToyCar() {
 Model ToyTruck() {
     Model truck = Model::RoundedBox({2.0f, 1.6f, 1.5f}, Inks::MINT, "body", 0.4f)
                       .At({0, 1.3f, 1.15f})
-                      .With(Model::RoundedBox({2.04f, 0.6f, 1.2f}, Inks::SKY, "windows").At({0, 1.6f, 1.3f}))
+                      .With(Model::RoundedBox({2.04f, 0.6f, 1.22f}, Inks::SKY, "windows").At({0, 1.6f, 1.31f}))
                       .With(Model::RoundedBox({2.0f, 0.35f, 2.5f}, Inks::ORANGE, "bed", 0.12f).At({0, 0.75f, -0.95f}))
                       .With(Wheels(1.15f, 0.46f, 1.96f, {1.05f, -1.2f}, Inks::YELLOW, 2))
                       .With(Lights(2.0f, 1.0f, 1.9f, -2.18f, 0.3f));
