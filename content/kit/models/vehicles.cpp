@@ -9,6 +9,8 @@
 namespace Quorbel::Kit {
 namespace {
 
+/// The width of the outline that Model3D gives a model unless told otherwise.
+constexpr float OUTLINE_WIDTH = 0.015f;
 constexpr Ink TYRE = 0x3b3946, HUB = 0xd9dce3, STEEL = 0x8a8f9c, DARK = 0x4a4d5c, HEADLIGHT = 0xfff3b0;
 
 /// Four or more wheels in pairs, their axles along x at the given lengths, front first: each a piece that turns about
@@ -18,8 +20,11 @@ constexpr Ink TYRE = 0x3b3946, HUB = 0xd9dce3, STEEL = 0x8a8f9c, DARK = 0x4a4d5c
 /// a third of a tyre's triangles at each level; the toys, held close and meant to look soft, keep two.
 Model Wheels(float diameter, float width, float track, const std::vector<float>& lengths, Ink hub = HUB,
              int rimSteps = 1) {
+    // The hub stands out of the tyre's face by its rounded rim (a cylinder's, as long as it is wide) and the outline's
+    // width, so that its hull leaves the face square and rings it there, where it lay along the face in flecks.
+    const float out = 0.15f * diameter * 0.25f + OUTLINE_WIDTH;
     const Model wheel = Model::Cylinder(diameter, width, TYRE, "wheels", rimSteps)
-                            .With(Model::Cylinder(diameter * 0.5f, width + 0.04f, hub, "hub", rimSteps))
+                            .With(Model::Cylinder(diameter * 0.5f, width + 2 * out, hub, "hub", rimSteps))
                             .Turned({0, 0, 90});
     Model all;
     for (size_t axle = 0; axle < lengths.size(); ++axle) {
