@@ -38,7 +38,9 @@ Model Wheels(float diameter, float width, float track, const std::vector<float>&
     return all;
 }
 
-/// A pair of lamps at each end: cream in front, red behind.
+/// A pair of lamps at each end: cream in front, red behind. A lamp whose middle lies within the face that it stands
+/// on, or where that face curves away, shows its outline's hull behind it as a dark crescent apart from it; the toys,
+/// seen large, stand theirs on the flat of the face with their middles a little out of it.
 Model Lights(float width, float height, float front, float back, float size = 0.3f) {
     Model all;
     for (const float side : {-1.0f, 1.0f})
@@ -263,7 +265,7 @@ Model ToyCar() {
         .With(Model::Sphere(1.0f, Inks::PINK, "body").Scaled({1.3f, 0.5f, 1.3f}).At({0, 1.92f, -0.25f}))
         .With(OnBothSides(star, 1.9f, {0, 1.0f, 0}))
         .With(Wheels(1.15f, 0.46f, 1.86f, {1.0f, -1.0f}, Inks::YELLOW, 2))
-        .With(Lights(1.9f, 1.05f, 1.5f, -1.5f, 0.32f));
+        .With(Lights(1.74f, 0.95f, 1.57f, -1.57f, 0.32f));
 }
 
 Model ToyTruck() {
@@ -272,7 +274,7 @@ Model ToyTruck() {
                       .With(Model::RoundedBox({2.04f, 0.6f, 1.22f}, Inks::SKY, "windows").At({0, 1.6f, 1.31f}))
                       .With(Model::RoundedBox({2.0f, 0.35f, 2.5f}, Inks::ORANGE, "bed", 0.12f).At({0, 0.75f, -0.95f}))
                       .With(Wheels(1.15f, 0.46f, 1.96f, {1.05f, -1.2f}, Inks::YELLOW, 2))
-                      .With(Lights(2.0f, 1.0f, 1.9f, -2.18f, 0.3f));
+                      .With(Lights(1.8f, 1.0f, 1.92f, -2.22f, 0.3f));
     for (const float side : {-1.0f, 1.0f})
         truck = truck.With(
             Model::RoundedBox({0.2f, 0.6f, 2.5f}, Inks::ORANGE, "bed", 0.08f).At({side * 0.9f, 1.15f, -0.95f}));
