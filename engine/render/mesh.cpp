@@ -1117,11 +1117,22 @@ thread_local bool t_partBends = false;
 /// The coarsest level of a section that its size on the screen allows and that lies off by no more than half its
 /// clearance, so that neither it nor a shape laid close over or under it shows through the other.
 int LevelClearOfOthers(const Mesh& mesh, int section, float pixelsPerUnit, uint64_t picture) {
+    int levels = mesh.LevelCount(section);
+    // Of a mesh that bends, the levels are taken in its own units at rest, but the coarsest, which leaves details
+    // out, is for a figure a few pixels tall on the screen: it is taken only where it lies off no more than its size
+    // allows as the bones scale it, and never sooner than in its own units.
+    if (t_partBends && levels > 2) {
+        const float scaled = pixelsPerUnit * std::max(t_meshUnit, 1.0f);
+        const float deviation = mesh.levels[levels - 2].sections[section].deviation;
+        if (deviation * scaled <= Mesh::LevelPixels(2 * mesh.sections[section].radius * scaled))
+            return levels - 1;
+        --levels;
+    }
     // As Mesh::LevelFor does, the level that any shape may take and the one that a clear shape may, in one pass.
     const float across = 2 * mesh.sections[section].radius * pixelsPerUnit;
     const float allowed = Mesh::LevelPixels(across), clear = Mesh::LevelPixels(across, true);
     int least = 0, most = 0;
-    for (int level = mesh.LevelCount(section) - 1; level > 0; --level) {
+    for (int level = levels - 1; level > 0; --level) {
         const float pixels = mesh.levels[level - 1].sections[section].deviation * pixelsPerUnit;
         if (most == 0 && pixels <= clear)
             most = level;

@@ -234,7 +234,7 @@ TEST_F(RiggedChild, FarAwayItsRoundShapesTakeFewerOfTheirOwnVerticesWhichTheBone
     for (const char* name : {ChildRig::BODY, ChildRig::FACE, ChildRig::HAIR1}) {
         SCOPED_TRACE(name);
         const Ref<SkinnedMesh> mesh = Renderer(child, name)->SharedMesh();
-        ASSERT_EQ(mesh->levels.Count(), 4);
+        ASSERT_EQ(mesh->levels.Count(), 5);
         EXPECT_GT(mesh->sections.Count(), 1);
         std::vector<bool> own(size_t(mesh->vertices.Count()));
         for (const int index : mesh->triangles)
@@ -294,8 +294,19 @@ TEST_F(RiggedChild, ItsCoarserShapesLieNoFurtherFromItsOwnThanTheySay) {
         for (int section = 0; section < mesh->sections.Count(); ++section)
             for (int level = 1; mesh->sections[section].subMesh != outline && level < mesh->LevelCount(section);
                  ++level) {
-                const std::span<const int> own = mesh->SectionTriangles(0, section),
-                                           coarse = mesh->SectionTriangles(level, section);
+                const std::span<const int> own = mesh->SectionTriangles(0, section);
+                std::span<const int> coarse = mesh->SectionTriangles(level, section);
+                // A detail that a level leaves out, as an ear, lies as far off the rest of its sub-mesh.
+                std::vector<int> rest;
+                if (coarse.empty()) {
+                    const MeshSection& placed = mesh->sections[section];
+                    const std::span<const int> all = mesh->SubMeshTriangles(placed.subMesh);
+                    const int from = int(all.data() - mesh->triangles.Data());
+                    for (int index = 0; index < int(all.size()); ++index)
+                        if (from + index < placed.firstIndex || from + index >= placed.firstIndex + placed.indexCount)
+                            rest.push_back(all[size_t(index)]);
+                    coarse = rest;
+                }
                 const float deviation = mesh->levels[level - 1].sections[section].deviation;
                 float farthest = 0;
                 for (const int vertex : own) {
@@ -472,6 +483,53 @@ TEST_F(RiggedChild, ItsOutlineIsNotSentWhereItsBandSpansUnderAQuarterOfAPixelAsI
         const auto [farWhole, farWholePicture] = drawn(scale, 52 * scale, false);
         EXPECT_LT(farSent, farWhole * 3 / 4) << scale;
         EXPECT_LE(Differing(farPicture, farWholePicture), 16) << scale;
+    }
+}
+
+TEST_F(RiggedChild, ItsCoarsestFormIsTakenWhereItIsAFewPixelsTallAsItsBonesScaleIt) {
+    // The coarsest form leaves the ears out and keeps few rings: it is for a child some eight to sixteen pixels tall
+    // on the screen. The other levels are taken in the child's own units, so a child whose skeleton is scaled four
+    // times takes them as one four times smaller would, but not that one.
+    const Ref<SceneObject> child = Dressed({Outfits::Jumper(), Outfits::Trousers(), Outfits::Trainers()});
+    const Ref<SceneObject> shown = OnAStage("few", child);
+    const Ref<SceneObject> camera = Camera::Main()->Owner();
+    std::vector<std::pair<Ref<SkinnedMeshRenderer>, Ref<Mesh>>> own, fewer;
+    for (const auto& renderer : child->GetAllInChildren<SkinnedMeshRenderer>()) {
+        const Ref<SkinnedMesh> copy = CopyAsset(*renderer->mesh).As<SkinnedMesh>();
+        if (copy->levels.Empty())
+            continue;
+        ASSERT_EQ(copy->levels.Count(), 5) << renderer->Name();
+        // Drawn as before it had one: the coarsest form is the far one again.
+        copy->levels[4] = copy->levels[3];
+        own.emplace_back(renderer, renderer->mesh);
+        fewer.emplace_back(renderer, copy);
+    }
+    const auto drawn = [&](const auto& meshes, float scale, float tall) {
+        for (const auto& [renderer, mesh] : meshes)
+            renderer->mesh = mesh;
+        child->Find(ChildRig::ARMATURE)->SetLocalScale(scale);
+        // At 600 pixels high and 30 degrees, a unit spans some 1120 / distance pixels.
+        camera->SetPosition({0, 0.5f * scale, -1120 * 1.05f * scale / tall});
+        camera->SetRotation(Quat::LookRotation(Vec3::FORWARD));
+        Display::Invalidate();
+        Display::Draw();
+        Display::Invalidate();
+        const int triangles = Display::Draw().triangles;
+        return std::pair{triangles, Display::Capture()};
+    };
+    for (const float scale : {1.0f, 4.0f}) {
+        SCOPED_TRACE(scale);
+        // Forty pixels tall only a tube's rings that lie nearly in line with those beside them are left out: the
+        // picture is the one without the coarsest form, to the pixel.
+        const auto [tall, tallPicture] = drawn(own, scale, 40);
+        const auto [tallBefore, tallBeforePicture] = drawn(fewer, scale, 40);
+        EXPECT_GE(tall * 20, tallBefore * 19) << tall << " of " << tallBefore;
+        EXPECT_EQ(Differing(tallPicture, tallBeforePicture), 0);
+        // Ten pixels tall it sends a twelfth fewer at least, and looks the same but for a pixel here and there.
+        const auto [small, smallPicture] = drawn(own, scale, 10);
+        const auto [smallBefore, smallBeforePicture] = drawn(fewer, scale, 10);
+        EXPECT_LT(small * 12, smallBefore * 11) << small << " of " << smallBefore;
+        EXPECT_LE(Differing(smallPicture, smallBeforePicture), 12);
     }
 }
 

@@ -305,9 +305,11 @@ Ref<SkinnedMesh> FaceMesh(const ChildLooks& looks) {
     const Weigh head = [](Vec3) { return Only(HEAD); };
     builder.Ellipsoid(HEAD_CENTER, HEAD_RADII, looks.skin, head, {}, 22, 40);
     const int ears = builder.Mesh().vertices.Count();
+    builder.Details(true);
     for (float side : {-1.0f, 1.0f})
         builder.Ellipsoid(HEAD_CENTER + Vec3{side * 0.265f, -0.02f, 0.01f}, {0.055f, 0.075f, 0.045f}, looks.skin, head,
                           {}, 8, 16);
+    builder.Details(false);
     builder.EndOutline();
     const int marksFrom = builder.Mesh().vertices.Count();
     for (float side : {-1.0f, 1.0f}) {

@@ -130,9 +130,12 @@ public:
         };
         sides(1, m_mesh->triangles);
         Section(first, [&](int level, PackedList<int>& out) {
-            if (level < LEVELS)
+            if (level < FAR_LEVEL)
                 return sides(level == 1 ? 2 : level == 2 ? 3 : 4, out);
-            return FarTube(rings, centres, widest, around, first, out);
+            // Far away four or five vertices round and about half of its rings; a few pixels tall, where it lies
+            // under the rest (see Under), a third of them, as many round, so that a limb is as wide from every side.
+            return FarTube(rings, centres, widest, around, first, level > FAR_LEVEL && m_under ? 3 : 2,
+                           std::max(1, around / 4), 4, out);
         });
     }
 
@@ -176,8 +179,8 @@ public:
         const float deepest = *std::ranges::max_element(bottoms);
         // Where its columns reach down unevenly, as a fringe does, a column left out lies off the faces between the
         // two beside it by as far as its rows lie above or below theirs, round the egg no farther than the arc.
-        const auto uneven = [&](int everyColumn) {
-            const std::vector<int> columns = Every(around, everyColumn);
+        const auto uneven = [&](int everyColumn, int leastColumns) {
+            const std::vector<int> columns = Every(around, everyColumn, false, leastColumns);
             float most = 0;
             for (size_t column = 0; column < columns.size(); ++column) {
                 const int at = columns[column], next = columns[(column + 1) % columns.size()];
@@ -191,16 +194,19 @@ public:
             return widest * most;
         };
         // A face's middle lies in by the chords round and down together.
-        const auto deviation = [&](int everyColumn, int everyRow) {
-            return ChordDeviation(widest, around, everyColumn) + uneven(everyColumn) +
-                   ChordDeviation(widest, rows, everyRow, deepest / (2 * PI), true);
+        const auto deviation = [&](int everyColumn, int everyRow, int leastColumns = 0, int leastRows = 0) {
+            return ChordDeviation(widest, around, everyColumn, 1, false, leastColumns) +
+                   uneven(everyColumn, leastColumns) +
+                   ChordDeviation(widest, rows, everyRow, deepest / (2 * PI), true, leastRows);
         };
         // The first coarser form halves its columns, or its rows where that leaves it nearer the shape, as on a
         // long, low egg of a shoe: as many faces either way.
         const bool byRows = Every(rows, 2, true).size() <= size_t(rows) && deviation(1, 2) < deviation(2, 1);
         const int first = m_mesh->triangles.Count();
-        const auto grid_ = [&](int everyColumn, int everyRow, PackedList<int>& out) {
-            const std::vector<int> columns = Every(around, everyColumn), taken = Every(rows, everyRow, true);
+        const auto grid_ = [&](int everyColumn, int everyRow, PackedList<int>& out, int leastColumns = 0,
+                               int leastRows = 0) {
+            const std::vector<int> columns = Every(around, everyColumn, false, leastColumns),
+                                   taken = Every(rows, everyRow, true, leastRows);
             for (size_t row = 0; row + 1 < taken.size(); ++row)
                 for (size_t column = 0; column < columns.size(); ++column) {
                     const int at = columns[column], next = columns[(column + 1) % columns.size()];
@@ -209,20 +215,39 @@ public:
                     Wound(upper[at], upper[next], lower[next], centre, out);
                     Wound(upper[at], lower[next], lower[at], centre, out);
                 }
-            return deviation(everyColumn, everyRow);
+            return deviation(everyColumn, everyRow, leastColumns, leastRows);
         };
         grid_(1, 1, m_mesh->triangles);
         Section(first, [&](int level, PackedList<int>& out) {
             if (level == 1)
                 return byRows ? grid_(1, 2, out) : grid_(2, 1, out);
-            if (level < LEVELS)
+            if (level < FAR_LEVEL)
                 return grid_(level == 2 ? 2 : 4, 2, out);
             // Far away, six to eight columns and three rows: as much as a shape a few pixels across shows. A
             // seventh of the columns takes the hair's fringe where its locks are level with it.
-            const float chords = grid_(std::max(4, around / 7), std::max(2, (rows + 2) / 3), out);
+            if (level == FAR_LEVEL) {
+                const float chords = grid_(std::max(4, around / 7), std::max(2, (rows + 2) / 3), out);
+                return std::max(chords, Farthest(first, out));
+            }
+            // A few pixels tall, a detail laid on the shapes before it is left out, as far off as it stands out of
+            // them; an egg under the rest (see Under) keeps four columns in two rows, and any other stays as it
+            // was far away.
+            if (m_details)
+                return OffTheRest(first);
+            const float chords = m_under ? grid_((around + 3) / 4, std::max(1, rows / 2), out, 4, 2)
+                                         : grid_(std::max(4, around / 7), std::max(2, (rows + 2) / 3), out);
             return std::max(chords, Farthest(first, out));
         });
     }
+
+    /// The shapes built while `details` holds are laid on those built before them, as the ears on the head: the
+    /// coarsest level leaves them out.
+    void Details(bool details) { m_details = details; }
+    /// The shapes of this mesh lie under all that is laid over the child, or are laid over nothing, as the body's
+    /// are: their coarsest level may cut into them further. The shapes laid over others, as clothes, shoes and hair,
+    /// keep their far form there, since cut in deeper, by as little as a pixel, they would show what lies under them
+    /// in its own colour.
+    void Under() { m_under = true; }
 
     /// What is built from here on has no outline: the marks of the face, which are a sub-mesh of their own, "marks".
     void EndOutline() { m_outlined = m_mesh->triangles.Count(); }
@@ -280,15 +305,16 @@ public:
 
 private:
     /// How many coarser forms a shape has, each with fewer of its own vertices, so that the bones and the face's shapes
-    /// move them as they move the rest. The last is for a child a few pixels tall: fewer rings as well as fewer
-    /// vertices round each.
-    static constexpr int LEVELS = 4;
+    /// move them as they move the rest. From FAR_LEVEL on they are for a child far away: fewer rings as well as fewer
+    /// vertices round each; the last, for one a few pixels tall on the screen, fewer still, and the details left out.
+    static constexpr int LEVELS = 5, FAR_LEVEL = 4;
 
-    /// A tube's far form: four or five vertices round, and about half of its rings, the first and last always, left
-    /// out one at a time where that moves its profile least. Its deviation is how far a ring left out lies from the
-    /// sides between the two kept round it, with the chords round added, or more where a vertex lies farther.
+    /// A tube's far form: `every` vertex round, never fewer than `least`, and about one in `share` of its rings, the
+    /// first and last always, left out one at a time where that moves its profile least. Its deviation is how far a
+    /// ring left out lies from the sides between the two kept round it, with the chords round added, or more where a
+    /// vertex lies farther.
     float FarTube(const std::vector<std::vector<int>>& rings, const std::vector<Vec3>& centres, float widest,
-                  int around, int first, PackedList<int>& out) const {
+                  int around, int first, int share, int every, int least, PackedList<int>& out) const {
         const List<Vec3>& v = m_mesh->vertices;
         std::vector<size_t> kept(rings.size());
         for (size_t ring = 0; ring < rings.size(); ++ring)
@@ -302,7 +328,7 @@ private:
                                                          v[rings[to][size_t(step)]]));
             return most;
         };
-        const size_t wanted = std::max<size_t>(2, (rings.size() + 2) / 2);
+        const size_t wanted = std::max<size_t>(2, (rings.size() + size_t(share)) / size_t(share));
         while (kept.size() > wanted) {
             size_t best = 0;
             float least = INFINITY;
@@ -316,8 +342,7 @@ private:
         float profile = 0;
         for (size_t at = 0; at + 1 < kept.size(); ++at)
             profile = std::max(profile, between(kept[at], kept[at + 1]));
-        const int every = std::max(1, around / 4);
-        const std::vector<int> taken = Every(around, every, false, 4);
+        const std::vector<int> taken = Every(around, every, false, least);
         for (size_t at = 0; at + 1 < kept.size(); ++at) {
             const std::vector<int>&lower = rings[kept[at]], &upper = rings[kept[at + 1]];
             const Vec3 inside = (centres[kept[at]] + centres[kept[at + 1]]) / 2;
@@ -327,7 +352,16 @@ private:
                 Wound(lower[from], upper[to], upper[from], inside, out);
             }
         }
-        return std::max(profile + ChordDeviation(widest, around, every, 1, false, 4), Farthest(first, out));
+        return std::max(profile + ChordDeviation(widest, around, every, 1, false, least), Farthest(first, out));
+    }
+
+    /// How far the vertices of the shape's own triangles, from `first` on, lie at most from the triangles of the mesh
+    /// before them: as far off as leaving the shape out lies.
+    float OffTheRest(int first) const {
+        PackedList<int> before;
+        for (int index = 0; index < first; ++index)
+            before.Add(m_mesh->triangles[index]);
+        return Farthest(first, before);
     }
 
     /// How far the vertices of the shape's own triangles, from `first` on, lie at most from the coarser ones.
@@ -409,6 +443,7 @@ private:
 
     Ref<SkinnedMesh> m_mesh;
     int m_outlined = -1;
+    bool m_details = false, m_under = false;
 };
 
 /// The trunk's bones, from the hips up.

@@ -44,6 +44,7 @@ Ref<SkinnedMesh> TuftMesh(const ChildLooks& looks) {
 
 Ref<SkinnedMesh> BodyMesh(const ChildLooks& looks) {
     Builder builder(ChildRig::BODY);
+    builder.Under();
     Trunk(builder, looks.skin, 0.2f, 0.58f, 0, true);
     builder.Capsule({0, 0.55f, 0}, {0, 0.66f, 0}, 0.06f, 0.06f, looks.skin,
                     [](Vec3 at) { return at.y > 0.6f ? Only(HEAD) : Only(NECK); });
