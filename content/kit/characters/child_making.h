@@ -223,19 +223,16 @@ public:
                 return byRows ? grid_(1, 2, out) : grid_(2, 1, out);
             if (level < FAR_LEVEL)
                 return grid_(level == 2 ? 2 : 4, 2, out);
-            // Far away, six to eight columns and three rows: as much as a shape a few pixels across shows. A
-            // seventh of the columns takes the hair's fringe where its locks are level with it.
-            if (level == FAR_LEVEL) {
-                const float chords = grid_(std::max(4, around / 7), std::max(2, (rows + 2) / 3), out);
-                return std::max(chords, Farthest(first, out));
-            }
             // A few pixels tall, a detail laid on the shapes before it is left out, as far off as it stands out of
-            // them; an egg under the rest (see Under) keeps four columns in two rows, and any other stays as it
-            // was far away.
-            if (m_details)
+            // them.
+            if (level > FAR_LEVEL && m_details)
                 return OffTheRest(first);
-            const float chords = m_under ? grid_((around + 3) / 4, std::max(1, rows / 2), out, 4, 2)
-                                         : grid_(std::max(4, around / 7), std::max(2, (rows + 2) / 3), out);
+            // Far away, six to eight columns and three rows: as much as a shape a few pixels across shows. A
+            // seventh of the columns takes the hair's fringe where its locks are level with it. A few pixels tall,
+            // an egg under the rest (see Under) keeps four columns in two rows, and any other stays so.
+            const float chords = level > FAR_LEVEL && m_under
+                                     ? grid_((around + 3) / 4, std::max(1, rows / 2), out, 4, 2)
+                                     : grid_(std::max(4, around / 7), std::max(2, (rows + 2) / 3), out);
             return std::max(chords, Farthest(first, out));
         });
     }
@@ -309,12 +306,12 @@ private:
     /// vertices round each; the last, for one a few pixels tall on the screen, fewer still, and the details left out.
     static constexpr int LEVELS = 5, FAR_LEVEL = 4;
 
-    /// A tube's far form: `every` vertex round, never fewer than `least`, and about one in `share` of its rings, the
-    /// first and last always, left out one at a time where that moves its profile least. Its deviation is how far a
+    /// A tube's far form: `every` vertex round, never fewer than `leastRound`, and about one in `share` of its rings,
+    /// the first and last always, left out one at a time where that moves its profile least. Its deviation is how far a
     /// ring left out lies from the sides between the two kept round it, with the chords round added, or more where a
     /// vertex lies farther.
     float FarTube(const std::vector<std::vector<int>>& rings, const std::vector<Vec3>& centres, float widest,
-                  int around, int first, int share, int every, int least, PackedList<int>& out) const {
+                  int around, int first, int share, int every, int leastRound, PackedList<int>& out) const {
         const List<Vec3>& v = m_mesh->vertices;
         std::vector<size_t> kept(rings.size());
         for (size_t ring = 0; ring < rings.size(); ++ring)
@@ -342,7 +339,7 @@ private:
         float profile = 0;
         for (size_t at = 0; at + 1 < kept.size(); ++at)
             profile = std::max(profile, between(kept[at], kept[at + 1]));
-        const std::vector<int> taken = Every(around, every, false, least);
+        const std::vector<int> taken = Every(around, every, false, leastRound);
         for (size_t at = 0; at + 1 < kept.size(); ++at) {
             const std::vector<int>&lower = rings[kept[at]], &upper = rings[kept[at + 1]];
             const Vec3 inside = (centres[kept[at]] + centres[kept[at + 1]]) / 2;
@@ -352,7 +349,7 @@ private:
                 Wound(lower[from], upper[to], upper[from], inside, out);
             }
         }
-        return std::max(profile + ChordDeviation(widest, around, every, 1, false, least), Farthest(first, out));
+        return std::max(profile + ChordDeviation(widest, around, every, 1, false, leastRound), Farthest(first, out));
     }
 
     /// How far the vertices of the shape's own triangles, from `first` on, lie at most from the triangles of the mesh
