@@ -287,15 +287,29 @@ bool SkinnedMeshRenderer::PoseChanged() const {
         skinning.clear();
         if (bound > 0) {
             m_posedFrom.push_back(meshToWorld);
-            const Mat4 worldToMesh = meshToWorld.Inverse();
-            skinning.resize(size_t(bound));
             for (int index = 0; index < bound; ++index) {
                 const bool there = bones.HasIndex(index) && bones[index];
                 m_posedPresent.push_back(there);
                 m_posedFrom.push_back(there ? bones[index]->LocalToWorld() : Mat4{});
                 m_posedFrom.push_back(shared->bindPoses[index]);
-                if (there)
-                    skinning[size_t(index)] = worldToMesh * m_posedFrom.end()[-2] * m_posedFrom.back();
+            }
+            // The meshes of one figure mostly stand where it stands, follow the same bones and share their bind
+            // poses: the skinning follows from those alone, so where they are the last found's to the bit, so is it.
+            static thread_local std::vector<Mat4> t_lastFrom, t_lastSkinning;
+            static thread_local std::vector<uint8_t> t_lastPresent;
+            if (t_lastFrom.size() == m_posedFrom.size() && t_lastPresent == m_posedPresent &&
+                std::memcmp(t_lastFrom.data(), m_posedFrom.data(), m_posedFrom.size() * sizeof(Mat4)) == 0) {
+                skinning = t_lastSkinning;
+            } else {
+                const Mat4 worldToMesh = meshToWorld.Inverse();
+                skinning.resize(size_t(bound));
+                for (int index = 0; index < bound; ++index)
+                    if (m_posedPresent[size_t(index)])
+                        skinning[size_t(index)] =
+                            worldToMesh * m_posedFrom[size_t(1 + 2 * index)] * m_posedFrom[size_t(2 + 2 * index)];
+                t_lastFrom = m_posedFrom;
+                t_lastPresent = m_posedPresent;
+                t_lastSkinning = skinning;
             }
         }
         changed = skinning != m_skinning;

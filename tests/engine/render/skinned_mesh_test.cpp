@@ -129,6 +129,42 @@ TEST_F(Skinning, BendingManyAtOnceBendsEachAsItWouldBendAlone) {
     ExpectNear(copies[9]->vertices[6], {2.5f, 2, 0}); // (4, -0.5) turned a quarter about (2, 0)
 }
 
+// Meshes that follow the same bones, bent one after another, as a dressed figure's are: each by its own bind poses and
+// from where its own object stands, and those whose are the same alike, to the bit.
+TEST_F(Skinning, MeshesOnTheSameBonesBendEachByItsOwnBindPosesAndPlace) {
+    const auto wearing = [&](const char* name) {
+        auto renderer = SceneObject::Create(name, figure.root)->Add<SkinnedMeshRenderer>();
+        renderer->mesh = Bar();
+        renderer->bones = {figure.hip, figure.knee};
+        renderer->CaptureBindPoses();
+        return renderer;
+    };
+    const Ref<SkinnedMeshRenderer> same = wearing("same"), shifted = wearing("shifted"), moved = wearing("moved"),
+                                   again = wearing("again");
+    // Held as if the knee stood a step to the left; and the mesh's object two up, its vertices placed from there.
+    const Ref<SkinnedMesh> bar = shifted->SharedMesh();
+    bar->bindPoses[1] = Mat4::Compose({-1, 0, 0}) * bar->bindPoses[1];
+    for (int step = 0; step < 2; ++step) {
+        figure.knee->SetLocalEuler({0, 0, 90.0f - 45.0f * float(step)});
+        moved->Owner()->SetLocalPosition({0, 2.0f + float(step), 0});
+        const SkinnedMeshRenderer* const renderers[] = {figure.body.Get(), same.Get(), shifted.Get(), moved.Get(),
+                                                        again.Get()};
+        const SkinnedMeshRenderer::Bent bent = SkinnedMeshRenderer::BendAll(
+            std::span(const_cast<SkinnedMeshRenderer* const*>(renderers), std::size(renderers)));
+        const Vec3 knee = figure.knee->Position();
+        // (4, -0.5), two along the knee's way and half a unit to its right, or one along where held a step left.
+        const Vec3 along = figure.knee->Rotation() * Vec3{1, 0, 0}, right = figure.knee->Rotation() * Vec3{0, -1, 0};
+        ExpectNear(figure.body->Deformed().vertices[6], knee + along * 2 + right * 0.5f);
+        ExpectNear(shifted->Deformed().vertices[6], knee + along * 1 + right * 0.5f);
+        ExpectNear(moved->Deformed().vertices[6], knee + along * 2 + right * 0.5f - Vec3{0, 2.0f + float(step), 0});
+        for (const SkinnedMeshRenderer* alike : {same.Get(), again.Get()}) {
+            const PackedList<Vec3>&seen = alike->Deformed().vertices, &wanted = figure.body->Deformed().vertices;
+            ASSERT_EQ(seen.Count(), wanted.Count());
+            EXPECT_EQ(std::memcmp(seen.Data(), wanted.Data(), seen.size() * sizeof(Vec3)), 0) << step;
+        }
+    }
+}
+
 // Two figures of one mesh of two parts, bent together picture after picture as the stage bends them, each step
 // changing what a bend reads: each copy is bent as a figure bent alone in its pose, and the box round each part is that
 // of the vertices that the part's triangles name, whatever the mesh named before; once the picture's bends go, a pose
