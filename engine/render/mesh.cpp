@@ -374,9 +374,10 @@ bool EveryShapeHides(const List<Ref<Material>>& materials, const Mesh& mesh) {
 /// Tells `out` of the balls that the part's closed sections hold, once the part is drawn, so that what is drawn after
 /// them and lies behind them may be left out. A hidden section hides nothing more. A ball that reaches past its
 /// section's box is held with the mesh's other shapes, and hides only where every one of them does, round the box of
-/// them all, which `whole` keeps once found.
+/// them all, which `wholeOf()` gives.
+template <class WholeOf>
 void HoldBalls(DrawList& out, const Mesh& mesh, const List<Ref<Material>>& materials, std::span<const SectionRun> runs,
-               bool anyHidden, const std::vector<uint8_t>& hidden, std::optional<Bounds>& whole) {
+               bool anyHidden, const std::vector<uint8_t>& hidden, const WholeOf& wholeOf) {
     bool everyShapeHides = false;
     for (const SectionRun& run : runs) {
         if (run.section < 0 || run.first >= run.end || (anyHidden && hidden[size_t(run.first / 3)]))
@@ -394,9 +395,7 @@ void HoldBalls(DrawList& out, const Mesh& mesh, const List<Ref<Material>>& mater
         }
         if (!everyShapeHides && !(everyShapeHides = EveryShapeHides(materials, mesh)))
             return;
-        if (!whole)
-            whole = mesh.LocalBounds();
-        out.HoldsBall(*whole, section.solidCenter, section.solidRadius);
+        out.HoldsBall(wholeOf(), section.solidCenter, section.solidRadius);
     }
 }
 
@@ -611,6 +610,8 @@ struct MeshLook {
     /// How near another shape of the mesh runs alongside each section's own surface (see ClearanceOf): found as asked
     /// for once the lists are as they stand.
     std::shared_ptr<class MeshClearances> clearances;
+    /// Round all its vertices (see WholeBoundsOf): found once asked for while the lists are as they stand.
+    std::optional<Bounds> bounds;
 };
 
 /// By the meshes' instance ids, which a later mesh never takes again, twice and one more where the look is of the
@@ -796,8 +797,21 @@ uint64_t VersionOf(const Mesh& mesh, uint64_t picture, Looked looked = Looked::W
     look.reaches.clear();
     look.corners.clear();
     look.clearances.reset();
+    look.bounds.reset();
     look.version = ++t_lastVersion;
     return look.version;
+}
+
+/// Round all the mesh's vertices, as LocalBounds finds it: once in a picture for all the parts that draw it, and
+/// found again only once its lists have changed.
+Bounds WholeBoundsOf(const Mesh& mesh, uint64_t picture) {
+    if (picture == 0)
+        return mesh.LocalBounds();
+    VersionOf(mesh, picture);
+    MeshLook& look = LookOf(mesh, Looked::Whole);
+    if (!look.bounds)
+        look.bounds = mesh.LocalBounds();
+    return *look.bounds;
 }
 
 /// How many pixels the outer edge of an outline's band may move at a coarser level, whatever the size of its shape.
@@ -1676,7 +1690,11 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
     // A shape that bends leaves the balls where it was made.
     if (shown == mesh.Get() && ShowsShapesWhole(*material)) {
         std::optional<Bounds> whole;
-        HoldBalls(out, *shown, materials, t_runs, anyHidden, hiddenFaces, whole);
+        HoldBalls(out, *shown, materials, t_runs, anyHidden, hiddenFaces, [&] {
+            if (!whole)
+                whole = WholeBoundsOf(*shown, out.PictureNumber());
+            return *whole;
+        });
         static thread_local std::vector<Vec3> placed;
         HoldCorners(out, *shown, materials, t_runs, anyHidden, hiddenFaces, [&](size_t at) {
             placed.clear();
@@ -2367,7 +2385,11 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     if (rimOnly)
         CoverOutlines(out, material, *kept->rim);
     if (&shown == mesh.Get() && ShowsShapesWhole(material)) {
-        HoldBalls(out, shown, materials, kept->runs, anyHidden, hiddenFaces, kept->whole);
+        HoldBalls(out, shown, materials, kept->runs, anyHidden, hiddenFaces, [&] {
+            if (!kept->whole)
+                kept->whole = shown.LocalBounds();
+            return *kept->whole;
+        });
         HoldCorners(out, shown, materials, kept->runs, anyHidden, hiddenFaces, [&](size_t at) {
             return std::span(kept->corners)
                 .subspan(kept->cornersFrom[at], kept->cornersFrom[at + 1] - kept->cornersFrom[at]);

@@ -1626,6 +1626,65 @@ TEST_F(Perspective, ARoundShapeBehindIsHiddenByTheCellsThatItsBallIsSeenIn) {
     }
 }
 
+TEST_F(Perspective, ABallThatShapesHoldTogetherIsHeldRoundTheMeshAsItsVerticesStandNow) {
+    // A ball of two halves, each a section that says it holds the whole ball with the other, so that each is held
+    // round the box of the whole mesh. Once the mesh's vertices move, what it hides of a box behind is what a mesh
+    // made where they now stand hides, and the picture the one drawn as if it said nothing, to the byte.
+    const auto halves = [](Vec3 offset) {
+        Ref<Mesh> mesh = HoldingBall(3, 16, 32);
+        for (int index = 0; index < mesh->vertices.Count(); ++index)
+            mesh->vertices[index] += offset;
+        const MeshSection whole = mesh->sections[0];
+        const int half = whole.indexCount / 6 * 3;
+        const auto section = [&](int first, int count) {
+            return MeshSection{0, first, count, whole.center + offset, whole.radius, offset, whole.solidRadius};
+        };
+        mesh->sections = {section(0, half), section(half, whole.indexCount - half)};
+        return mesh;
+    };
+    auto ball = SceneObject::Create("ball")->Add<MeshRenderer>();
+    ball->materials = {Material::Create({}, RED)};
+    ball->materials[0]->solid = true;
+    ball->materials[0]->cull = FaceCull::Back;
+    ball->SetPosition({0, 0, 2});
+    auto box = SceneObject::Create("box")->Add<MeshRenderer>();
+    box->mesh = Make<Mesh>();
+    const TriangleSet cube = ColouredBox({1.5f, 1.5f, 1.5f});
+    for (const Vertex& vertex : cube.vertices)
+        box->mesh->vertices.Add(vertex.position);
+    for (const int index : cube.indices)
+        box->mesh->triangles.Add(index);
+    box->materials = {Material::Create({}, GREEN)};
+    box->materials[0]->solid = true;
+    box->materials[0]->cull = FaceCull::Back;
+
+    const Vec3 offset{0.5f, 2.5f, 0};
+    int hidden = 0;
+    for (float out = 0; out < 8; out += 0.25f) {
+        box->SetPosition({out / 4, out, 10});
+        // Drawn twice where it stood, so that its box is known, and then moved.
+        ball->mesh = halves({});
+        TrianglesSentAnew();
+        TrianglesSentAnew();
+        for (int index = 0; index < ball->mesh->vertices.Count(); ++index)
+            ball->mesh->vertices[index] += offset;
+        for (MeshSection& section : ball->mesh->sections) {
+            section.center += offset;
+            section.solidCenter += offset;
+        }
+        const int moved = TrianglesSentAnew();
+        const Bitmap picture = Display::Capture();
+        ball->mesh = halves(offset);
+        EXPECT_EQ(moved, TrianglesSentAnew()) << out;
+        for (MeshSection& section : ball->mesh->sections)
+            section.solidRadius = 0;
+        const int asBefore = TrianglesSentAnew();
+        ASSERT_EQ(Difference(Display::Capture(), picture), 0) << out;
+        hidden += moved < asBefore;
+    }
+    EXPECT_GT(hidden, 3);
+}
+
 TEST_F(Perspective, WhatARoundShapeMaySendIsLeftOutOnlyBehindTheDepthOfItsNearestPoint) {
     // Near the edge of a wide view, a ball stands behind a wall that its front comes through: its nearest point, the
     // one farthest along the way that depth grows, lies nearer than the wall, while the point of it nearest the eye,
