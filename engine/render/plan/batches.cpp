@@ -212,10 +212,38 @@ void AddIndices(Batches& out, const Plan& plan, const Piece& piece, PixelRect bo
                            [base](uint32_t index) { return base + index; });
 }
 
-void AddTriangles(Batches& out, const Plan& plan, const PlacedPiece& placed, std::span<const uint32_t> keptAt) {
+/// Appends the triangles of a kept piece whose boxes reach `reach`, each index moved by `base`: the device sets up
+/// every triangle that it is handed, though it fills only what lies within the area.
+void AddKeptIndices(Batches& out, const Plan& plan, const Piece& piece, PixelRect bounds, PixelRect reach,
+                    uint32_t base) {
+    const std::span<const TriangleBox> boxes = plan.BoxesOf(piece);
+    if (boxes.empty() || reach.Contains(bounds)) {
+        AddIndices(out, plan, piece, bounds, base);
+        return;
+    }
+    const uint32_t* indices = plan.indices.data() + piece.firstIndex;
+    const size_t at = out.indices.size();
+    out.indices.resize(at + piece.indexCount);
+    uint32_t* written = out.indices.data() + at;
+    for (size_t triangle = 0; triangle < boxes.size(); ++triangle) {
+        if (!boxes[triangle].Overlaps(reach))
+            continue;
+        written[0] = base + indices[3 * triangle];
+        written[1] = base + indices[3 * triangle + 1];
+        written[2] = base + indices[3 * triangle + 2];
+        written += 3;
+    }
+    out.indices.resize(size_t(written - out.indices.data()));
+    if (out.indices.size() > at)
+        out.pieces.push_back({uint32_t(at), uint32_t(out.indices.size() - at), bounds.Intersection(reach)});
+}
+
+void AddTriangles(Batches& out, const Plan& plan, const PlacedPiece& placed, PixelRect area,
+                  std::span<const uint32_t> keptAt) {
     const Piece& piece = *placed.piece;
     if (piece.kept >= 0) {
-        AddIndices(out, plan, piece, placed.bounds, keptAt[size_t(piece.kept)]);
+        AddKeptIndices(out, plan, piece, placed.bounds, placed.state.scissor.Intersection(area),
+                       keptAt[size_t(piece.kept)]);
         return;
     }
     const auto base = uint32_t(out.vertices.size());
@@ -302,7 +330,7 @@ void EndPass(Batches& out, Pass& pass, const Plan& plan, std::vector<PlacedPiece
     for (Group& group : groups) {
         group.batch.firstIndex = uint32_t(out.indices.size());
         for (const PlacedPiece& member : group.members)
-            AddTriangles(out, plan, member, keptAt);
+            AddTriangles(out, plan, member, pass.area, keptAt);
         group.batch.indexCount = uint32_t(out.indices.size()) - group.batch.firstIndex;
         group.batch.untextured = inPerspective && std::ranges::all_of(group.members, [](const PlacedPiece& member) {
                                      return !member.piece->texture && !member.piece->alphaMap;

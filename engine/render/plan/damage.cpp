@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <tuple>
 
@@ -14,7 +15,7 @@ constexpr int CHEAP_WASTE = 64 * 64;
 /// The most covers that are weighed at once: the largest.
 constexpr size_t MOST_COVERS = 16;
 
-void AddArea(std::vector<PixelRect>& areas, PixelRect added) {
+void AddArea(std::vector<PixelRect>& areas, PixelRect added, size_t most = MAX_AREAS) {
     if (added.Empty())
         return;
     for (const PixelRect& area : areas)
@@ -31,11 +32,93 @@ void AddArea(std::vector<PixelRect>& areas, PixelRect added) {
                     std::tie(leastWaste, first, second) = std::tuple(waste, a, b);
             }
         }
-        if (leastWaste > CHEAP_WASTE && areas.size() <= MAX_AREAS)
+        if (leastWaste > CHEAP_WASTE && areas.size() <= most)
             return;
         areas[first] = areas[first].Union(areas[second]);
         areas.erase(areas.begin() + long(second));
     }
+}
+
+/// A quad of the plan's own vertices seen in perspective that lies aslant on the screen, of this many pixels a side or
+/// more, as a turning blade does, is drawn again within rectangles that hug it, where it holds less than half of its
+/// bounds: each reaches this many pixels along the bounds' longer side.
+constexpr int HUGGED_SIDE = 64;
+constexpr int HUG_STEP = 96;
+/// Those rectangles are joined as the areas are, to no more than this many beside them.
+constexpr size_t MAX_HUGS = 6;
+
+/// The rectangles that hug the piece, if it is such a quad, into `hugs`; false where it is not.
+bool AddHugs(std::vector<PixelRect>& hugs, const Plan& plan, const Piece& piece) {
+    const PixelRect bounds = piece.bounds;
+    if (plan.views.empty() || piece.kept >= 0 || piece.vertexCount != 4 || piece.indexCount != 6 ||
+        bounds.width < HUGGED_SIDE || bounds.height < HUGGED_SIDE)
+        return false;
+    const auto vertices = plan.VerticesOf(piece);
+    const auto indices = std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount);
+    Vec2 corners[6];
+    for (size_t at = 0; at < 6; ++at) {
+        if (indices[at] >= 4)
+            return false;
+        const PlanVertex& vertex = vertices[indices[at]];
+        if (!(vertex.w > 0))
+            return false;
+        corners[at] = {(vertex.x / vertex.w + 1) * 0.5f * float(plan.surface.width),
+                       (vertex.y / vertex.w + 1) * 0.5f * float(plan.surface.height)};
+        if (!std::isfinite(corners[at].x + corners[at].y))
+            return false;
+    }
+    const auto area = [](Vec2 a, Vec2 b, Vec2 c) { return std::abs(Vec2::Cross(b - a, c - a)) * 0.5f; };
+    if (area(corners[0], corners[1], corners[2]) + area(corners[3], corners[4], corners[5]) >=
+        0.5f * float(bounds.Area()))
+        return false;
+    // Cut across the bounds' longer side: `along` is that side's axis, and each step's rectangle reaches across as far
+    // as what of the two triangles lies within the step, half a pixel wider each way, does, with a pixel more.
+    const bool acrossX = bounds.width >= bounds.height;
+    const int from = acrossX ? bounds.x : bounds.y, to = acrossX ? bounds.Right() : bounds.Top();
+    const int steps = (to - from + HUG_STEP - 1) / HUG_STEP;
+    for (int step = 0; step < steps; ++step) {
+        const int first = from + (to - from) * step / steps, last = from + (to - from) * (step + 1) / steps;
+        const float low = float(first) - 0.5f, high = float(last) + 0.5f;
+        float least = INFINITY, most = -INFINITY;
+        for (int triangle = 0; triangle < 2; ++triangle) {
+            // What of the triangle lies between the two lines, cut by one and then the other, and its extent across.
+            Vec2 polygon[8], cut[8];
+            int count = 3;
+            for (int at = 0; at < 3; ++at)
+                polygon[at] = corners[triangle * 3 + at];
+            const auto cutBy = [&](float bound, bool below) {
+                int kept = 0;
+                const auto along = [&](Vec2 point) { return acrossX ? point.x : point.y; };
+                const auto inside = [&](Vec2 point) { return below ? along(point) <= bound : along(point) >= bound; };
+                for (int at = 0; at < count; ++at) {
+                    const Vec2 here = polygon[at], next = polygon[(at + 1) % count];
+                    if (inside(here))
+                        cut[kept++] = here;
+                    if (inside(here) != inside(next)) {
+                        const float t = (bound - along(here)) / (along(next) - along(here));
+                        cut[kept++] = {here.x + (next.x - here.x) * t, here.y + (next.y - here.y) * t};
+                    }
+                }
+                count = kept;
+                std::copy(cut, cut + kept, polygon);
+            };
+            cutBy(low, false);
+            cutBy(high, true);
+            for (int at = 0; at < count; ++at) {
+                const float across = acrossX ? polygon[at].y : polygon[at].x;
+                least = std::min(least, across);
+                most = std::max(most, across);
+            }
+        }
+        if (!(least <= most))
+            continue;
+        const int lowest = int(std::floor(least)) - 1, highest = int(std::ceil(most)) + 1;
+        const PixelRect hug = acrossX ? PixelRect{first, lowest, last - first, highest - lowest}
+                                      : PixelRect{lowest, first, highest - lowest, last - first};
+        if (!hug.Intersection(bounds).Empty())
+            hugs.push_back(hug.Intersection(bounds));
+    }
+    return true;
 }
 
 /// What the device's set-up of a triangle drawn again costs, in pixels filled: the software driver sets each up on its
@@ -51,16 +134,18 @@ void JoinAcrossKept(std::vector<PixelRect>& areas, const Plan& plan) {
     // The kept pieces' bounds and triangles, and for each pair of areas the triangles of those that reach both, found
     // from the areas that each piece reaches: as bits, where there are few enough areas, which a join changes only
     // where the joined area lies, so that each piece is set against that one alone.
+    // A piece whose triangles' boxes are known shares only those triangles that reach both.
     struct Kept {
         PixelRect bounds;
         int64_t triangles;
         uint64_t reaches;
+        std::span<const TriangleBox> boxes;
     };
     static thread_local std::vector<Kept> kept;
     kept.clear();
     for (const Piece& piece : plan.pieces)
         if (piece.kept >= 0 && piece.indexCount >= 3)
-            kept.push_back({piece.bounds, int64_t(piece.indexCount / 3), 0});
+            kept.push_back({piece.bounds, int64_t(piece.indexCount / 3), 0, plan.BoxesOf(piece)});
     constexpr size_t BITS = 64;
     const bool asBits = areas.size() <= BITS;
     if (asBits)
@@ -69,7 +154,7 @@ void JoinAcrossKept(std::vector<PixelRect>& areas, const Plan& plan) {
                 if (piece.bounds.Overlaps(areas[a]))
                     piece.reaches |= uint64_t(1) << a;
     static thread_local std::vector<int64_t> sharedBy;
-    static thread_local std::vector<size_t> reached;
+    static thread_local std::vector<size_t> reached, reachedBy;
     static thread_local std::vector<PixelRect> before;
     static thread_local std::vector<int> left;
     for (bool joined = true; joined && areas.size() > 1;) {
@@ -88,9 +173,21 @@ void JoinAcrossKept(std::vector<PixelRect>& areas, const Plan& plan) {
                     if (piece.bounds.Overlaps(areas[a]))
                         reached.push_back(a);
             }
-            for (size_t at = 0; at < reached.size(); ++at)
-                for (size_t next = at + 1; next < reached.size(); ++next)
-                    sharedBy[reached[at] * count + reached[next]] += piece.triangles;
+            if (piece.boxes.empty()) {
+                for (size_t at = 0; at < reached.size(); ++at)
+                    for (size_t next = at + 1; next < reached.size(); ++next)
+                        sharedBy[reached[at] * count + reached[next]] += piece.triangles;
+                continue;
+            }
+            for (const TriangleBox& box : piece.boxes) {
+                reachedBy.clear();
+                for (const size_t area : reached)
+                    if (box.Overlaps(areas[area]))
+                        reachedBy.push_back(area);
+                for (size_t at = 0; at < reachedBy.size(); ++at)
+                    for (size_t next = at + 1; next < reachedBy.size(); ++next)
+                        ++sharedBy[reachedBy[at] * count + reachedBy[next]];
+            }
         }
         int64_t best = 0;
         size_t first = 0, second = 0;
@@ -161,6 +258,21 @@ std::vector<Cover> CoversThatCount(const Plan& plan, std::span<const Cover> cove
     return counted;
 }
 
+/// Adds the rectangles that hug what changed to the areas: each cut by the areas where that leaves a rectangle, joined
+/// among themselves as the areas are, and left out where an area holds it.
+void AddHugsTo(std::vector<PixelRect>& areas, std::span<const PixelRect> hugs) {
+    if (hugs.empty())
+        return;
+    std::vector<PixelRect> joined;
+    for (const PixelRect& hug : hugs)
+        AddArea(joined, Uncovered(hug, areas), MAX_HUGS);
+    for (const PixelRect& hug : joined) {
+        const PixelRect rest = Uncovered(hug, areas);
+        if (!rest.Empty())
+            areas.push_back(rest);
+    }
+}
+
 }
 
 std::vector<PixelRect> DamageTracker::Advance(const Plan& plan, std::span<const Cover> covers) {
@@ -168,6 +280,19 @@ std::vector<PixelRect> DamageTracker::Advance(const Plan& plan, std::span<const 
     const auto find = [&](uint64_t hash, uint32_t fromPlace) {
         const auto match = std::ranges::lower_bound(m_shown, std::pair(hash, fromPlace), {}, key);
         return match != m_shown.end() && match->hash == hash ? &*match : nullptr;
+    };
+
+    // Of each piece, by place, the rectangles that hug it, where it is a quad aslant.
+    std::vector<PixelRect> hugs;
+    std::vector<uint32_t> hugAt;
+    hugAt.reserve(plan.pieces.size() + 1);
+    for (const Piece& piece : plan.pieces) {
+        hugAt.push_back(uint32_t(hugs.size()));
+        AddHugs(hugs, plan, piece);
+    }
+    hugAt.push_back(uint32_t(hugs.size()));
+    const auto hugsOf = [](std::span<const PixelRect> all, std::span<const uint32_t> at, size_t place) {
+        return all.subspan(at[place], at[place + 1] - at[place]);
     };
 
     std::vector<PixelRect> areas;
@@ -184,6 +309,8 @@ std::vector<PixelRect> DamageTracker::Advance(const Plan& plan, std::span<const 
         std::vector<PixelRect> painted(plan.pieces.size());
         // A pixel is unchanged when the same pieces reach it in the same order, so a match never goes backwards.
         uint32_t nextPlace = 0;
+        // What changed of a quad aslant, in the rectangles that hug it, before and now: added once the rest is.
+        std::vector<PixelRect> hugged, huggedSeen;
         for (size_t place = 0; place < plan.pieces.size(); ++place) {
             const Piece& piece = plan.pieces[place];
             const Shown* match = find(piece.hash, nextPlace);
@@ -196,6 +323,8 @@ std::vector<PixelRect> DamageTracker::Advance(const Plan& plan, std::span<const 
             if (match) {
                 matchOf[place] = match->place;
                 nextPlace = match->place + 1;
+            } else if (const auto own = hugsOf(hugs, hugAt, place); !own.empty()) {
+                huggedSeen.insert(huggedSeen.end(), own.begin(), own.end());
             } else {
                 AddArea(m_seen, piece.bounds);
             }
@@ -206,8 +335,12 @@ std::vector<PixelRect> DamageTracker::Advance(const Plan& plan, std::span<const 
         auto cover = counted.rbegin();
         for (size_t place = plan.pieces.size(); place-- > 0;) {
             const PixelRect changed = matchOf[place] == NONE ? plan.pieces[place].bounds : painted[place];
-            if (!changed.Empty())
+            if (const auto own = hugsOf(hugs, hugAt, place); matchOf[place] == NONE && !own.empty()) {
+                for (const PixelRect& hug : own)
+                    hugged.push_back(Uncovered(hug, after));
+            } else if (!changed.Empty()) {
                 AddArea(areas, Uncovered(changed, after));
+            }
             for (; cover != counted.rend() && cover->place == place; ++cover) {
                 AddCover(after, cover->pixels);
                 if (matchOf[place] != NONE)
@@ -218,17 +351,29 @@ std::vector<PixelRect> DamageTracker::Advance(const Plan& plan, std::span<const 
         for (const uint32_t match : matchOf)
             if (match != NONE)
                 again[match] = true;
-        for (const Shown& gone : m_shown)
-            if (!again[gone.place])
+        for (const Shown& gone : m_shown) {
+            if (again[gone.place])
+                continue;
+            if (const auto own = hugsOf(m_hugs, m_hugAt, gone.place); !own.empty())
+                huggedSeen.insert(huggedSeen.end(), own.begin(), own.end());
+            else
                 AddArea(m_seen, m_bounds[gone.place]);
+        }
         after.clear();
         auto shown = coversShown.begin();
         for (size_t place = m_bounds.size(); place-- > 0;) {
-            if (!again[place])
-                AddArea(areas, Uncovered(m_bounds[place], after));
+            if (!again[place]) {
+                if (const auto own = hugsOf(m_hugs, m_hugAt, place); !own.empty())
+                    for (const PixelRect& hug : own)
+                        hugged.push_back(Uncovered(hug, after));
+                else
+                    AddArea(areas, Uncovered(m_bounds[place], after));
+            }
             for (; shown != coversShown.end() && shown->place == place; ++shown)
                 AddCover(after, shown->pixels);
         }
+        AddHugsTo(areas, hugged);
+        AddHugsTo(m_seen, huggedSeen);
         JoinAcrossKept(areas, plan);
         JoinAcrossKept(m_seen, plan);
     }
@@ -245,6 +390,8 @@ std::vector<PixelRect> DamageTracker::Advance(const Plan& plan, std::span<const 
             m_shown.push_back({piece.hashAsHandedOver, place});
     }
     std::ranges::sort(m_shown, {}, key);
+    m_hugs = std::move(hugs);
+    m_hugAt = std::move(hugAt);
     return areas;
 }
 

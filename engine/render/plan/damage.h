@@ -29,6 +29,9 @@ private:
     PixelRect m_surface;
     std::vector<Shown> m_shown;      ///< By hash, then place.
     std::vector<PixelRect> m_bounds; ///< By place.
+    /// Of a quad aslant, the rectangles that hug it, from `m_hugAt` at its place to that at the next.
+    std::vector<PixelRect> m_hugs;
+    std::vector<uint32_t> m_hugAt;
     std::vector<PixelRect> m_seen;
 };
 

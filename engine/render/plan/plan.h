@@ -21,6 +21,15 @@ struct PlanVertex {
     uint8_t red, green, blue, alpha; ///< Multiplied by alpha already. Light that only adds has an alpha of 0.
 };
 
+/// The pixels that one triangle may touch, from `x0` and `y0` up to `x1` and `y1`, not included.
+struct TriangleBox {
+    int16_t x0, y0, x1, y1;
+
+    bool Overlaps(const PixelRect& rect) const {
+        return x0 < rect.Right() && rect.x < x1 && y0 < rect.Top() && rect.y < y1;
+    }
+};
+
 enum class Mix : uint8_t {
     Over,
     Multiply,
@@ -60,6 +69,9 @@ struct Piece {
     /// Of Plan::kept, for triangles of vertices that the device keeps, and of Plan::views, through which it sees them;
     /// -1 for triangles of the plan's own vertices.
     int kept = -1, view = -1;
+    /// Of a kept piece, where the boxes of its triangles begin in Plan::keptBoxes, one for each; `NO_BOXES` if none.
+    uint32_t firstBox = NO_BOXES;
+    static constexpr uint32_t NO_BOXES = UINT32_MAX;
     /// Untextured, and each triangle of one colour, so that the device has nothing to blend across it.
     bool flat = false;
     uint64_t hash = 0; ///< The same for pieces that give the same pixels.
@@ -94,6 +106,15 @@ struct Plan {
     std::vector<Piece> pieces;
     std::vector<KeptDraw> kept;
     std::vector<Mat4> views; ///< From the world to the clip space of the whole surface.
+    /// The boxes round the triangles of kept pieces, as they lie on the surface: a part of the surface needs only the
+    /// triangles whose boxes reach it.
+    std::vector<TriangleBox> keptBoxes;
+
+    std::span<const TriangleBox> BoxesOf(const Piece& piece) const {
+        if (piece.firstBox == Piece::NO_BOXES || piece.firstBox + piece.indexCount / 3 > keptBoxes.size())
+            return {};
+        return std::span(keptBoxes).subspan(piece.firstBox, piece.indexCount / 3);
+    }
 
     std::span<const PlanVertex> VerticesOf(const Piece& piece) const {
         return std::span(vertices).subspan(piece.firstVertex, piece.vertexCount);
@@ -107,6 +128,7 @@ struct Plan {
         pieces.clear();
         kept.clear();
         views.clear();
+        keptBoxes.clear();
     }
 };
 

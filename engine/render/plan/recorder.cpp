@@ -1137,6 +1137,18 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
         m_sent.resize(indices.size());
     uint32_t* const shownFrom = m_sent.data();
     uint32_t* written = shownFrom;
+    if (m_sentBoxes.size() < indices.size() / 3)
+        m_sentBoxes.resize(indices.size() / 3);
+    TriangleBox* boxed = m_sentBoxes.data();
+    // Round the pixels whose middles a triangle may cover, with a pixel more each way for the device's rounding; one
+    // with a corner behind the eye may reach anywhere.
+    const TriangleBox anywhere{0, 0, int16_t(std::min(m_plan.surface.width, int(INT16_MAX))),
+                               int16_t(std::min(m_plan.surface.height, int(INT16_MAX)))};
+    const auto boxOf = [](Two from, Two to) __attribute__((always_inline)) {
+        const auto low = [](float at) { return int16_t(std::floor(std::clamp(at, -2.0f, 32000.0f)) - 1); };
+        const auto high = [](float at) { return int16_t(std::floor(std::clamp(at, -2.0f, 32000.0f)) + 2); };
+        return TriangleBox{low(from[0]), low(from[1]), high(to[0]), high(to[1])};
+    };
     // Where the vertices lie well in front of the eye and within the view's depths, none needs the tests for what
     // does not.
     // Where the paint asks for it, anything hides and the piece is tested for depth, each triangle is tested as a
@@ -1233,6 +1245,7 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
             written[1] = uint32_t(b);
             written[2] = uint32_t(c);
             written += 3;
+            *boxed++ = behind ? anywhere : boxOf(from, to);
         }
     };
     if (IsWithinDepths(kept->Lowest(), kept->Highest())) {
@@ -1244,6 +1257,8 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     m_plan.indices.insert(m_plan.indices.end(), shownFrom, written);
     if (m_plan.indices.size() == piece.firstIndex)
         return;
+    piece.firstBox = uint32_t(m_plan.keptBoxes.size());
+    m_plan.keptBoxes.insert(m_plan.keptBoxes.end(), m_sentBoxes.data(), boxed);
 
     // The pixels that the triangles shown may touch, as of the same handed over.
     measure.AddAll(uint8_t(anyFacts & ~BoundsMeasure::BEHIND), everyFacts, lowest[0], lowest[1], highest[0],
@@ -1252,6 +1267,7 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     piece.bounds = unclipped.Intersection(clip);
     if (ApplyMasks(piece.state, piece.bounds).Empty()) {
         m_plan.indices.resize(piece.firstIndex);
+        m_plan.keptBoxes.resize(piece.firstBox);
         return;
     }
     m_depthWritten |= paint.solid;

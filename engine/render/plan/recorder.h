@@ -139,9 +139,10 @@ private:
     /// Of vertices whose triangles are each tested against what hides them: the depth of each, z over w, or minus
     /// infinity where its cell is not hidden from there, so that no triangle of it is.
     std::vector<float> m_depthOf;
-    std::vector<uint32_t> m_sent;  ///< The triangles sent, as they are chosen.
-    std::vector<uint32_t> m_large; ///< Of the triangles sent, those that may hide a cell.
-    std::vector<Vec2> m_outline;   ///< Points on the screen, as their outline is found, and that outline.
+    std::vector<uint32_t> m_sent;         ///< The triangles sent, as they are chosen.
+    std::vector<TriangleBox> m_sentBoxes; ///< Round each of them.
+    std::vector<uint32_t> m_large;        ///< Of the triangles sent, those that may hide a cell.
+    std::vector<Vec2> m_outline;          ///< Points on the screen, as their outline is found, and that outline.
     std::vector<Vec2> m_hull;
     std::vector<Vec4> m_corners; ///< Corners of a shape on the screen, in pixels, their depths and their w.
     /// Where vertices first shown are known by what each would be if handed over anew: in which placing each was

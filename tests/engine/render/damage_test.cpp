@@ -1,8 +1,10 @@
 #include "engine/render/plan/damage.h"
+#include "engine/render/plan/measure.h"
 #include "engine/render/texture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -14,7 +16,8 @@ struct Laid {
     PixelRect bounds;
     PixelRect cover{};
     DepthUse depth = DepthUse::None;
-    uint32_t keptTriangles = 0; ///< Of a piece of kept vertices.
+    uint32_t keptTriangles = 0;       ///< Of a piece of kept vertices.
+    std::vector<TriangleBox> boxes{}; ///< Round each of its triangles, if they are known.
 };
 
 /// Plans of pieces that are known only by their hashes, bounds and covers.
@@ -33,6 +36,10 @@ protected:
                 plan.pieces.back().kept = int(plan.kept.size());
                 plan.pieces.back().indexCount = 3 * laid.keptTriangles;
                 plan.kept.emplace_back();
+            }
+            if (!laid.boxes.empty()) {
+                plan.pieces.back().firstBox = uint32_t(plan.keptBoxes.size());
+                plan.keptBoxes.insert(plan.keptBoxes.end(), laid.boxes.begin(), laid.boxes.end());
             }
         }
         return tracker.Advance(plan, covers);
@@ -114,6 +121,110 @@ TEST_F(Damage, AreasThatAKeptPieceOfManyTrianglesReachesAreJoined) {
     Show({across, between, {13, first}, {14, second}, {15, below}});
     EXPECT_EQ(Show({across, between, {16, first}, {17, second}, {18, below}}),
               std::vector{first.Union(second).Union(below)});
+}
+
+TEST_F(Damage, AreasAreJoinedOnlyForTheKeptTrianglesThatReachBoth) {
+    // A kept piece reaches both corners, but each of its triangles only one: the device is handed each area's own.
+    const PixelRect left{0, 0, 40, 40}, right{360, 0, 40, 40}, ground{0, 0, 400, 30};
+    std::vector<TriangleBox> apart, across;
+    for (int at = 0; at < 1000; ++at) {
+        const auto x = int16_t(at % 2 ? 10 : 370);
+        apart.push_back({x, 5, int16_t(x + 20), 25});
+        across.push_back({0, 5, 400, 25});
+    }
+    const Laid split{3, ground, {}, DepthUse::TestAndWrite, 1000, apart};
+    Show({{1, left}, {2, right}, split});
+    EXPECT_EQ(Show({split, {4, left}, {5, right}}), (std::vector<PixelRect>{right, left}));
+    // Of triangles that each reach both, they are joined.
+    const Laid whole{6, ground, {}, DepthUse::TestAndWrite, 1000, across};
+    Show({whole, {4, left}, {5, right}});
+    EXPECT_EQ(Show({whole, {7, left}, {8, right}}), std::vector{left.Union(right)});
+}
+
+/// Plans in perspective of a thin quad of the plan's own vertices, a blade turning about a hub at the top of a surface
+/// of 400 x 300, over a kept ground along its foot.
+class Blade : public testing::Test {
+protected:
+    std::vector<PixelRect> Show(float degrees, bool inPerspective = true) {
+        Plan plan;
+        plan.Restart(400, 300);
+        if (inPerspective)
+            plan.views.emplace_back();
+        const Vec2 hub{200, 300}, along = Vec2{1, 0}.Rotated(degrees), side{-along.y, along.x};
+        quads.emplace_back();
+        for (const auto [length, width] :
+             {std::pair{-300.0f, -6.0f}, {300.0f, -6.0f}, {300.0f, 6.0f}, {-300.0f, 6.0f}}) {
+            const Vec2 corner{hub.x + along.x * length + side.x * width, hub.y + along.y * length + side.y * width};
+            quads.back().push_back(corner);
+            plan.vertices.push_back({corner.x / 200 - 1, corner.y / 150 - 1, 0, 1, 0.5f, 0.5f, 255, 255, 255, 255});
+        }
+        plan.indices = {0, 1, 2, 0, 2, 3};
+        Piece& ground = plan.pieces.emplace_back(
+            Piece{.state = {.scissor = plan.surface, .depth = DepthUse::TestAndWrite}, .bounds = {0, 0, 400, 60}});
+        ground.kept = 0;
+        ground.hash = 1;
+        ground.indexCount = 300;
+        plan.kept.emplace_back();
+        Piece& blade = plan.pieces.emplace_back(Piece{.state = {.scissor = plan.surface}});
+        blade.vertexCount = 4;
+        blade.indexCount = 6;
+        blade.bounds = MeasureBounds(plan.vertices, plan.surface);
+        blade.hash = uint64_t(100 + quads.size());
+        bounds.push_back(blade.bounds);
+        return tracker.Advance(plan);
+    }
+
+    static bool Inside(const std::vector<Vec2>& quad, Vec2 point) {
+        for (size_t at = 0; at < 4; ++at)
+            if (Vec2::Cross(quad[(at + 1) % 4] - quad[at], point - quad[at]) < 0)
+                return false;
+        return true;
+    }
+
+    /// Whether the areas hold every pixel whose middle one of the quads covers.
+    bool HoldAll(const std::vector<PixelRect>& areas, std::span<const std::vector<Vec2>> shown) const {
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const Vec2 middle{float(x) + 0.5f, float(y) + 0.5f};
+                const bool covered = std::ranges::any_of(shown, [&](const auto& quad) { return Inside(quad, middle); });
+                if (covered &&
+                    std::ranges::none_of(areas, [&](const PixelRect& area) { return area.Contains({x, y, 1, 1}); }))
+                    return false;
+            }
+        return true;
+    }
+
+    static int Pixels(const std::vector<PixelRect>& areas) {
+        int pixels = 0;
+        for (const PixelRect& area : areas)
+            pixels += area.Area();
+        return pixels;
+    }
+
+    DamageTracker tracker;
+    std::vector<std::vector<Vec2>> quads;
+    std::vector<PixelRect> bounds;
+};
+
+TEST_F(Blade, ATurningQuadAslantIsDrawnAgainWithinRectanglesThatHugIt) {
+    Show(-30);
+    for (const float degrees : {-35.0f, -40.0f, -80.0f, -85.0f, -5.0f}) {
+        const std::vector<PixelRect> areas = Show(degrees);
+        const std::span<const std::vector<Vec2>> shown = std::span(quads).last(2);
+        EXPECT_TRUE(HoldAll(areas, shown)) << degrees;
+        // Far fewer pixels than the bounds, before and now, hold; and no more areas than the rectangles may join to,
+        // the ground's and the blade's.
+        const int bounded = bounds[bounds.size() - 1].Union(bounds[bounds.size() - 2]).Area();
+        EXPECT_LT(Pixels(areas), bounded * 6 / 10) << degrees;
+        EXPECT_LE(areas.size(), 7u) << degrees;
+    }
+}
+
+TEST_F(Blade, AFlatQuadAslantIsDrawnAgainWithinItsBounds) {
+    Show(-30, false);
+    const std::vector<PixelRect> areas = Show(-35, false);
+    EXPECT_TRUE(
+        std::ranges::any_of(areas, [&](const PixelRect& area) { return area.Contains(bounds[0].Union(bounds[1])); }));
 }
 
 TEST(Uncovering, ShrinksOnlyWhereACoverSpansTheRestOneWay) {

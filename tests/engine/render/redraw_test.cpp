@@ -550,6 +550,42 @@ TEST(Batches, WhatOpaqueQuadsDrawnAfterCoverIsScissoredAwayOrNotSent) {
     EXPECT_TRUE(BatchesOf(planOf({100, 20, 100, 60}, {})).depthAndStencil);
 }
 
+TEST(Batches, EachAreaIsHandedOnlyTheKeptTrianglesThatReachIt) {
+    using namespace Drawing;
+    // A kept piece of three triangles along the foot: one in each corner and one across, drawn again in both corners.
+    Plan plan;
+    plan.Restart(400, 200);
+    plan.views.emplace_back();
+    plan.kept.emplace_back();
+    plan.indices = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    plan.keptBoxes = {{0, 0, 30, 30}, {370, 0, 400, 30}, {0, 0, 400, 30}};
+    plan.pieces.push_back({.state = {.scissor = plan.surface, .mix = Mix::Replace, .depth = DepthUse::TestAndWrite},
+                           .bounds = {0, 0, 400, 30},
+                           .indexCount = 9,
+                           .kept = 0,
+                           .view = 0,
+                           .firstBox = 0});
+    const auto place = [](const Texture*, int, Placing) { return TexturePlace{.handle = 1, .opaque = true}; };
+    const PixelRect corners[] = {{0, 0, 40, 40}, {360, 0, 40, 40}};
+    const uint32_t keptAt[] = {100};
+    const Batches batches = MakeBatches(plan, corners, place, keptAt, true);
+    ASSERT_EQ(batches.passes.size(), 2u);
+    const auto handed = [&](const Pass& pass) {
+        std::vector<uint32_t> indices;
+        for (const Batch& batch : pass.batches)
+            indices.insert(indices.end(), batches.indices.begin() + batch.firstIndex,
+                           batches.indices.begin() + batch.firstIndex + batch.indexCount);
+        return indices;
+    };
+    EXPECT_EQ(handed(batches.passes[0]), (std::vector<uint32_t>{100, 101, 102, 106, 107, 108}));
+    EXPECT_EQ(handed(batches.passes[1]), (std::vector<uint32_t>{103, 104, 105, 106, 107, 108}));
+    // Drawn whole, or without the boxes, all of them.
+    const Batches whole = MakeBatches(plan, {&plan.surface, 1}, place, keptAt, true);
+    EXPECT_EQ(handed(whole.passes.at(0)).size(), 9u);
+    plan.pieces[0].firstBox = Piece::NO_BOXES;
+    EXPECT_EQ(handed(MakeBatches(plan, corners, place, keptAt, true).passes.at(0)).size(), 9u);
+}
+
 TEST(OpaqueRows, TellWhichRectanglesOfAPictureAreOpaque) {
     using namespace Drawing;
     // A dome: each row from the bottom opaque two pixels narrower at either side than the one below, over a clear
