@@ -314,10 +314,25 @@ std::vector<PlacedPiece> BeginPass(Pass& pass, const Plan& plan, const PlaceText
     return visible;
 }
 
+/// Draws the sky without its test of depth where it is the first of the pass to test or write depth or the stencil,
+/// and the last: it would pass the test at every pixel against the far end of depth that the pass starts with, and what
+/// it writes nobody reads, so the pass needs neither, nor a clear of them. Above a drive's town only the sky tests
+/// depth.
+void SkyWithoutDepth(std::vector<PlacedPiece>& visible) {
+    const auto usesDepth = [](const PlacedPiece& placed) { return placed.state.NeedsDepthOrStencil(); };
+    const auto sky = std::ranges::find_if(visible, usesDepth);
+    if (sky == visible.end() || !sky->piece->wholeDigest || sky->state.stencilTested || sky->state.stencilWritten ||
+        (sky->state.depth != DepthUse::Test && sky->state.depth != DepthUse::TestAndWrite) ||
+        std::any_of(std::next(sky), visible.end(), usesDepth))
+        return;
+    sky->state.depth = DepthUse::None;
+}
+
 void EndPass(Batches& out, Pass& pass, const Plan& plan, std::vector<PlacedPiece>& visible, bool cut,
              std::span<const uint32_t> keptAt) {
     if (cut)
         CutUnderCovers(plan, visible, pass.area);
+    SkyWithoutDepth(visible);
     // Plain colours are drawn by a program that reads no texture only in a plan that draws kept vertices, as one in
     // perspective does. It fills faster than the tinted program over plain white, with the same pixels, but the driver
     // links it and compiles ways of drawing of its own: a frame in perspective fills its screen anew each time, which

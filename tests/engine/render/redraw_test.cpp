@@ -586,6 +586,53 @@ TEST(Batches, EachAreaIsHandedOnlyTheKeptTrianglesThatReachIt) {
     EXPECT_EQ(handed(MakeBatches(plan, corners, place, keptAt, true).passes.at(0)).size(), 9u);
 }
 
+TEST(Batches, TheSkyIsDrawnWithoutDepthWhereNothingElseOfTheAreaTestsOrWritesIt) {
+    using namespace Drawing;
+    // A solid square in the lower half, the sky behind it over all of the surface, and a flat picture over both.
+    const auto planOf = [](std::optional<DepthUse> after) {
+        Plan plan;
+        plan.Restart(400, 200);
+        plan.views.emplace_back();
+        const auto add = [&](PieceState state, PixelRect rect) -> Piece& {
+            state.scissor = plan.surface;
+            Piece& piece = plan.pieces.emplace_back(Piece{.state = state,
+                                                          .bounds = rect,
+                                                          .firstVertex = uint32_t(plan.vertices.size()),
+                                                          .vertexCount = 4,
+                                                          .firstIndex = uint32_t(plan.indices.size()),
+                                                          .indexCount = 6});
+            for (auto [x, y] :
+                 {std::pair{rect.x, rect.y}, {rect.Right(), rect.y}, {rect.Right(), rect.Top()}, {rect.x, rect.Top()}})
+                plan.vertices.push_back(
+                    {float(x) / 200 - 1, float(y) / 100 - 1, 0.5f, 1, 0.5f, 0.5f, 90, 90, 200, 255});
+            plan.indices.insert(plan.indices.end(), {0, 1, 2, 0, 2, 3});
+            return piece;
+        };
+        add({.mix = Mix::Replace, .depth = DepthUse::TestAndWrite}, {100, 10, 100, 80});
+        Piece& sky = add({.mix = Mix::Replace, .depth = DepthUse::TestAndWrite}, plan.surface);
+        sky.wholeDigest = 1;
+        sky.fills = plan.surface;
+        add({.depth = after.value_or(DepthUse::None)}, {150, 60, 100, 100});
+        return plan;
+    };
+    const auto skyOf = [](const Pass& pass) -> const Batch& { return pass.batches.at(pass.batches.size() - 2); };
+    const auto place = [](const Texture*, int, Placing) { return TexturePlace{.handle = 1, .opaque = true}; };
+    // Above the square, the sky alone tests depth; where the square is drawn too, or a piece after it tests depth, it
+    // keeps its test.
+    const PixelRect above{0, 120, 400, 80}, below{0, 0, 400, 100};
+    for (const auto& [after, area, tested] : {std::tuple{std::optional<DepthUse>{}, above, false},
+                                              {std::optional<DepthUse>{}, below, true},
+                                              {std::optional(DepthUse::Test), above, true}}) {
+        const Batches batches = MakeBatches(planOf(after), {&area, 1}, place, {}, true);
+        const Pass& pass = batches.passes.at(0);
+        EXPECT_EQ(skyOf(pass).state.depth, tested ? DepthUse::TestAndWrite : DepthUse::None) << area.y;
+        EXPECT_EQ(
+            std::ranges::any_of(pass.batches, [](const Batch& batch) { return batch.state.NeedsDepthOrStencil(); }),
+            tested)
+            << area.y;
+    }
+}
+
 TEST(OpaqueRows, TellWhichRectanglesOfAPictureAreOpaque) {
     using namespace Drawing;
     // A dome: each row from the bottom opaque two pixels narrower at either side than the one below, over a clear
