@@ -238,6 +238,40 @@ void AddKeptIndices(Batches& out, const Plan& plan, const Piece& piece, PixelRec
         out.pieces.push_back({uint32_t(at), uint32_t(out.indices.size() - at), bounds.Intersection(reach)});
 }
 
+/// Appends the triangles of the sky, of the plan's own vertices, that may reach `reach`, each index moved by `base`:
+/// each of its triangles spans much of the view, but an area above a drive's town reaches few of them.
+void AddSkyIndices(Batches& out, const Plan& plan, const Piece& piece, PixelRect bounds, PixelRect reach,
+                   uint32_t base) {
+    if (reach.Contains(bounds)) {
+        AddIndices(out, plan, piece, bounds, base);
+        return;
+    }
+    const auto vertices = plan.VerticesOf(piece);
+    const auto indices = std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount);
+    const float halfWidth = 0.5f * float(plan.surface.width), halfHeight = 0.5f * float(plan.surface.height);
+    // Round the pixels whose middles it may cover, with a pixel more each way; anywhere where a corner lies behind the
+    // eye.
+    const auto reaches = [&](uint32_t a, uint32_t b, uint32_t c) {
+        float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+        for (const uint32_t index : {a, b, c}) {
+            const PlanVertex& vertex = vertices[index];
+            if (!(vertex.w > 0))
+                return true;
+            const float x = (vertex.x / vertex.w + 1) * halfWidth, y = (vertex.y / vertex.w + 1) * halfHeight;
+            left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
+        }
+        return left - 1 < float(reach.Right()) && right + 1 > float(reach.x) && bottom - 1 < float(reach.Top()) &&
+               top + 1 > float(reach.y);
+    };
+    const size_t at = out.indices.size();
+    for (size_t first = 0; first + 3 <= indices.size(); first += 3)
+        if (reaches(indices[first], indices[first + 1], indices[first + 2]))
+            for (size_t corner = first; corner < first + 3; ++corner)
+                out.indices.push_back(base + indices[corner]);
+    if (out.indices.size() > at)
+        out.pieces.push_back({uint32_t(at), uint32_t(out.indices.size() - at), bounds.Intersection(reach)});
+}
+
 void AddTriangles(Batches& out, const Plan& plan, const PlacedPiece& placed, PixelRect area,
                   std::span<const uint32_t> keptAt) {
     const Piece& piece = *placed.piece;
@@ -256,7 +290,10 @@ void AddTriangles(Batches& out, const Plan& plan, const PlacedPiece& placed, Pix
         vertex.blue = Tinted(vertex.blue, colour.b);
         out.vertices.push_back(vertex);
     }
-    AddIndices(out, plan, piece, placed.bounds, base);
+    if (piece.wholeDigest)
+        AddSkyIndices(out, plan, piece, placed.bounds, placed.state.scissor.Intersection(area), base);
+    else
+        AddIndices(out, plan, piece, placed.bounds, base);
 }
 
 /// The colour that the piece fills all of the area with, alone and without reading what lies under it, if it is of one

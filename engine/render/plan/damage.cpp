@@ -154,7 +154,7 @@ void JoinAcrossKept(std::vector<PixelRect>& areas, const Plan& plan) {
                 if (piece.bounds.Overlaps(areas[a]))
                     piece.reaches |= uint64_t(1) << a;
     static thread_local std::vector<int64_t> sharedBy;
-    static thread_local std::vector<size_t> reached, reachedBy;
+    static thread_local std::vector<size_t> reached;
     static thread_local std::vector<PixelRect> before;
     static thread_local std::vector<int> left;
     for (bool joined = true; joined && areas.size() > 1;) {
@@ -173,28 +173,37 @@ void JoinAcrossKept(std::vector<PixelRect>& areas, const Plan& plan) {
                     if (piece.bounds.Overlaps(areas[a]))
                         reached.push_back(a);
             }
-            if (piece.boxes.empty()) {
-                for (size_t at = 0; at < reached.size(); ++at)
-                    for (size_t next = at + 1; next < reached.size(); ++next)
-                        sharedBy[reached[at] * count + reached[next]] += piece.triangles;
-                continue;
-            }
-            for (const TriangleBox& box : piece.boxes) {
-                reachedBy.clear();
-                for (const size_t area : reached)
-                    if (box.Overlaps(areas[area]))
-                        reachedBy.push_back(area);
-                for (size_t at = 0; at < reachedBy.size(); ++at)
-                    for (size_t next = at + 1; next < reachedBy.size(); ++next)
-                        ++sharedBy[reachedBy[at] * count + reachedBy[next]];
-            }
+            for (size_t at = 0; at < reached.size(); ++at)
+                for (size_t next = at + 1; next < reached.size(); ++next)
+                    sharedBy[reached[at] * count + reached[next]] += piece.triangles;
         }
+        // What the pieces share is the most that their triangles do: only where that would be worth a join are the
+        // triangles that reach both counted.
+        const auto sharedTriangles = [&](size_t a, size_t b) {
+            int64_t shared = 0;
+            for (const Kept& piece : kept) {
+                const bool both = asBits ? (piece.reaches >> a & 1) && (piece.reaches >> b & 1)
+                                         : piece.bounds.Overlaps(areas[a]) && piece.bounds.Overlaps(areas[b]);
+                if (!both)
+                    continue;
+                if (piece.boxes.empty()) {
+                    shared += piece.triangles;
+                    continue;
+                }
+                for (const TriangleBox& box : piece.boxes)
+                    shared += box.Overlaps(areas[a]) && box.Overlaps(areas[b]);
+            }
+            return shared;
+        };
         int64_t best = 0;
         size_t first = 0, second = 0;
         for (size_t a = 0; a < areas.size(); ++a)
             for (size_t b = a + 1; b < areas.size(); ++b) {
-                const int64_t shared = sharedBy[a * count + b];
+                const int64_t most = sharedBy[a * count + b];
                 const int64_t added = int64_t(areas[a].Union(areas[b]).Area()) - areas[a].Area() - areas[b].Area();
+                if (most <= 0 || most * PIXELS_A_TRIANGLE - added <= best)
+                    continue;
+                const int64_t shared = sharedTriangles(a, b);
                 const int64_t gain = shared * PIXELS_A_TRIANGLE - added;
                 if (shared > 0 && gain > best)
                     std::tie(best, first, second, joined) = std::tuple(gain, a, b, true);
@@ -258,19 +267,19 @@ std::vector<Cover> CoversThatCount(const Plan& plan, std::span<const Cover> cove
     return counted;
 }
 
-/// Adds the rectangles that hug what changed to the areas: each cut by the areas where that leaves a rectangle, joined
-/// among themselves as the areas are, and left out where an area holds it.
+/// Adds the rectangles that hug what changed to the areas: each cut by the other areas where that leaves a rectangle,
+/// joined among themselves as the areas are, and left out where another area holds it. They are not cut by each other,
+/// which would leave more of them.
 void AddHugsTo(std::vector<PixelRect>& areas, std::span<const PixelRect> hugs) {
     if (hugs.empty())
         return;
     std::vector<PixelRect> joined;
     for (const PixelRect& hug : hugs)
         AddArea(joined, Uncovered(hug, areas), MAX_HUGS);
-    for (const PixelRect& hug : joined) {
-        const PixelRect rest = Uncovered(hug, areas);
-        if (!rest.Empty())
+    const size_t others = areas.size();
+    for (const PixelRect& hug : joined)
+        if (const PixelRect rest = Uncovered(hug, std::span(areas).first(others)); !rest.Empty())
             areas.push_back(rest);
-    }
 }
 
 }

@@ -1145,9 +1145,12 @@ void Recorder::KeptTriangles(const Paint& paint, const std::shared_ptr<const Kep
     const TriangleBox anywhere{0, 0, int16_t(std::min(m_plan.surface.width, int(INT16_MAX))),
                                int16_t(std::min(m_plan.surface.height, int(INT16_MAX)))};
     const auto boxOf = [](Two from, Two to) __attribute__((always_inline)) {
-        const auto low = [](float at) { return int16_t(std::floor(std::clamp(at, -2.0f, 32000.0f)) - 1); };
-        const auto high = [](float at) { return int16_t(std::floor(std::clamp(at, -2.0f, 32000.0f)) + 2); };
-        return TriangleBox{low(from[0]), low(from[1]), high(to[0]), high(to[1])};
+        // Held from -2 on and moved by 2, so that cutting off the fraction takes each down: the floor less 1 for the
+        // first two, and the floor and 2 more for the others.
+        const Four corners = __builtin_shufflevector(from, to, 0, 1, 2, 3);
+        const Four held = Most(Least(corners, AllFour(32000.0f)), AllFour(-2.0f)) + 2.0f;
+        const FourTests whole = __builtin_convertvector(held, FourTests) - FourTests{3, 3, 0, 0};
+        return TriangleBox{int16_t(whole[0]), int16_t(whole[1]), int16_t(whole[2]), int16_t(whole[3])};
     };
     // Where the vertices lie well in front of the eye and within the view's depths, none needs the tests for what
     // does not.

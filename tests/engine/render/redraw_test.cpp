@@ -570,20 +570,39 @@ TEST(Batches, EachAreaIsHandedOnlyTheKeptTrianglesThatReachIt) {
     const uint32_t keptAt[] = {100};
     const Batches batches = MakeBatches(plan, corners, place, keptAt, true);
     ASSERT_EQ(batches.passes.size(), 2u);
-    const auto handed = [&](const Pass& pass) {
+    const auto handedBy = [](const Batches& batches, const Pass& pass) {
         std::vector<uint32_t> indices;
         for (const Batch& batch : pass.batches)
             indices.insert(indices.end(), batches.indices.begin() + batch.firstIndex,
                            batches.indices.begin() + batch.firstIndex + batch.indexCount);
         return indices;
     };
+    const auto handed = [&](const Pass& pass) { return handedBy(batches, pass); };
     EXPECT_EQ(handed(batches.passes[0]), (std::vector<uint32_t>{100, 101, 102, 106, 107, 108}));
     EXPECT_EQ(handed(batches.passes[1]), (std::vector<uint32_t>{103, 104, 105, 106, 107, 108}));
     // Drawn whole, or without the boxes, all of them.
     const Batches whole = MakeBatches(plan, {&plan.surface, 1}, place, keptAt, true);
-    EXPECT_EQ(handed(whole.passes.at(0)).size(), 9u);
+    EXPECT_EQ(handedBy(whole, whole.passes.at(0)).size(), 9u);
     plan.pieces[0].firstBox = Piece::NO_BOXES;
-    EXPECT_EQ(handed(MakeBatches(plan, corners, place, keptAt, true).passes.at(0)).size(), 9u);
+    const Batches unboxed = MakeBatches(plan, corners, place, keptAt, true);
+    EXPECT_EQ(handedBy(unboxed, unboxed.passes.at(0)).size(), 9u);
+
+    // The sky's triangles, of the plan's own vertices, by where their corners lie: one over each corner.
+    Plan sky;
+    sky.Restart(400, 200);
+    sky.views.emplace_back();
+    for (auto [x, y] : {std::pair{0, 0}, {40, 0}, {0, 40}, {400, 0}, {400, 40}, {360, 0}})
+        sky.vertices.push_back({float(x) / 200 - 1, float(y) / 100 - 1, 0.5f, 1, 0.5f, 0.5f, 90, 90, 200, 255});
+    sky.indices = {0, 1, 2, 3, 4, 5};
+    sky.pieces.push_back({.state = {.scissor = sky.surface, .mix = Mix::Replace, .depth = DepthUse::TestAndWrite},
+                          .bounds = {0, 0, 400, 40},
+                          .vertexCount = 6,
+                          .indexCount = 6});
+    sky.pieces.back().wholeDigest = 1;
+    const Batches skies = MakeBatches(sky, corners, place, {}, true);
+    ASSERT_EQ(skies.passes.size(), 2u);
+    EXPECT_EQ(handedBy(skies, skies.passes[0]), (std::vector<uint32_t>{0, 1, 2}));
+    EXPECT_EQ(handedBy(skies, skies.passes[1]), (std::vector<uint32_t>{9, 10, 11}));
 }
 
 TEST(Batches, TheSkyIsDrawnWithoutDepthWhereNothingElseOfTheAreaTestsOrWritesIt) {
