@@ -68,7 +68,8 @@ Model PlayRoad() {
                               .At({side * 4.3f, 0.17f, -TILE_LENGTH / 2 + 1.25f + 2.5f * float(stripe)}));
         road = road.With(Model::RoundedBox({60, 0.2f, TILE_LENGTH}, VERGE, "verge", 0).At({side * 35.5f, -0.12f, 0}));
     }
-    return road;
+    // Nothing shows through the road: the faces that its shapes hide, as where the stripes meet end to end, go.
+    return road.WithoutHiddenFaces();
 }
 
 Model BlockStack(Ink bottom, Ink top) {

@@ -575,6 +575,55 @@ TEST(ModelShapes, FacesBuriedInAnotherSolidShapeAreLeftOutAtEveryLevelAndNoOther
     EXPECT_EQ(left->sections[0].radius, made->sections[0].radius);
 }
 
+TEST(ModelShapes, FacesWhereTwoSolidShapesMeetFaceToFaceAreLeftOutWhereTheOtherHoldsThemAndNoOther) {
+    // A sharp box of 1 along z from 0 to 1, and another laid against its end face: the faces left out of each, at each
+    // level, are those that lie on that end and within the other's face there.
+    const Model first = Model::RoundedBox({1, 1, 1}, Inks::RED, "first", 0).At({0, 0, 0.5f});
+    struct Case {
+        const char* name;
+        Model other;
+        int firstLost, otherLost; ///< Triangles left out of each, at each level.
+    };
+    const Case cases[] = {
+        {"the same size, end to end", Model::RoundedBox({1, 1, 1}, Inks::WHITE, "other", 0).At({0, 0, 1.5f}), 2, 2},
+        {"a smaller one against the end", Model::RoundedBox({0.5f, 0.5f, 1}, Inks::WHITE, "other", 0).At({0, 0, 1.5f}),
+         0, 2},
+        {"a gap of a thousandth between", Model::RoundedBox({1, 1, 1}, Inks::WHITE, "other", 0).At({0, 0, 1.501f}), 0,
+         0},
+        {"half beside the end", Model::RoundedBox({1, 1, 1}, Inks::WHITE, "other", 0).At({0.5f, 0, 1.5f}), 0, 0},
+        {"pressed into it", Model::RoundedBox({1, 1, 1}, Inks::WHITE, "other", 0).At({0, 0, 1.25f}), 0, 0},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        const Model both = first.With(one.other), trimmed = both.WithoutHiddenFaces();
+        // An outlined model loses only what lies inside.
+        EXPECT_EQ(both.WithoutBuriedFaces().Parts()[1].indices.size(), both.Parts()[1].indices.size());
+        const auto check = [&](const Model& before, const Model& after) {
+            const Ref<Mesh> whole = before.WithoutLevels().MakeMesh(), left = after.WithoutLevels().MakeMesh();
+            ASSERT_EQ(whole->SubMeshCount(), 2);
+            ASSERT_EQ(left->SubMeshCount(), 2);
+            for (int part = 0; part < 2; ++part) {
+                const std::span<const int> all = whole->SubMeshTriangles(part), kept = left->SubMeshTriangles(part);
+                EXPECT_EQ(int(all.size() - kept.size()) / 3, part == 0 ? one.firstLost : one.otherLost) << part;
+                // What goes lies on the face where they meet.
+                std::multiset<std::tuple<int, int, int>> shown;
+                for (size_t at = 0; at < kept.size(); at += 3)
+                    shown.insert({kept[at], kept[at + 1], kept[at + 2]});
+                for (size_t at = 0; at < all.size(); at += 3)
+                    if (!shown.contains({all[at], all[at + 1], all[at + 2]}))
+                        for (size_t corner = 0; corner < 3; ++corner)
+                            EXPECT_FLOAT_EQ(whole->vertices[all[at + corner]].z, 1) << part;
+            }
+        };
+        check(both, trimmed);
+        ASSERT_EQ(trimmed.Levels().size(), both.Levels().size());
+        for (size_t level = 0; level < both.Levels().size(); ++level) {
+            SCOPED_TRACE(level + 1);
+            check(both.Levels()[level], trimmed.Levels()[level]);
+        }
+    }
+}
+
 TEST(ModelShapes, AnExtrusionOfAConvexOutlineBuriesWhatLiesInItAndAStarDoesNot) {
     const Model prism = Model::Extrusion("triangle", 2, 1, Inks::RED, "prism");
     const Model star = Model::Extrusion("star", 2, 1, Inks::RED, "star");

@@ -959,6 +959,10 @@ Model Model::WithoutBuriedFaces() const {
     return WithoutFacesInside(*this, INFINITY, 0);
 }
 
+Model Model::WithoutHiddenFaces() const {
+    return WithoutFacesInside(*this, INFINITY, 0, true);
+}
+
 Model Model::OutlineHull(float width) const {
     // The renderer sends of a hull's closed piece only its rim, found from balls inside it, which leave little of a
     // round shape's back faces; an open piece goes whole. So a round part's hull is left closed unless much of it lies
@@ -967,7 +971,7 @@ Model Model::OutlineHull(float width) const {
     return Hull(width).WithoutFacesInside(*this, ROUND, BURIED);
 }
 
-Model Model::WithoutFacesInside(const Model& solid, float round, float share) const {
+Model Model::WithoutFacesInside(const Model& solid, float round, float share, bool against) const {
     Model trimmed = *this;
     const auto formsOf = [&](size_t part) {
         std::vector<const Part*> forms{&solid.m_parts[part]};
@@ -1031,6 +1035,30 @@ Model Model::WithoutFacesInside(const Model& solid, float round, float share) co
     if (shapes.empty())
         return trimmed;
 
+    // A face that lies on one of the shape's own, turned against it and within it, is hidden by the shape as one inside
+    // it is: two shapes that meet face to face, as stripes laid end to end, hide each other's faces there. It must lie
+    // there to within rounding, since the shape's face hides only what it holds.
+    const float touch = 1e-6f * std::max({bounds.size.x, bounds.size.y, bounds.size.z});
+    const auto againstFace = [&](const ConvexShape& shape, Vec3 a, Vec3 b, Vec3 c) {
+        const Vec3 cross = Vec3::Cross(b - a, c - a);
+        if (!(cross.Length() > 0))
+            return false;
+        const Vec3 facing = cross.Normalized();
+        bool lies = false;
+        for (const Vec3 point : {a, b, c})
+            if (point.x < shape.low.x - touch || point.y < shape.low.y - touch || point.z < shape.low.z - touch ||
+                point.x > shape.high.x + touch || point.y > shape.high.y + touch || point.z > shape.high.z + touch)
+                return false;
+        for (const Vec4& plane : shape.planes) {
+            const Vec3 normal{plane.x, plane.y, plane.z};
+            const float da = Vec3::Dot(normal, a) - plane.w, db = Vec3::Dot(normal, b) - plane.w,
+                        dc = Vec3::Dot(normal, c) - plane.w;
+            if (da > touch || db > touch || dc > touch)
+                return false;
+            lies |= Vec3::Dot(normal, facing) < -0.9999f && da > -touch && db > -touch && dc > -touch;
+        }
+        return lies;
+    };
     const auto inside = [&](const ConvexShape& shape, Vec3 point) {
         if (point.x < shape.low.x + margin || point.y < shape.low.y + margin || point.z < shape.low.z + margin ||
             point.x > shape.high.x - margin || point.y > shape.high.y - margin || point.z > shape.high.z - margin)
@@ -1053,7 +1081,8 @@ Model Model::WithoutFacesInside(const Model& solid, float round, float share) co
                 const Vec3 a = at[size_t(kept.indices[first])], b = at[size_t(kept.indices[first + 1])],
                            c = at[size_t(kept.indices[first + 2])];
                 const bool buried = std::ranges::any_of(shapes, [&](const ConvexShape& shape) {
-                    return shape.part != part && inside(shape, a) && inside(shape, b) && inside(shape, c);
+                    return shape.part != part && ((inside(shape, a) && inside(shape, b) && inside(shape, c)) ||
+                                                  (against && againstFace(shape, a, b, c)));
                 });
                 if (!buried)
                     indices.insert(indices.end(), kept.indices.begin() + std::ptrdiff_t(first),

@@ -135,6 +135,10 @@ public:
     /// outside can see while the model is drawn opaque, such as a window band's inside the body or a trunk's top
     /// inside the leaves. The pieces, which move, are left as they are: each is a model of its own.
     Model WithoutBuriedFaces() const;
+    /// Also without the faces that lie on a face of another of those shapes, turned against it and within it, at
+    /// every level of that shape: where two shapes meet face to face, as stripes laid end to end, neither face shows.
+    /// For a model that is shown without an outline and that nothing shows through, such as a game's own road.
+    Model WithoutHiddenFaces() const;
     /// The parts pushed out by `width` along normals shared where vertices meet: drawn from behind, it outlines them.
     /// The pieces are left out; each level has the hull of its own parts.
     Model Hull(float width) const;
@@ -150,8 +154,9 @@ private:
 
     /// Without the faces of each part that lie wholly inside a closed convex shape of another part of `solid`, whose
     /// parts and levels are these', its pieces left as they are; of a part of `solid` whose ball held is at least
-    /// `round` times the ball round it, only where at least `share` of its own faces lie so.
-    Model WithoutFacesInside(const Model& solid, float round, float share) const;
+    /// `round` times the ball round it, only where at least `share` of its own faces lie so. With `against`, also
+    /// those that lie on a face of such a shape, turned against it, within it.
+    Model WithoutFacesInside(const Model& solid, float round, float share, bool against = false) const;
     /// For each part of Merged, the parts that it joins.
     std::vector<std::vector<size_t>> MergedGroups() const;
 
