@@ -270,6 +270,11 @@ struct Drawer {
     unsigned layout, keptLayout;
 };
 
+/// The driver clears all of a surface's depth and stencil for about what a clear of a part drawn as two triangles costs
+/// it over a third of the surface: depth and stencil last no longer than a pass, so a pass over at least this share of
+/// the surface clears all of them.
+constexpr int WHOLE_CLEAR_SHARE = 2;
+
 /// Draws the batches of `part` of the surface, the rest of each scissored out.
 void DrawPart(const Batches& batches, std::span<const Mat4> views, PixelRect surface, Widening widening, PixelRect part,
               const Drawer& drawer) {
@@ -290,9 +295,10 @@ void DrawPart(const Batches& batches, std::span<const Mat4> views, PixelRect sur
         if (area.Empty())
             continue;
         // Depth and stencil are each context's own, and last no longer than a pass: of a pass over the whole surface,
-        // all of them is cleared, which the driver does at a fraction of the cost of clearing a part.
+        // or much of it, all of them is cleared, which the driver does at a fraction of the cost of clearing a part.
         if (NeedsDepthOrStencil(pass)) {
-            const PixelRect cleared = pass.area.Contains(surface) ? surface : area;
+            const bool much = int64_t(area.Area()) * WHOLE_CLEAR_SHARE >= int64_t(surface.Area());
+            const PixelRect cleared = pass.area.Contains(surface) || much ? surface : area;
             if (cleared == surface || !batches.farVertices)
                 ClearDepthAndStencil(cleared);
             else {
