@@ -679,8 +679,6 @@ struct GraphicsDevice::Gl {
     /// Those of the last drawing, whose memory the next takes again, and the views of its plan, which the caller plans
     /// anew meanwhile.
     Batches batches;
-    /// Made only to place the pictures, where less than all that is seen is drawn.
-    Batches placed;
     std::vector<Mat4> views;
     PixelRect surface;
     Widening widening;
@@ -874,13 +872,11 @@ void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::spa
     };
     // Where a picture lands on a shared page moves how the device rounds its coordinates: they are placed as for all
     // that is seen, in the same order, before what is drawn of it.
-    if (!std::ranges::equal(seen, areas)) {
-        if (seen.size() == 1)
-            PlaceTextures(plan, seen.front(), place);
-        else
-            MakeBatches(placed, plan, seen, place, keptAt, target.HasDepthAndStencil());
-    }
-    MakeBatches(batches, plan, areas, place, keptAt, target.HasDepthAndStencil());
+    // Each is placed once: what is drawn finds it where all that is seen put it.
+    PiecePlaces places(plan, place);
+    if (!std::ranges::equal(seen, areas))
+        PlaceTextures(plan, seen, places, keptAt, target.HasDepthAndStencil());
+    MakeBatches(batches, plan, areas, places, keptAt, target.HasDepthAndStencil());
     PlaceClearVertices(batches);
     Stream(GL_ARRAY_BUFFER, std::as_bytes(std::span(batches.vertices)), vertexRoom);
     Stream(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(batches.indices)), indexRoom);

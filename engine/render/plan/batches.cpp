@@ -62,20 +62,33 @@ bool HidesAllBelow(const PlacedPiece& placed) {
     return !placed.piece->cover.Empty() && (placed.texture.opaque || placed.piece->state.mix == Mix::Replace);
 }
 
-/// Back to front, from the last piece that covers the whole area.
-std::vector<PlacedPiece> VisiblePieces(const Plan& plan, PixelRect area, const PlaceTexture& place) {
-    std::vector<PlacedPiece> visible;
-    for (auto piece = plan.pieces.rbegin(); piece != plan.pieces.rend(); ++piece) {
-        if (!piece->bounds.Overlaps(area))
+/// For each area, the pieces whose bounds reach it, from the last to the first: found for all the areas at once, and a
+/// piece that reaches none of them is looked at once.
+std::vector<std::vector<uint32_t>> Reaching(const Plan& plan, std::span<const PixelRect> areas) {
+    std::vector<std::vector<uint32_t>> reaching(areas.size());
+    PixelRect all;
+    for (const PixelRect& area : areas)
+        all = all.Union(area);
+    for (size_t index = plan.pieces.size(); index-- > 0;) {
+        const PixelRect& bounds = plan.pieces[index].bounds;
+        if (!bounds.Overlaps(all))
             continue;
-        // The alpha map is read at the picture's coordinates.
-        const Placing placing = piece->alphaMap      ? Placing::Whole
-                                : piece->withinEdges ? Placing::Shared
-                                                     : Placing::Alone;
-        visible.push_back({&*piece, place(piece->texture, piece->level, placing),
-                           piece->alphaMap ? place(piece->alphaMap, 0, Placing::Whole).handle : 0, piece->state,
-                           piece->bounds});
-        if (HidesAllBelow(visible.back()) && piece->cover.Contains(area))
+        for (size_t at = 0; at < areas.size(); ++at)
+            if (bounds.Overlaps(areas[at]))
+                reaching[at].push_back(uint32_t(index));
+    }
+    return reaching;
+}
+
+/// Back to front, from the last piece that covers the whole area, of those that reach it, last first.
+std::vector<PlacedPiece> VisiblePieces(const Plan& plan, PixelRect area, std::span<const uint32_t> reaching,
+                                       PiecePlaces& places) {
+    std::vector<PlacedPiece> visible;
+    for (const uint32_t index : reaching) {
+        const Piece& piece = plan.pieces[index];
+        const PiecePlaces::Placed& placed = places.Of(index);
+        visible.push_back({&piece, placed.texture, placed.alphaMap, piece.state, piece.bounds});
+        if (HidesAllBelow(visible.back()) && piece.cover.Contains(area))
             break;
     }
     std::ranges::reverse(visible);
@@ -338,8 +351,9 @@ bool SkyFillsOver(std::span<const PlacedPiece> visible, PixelRect area) {
 
 /// Starts the pass with what it needs of the plan for its area, back to front: a clear, where the first is of one
 /// colour and the sky does not fill all that it shows, and then the rest.
-std::vector<PlacedPiece> BeginPass(Pass& pass, const Plan& plan, const PlaceTexture& place) {
-    std::vector<PlacedPiece> visible = VisiblePieces(plan, pass.area, place);
+std::vector<PlacedPiece> BeginPass(Pass& pass, const Plan& plan, std::span<const uint32_t> reaching,
+                                   PiecePlaces& places) {
+    std::vector<PlacedPiece> visible = VisiblePieces(plan, pass.area, reaching, places);
     LeaveOutUnread(visible);
     // A software driver clears at a fraction of the cost of filling the same pixels with triangles.
     if (!visible.empty())
@@ -365,8 +379,9 @@ void SkyWithoutDepth(std::vector<PlacedPiece>& visible) {
     sky->state.depth = DepthUse::None;
 }
 
+/// Makes the pass's draw calls, and their triangles where `triangles` is set.
 void EndPass(Batches& out, Pass& pass, const Plan& plan, std::vector<PlacedPiece>& visible, bool cut,
-             std::span<const uint32_t> keptAt) {
+             std::span<const uint32_t> keptAt, bool triangles) {
     if (cut)
         CutUnderCovers(plan, visible, pass.area);
     SkyWithoutDepth(visible);
@@ -381,14 +396,60 @@ void EndPass(Batches& out, Pass& pass, const Plan& plan, std::vector<PlacedPiece
         Join(groups, plan, placed);
     for (Group& group : groups) {
         group.batch.firstIndex = uint32_t(out.indices.size());
-        for (const PlacedPiece& member : group.members)
-            AddTriangles(out, plan, member, pass.area, keptAt);
+        if (triangles)
+            for (const PlacedPiece& member : group.members)
+                AddTriangles(out, plan, member, pass.area, keptAt);
         group.batch.indexCount = uint32_t(out.indices.size()) - group.batch.firstIndex;
         group.batch.untextured = inPerspective && std::ranges::all_of(group.members, [](const PlacedPiece& member) {
                                      return !member.piece->texture && !member.piece->alphaMap;
                                  });
         pass.batches.push_back(group.batch);
     }
+}
+
+/// Whether every piece that a look at the area would ask the textures of is placed already.
+bool PlacedAlready(const Plan& plan, PixelRect area, PiecePlaces& places) {
+    for (auto index = uint32_t(plan.pieces.size()); index-- > 0;) {
+        const Piece& piece = plan.pieces[index];
+        if (!piece.bounds.Overlaps(area))
+            continue;
+        if (!places.Asked(index))
+            return false;
+        // Where it hides all below it, as a look stops.
+        if (!piece.cover.Empty() && (places.Of(index).texture.opaque || piece.state.mix == Mix::Replace) &&
+            piece.cover.Contains(area))
+            return true;
+    }
+    return true;
+}
+
+/// The draw calls that redraw `areas`, and their triangles where `triangles` is set: without them, only the textures
+/// are placed as they would be.
+void Look(Batches& out, const Plan& plan, std::span<const PixelRect> areas, PiecePlaces& places,
+          std::span<const uint32_t> keptAt, bool depthAndStencilAttached, bool triangles) {
+    out.Clear();
+    const std::vector<std::vector<uint32_t>> reaching = Reaching(plan, areas);
+    PixelRect all;
+    std::vector<std::vector<PlacedPiece>> visible;
+    visible.reserve(areas.size());
+    out.depthAndStencil = depthAndStencilAttached;
+    for (size_t at = 0; at < areas.size(); ++at) {
+        visible.push_back(BeginPass(out.passes.emplace_back(areas[at]), plan, reaching[at], places));
+        out.depthAndStencil |= std::ranges::any_of(
+            visible.back(), [](const PlacedPiece& placed) { return placed.piece->state.NeedsDepthOrStencil(); });
+        all = all.Union(areas[at]);
+    }
+    // Without triangles, the draw calls are counted only to know whether all of the areas would be looked at as one,
+    // which can place no more where each piece that it would ask for is placed already.
+    if (!triangles && (areas.size() == 1 || PlacedAlready(plan, all, places)))
+        return;
+    // The software driver fills each tile of a surface without depth and stencil by a way of its own where all that is
+    // drawn into the tile suits it, which rounds soft edges otherwise: there, leaving out or scissoring what lies under
+    // a cover would change the last bit of pixels that nothing covers.
+    for (size_t at = 0; at < areas.size(); ++at)
+        EndPass(out, out.passes[at], plan, visible[at], out.depthAndStencil, keptAt, triangles);
+    if (areas.size() > 1 && out.DrawCalls() > MAX_CALLS_FOR_SEVERAL_AREAS)
+        Look(out, plan, {&all, 1}, places, keptAt, depthAndStencilAttached, triangles);
 }
 
 }
@@ -409,30 +470,41 @@ void Batches::Clear() {
     farVertices.reset();
 }
 
-void PlaceTextures(const Plan& plan, PixelRect area, const PlaceTexture& place) {
-    VisiblePieces(plan, area, place);
+PiecePlaces::PiecePlaces(const Plan& plan, PlaceTexture place)
+    : m_plan(plan), m_place(std::move(place)), m_placed(plan.pieces.size()), m_asked(plan.pieces.size()) {}
+
+const PiecePlaces::Placed& PiecePlaces::Of(uint32_t index) {
+    Placed& placed = m_placed[index];
+    if (m_asked[index])
+        return placed;
+    m_asked[index] = true;
+    const Piece& piece = m_plan.pieces[index];
+    // The alpha map is read at the picture's coordinates.
+    const Placing placing = piece.alphaMap ? Placing::Whole : piece.withinEdges ? Placing::Shared : Placing::Alone;
+    placed.texture = m_place(piece.texture, piece.level, placing);
+    placed.alphaMap = piece.alphaMap ? m_place(piece.alphaMap, 0, Placing::Whole).handle : 0;
+    return placed;
+}
+
+void PlaceTextures(const Plan& plan, std::span<const PixelRect> areas, PiecePlaces& places,
+                   std::span<const uint32_t> keptAt, bool depthAndStencilAttached) {
+    if (areas.size() == 1) {
+        VisiblePieces(plan, areas.front(), Reaching(plan, areas).front(), places);
+        return;
+    }
+    Batches unused;
+    Look(unused, plan, areas, places, keptAt, depthAndStencilAttached, false);
+}
+
+void MakeBatches(Batches& out, const Plan& plan, std::span<const PixelRect> areas, PiecePlaces& places,
+                 std::span<const uint32_t> keptAt, bool depthAndStencilAttached) {
+    Look(out, plan, areas, places, keptAt, depthAndStencilAttached, true);
 }
 
 void MakeBatches(Batches& out, const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,
                  std::span<const uint32_t> keptAt, bool depthAndStencilAttached) {
-    out.Clear();
-    PixelRect all;
-    std::vector<std::vector<PlacedPiece>> visible;
-    visible.reserve(areas.size());
-    out.depthAndStencil = depthAndStencilAttached;
-    for (const PixelRect& area : areas) {
-        visible.push_back(BeginPass(out.passes.emplace_back(area), plan, place));
-        out.depthAndStencil |= std::ranges::any_of(
-            visible.back(), [](const PlacedPiece& placed) { return placed.piece->state.NeedsDepthOrStencil(); });
-        all = all.Union(area);
-    }
-    // The software driver fills each tile of a surface without depth and stencil by a way of its own where all that is
-    // drawn into the tile suits it, which rounds soft edges otherwise: there, leaving out or scissoring what lies under
-    // a cover would change the last bit of pixels that nothing covers.
-    for (size_t at = 0; at < areas.size(); ++at)
-        EndPass(out, out.passes[at], plan, visible[at], out.depthAndStencil, keptAt);
-    if (areas.size() > 1 && out.DrawCalls() > MAX_CALLS_FOR_SEVERAL_AREAS)
-        MakeBatches(out, plan, {&all, 1}, place, keptAt, depthAndStencilAttached);
+    PiecePlaces places(plan, place);
+    MakeBatches(out, plan, areas, places, keptAt, depthAndStencilAttached);
 }
 
 Batches MakeBatches(const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,

@@ -73,14 +73,40 @@ struct Batches {
     void Clear();
 };
 
-/// Asks for the textures that MakeBatches asks for to redraw the one area, in the same order, and makes no batches.
-void PlaceTextures(const Plan& plan, PixelRect area, const PlaceTexture& place);
+/// Each piece's textures as the device placed them, for one plan: asked for once, the first time that a look at an area
+/// needs them, however many areas the piece reaches and however many looks are taken. The device places a texture once
+/// in a drawing, so asking again gives the same.
+class PiecePlaces {
+public:
+    struct Placed {
+        TexturePlace texture;
+        unsigned alphaMap = 0;
+    };
+
+    PiecePlaces(const Plan& plan, PlaceTexture place);
+    const Placed& Of(uint32_t piece);
+    bool Asked(uint32_t piece) const { return m_asked[piece]; }
+
+private:
+    const Plan& m_plan;
+    PlaceTexture m_place;
+    std::vector<Placed> m_placed;
+    std::vector<bool> m_asked;
+};
+
+/// Asks for the textures that MakeBatches asks for to redraw the areas, in the same order, into `places`, and makes no
+/// batches.
+void PlaceTextures(const Plan& plan, std::span<const PixelRect> areas, PiecePlaces& places,
+                   std::span<const uint32_t> keptAt = {}, bool depthAndStencilAttached = false);
 
 /// The fewest draw calls that redraw `areas` of the plan, into `out`, whose memory is taken again. What lies under an
 /// opaque cover is left out, and its textures are not asked for; in a surface drawn with depth and stencil attached,
 /// what lies under the opaque quads of flat pictures drawn after it is also scissored to the rest of the area, or left
 /// out. `keptAt` has, for each of the plan's kept draws, where its vertices start among those that the device keeps.
 void MakeBatches(Batches& out, const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,
+                 std::span<const uint32_t> keptAt = {}, bool depthAndStencilAttached = false);
+/// The same with the textures as placed for the plan already, or as they are placed now.
+void MakeBatches(Batches& out, const Plan& plan, std::span<const PixelRect> areas, PiecePlaces& places,
                  std::span<const uint32_t> keptAt = {}, bool depthAndStencilAttached = false);
 /// The same into batches of their own.
 Batches MakeBatches(const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,

@@ -605,6 +605,48 @@ TEST(Batches, EachAreaIsHandedOnlyTheKeptTrianglesThatReachIt) {
     EXPECT_EQ(handedBy(skies, skies.passes[1]), (std::vector<uint32_t>{9, 10, 11}));
 }
 
+TEST(Batches, EachPieceIsPlacedOnceInTheOrderInWhichAnAreaFirstNeedsIt) {
+    using namespace Drawing;
+    // Three quads, told apart by their levels: one over the whole surface, one over each of the two areas.
+    Plan plan;
+    plan.Restart(200, 100);
+    for (const PixelRect bounds : {PixelRect{0, 0, 200, 100}, {0, 0, 60, 60}, {140, 0, 60, 60}}) {
+        const auto first = uint32_t(plan.vertices.size());
+        for (int corner = 0; corner < 4; ++corner)
+            plan.vertices.push_back({float(corner & 1), float(corner >> 1), 0, 1, 0, 0, 255, 255, 255, 255});
+        plan.pieces.push_back({.state = {.scissor = plan.surface},
+                               .level = int(plan.pieces.size()) + 1,
+                               .bounds = bounds,
+                               .firstVertex = first,
+                               .vertexCount = 4,
+                               .firstIndex = uint32_t(plan.indices.size()),
+                               .indexCount = 6});
+        plan.indices.insert(plan.indices.end(), {0, 1, 2, 2, 1, 3});
+    }
+    std::vector<int> asked;
+    const auto place = [&](const Texture*, int level, Placing) {
+        asked.push_back(level);
+        return TexturePlace{.handle = unsigned(level)};
+    };
+    const PixelRect areas[] = {{0, 0, 50, 50}, {150, 0, 50, 50}};
+    const Batches alone = MakeBatches(plan, areas, place);
+    EXPECT_EQ(asked, (std::vector<int>{2, 1, 3}));
+
+    // What is seen looked at first places them for what is drawn of it, which asks for none again.
+    asked.clear();
+    PiecePlaces places(plan, place);
+    PlaceTextures(plan, std::span(&plan.surface, 1), places);
+    Batches shared;
+    MakeBatches(shared, plan, areas, places);
+    EXPECT_EQ(asked, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(shared.indices, alone.indices);
+    EXPECT_EQ(shared.DrawCalls(), alone.DrawCalls());
+    ASSERT_EQ(shared.passes.size(), 2u);
+    for (size_t at = 0; at < 2; ++at)
+        for (size_t batch = 0; batch < alone.passes[at].batches.size(); ++batch)
+            EXPECT_EQ(shared.passes[at].batches.at(batch).texture, alone.passes[at].batches[batch].texture);
+}
+
 TEST(Batches, TheSkyIsDrawnWithoutDepthWhereNothingElseOfTheAreaTestsOrWritesIt) {
     using namespace Drawing;
     // A solid square in the lower half, the sky behind it over all of the surface, and a flat picture over both.
