@@ -28,6 +28,13 @@ protected:
             count += a.pixels[at] != b.pixels[at];
         return count;
     }
+    /// The triangles sent for a picture drawn whole the second time running, once the first has readied what it keeps.
+    static int TrianglesDrawnTwice() {
+        Display::Invalidate();
+        Display::Draw();
+        Display::Invalidate();
+        return Display::Draw().triangles;
+    }
     static Ref<SkinnedMeshRenderer> Renderer(const Ref<SceneObject>& child, const char* name) {
         return child->Find(name)->Get<SkinnedMeshRenderer>();
     }
@@ -254,10 +261,7 @@ TEST_F(RiggedChild, FarAwayItsRoundShapesTakeFewerOfTheirOwnVerticesWhichTheBone
     const Ref<SceneObject> camera = Camera::Main()->Owner();
     const auto trianglesFrom = [&](float distance) {
         camera->SetPosition({0, 0.6f, -distance});
-        Display::Invalidate();
-        Display::Draw();
-        Display::Invalidate();
-        return Display::Draw().triangles;
+        return TrianglesDrawnTwice();
     };
     const int near = trianglesFrom(2), far = trianglesFrom(12), tiny = trianglesFrom(150);
     // A child some eight pixels tall, as along a drive's road, takes the last form, with fewer rings as well.
@@ -427,10 +431,7 @@ TEST_F(RiggedChild, ItsOpenShellsLeaveOutTheirBacksWhereTheGapAtTheirRimIsUnderA
             material->SetFloat(SHELL_GAP, gaps ? gap : 0);
         camera->SetPosition({0.4f, 0.7f, -distance});
         camera->SetRotation(Quat::LookRotation(Vec3{0, 0.5f, 0} - camera->Position()));
-        Display::Invalidate();
-        Display::Draw();
-        Display::Invalidate();
-        const int triangles = Display::Draw().triangles;
+        const int triangles = TrianglesDrawnTwice();
         return std::pair{triangles, Display::Capture()};
     };
     for (const float distance : {2.0f, 40.0f, 150.0f}) {
@@ -466,10 +467,7 @@ TEST_F(RiggedChild, ItsOutlineIsNotSentWhereItsBandSpansUnderAQuarterOfAPixelAsI
         child->Find(ChildRig::ARMATURE)->SetLocalScale(scale);
         camera->SetPosition({0, 0.5f * scale, -distance});
         camera->SetRotation(Quat::LookRotation(Vec3::FORWARD));
-        Display::Invalidate();
-        Display::Draw();
-        Display::Invalidate();
-        const int triangles = Display::Draw().triangles;
+        const int triangles = TrianglesDrawnTwice();
         return std::pair{triangles, Display::Capture()};
     };
     // At 600 pixels high and 30 degrees, a band 0.007 wide spans about 7.8 / distance pixels: some 0.4 of a pixel
@@ -511,10 +509,7 @@ TEST_F(RiggedChild, ItsCoarsestFormIsTakenWhereItIsAFewPixelsTallAsItsBonesScale
         // At 600 pixels high and 30 degrees, a unit spans some 1120 / distance pixels.
         camera->SetPosition({0, 0.5f * scale, -1120 * 1.05f * scale / tall});
         camera->SetRotation(Quat::LookRotation(Vec3::FORWARD));
-        Display::Invalidate();
-        Display::Draw();
-        Display::Invalidate();
-        const int triangles = Display::Draw().triangles;
+        const int triangles = TrianglesDrawnTwice();
         return std::pair{triangles, Display::Capture()};
     };
     for (const float scale : {1.0f, 4.0f}) {

@@ -1489,6 +1489,21 @@ TEST_F(Perspective, EachTriangleOfASolidPartIsLeftOutWhereWhatIsNearerHidesAllOf
     EXPECT_GT(hiddenSome, 10);
 }
 
+/// A box of `size` about the origin, one solid colour with its back faces culled.
+Ref<MeshRenderer> SolidBox(Vec3 size, Color colour) {
+    auto box = SceneObject::Create("box")->Add<MeshRenderer>();
+    box->mesh = Make<Mesh>();
+    const TriangleSet cube = ColouredBox(size);
+    for (const Vertex& vertex : cube.vertices)
+        box->mesh->vertices.Add(vertex.position);
+    for (const int index : cube.indices)
+        box->mesh->triangles.Add(index);
+    box->materials = {Material::Create({}, colour)};
+    box->materials[0]->solid = true;
+    box->materials[0]->cull = FaceCull::Back;
+    return box;
+}
+
 /// A ball of `rings` from pole to pole and `sides` round about the origin, its faces looking out, as one section that
 /// says the ball that it holds: as far as its nearest face's plane.
 Ref<Mesh> HoldingBall(float radius, int rings, int sides) {
@@ -1549,16 +1564,7 @@ TEST_F(Perspective, WhatARoundSolidShapeHidesIsNotSent) {
     ball->materials[0]->solid = true;
     ball->materials[0]->cull = FaceCull::Back;
     const float held = ball->mesh->sections[0].solidRadius;
-    auto box = SceneObject::Create("box")->Add<MeshRenderer>();
-    box->mesh = Make<Mesh>();
-    const TriangleSet cube = ColouredBox({1.5f, 1.5f, 1.5f});
-    for (const Vertex& vertex : cube.vertices)
-        box->mesh->vertices.Add(vertex.position);
-    for (const int index : cube.indices)
-        box->mesh->triangles.Add(index);
-    box->materials = {Material::Create({}, GREEN)};
-    box->materials[0]->solid = true;
-    box->materials[0]->cull = FaceCull::Back;
+    auto box = SolidBox({1.5f, 1.5f, 1.5f}, GREEN);
 
     for (const bool orthographic : {false, true}) {
         camera->orthographic = orthographic;
@@ -1647,16 +1653,7 @@ TEST_F(Perspective, ABallThatShapesHoldTogetherIsHeldRoundTheMeshAsItsVerticesSt
     ball->materials[0]->solid = true;
     ball->materials[0]->cull = FaceCull::Back;
     ball->SetPosition({0, 0, 2});
-    auto box = SceneObject::Create("box")->Add<MeshRenderer>();
-    box->mesh = Make<Mesh>();
-    const TriangleSet cube = ColouredBox({1.5f, 1.5f, 1.5f});
-    for (const Vertex& vertex : cube.vertices)
-        box->mesh->vertices.Add(vertex.position);
-    for (const int index : cube.indices)
-        box->mesh->triangles.Add(index);
-    box->materials = {Material::Create({}, GREEN)};
-    box->materials[0]->solid = true;
-    box->materials[0]->cull = FaceCull::Back;
+    auto box = SolidBox({1.5f, 1.5f, 1.5f}, GREEN);
 
     const Vec3 offset{0.5f, 2.5f, 0};
     int hidden = 0;
