@@ -476,26 +476,31 @@ TEST(Batches, WhatWritesOnlyDepthOrStencilIsLeftOutWhenNothingAfterReadsThem) {
     EXPECT_EQ(unseen(BatchesOf(BackdropAndSquare(plain, {stencil, depth, tested, flat}))), 1);
 }
 
+/// Adds to a plan of 400 × 200 a piece of `state` that draws `rect` as one quad of `colour` at `depth`, within its
+/// scissor, or the surface where it has none.
+Drawing::Piece& AddQuad(Drawing::Plan& plan, Drawing::PieceState state, PixelRect rect, Pixel colour, float depth = 0) {
+    state.scissor = state.scissor.Empty() ? plan.surface : state.scissor;
+    Drawing::Piece& piece = plan.pieces.emplace_back(Drawing::Piece{.state = state,
+                                                                    .bounds = rect.Intersection(state.scissor),
+                                                                    .firstVertex = uint32_t(plan.vertices.size()),
+                                                                    .vertexCount = 4,
+                                                                    .firstIndex = uint32_t(plan.indices.size()),
+                                                                    .indexCount = 6});
+    for (auto [x, y] :
+         {std::pair{rect.x, rect.y}, {rect.Right(), rect.y}, {rect.Right(), rect.Top()}, {rect.x, rect.Top()}})
+        plan.vertices.push_back(
+            {float(x) / 200 - 1, float(y) / 100 - 1, depth, 1, 0.5f, 0.5f, colour.r, colour.g, colour.b, colour.a});
+    plan.indices.insert(plan.indices.end(), {0, 1, 2, 0, 2, 3});
+    return piece;
+}
+
 TEST(Batches, WhatOpaqueQuadsDrawnAfterCoverIsScissoredAwayOrNotSent) {
     using namespace Drawing;
     // A backdrop, a square that writes depth, an opaque band over the lower half, and `after` over all of it.
     const auto planOf = [](PixelRect square, std::vector<PieceState> after) {
         Plan plan;
         plan.Restart(400, 200);
-        const auto add = [&](PieceState state, PixelRect rect, Pixel colour) {
-            state.scissor = state.scissor.Empty() ? plan.surface : state.scissor;
-            plan.pieces.push_back({.state = state,
-                                   .bounds = rect.Intersection(state.scissor),
-                                   .firstVertex = uint32_t(plan.vertices.size()),
-                                   .vertexCount = 4,
-                                   .firstIndex = uint32_t(plan.indices.size()),
-                                   .indexCount = 6});
-            for (auto [x, y] :
-                 {std::pair{rect.x, rect.y}, {rect.Right(), rect.y}, {rect.Right(), rect.Top()}, {rect.x, rect.Top()}})
-                plan.vertices.push_back(
-                    {float(x) / 200 - 1, float(y) / 100 - 1, 0, 1, 0.5f, 0.5f, colour.r, colour.g, colour.b, colour.a});
-            plan.indices.insert(plan.indices.end(), {0, 1, 2, 0, 2, 3});
-        };
+        const auto add = [&](PieceState state, PixelRect rect, Pixel colour) { AddQuad(plan, state, rect, colour); };
         add({}, plan.surface, {10, 20, 30, 255});
         plan.pieces[0].cover = plan.surface;
         add({.depth = DepthUse::TestAndWrite}, square, {200, 0, 0, 255});
@@ -655,19 +660,7 @@ TEST(Batches, TheSkyIsDrawnWithoutDepthWhereNothingElseOfTheAreaTestsOrWritesIt)
         plan.Restart(400, 200);
         plan.views.emplace_back();
         const auto add = [&](PieceState state, PixelRect rect) -> Piece& {
-            state.scissor = plan.surface;
-            Piece& piece = plan.pieces.emplace_back(Piece{.state = state,
-                                                          .bounds = rect,
-                                                          .firstVertex = uint32_t(plan.vertices.size()),
-                                                          .vertexCount = 4,
-                                                          .firstIndex = uint32_t(plan.indices.size()),
-                                                          .indexCount = 6});
-            for (auto [x, y] :
-                 {std::pair{rect.x, rect.y}, {rect.Right(), rect.y}, {rect.Right(), rect.Top()}, {rect.x, rect.Top()}})
-                plan.vertices.push_back(
-                    {float(x) / 200 - 1, float(y) / 100 - 1, 0.5f, 1, 0.5f, 0.5f, 90, 90, 200, 255});
-            plan.indices.insert(plan.indices.end(), {0, 1, 2, 0, 2, 3});
-            return piece;
+            return AddQuad(plan, state, rect, {90, 90, 200, 255}, 0.5f);
         };
         add({.mix = Mix::Replace, .depth = DepthUse::TestAndWrite}, {100, 10, 100, 80});
         Piece& sky = add({.mix = Mix::Replace, .depth = DepthUse::TestAndWrite}, plan.surface);
