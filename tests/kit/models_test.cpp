@@ -1121,6 +1121,35 @@ TEST_F(Models, AHousesWindowsAndDoorAreOutlinedAllRoundAgainstItsWalls) {
     EXPECT_GT(wood, 10000);
 }
 
+TEST_F(Models, APartInlaidInAnothersFaceLeavesNoRingOfOutlineOnThatFace) {
+    // A white ball set into an orange head's face, its middle a little out of it: outlined, its hull showed as a ring
+    // on the face apart from it, where the head curves away under the hull; inlaid, the face is as clean as the head
+    // alone, still outlined round its edge.
+    const Model head = Model::Sphere(2, Inks::ORANGE, "head");
+    const Model eye = Model::Sphere(0.5f, Inks::WHITE, "eye").Scaled({1, 1.3f, 0.7f}).At({0.35f, 0.3f, -0.91f});
+    const auto outlinePixels = [&](const Model& model) {
+        Node root = pack.Template("stage");
+        root.Child("camera").PerspectiveCamera({1.2f, 0.6f, -6}, {0, 0.1f, 0}, 40);
+        root.Child("key").KeyLight();
+        // The outline as wide whatever the eye adds to the model's size.
+        const Bounds bounds = model.LocalBounds();
+        root.Child("head").Model3D(model, Node::MODEL_OUTLINE,
+                                   0.03f / std::max({bounds.size.x, bounds.size.y, bounds.size.z}));
+        const Ref<SceneObject> stage = root->Copy();
+        const Bitmap picture = Display::Capture();
+        stage->DestroyNow();
+        int dark = 0;
+        for (const Pixel& pixel : picture.pixels)
+            dark += std::max({pixel.r, pixel.g, pixel.b}) < 110;
+        return dark;
+    };
+    const int alone = outlinePixels(head), ringed = outlinePixels(head.With(eye)),
+              inlaid = outlinePixels(head.With(eye.Inlaid()));
+    EXPECT_GT(alone, 5000);
+    EXPECT_GT(ringed, alone + 300);
+    EXPECT_NEAR(inlaid, alone, 20);
+}
+
 TEST_F(Models, AWheelUnderARoundedBodyIsNotSentWhereTheBodysCornersHideItAndIsWhereItShows) {
     // A truck's body raised on a wheel, seen from above and behind: rolled from behind the body to under it, the
     // wheel is seen through the body's back and its rounded upright edge, whose thin faces cover no cell whole and

@@ -765,6 +765,17 @@ Model Model::Painted(Ink ink) const {
     return painted;
 }
 
+Model Model::Inlaid() const {
+    Model inlaid = *this;
+    for (Part& each : inlaid.m_parts)
+        each.outlined = false;
+    for (Piece& piece : inlaid.m_pieces)
+        piece.model = piece.model.Inlaid();
+    for (Model& level : inlaid.m_levels)
+        level = level.Inlaid();
+    return inlaid;
+}
+
 Model Model::Mapped(Vec2 low, Vec2 high) const {
     Model mapped = *this;
     for (Vec2& uv : mapped.m_uvs)
@@ -1111,6 +1122,8 @@ Model Model::Hull(float width) const {
     Model hull = *this;
     hull.m_pieces.clear();
     for (Part& part : hull.m_parts) {
+        if (!part.outlined)
+            part.indices.clear();
         if (!part.outlines && !part.indices.empty())
             part.outlines = BallRound(m_positions, part.indices);
         // Drawn from behind, it hides nothing in front of what it outlines.

@@ -55,6 +55,8 @@ public:
         /// a ball that it holds wholly at each, alone or with the model's other closed shapes (see Holding), so that
         /// the mesh's section tells the renderer what the shape hides.
         std::optional<Ball> holds;
+        /// Whether the outline's hull takes it in: not where it is laid into another part's face (see Inlaid).
+        bool outlined = true;
     };
     struct Piece;
 
@@ -97,6 +99,10 @@ public:
     /// Every part takes the name, or the ink.
     Model Named(const std::string& part) const;
     Model Painted(Ink ink) const;
+    /// Laid into another part's face, as an eye, a badge or a window band is: the outline leaves it out, since its
+    /// hull, pushed out of the face around it, would show there as a ring or a line apart from it rather than round the
+    /// model. The larger part's outline still rings the model where the part reaches its edge.
+    Model Inlaid() const;
     /// Its texture coordinates squeezed into the rectangle from `low` to `high` of the texture, so that parts of one
     /// material can each show their own share of one picture.
     Model Mapped(Vec2 low, Vec2 high) const;
