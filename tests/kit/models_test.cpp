@@ -926,10 +926,13 @@ TEST_F(Models, AnOutlineWhoseBandSpansLessThanAQuarterOfAPixelIsNotSent) {
 }
 
 TEST_F(Models, AnOutlineTakesACoarserFormWhereOnlyItsBandsEdgeMovesAndStillRingsItsModelFromEverySide) {
-    // Round shapes and boxes, the town's, and a vehicle whose ladder's rungs have sharp corners at their coarsest.
+    // Round shapes and boxes, the town's, and a vehicle whose ladder's rungs have sharp corners at their coarsest; its
+    // windows, wheels and lamps, inlaid, have no outline to ring them.
+    const Model truck = Vehicles::Make("fire_truck")
+                            .Only({"body", "stripe", "turntable", "ladder", "light_bar", "bumper"});
     const Ref<SceneObject> stage =
         Stage({Model::Cylinder(0.5f, 2.2f, Inks::BROWN), Model::RoundedBox({2.2f, 1.2f, 1.4f}, Inks::RED, "body", 0.2f),
-               Street::Tree(), Street::LampPost(), Vehicles::Make("fire_truck")},
+               Street::Tree(), Street::LampPost(), truck},
               3.4f);
     const auto outlines = OutlinesOf(stage);
     // Without its width, an outline takes its model's levels and is sent whole, not solid, so that no triangle of it is

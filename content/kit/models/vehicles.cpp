@@ -9,23 +9,23 @@
 namespace Quorbel::Kit {
 namespace {
 
-/// The width of the outline that Model3D gives a model unless told otherwise.
-constexpr float OUTLINE_WIDTH = 0.015f;
 constexpr Ink TYRE = 0x3b3946, HUB = 0xd9dce3, STEEL = 0x8a8f9c, DARK = 0x4a4d5c, HEADLIGHT = 0xfff3b0;
 
 /// Four or more wheels in pairs, their axles along x at the given lengths, front first: each a piece that turns about
 /// its axle, "wheel_front_left" (on -x) to "wheel_back_right", with "wheel_middle_..." between on three axles; its tyre
 /// is the part "wheels", its middle "hub". The tyres' and hubs' rims are turned in `rimSteps`: the town's vehicles
 /// take one, a bevel, which at the sizes that the games show them moves a pixel or two of their tones' edges and spares
-/// a third of a tyre's triangles at each level; the toys, held close and meant to look soft, keep two.
+/// a third of a tyre's triangles at each level; the toys, held close and meant to look soft, keep two. Tyre and hub are
+/// inlaid (see Model::Inlaid): the tyre goes into the body and the hub into the tyre, where their outlines showed as
+/// dark claws on the body and crescents on the tyre, and the tyre, as dark as an outline, needs none on the ground.
 Model Wheels(float diameter, float width, float track, const std::vector<float>& lengths, Ink hub = HUB,
              int rimSteps = 1) {
-    // The hub stands out of the tyre's face by its rounded rim (a cylinder's, as long as it is wide) and the outline's
-    // width, so that its hull leaves the face square and rings it there, where it lay along the face in flecks.
-    const float out = 0.15f * diameter * 0.25f + OUTLINE_WIDTH;
+    // The hub stands out of the tyre's face by its rounded rim (a cylinder's, as long as it is wide) and a little more.
+    const float out = 0.15f * diameter * 0.25f + 0.015f;
     const Model wheel = Model::Cylinder(diameter, width, TYRE, "wheels", rimSteps)
                             .With(Model::Cylinder(diameter * 0.5f, width + 2 * out, hub, "hub", rimSteps))
-                            .Turned({0, 0, 90});
+                            .Turned({0, 0, 90})
+                            .Inlaid();
     Model all;
     for (size_t axle = 0; axle < lengths.size(); ++axle) {
         const char* where = axle == 0 ? "front" : axle + 1 == lengths.size() ? "back" : "middle";
@@ -38,15 +38,15 @@ Model Wheels(float diameter, float width, float track, const std::vector<float>&
     return all;
 }
 
-/// A pair of lamps at each end: cream in front, red behind. A lamp whose middle lies within the face that it stands
-/// on, or where that face curves away, shows its outline's hull behind it as a dark crescent apart from it; the toys,
-/// seen large, stand theirs on the flat of the face with their middles a little out of it.
+/// A pair of lamps at each end: cream in front, red behind, inlaid: an outline showed as a dark crescent beside a lamp,
+/// where the face it stands on curves away under its hull. The toys, seen large, stand theirs on the flat of the face
+/// with their middles a little out of it.
 Model Lights(float width, float height, float front, float back, float size = 0.3f) {
     Model all;
     for (const float side : {-1.0f, 1.0f})
         all = all.With(Model::Sphere(size, HEADLIGHT, "lights").At({side * (width / 2 - size), height, front}))
                   .With(Model::Sphere(size * 0.8f, Inks::RED, "lights").At({side * (width / 2 - size), height, back}));
-    return all;
+    return all.Inlaid();
 }
 
 Model Bumpers(float width, float height, float front, float back, Ink ink = STEEL) {
@@ -65,11 +65,13 @@ Model LightBar(float height, float z, float width = 1.0f, const Model& base = {}
         .AsPiece("light_bar", {0, height - 0.12f, z});
 }
 
-/// A flat shape on both sides of a body `width` across.
+/// A flat shape on both sides of a body `width` across, inlaid: on a rounded side, an outline round it showed as a
+/// crescent where the side curves away under it, and on its inner corners in strokes across it.
 Model OnBothSides(const Model& flat, float width, Vec3 place) {
     return flat.Turned({0, 90, 0})
         .At({width / 2 + 0.02f, place.y, place.z})
-        .With(flat.Turned({0, -90, 0}).At({-width / 2 - 0.02f, place.y, place.z}));
+        .With(flat.Turned({0, -90, 0}).At({-width / 2 - 0.02f, place.y, place.z}))
+        .Inlaid();
 }
 
 /// The car's shape, which the police car and the toy car share: a low body, a cab with windows all round.
@@ -77,7 +79,7 @@ Model Car(Ink body, Ink cab) {
     return Model::RoundedBox({1.8f, 0.75f, 3.6f}, body, "body")
         .At({0, 0.7f, 0})
         .With(Model::RoundedBox({1.6f, 0.72f, 2.0f}, cab, "body").At({0, 1.38f, -0.25f}))
-        .With(Model::RoundedBox({1.64f, 0.4f, 2.04f}, Inks::SKY, "windows").At({0, 1.4f, -0.25f}))
+        .With(Model::RoundedBox({1.64f, 0.4f, 2.04f}, Inks::SKY, "windows").At({0, 1.4f, -0.25f}).Inlaid())
         .With(Wheels(0.8f, 0.34f, 1.66f, {1.15f, -1.15f}))
         .With(Lights(1.8f, 0.85f, 1.72f, -1.72f, 0.28f))
         .With(Bumpers(1.8f, 0.42f, 1.78f, -1.78f));
@@ -88,7 +90,7 @@ Model Van(Ink body) {
     return Model::RoundedBox({2.1f, 2.1f, 4.0f}, body, "body")
         .At({0, 1.45f, -0.5f})
         .With(Model::RoundedBox({2.0f, 0.85f, 1.2f}, body, "body").At({0, 0.82f, 1.85f}))
-        .With(Model::RoundedBox({2.14f, 0.62f, 1.3f}, Inks::SKY, "windows").At({0, 1.85f, 0.93f}))
+        .With(Model::RoundedBox({2.14f, 0.62f, 1.3f}, Inks::SKY, "windows").At({0, 1.85f, 0.93f}).Inlaid())
         .With(Wheels(0.9f, 0.36f, 1.9f, {1.55f, -1.6f}))
         .With(Lights(2.0f, 0.85f, 2.42f, -2.48f))
         .With(Bumpers(2.0f, 0.45f, 2.45f, -2.5f));
@@ -109,8 +111,8 @@ Model Tracks(float track, float length) {
 Model SchoolBus() {
     Model bus = Model::RoundedBox({2.4f, 2.1f, 8.0f}, Inks::YELLOW, "body")
                     .At({0, 1.5f, 0})
-                    .With(Model::RoundedBox({2.44f, 0.72f, 7.0f}, Inks::SKY, "windows").At({0, 2.0f, -0.3f}))
-                    .With(Model::RoundedBox({2.0f, 0.8f, 0.2f}, Inks::SKY, "windows").At({0, 1.95f, 3.96f}))
+                    .With(Model::RoundedBox({2.44f, 0.72f, 7.0f}, Inks::SKY, "windows").At({0, 2.0f, -0.3f}).Inlaid())
+                    .With(Model::RoundedBox({2.0f, 0.8f, 0.2f}, Inks::SKY, "windows").At({0, 1.95f, 3.96f}).Inlaid())
                     .With(Model::RoundedBox({2.44f, 0.14f, 8.04f}, Inks::BLACK, "stripe").At({0, 1.3f, 0}))
                     .With(Wheels(1.0f, 0.4f, 2.3f, {2.6f, -2.5f}))
                     .With(Lights(2.4f, 0.95f, 3.96f, -3.96f, 0.32f))
@@ -132,7 +134,7 @@ Model FireTruck() {
     // It rises and swings on the turntable, where it crosses it.
     return Model::RoundedBox({2.4f, 2.0f, 2.0f}, Inks::RED, "body")
         .At({0, 1.45f, 2.4f})
-        .With(Model::RoundedBox({2.44f, 0.7f, 1.5f}, Inks::SKY, "windows").At({0, 1.85f, 2.68f}))
+        .With(Model::RoundedBox({2.44f, 0.7f, 1.5f}, Inks::SKY, "windows").At({0, 1.85f, 2.68f}).Inlaid())
         .With(Model::RoundedBox({2.4f, 1.55f, 4.7f}, Inks::RED, "body").At({0, 1.22f, -1.05f}))
         .With(Model::RoundedBox({2.44f, 0.18f, 6.9f}, Inks::WHITE, "stripe").At({0, 0.95f, -0.02f}))
         .With(Model::Cylinder(0.9f, 0.3f, STEEL, "turntable").At({0, 2.1f, -2.4f}))
@@ -177,7 +179,7 @@ Model MailTruck() {
 Model GarbageTruck() {
     return Model::RoundedBox({2.4f, 1.9f, 1.8f}, Inks::WHITE, "body")
         .At({0, 1.4f, 2.6f})
-        .With(Model::RoundedBox({2.44f, 0.65f, 1.3f}, Inks::SKY, "windows").At({0, 1.8f, 2.86f}))
+        .With(Model::RoundedBox({2.44f, 0.65f, 1.3f}, Inks::SKY, "windows").At({0, 1.8f, 2.86f}).Inlaid())
         .With(
             Model::RoundedBox({2.4f, 2.3f, 4.4f}, Inks::GREEN, "bin")
                 .At({0, 1.62f, -0.85f})
@@ -206,7 +208,7 @@ Model Excavator() {
         .With(Model::RoundedBox({2.2f, 0.95f, 2.5f}, Inks::YELLOW, "body").At({0, 1.45f, -0.3f}))
         .With(Model::RoundedBox({2.1f, 0.6f, 0.6f}, DARK, "body").At({0, 1.5f, -1.55f}))
         .With(Model::RoundedBox({1.0f, 1.25f, 1.2f}, Inks::YELLOW, "body").At({-0.55f, 2.5f, 0.2f}))
-        .With(Model::RoundedBox({1.04f, 0.6f, 1.24f}, Inks::SKY, "windows").At({-0.55f, 2.6f, 0.2f}))
+        .With(Model::RoundedBox({1.04f, 0.6f, 1.24f}, Inks::SKY, "windows").At({-0.55f, 2.6f, 0.2f}).Inlaid())
         .With(arm.AsPiece("arm", {0.45f, 1.86f, 0.22f}))
         .With(Model::Sphere(0.2f, HEADLIGHT, "lights").At({-0.8f, 2.05f, 0.82f}))
         .With(Model::Sphere(0.2f, HEADLIGHT, "lights").At({-0.3f, 2.05f, 0.82f}));
@@ -216,7 +218,7 @@ Model Bulldozer() {
     return Tracks(1.9f, 3.0f)
         .With(Model::RoundedBox({1.7f, 0.95f, 2.6f}, Inks::ORANGE, "body").At({0, 1.2f, 0.15f}))
         .With(Model::RoundedBox({1.5f, 1.3f, 1.3f}, Inks::ORANGE, "body").At({0, 2.3f, -0.65f}))
-        .With(Model::RoundedBox({1.54f, 0.65f, 1.34f}, Inks::SKY, "windows").At({0, 2.4f, -0.65f}))
+        .With(Model::RoundedBox({1.54f, 0.65f, 1.34f}, Inks::SKY, "windows").At({0, 2.4f, -0.65f}).Inlaid())
         .With(Model::Cylinder(0.18f, 0.9f, Inks::BLACK, "body").At({0.5f, 2.0f, 0.9f}))
         // The blade rises on its two arms, from where they meet the body.
         .With(Model::RoundedBox({3.0f, 1.15f, 0.26f}, STEEL, "blade", 0.1f)
@@ -271,7 +273,7 @@ Model ToyCar() {
 Model ToyTruck() {
     Model truck = Model::RoundedBox({2.0f, 1.6f, 1.5f}, Inks::MINT, "body", 0.4f)
                       .At({0, 1.3f, 1.15f})
-                      .With(Model::RoundedBox({2.04f, 0.6f, 1.22f}, Inks::SKY, "windows").At({0, 1.6f, 1.31f}))
+                      .With(Model::RoundedBox({2.04f, 0.6f, 1.22f}, Inks::SKY, "windows").At({0, 1.6f, 1.31f}).Inlaid())
                       .With(Model::RoundedBox({2.0f, 0.35f, 2.5f}, Inks::ORANGE, "bed", 0.12f).At({0, 0.75f, -0.95f}))
                       .With(Wheels(1.15f, 0.46f, 1.96f, {1.05f, -1.2f}, Inks::YELLOW, 2))
                       .With(Lights(1.8f, 1.0f, 1.92f, -2.22f, 0.3f));
@@ -317,16 +319,23 @@ Model Vehicles::Make(const std::string& name) {
 
 Model Pets::Cat(Ink fur, Ink light) {
     constexpr Ink PINK_NOSE = 0xff8fa8;
+    // The eyes, the muzzle and the nose are laid into the face: outlined, each showed a thin ring apart from it, where
+    // the head curves away under its hull.
+    const Model face =
+        Model::Sphere(0.1f, Inks::BLACK, "eyes")
+            .Scaled({1, 1.3f, 0.7f})
+            .At({-0.13f, 0.96f, -0.31f})
+            .With(Model::Sphere(0.1f, Inks::BLACK, "eyes").Scaled({1, 1.3f, 0.7f}).At({0.13f, 0.96f, -0.31f}))
+            .With(Model::Sphere(0.17f, light, "muzzle").At({-0.065f, 0.81f, -0.29f}))
+            .With(Model::Sphere(0.17f, light, "muzzle").At({0.065f, 0.81f, -0.29f}))
+            .With(Model::Sphere(0.08f, PINK_NOSE, "nose").At({0, 0.87f, -0.36f}))
+            .Inlaid();
     Model cat = Model::Sphere(0.72f, fur, "body")
                     .Scaled({1, 1.08f, 1})
                     .At({0, 0.38f, 0.05f})
                     .With(Model::Sphere(0.5f, light, "belly").Scaled({0.9f, 1.05f, 0.5f}).At({0, 0.36f, -0.19f}))
                     .With(Model::Sphere(0.62f, fur, "head").Scaled({1.1f, 0.92f, 0.95f}).At({0, 0.9f, -0.04f}))
-                    .With(Model::Sphere(0.1f, Inks::BLACK, "eyes").Scaled({1, 1.3f, 0.7f}).At({-0.13f, 0.96f, -0.31f}))
-                    .With(Model::Sphere(0.1f, Inks::BLACK, "eyes").Scaled({1, 1.3f, 0.7f}).At({0.13f, 0.96f, -0.31f}))
-                    .With(Model::Sphere(0.17f, light, "muzzle").At({-0.065f, 0.81f, -0.29f}))
-                    .With(Model::Sphere(0.17f, light, "muzzle").At({0.065f, 0.81f, -0.29f}))
-                    .With(Model::Sphere(0.08f, PINK_NOSE, "nose").At({0, 0.87f, -0.36f}));
+                    .With(face);
     for (const float side : {-1.0f, 1.0f})
         cat = cat.With(Model::Cone(0.26f, 0.3f, fur, "ears").Turned({0, 0, -side * 18}).At({side * 0.19f, 1.2f, 0}))
                   .With(Model::Cone(0.15f, 0.18f, PINK_NOSE, "inner_ears")
