@@ -928,8 +928,8 @@ TEST_F(Models, AnOutlineWhoseBandSpansLessThanAQuarterOfAPixelIsNotSent) {
 TEST_F(Models, AnOutlineTakesACoarserFormWhereOnlyItsBandsEdgeMovesAndStillRingsItsModelFromEverySide) {
     // Round shapes and boxes, the town's, and a vehicle whose ladder's rungs have sharp corners at their coarsest; its
     // windows, wheels and lamps, inlaid, have no outline to ring them.
-    const Model truck = Vehicles::Make("fire_truck")
-                            .Only({"body", "stripe", "turntable", "ladder", "light_bar", "bumper"});
+    const Model truck =
+        Vehicles::Make("fire_truck").Only({"body", "stripe", "turntable", "ladder", "light_bar", "bumper"});
     const Ref<SceneObject> stage =
         Stage({Model::Cylinder(0.5f, 2.2f, Inks::BROWN), Model::RoundedBox({2.2f, 1.2f, 1.4f}, Inks::RED, "body", 0.2f),
                Street::Tree(), Street::LampPost(), truck},
