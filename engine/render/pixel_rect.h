@@ -12,7 +12,11 @@ struct PixelRect {
     int Area() const { return Empty() ? 0 : width * height; }
     int Right() const { return x + width; }
     int Top() const { return y + height; }
-    bool Overlaps(const PixelRect& other) const { return !Intersection(other).Empty(); }
+    /// Whether they share a pixel: whether their intersection is not empty, without making it.
+    bool Overlaps(const PixelRect& other) const {
+        return width > 0 && height > 0 && other.width > 0 && other.height > 0 && x < other.Right() &&
+               other.x < Right() && y < other.Top() && other.y < Top();
+    }
     bool Contains(const PixelRect& other) const {
         return x <= other.x && y <= other.y && Right() >= other.Right() && Top() >= other.Top();
     }
