@@ -147,23 +147,44 @@ void KeptVertexCache::Upload(Copy& copy, const KeptDraw& draw) {
     const KeyTones* tones = draw.vertices->Tones();
     const size_t each = draw.vertices->ColoursEach();
     const uint32_t shownAlpha = draw.additive ? 0x00ffffff : 0xffffffff;
-    m_placed.resize(vertices.size());
+    // The room only grows: made larger, it would set every vertex that it adds before they are placed.
+    if (m_placed.size() < vertices.size())
+        m_placed.resize(vertices.size());
     // Every vertex of a copy is placed alike: what differs between copies is decided once, not at each vertex, since
-    // a drive places some 15,000 a frame, those of the children bent and of what turns or moves.
+    // a drive places some 15,000 a frame, those of the children bent and of what turns or moves. Each is placed as
+    // `Mat4::TransformPoint` places it, to the bit.
     static_assert(KeyTones::MOST == 3);
     const size_t second = std::min<size_t>(1, each - 1), third = std::min<size_t>(2, each - 1);
-    for (size_t index = 0; index < vertices.size(); ++index) {
-        const Vec3 at = draw.localToWorld.TransformPoint(vertices[index].position);
-        const uint32_t* const shown = colours.data() + index * each;
-        m_placed[index] = {
-            at.x, at.y, at.z, -1, {shown[0] & shownAlpha, shown[second] & shownAlpha, shown[third] & shownAlpha}};
+    const float* const m = draw.localToWorld.m;
+    const float x0 = m[0], y0 = m[1], z0 = m[2], x1 = m[4], y1 = m[5], z1 = m[6], x2 = m[8], y2 = m[9], z2 = m[10],
+                x3 = m[12], y3 = m[13], z3 = m[14];
+    Placed* const placed = m_placed.data();
+    const uint32_t* shown = colours.data();
+    for (size_t index = 0; index < vertices.size(); ++index, shown += each) {
+#pragma clang fp contract(off)
+        const Vec3 p = vertices[index].position;
+        placed[index] = {x0 * p.x + x1 * p.y + x2 * p.z + x3,
+                         y0 * p.x + y1 * p.y + y2 * p.z + y3,
+                         z0 * p.x + z1 * p.y + z2 * p.z + z3,
+                         -1,
+                         {shown[0] & shownAlpha, shown[second] & shownAlpha, shown[third] & shownAlpha}};
     }
-    if (tones && !tones->edges.empty())
-        for (size_t index = 0; index < vertices.size(); ++index)
-            m_placed[index].between = tones->Between(index);
+    // As `KeyTones::Between` takes each.
+    if (tones && !tones->edges.empty()) {
+        const float* const facing = tones->facing.data();
+        const float first = tones->edges[0];
+        if (tones->edges.size() == 1)
+            for (size_t index = 0; index < vertices.size(); ++index)
+                placed[index].between = (facing[index] - first) * 0.25f;
+        else {
+            const float across = tones->edges[1] - first;
+            for (size_t index = 0; index < vertices.size(); ++index)
+                placed[index].between = (facing[index] - first) / across;
+        }
+    }
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
     glBufferSubData(GL_ARRAY_BUFFER, GLintptr(copy.first * sizeof(Placed)),
-                    GLsizeiptr(m_placed.size() * sizeof(Placed)), m_placed.data());
+                    GLsizeiptr(vertices.size() * sizeof(Placed)), m_placed.data());
     copy.stamp = draw.vertices->Stamp();
 }
 
