@@ -407,6 +407,18 @@ void EndPass(Batches& out, Pass& pass, const Plan& plan, std::vector<PlacedPiece
     }
 }
 
+/// Of each area, whether another holds all of it, or the same as it is one before it: each area is drawn from the back
+/// with all that reaches it, so the other draws every pixel of it again as it would, and it needs no draws of its own.
+/// The rectangles that hug what turns are not cut by one another, and joining two of them may make one that holds a
+/// third.
+std::vector<bool> HeldByOthers(std::span<const PixelRect> areas) {
+    std::vector<bool> held(areas.size());
+    for (size_t at = 0; at < areas.size(); ++at)
+        for (size_t other = 0; other < areas.size() && !held[at]; ++other)
+            held[at] = other != at && areas[other].Contains(areas[at]) && (areas[other] != areas[at] || other < at);
+    return held;
+}
+
 /// Whether every piece that a look at the area would ask the textures of is placed already.
 bool PlacedAlready(const Plan& plan, PixelRect area, PiecePlaces& places) {
     for (auto index = uint32_t(plan.pieces.size()); index-- > 0;) {
@@ -445,9 +457,16 @@ void Look(Batches& out, const Plan& plan, std::span<const PixelRect> areas, Piec
         return;
     // The software driver fills each tile of a surface without depth and stencil by a way of its own where all that is
     // drawn into the tile suits it, which rounds soft edges otherwise: there, leaving out or scissoring what lies under
-    // a cover would change the last bit of pixels that nothing covers.
+    // a cover would change the last bit of pixels that nothing covers, and so would leaving out an area that another
+    // holds.
+    const std::vector<bool> held = out.depthAndStencil ? HeldByOthers(areas) : std::vector<bool>(areas.size());
     for (size_t at = 0; at < areas.size(); ++at)
-        EndPass(out, out.passes[at], plan, visible[at], out.depthAndStencil, keptAt, triangles);
+        if (!held[at])
+            EndPass(out, out.passes[at], plan, visible[at], out.depthAndStencil, keptAt, triangles);
+    if (std::ranges::find(held, true) != held.end()) {
+        size_t at = 0;
+        std::erase_if(out.passes, [&](const Pass&) { return held[at++]; });
+    }
     if (areas.size() > 1 && out.DrawCalls() > MAX_CALLS_FOR_SEVERAL_AREAS)
         Look(out, plan, {&all, 1}, places, keptAt, depthAndStencilAttached, triangles);
 }

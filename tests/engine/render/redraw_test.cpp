@@ -610,6 +610,58 @@ TEST(Batches, EachAreaIsHandedOnlyTheKeptTrianglesThatReachIt) {
     EXPECT_EQ(handedBy(skies, skies.passes[1]), (std::vector<uint32_t>{9, 10, 11}));
 }
 
+TEST(Batches, AnAreaThatAnotherHoldsIsDrawnByThatOneAlone) {
+    using namespace Drawing;
+    // A kept piece of a triangle in each of five areas: the first, one within it, one across its edge, the first again
+    // and one apart.
+    Plan plan;
+    plan.Restart(400, 200);
+    plan.views.emplace_back();
+    plan.kept.emplace_back();
+    const PixelRect areas[] = {
+        {0, 0, 200, 100}, {20, 20, 50, 50}, {150, 50, 100, 100}, {0, 0, 200, 100}, {300, 0, 50, 50}};
+    plan.keptBoxes = {
+        {30, 30, 40, 40}, {100, 10, 120, 30}, {220, 120, 240, 140}, {180, 60, 190, 70}, {310, 10, 320, 20}};
+    for (uint32_t index = 0; index < 3 * plan.keptBoxes.size(); ++index)
+        plan.indices.push_back(index);
+    plan.pieces.push_back({.state = {.scissor = plan.surface, .mix = Mix::Replace, .depth = DepthUse::TestAndWrite},
+                           .bounds = {0, 0, 350, 150},
+                           .indexCount = uint32_t(plan.indices.size()),
+                           .kept = 0,
+                           .view = 0,
+                           .firstBox = 0});
+    const auto place = [](const Texture*, int, Placing) { return TexturePlace{.handle = 1, .opaque = true}; };
+    const uint32_t keptAt[] = {0};
+    for (const bool attached : {true, false}) {
+        // Kept vertices come only with depth; without it, as a flat picture would be, every area is drawn.
+        if (!attached)
+            plan.pieces[0].state.depth = DepthUse::None;
+        const Batches batches = MakeBatches(plan, areas, place, keptAt, attached);
+        std::vector<PixelRect> drawn;
+        for (const Pass& pass : batches.passes)
+            drawn.push_back(pass.area);
+        const std::vector<PixelRect> expected = attached ? std::vector<PixelRect>{areas[0], areas[2], areas[4]}
+                                                         : std::vector<PixelRect>(std::begin(areas), std::end(areas));
+        EXPECT_EQ(drawn, expected) << attached;
+        // Every triangle that reaches an area is handed to a pass that holds all of it.
+        for (const PixelRect& area : areas)
+            for (uint32_t triangle = 0; triangle < plan.keptBoxes.size(); ++triangle) {
+                if (!plan.keptBoxes[triangle].Overlaps(area))
+                    continue;
+                const auto hands = [&](const Pass& pass) {
+                    if (!pass.area.Contains(area))
+                        return false;
+                    for (const Batch& batch : pass.batches)
+                        for (uint32_t at = batch.firstIndex; at < batch.firstIndex + batch.indexCount; at += 3)
+                            if (batches.indices[at] == 3 * triangle)
+                                return true;
+                    return false;
+                };
+                EXPECT_TRUE(std::ranges::any_of(batches.passes, hands)) << attached << " " << triangle;
+            }
+    }
+}
+
 TEST(Batches, EachPieceIsPlacedOnceInTheOrderInWhichAnAreaFirstNeedsIt) {
     using namespace Drawing;
     // Three quads, told apart by their levels: one over the whole surface, one over each of the two areas.
