@@ -139,6 +139,15 @@ bool NeedsDepthOrStencil(const Pass& pass) {
     return std::ranges::any_of(pass.batches, [](const Batch& batch) { return batch.state.NeedsDepthOrStencil(); });
 }
 
+/// The pixels of `area` that the pass's draws test or write depth or the stencil in.
+PixelRect DepthOrStencilUsed(const Pass& pass, PixelRect area) {
+    PixelRect used;
+    for (const Batch& batch : pass.batches)
+        if (batch.state.NeedsDepthOrStencil() && (batch.clear || batch.indexCount > 0))
+            used = used.Union(batch.state.scissor.Intersection(area));
+    return used;
+}
+
 /// The software driver clears only the whole of a surface by itself. Part of one it fills with a program of its own,
 /// of which it compiles a way of drawing for each state and surface that it meets, each some hundreds of kilobytes
 /// that it keeps. So where only part of the surface is cleared, as in a pass over part of the screen or in either part
@@ -298,10 +307,11 @@ void DrawPart(const Batches& batches, std::span<const Mat4> views, PixelRect sur
         // or much of it, all of them is cleared, which the driver does at a fraction of the cost of clearing a part.
         if (NeedsDepthOrStencil(pass)) {
             const bool much = int64_t(area.Area()) * WHOLE_CLEAR_SHARE >= int64_t(surface.Area());
-            const PixelRect cleared = pass.area.Contains(surface) || much ? surface : area;
-            if (cleared == surface || !batches.farVertices)
+            // Otherwise only where the pass tests or writes them: the rest of it never reads them.
+            const PixelRect cleared = pass.area.Contains(surface) || much ? surface : DepthOrStencilUsed(pass, area);
+            if (cleared == surface || (!cleared.Empty() && !batches.farVertices))
                 ClearDepthAndStencil(cleared);
-            else {
+            else if (!cleared.Empty()) {
                 Scissor(cleared);
                 fill(ClearingDepth(UsesStencil(pass)), *batches.farVertices);
             }
