@@ -645,7 +645,8 @@ TEST(ModelShapes, AnExtrusionOfAConvexOutlineBuriesWhatLiesInItAndAStarDoesNot) 
 TEST(ModelShapes, AnOutlineLosesItsFacesBuriedInTheModelButARoundPartsStaysClosedUnlessMuchIsBuried) {
     // A plate half in a box, a ball dipped a little into it and one sunk half in: the plate's hull loses its face
     // inside the box and the sunk ball's hull its buried half, while the dipped ball's, which the renderer sends as a
-    // rim while it is closed, keeps every face.
+    // rim while it is closed, keeps every face but at its two coarsest levels, which are drawn where it is too small
+    // on the screen for its rim to hide much.
     const Model model = Model::RoundedBox({2, 2, 2}, Inks::RED, "box", 0)
                             .With(Model::RoundedBox({0.4f, 1, 1}, Inks::BLUE, "plate", 0).At({1, 0, 0}))
                             .With(Model::Sphere(1, Inks::GREEN, "dipped").At({-1.35f, 0, 0}))
@@ -656,6 +657,20 @@ TEST(ModelShapes, AnOutlineLosesItsFacesBuriedInTheModelButARoundPartsStaysClose
     EXPECT_EQ(outline->SubMeshTriangles(0).size(), hull->SubMeshTriangles(0).size());
     EXPECT_EQ(outline->SubMeshTriangles(2).size(), hull->SubMeshTriangles(2).size());
     EXPECT_LT(outline->SubMeshTriangles(3).size() * 3, hull->SubMeshTriangles(3).size() * 2);
+    const Model hullLeveled = model.Hull(0.05f), outlineLeveled = model.OutlineHull(0.05f);
+    ASSERT_EQ(outlineLeveled.Levels().size(), size_t(Model::LEVELS));
+    size_t coarsestAll = 0, coarsestKept = 0;
+    for (size_t level = 0; level < outlineLeveled.Levels().size(); ++level) {
+        SCOPED_TRACE(level + 1);
+        const size_t all = hullLeveled.Levels()[level].Parts()[2].indices.size(),
+                     kept = outlineLeveled.Levels()[level].Parts()[2].indices.size();
+        EXPECT_LE(kept, all);
+        if (level + 2 < outlineLeveled.Levels().size())
+            EXPECT_EQ(kept, all);
+        else
+            coarsestAll += all, coarsestKept += kept;
+    }
+    EXPECT_LT(coarsestKept, coarsestAll);
     // The plate's inner face, two triangles, is what it loses.
     const std::span<const int> plate = outline->SubMeshTriangles(1);
     EXPECT_EQ(plate.size(), hull->SubMeshTriangles(1).size() - 6);

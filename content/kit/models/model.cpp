@@ -977,7 +977,9 @@ Model Model::WithoutHiddenFaces() const {
 Model Model::OutlineHull(float width) const {
     // The renderer sends of a hull's closed piece only its rim, found from balls inside it, which leave little of a
     // round shape's back faces; an open piece goes whole. So a round part's hull is left closed unless much of it lies
-    // buried, as a lamp's half in a body does.
+    // buried, as a lamp's half in a body does, but for its two coarsest levels: they are drawn where the shape is a few
+    // dozen pixels across or less, and their corners, few and far out from the ball held, leave its rim little to hide,
+    // while the faces buried in another shape, as a tree's balls of leaves lie in each other, never show.
     constexpr float ROUND = 0.5f, BURIED = 0.25f;
     return Hull(width).WithoutFacesInside(*this, ROUND, BURIED);
 }
@@ -1083,7 +1085,11 @@ Model Model::WithoutFacesInside(const Model& solid, float round, float share, bo
         const Part& given = solid.m_parts[part];
         const bool isRound = given.holds && !given.indices.empty() &&
                              given.holds->radius >= round * BallRound(solid.m_positions, given.indices).radius;
+        // A round part left closed at its own form is left so at each level but the two coarsest.
+        bool closed = false;
         for (size_t form = 0; form <= m_levels.size(); ++form) {
+            if (closed && form + 1 < m_levels.size())
+                continue;
             Part& kept = form == 0 ? trimmed.m_parts[part] : trimmed.m_levels[form - 1].m_parts[part];
             const std::vector<Vec3>& at = positionsOf(form);
             std::vector<int> indices;
@@ -1100,8 +1106,10 @@ Model Model::WithoutFacesInside(const Model& solid, float round, float share, bo
                                    kept.indices.begin() + std::ptrdiff_t(first + 3));
             }
             if (form == 0 && isRound &&
-                float(kept.indices.size() - indices.size()) < share * float(kept.indices.size()))
-                break;
+                float(kept.indices.size() - indices.size()) < share * float(kept.indices.size())) {
+                closed = true;
+                continue;
+            }
             // It takes its level by the ball round it whole, as its outline does.
             if (form == 0 && indices.size() < kept.indices.size() && !kept.outlines)
                 kept.outlines = BallRound(m_positions, kept.indices);
