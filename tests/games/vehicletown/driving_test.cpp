@@ -287,6 +287,57 @@ TEST(SteeringWheelDrive, EachToyOfTheDashboardSoundsOnceATouchAndTheSirenBlinksT
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
 
+/// A verge is a slab with sharp edges: its inner edge lies in the kerb and its ends in the verges of the tiles before
+/// and after it, where rounding them showed nothing.
+TEST(SteeringWheelDrive, TheVergesAreSharpSlabsWhoseInnerEdgesLieInTheKerbsAndWhoseEndsLieInTheNextVerges) {
+    Play play(DRIVE);
+    const Drive drive{play};
+    const List<Ref<NewDriveObj>> tiles = drive.Row(NewDriveObj::ROAD);
+    ASSERT_GE(tiles.Count(), 2);
+    const auto verge = [&](int tile, const char* side) {
+        const Ref<SceneObject> found = tiles[tile]->OwnerObject().Find(side);
+        return found ? found->Get<MeshRenderer>() : nullptr;
+    };
+    const Ref<SceneObject> road = tiles[0]->OwnerObject().Find("road");
+    ASSERT_TRUE(road);
+    const Ref<Mesh> roadMesh = road->Get<MeshRenderer>()->mesh;
+    for (const char* side : {"verge_left", "verge_right"}) {
+        SCOPED_TRACE(side);
+        const Ref<MeshRenderer> first = verge(0, side), next = verge(1, side);
+        ASSERT_TRUE(first && next);
+        // Every face, at every level, turns square to one of the axes.
+        const Mesh& mesh = *first->mesh;
+        int rounding = 0;
+        for (int at = 0; at + 2 < mesh.triangles.Count(); at += 3) {
+            const Vec3 a = mesh.vertices[mesh.triangles[at]], b = mesh.vertices[mesh.triangles[at + 1]],
+                       c = mesh.vertices[mesh.triangles[at + 2]];
+            const Vec3 normal = Vec3::Cross(b - a, c - a).Normalized();
+            rounding += std::max({std::abs(normal.x), std::abs(normal.y), std::abs(normal.z)}) < 1 - 1e-5f;
+        }
+        EXPECT_EQ(rounding, 0) << "of " << mesh.triangles.Count() / 3 << " faces";
+        const Bounds own = first->WorldBounds(), after = next->WorldBounds();
+        EXPECT_LT(std::max(own.Min().z, after.Min().z), std::min(own.Max().z, after.Max().z)) << "the ends overlap";
+        // The kerb on the verge's side, where the road's model has it.
+        int kerbPart = -1;
+        for (int part = 0; part < roadMesh->subMeshes.Count(); ++part)
+            if (roadMesh->subMeshes[part].name == "kerb")
+                kerbPart = part;
+        ASSERT_GE(kerbPart, 0);
+        const bool right = own.center.x > 0;
+        Vec3 low{INFINITY, INFINITY, INFINITY}, high = -low;
+        for (const int index : roadMesh->SubMeshTriangles(kerbPart)) {
+            const Vec3 at = road->LocalToWorld().TransformPoint(roadMesh->vertices[index]);
+            if ((at.x > 0) == right)
+                low = Vec3::Min(low, at), high = Vec3::Max(high, at);
+        }
+        const float inner = right ? own.Min().x : own.Max().x;
+        EXPECT_GT(inner, low.x) << "the inner edge lies in the kerb";
+        EXPECT_LT(inner, high.x) << "the inner edge lies in the kerb";
+        EXPECT_LT(own.Max().y, high.y) << "under its top";
+    }
+    EXPECT_THAT(play.Errors(), testing::IsEmpty());
+}
+
 TEST(SteeringWheelDrive, TheHelicoptersRotorTurnsOverTheCockpitFromPicturesThatTheDeviceKeepsSmall) {
     Play play("host:DRIVING/HELICOPTER/DEFAULT");
     const Ref<SceneObject> rotor = play.Find("rotor");
