@@ -1459,6 +1459,102 @@ std::span<const int> MeshRenderer::ChooseLevels(const DrawList& out, const Mesh&
 
 namespace {
 
+/// Of a part drawn anew from a mesh that bends, the triangles that it was last drawn from and their runs, and of each
+/// stretch of them in turn (what lies before the first run, each run, and what lies after it up to the next) the
+/// vertices that it names, each once, in the order in which they were last named. A bent part's triangles mostly stay
+/// as they were from one picture to the next while its vertices move: its boxes are then found from those vertices
+/// alone, some six times fewer than its corners. Since of two equal numbers Span4 keeps the one taken later, the boxes
+/// are the same to the bit as BoundsWithRuns finds them from every corner.
+struct NamedRuns {
+    std::vector<int> triangles;
+    std::vector<std::pair<int, int>> runs;
+    std::vector<int> vertices;
+    std::vector<uint32_t> ends; ///< Where the vertices of each stretch end: two a run, and one more.
+
+    bool Of(std::span<const int> shown, std::span<const SectionRun> others) const {
+        return triangles.size() == shown.size() &&
+               std::memcmp(triangles.data(), shown.data(), shown.size() * sizeof(int)) == 0 &&
+               std::ranges::equal(runs, others, [](const std::pair<int, int>& run, const SectionRun& other) {
+                   return run.first == other.first && run.second == other.end;
+               });
+    }
+
+    /// Of triangles in order, whose runs lie in order within them, and each of whose indices names one of `count`
+    /// vertices.
+    void Take(std::span<const int> shown, std::span<const SectionRun> others, int count) {
+        static thread_local std::vector<uint32_t> seenIn;
+        static thread_local uint32_t stretch = 0;
+        if (seenIn.size() < size_t(count))
+            seenIn.resize(size_t(count), 0);
+        triangles.assign(shown.begin(), shown.end());
+        runs.clear();
+        vertices.clear();
+        ends.clear();
+        const auto take = [&](size_t from, size_t to) {
+            if (++stretch == 0) {
+                std::ranges::fill(seenIn, 0);
+                stretch = 1;
+            }
+            const size_t first = vertices.size();
+            for (size_t at = to; at > from; --at) {
+                const int index = shown[at - 1];
+                if (seenIn[size_t(index)] != stretch) {
+                    seenIn[size_t(index)] = stretch;
+                    vertices.push_back(index);
+                }
+            }
+            std::reverse(vertices.begin() + ptrdiff_t(first), vertices.end());
+            ends.push_back(uint32_t(vertices.size()));
+        };
+        size_t next = 0;
+        for (const SectionRun& run : others) {
+            runs.emplace_back(run.first, run.end);
+            take(next, size_t(run.first));
+            take(size_t(run.first), size_t(run.end));
+            next = size_t(run.end);
+        }
+        take(next, shown.size());
+    }
+};
+
+/// As BoundsWithRuns finds them, from the vertices that `named` holds of each stretch of the triangles, taken again
+/// where they are not of these triangles and runs. The indices name only vertices of the `count` that there are.
+Bounds BoundsWithNamedRuns(const Vec3* positions, std::span<const int> indices, std::span<SectionRun> runs, int count,
+                           NamedRuns& named) {
+    int next = 0;
+    for (const SectionRun& run : runs) {
+        if (run.first < next || run.end < run.first || size_t(run.end) > indices.size())
+            return BoundsWithRuns(positions, indices, runs);
+        next = run.end;
+    }
+    if (indices.empty())
+        return BoundsWithRuns(positions, indices, runs);
+    if (!named.Of(indices, runs))
+        named.Take(indices, runs, count);
+    Span4 all(positions[indices[0]]);
+    const int* at = named.vertices.data();
+    const uint32_t* end = named.ends.data();
+    const auto whole = [&] {
+        for (const int* to = named.vertices.data() + *end++; at < to; ++at)
+            all.Add(positions[*at]);
+    };
+    for (SectionRun& run : runs) {
+        whole();
+        const int* to = named.vertices.data() + *end++;
+        if (run.first == run.end) {
+            run.bounds = {};
+            continue;
+        }
+        Span4 own(positions[*at]);
+        for (; at < to; ++at)
+            own.Add(positions[*at]);
+        all.Add(own);
+        run.bounds = own.Box();
+    }
+    whole();
+    return all.Box();
+}
+
 /// What a part drawn anew handed over at its last drawing: the mesh's vertices that the faces shown named, in the order
 /// that they first named them, and those faces in those vertices. A part that shows the same faces again, as one that
 /// sways or bends mostly does from one picture to the next, takes its vertices in the same order, and where its mesh's
@@ -1476,6 +1572,7 @@ struct DrawnAnew {
     std::shared_ptr<const std::vector<Vertex>> vertices;
     std::vector<Vec3> normals; ///< Of lit vertices.
     KeptCoats coats;           ///< Their colours in each tone, which the next vertices of the same colours take.
+    NamedRuns named;           ///< Of a part whose mesh bends.
 };
 
 /// How many pictures what a part drawn anew handed over is held after its last drawing: the screen planned again with
@@ -1554,19 +1651,26 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
         for (const int index : triangles)
             if (index < 0 || index >= count)
                 throw Error(Format("A triangle names vertex {} of {}", index, count));
-    // Triangles of a shape that is kept have the boxes that were found for them before, of the same positions.
+    // Triangles of a shape that is kept have the boxes that were found for them before, of the same positions; those
+    // of a shape that bends are found from the vertices that they named at the last drawing, where they are the same.
     const bool boxesKnown = known && known->For(t_runs);
     if (boxesKnown)
         for (size_t at = 0; at < t_runs.size(); ++at)
             t_runs[at].bounds = known->runs[at].bounds;
     else if (known)
         *known = {true, false, BoundsWithRuns(positions, triangles, t_runs), t_runs};
-    const Bounds bounds = known ? known->bounds : BoundsWithRuns(positions, triangles, t_runs);
+    const bool bends = shown != mesh.Get();
+    const uint64_t picture = out.PictureNumber();
+    DrawnAnew fresh;
+    DrawnAnew* const bent = bends && picture != 0 ? &DrawnAnewOf(InstanceId(), part, picture) : nullptr;
+    const Bounds bounds = known ? known->bounds
+                          : bends
+                              ? BoundsWithNamedRuns(positions, triangles, t_runs, count, (bent ? *bent : fresh).named)
+                              : BoundsWithRuns(positions, triangles, t_runs);
     if (out.IsOutOfView(bounds) || HullTooThin(out, *material, bounds))
         return;
     // A shape that bends is tested by its boxes alone: the balls round its sections, found anew at each drawing,
     // would cost more than they save.
-    const bool bends = shown != mesh.Get();
     if (known && known->reached) {
         for (size_t at = 0; at < t_runs.size(); ++at)
             t_runs[at].reach = known->runs[at].reach;
@@ -1626,9 +1730,7 @@ void MeshRenderer::DrawPart(DrawList& out, int part) {
         return;
 
     // The faces shown are those of the last drawing, mostly: then their vertices are taken in the same order.
-    const uint64_t picture = out.PictureNumber();
-    DrawnAnew fresh;
-    DrawnAnew& drawn = picture != 0 ? DrawnAnewOf(InstanceId(), part, picture) : fresh;
+    DrawnAnew& drawn = bent ? *bent : picture != 0 ? DrawnAnewOf(InstanceId(), part, picture) : fresh;
     const bool sameFaces = drawn.corners.size() == corners.size() &&
                            std::memcmp(drawn.corners.data(), corners.data(), corners.size() * sizeof(int)) == 0;
     if (!sameFaces) {

@@ -290,6 +290,71 @@ TEST_F(Skinning, EachRoundOfBendingLooksAtTheSharedTrianglesAgain) {
     HelperThreads::LeastBytes() = least;
 }
 
+// A part drawn anew as it bends finds the box round its triangles and those of its sections from the vertices that its
+// triangles named at its last drawing: as the vertices stand now, and those of other triangles once its levels or its
+// mesh's triangles change.
+TEST_F(Skinning, ABentPartFindsItsBoxesAsItsVerticesTrianglesAndLevelsStandNow) {
+    struct Catcher final : Testing::DrawCatcher {
+        uint64_t picture = 0;
+        float pixels = INFINITY;
+        mutable std::vector<Bounds> boxes;
+        uint64_t PictureNumber() const override { return picture; }
+        float PixelsPerUnit(Vec3, float) const override { return pixels; }
+        bool IsOutOfView(const Bounds& local) const override {
+            boxes.push_back(local);
+            return false;
+        }
+        void KeptTriangles(const Paint&, const std::shared_ptr<const KeptVertices>&, std::span<const int>) override {}
+    };
+    figure.body->materials = {Material::Create()};
+    // The bar's first and last squares are its sections; at the coarser level, the first is as it was and the last
+    // is a triangle of the middle square's corners.
+    const Ref<SkinnedMesh> bar = figure.body->SharedMesh();
+    bar->sections = {MeshSection{0, 0, 6, {0.75f, 0, 0}, 1}, MeshSection{0, 12, 6, {3.25f, 0, 0}, 1}};
+    MeshLevel& coarser = bar->levels.Add({});
+    coarser.triangles = {0, 1, 3, 0, 3, 2, 2, 3, 5};
+    coarser.sections = {SectionLevel{0, 6, 0.01f}, SectionLevel{6, 3, 0.01f}};
+
+    // Round the corners of `triangles` from `first` to `end`, one by one, as the bar is bent now.
+    const auto boxOf = [&](const std::vector<int>& triangles, size_t first, size_t end) {
+        const Mesh& bent = figure.body->Deformed();
+        Vec3 low = bent.vertices[triangles[first]], high = low;
+        for (size_t at = first; at < end; ++at) {
+            low = Vec3::Min(low, bent.vertices[triangles[at]]);
+            high = Vec3::Max(high, bent.vertices[triangles[at]]);
+        }
+        return Bounds::MinMax(low, high);
+    };
+    Catcher out;
+    // Each drawing bends the bar anew, at the mesh's own level or the coarser one.
+    const auto draw = [&](float turn, bool coarse, const char* what) {
+        figure.knee->SetLocalEuler({0, 0, turn});
+        out.pixels = coarse ? 0 : INFINITY;
+        ++out.picture;
+        out.boxes.clear();
+        figure.body->DrawPart(out, 0);
+        std::vector<int> triangles(bar->triangles.begin(), bar->triangles.end());
+        if (coarse) {
+            triangles.resize(12);
+            triangles.insert(triangles.end(), {2, 3, 5});
+        }
+        // The whole part first, then each section.
+        const Bounds wanted[] = {boxOf(triangles, 0, triangles.size()), boxOf(triangles, 0, 6),
+                                 boxOf(triangles, 12, triangles.size())};
+        ASSERT_EQ(out.boxes.size(), std::size(wanted)) << what;
+        for (size_t at = 0; at < std::size(wanted); ++at)
+            EXPECT_EQ(std::memcmp(&out.boxes[at], &wanted[at], sizeof(Bounds)), 0) << what << " box " << at;
+    };
+    draw(10, false, "as made");
+    draw(20, false, "bent further");
+    draw(30, true, "coarser");
+    draw(40, true, "coarser, bent further");
+    draw(50, false, "its own level again");
+    // The first section's triangles now name the middle square's corners, as many as before.
+    bar->triangles = {2, 3, 5, 2, 5, 4, 2, 3, 5, 2, 5, 4, 4, 5, 7, 4, 7, 6};
+    draw(60, false, "of other triangles");
+}
+
 TEST_F(Skinning, ABentMeshIsKeptOnlyOnceItHasStoodStillForAPicture) {
     struct Catcher final : Testing::DrawCatcher {
         std::shared_ptr<const KeptVertices> drawn;
