@@ -1470,7 +1470,13 @@ struct NamedRuns {
     std::vector<std::pair<int, int>> runs;
     std::vector<int> vertices;
     std::vector<uint32_t> ends; ///< Where the vertices of each stretch end: two a run, and one more.
+    int count = 0;              ///< Of the vertices that the triangles were found to name only of.
 
+    /// Whether `shown` are the triangles taken, which name only vertices of the `count` that there are.
+    bool Names(std::span<const int> shown, int vertices) const {
+        return count == vertices && triangles.size() == shown.size() &&
+               std::memcmp(triangles.data(), shown.data(), shown.size() * sizeof(int)) == 0;
+    }
     bool Of(std::span<const int> shown, std::span<const SectionRun> others) const {
         return triangles.size() == shown.size() &&
                std::memcmp(triangles.data(), shown.data(), shown.size() * sizeof(int)) == 0 &&
@@ -1487,6 +1493,7 @@ struct NamedRuns {
         if (seenIn.size() < size_t(count))
             seenIn.resize(size_t(count), 0);
         triangles.assign(shown.begin(), shown.end());
+        this->count = count;
         runs.clear();
         vertices.clear();
         ends.clear();
@@ -2330,7 +2337,10 @@ bool MeshRenderer::DrawKept(DrawList& out, int part, const Mesh& shown, std::spa
     if (!matches)
         matches = kept->Matches(shown, version, triangles, localToWorld, key);
     if (!*matches) {
-        if (!NamesOnly(triangles, shown.vertices.Count()))
+        // Those of a bent part drawn anew were looked at as its boxes were last found, where they are the same.
+        const bool named = bends && picture != 0 &&
+                           DrawnAnewOf(InstanceId(), part, picture).named.Names(triangles, shown.vertices.Count());
+        if (!named && !NamesOnly(triangles, shown.vertices.Count()))
             return false;
         t_namesOnlyVertices = true;
         // A bent mesh is taken only once it has stayed as it was since the picture before: a child that moves bends

@@ -353,6 +353,11 @@ TEST_F(Skinning, ABentPartFindsItsBoxesAsItsVerticesTrianglesAndLevelsStandNow) 
     // The first section's triangles now name the middle square's corners, as many as before.
     bar->triangles = {2, 3, 5, 2, 5, 4, 2, 3, 5, 2, 5, 4, 4, 5, 7, 4, 7, 6};
     draw(60, false, "of other triangles");
+    // As many again, one of which names a vertex that the bar lacks: that is told, as at a first drawing.
+    bar->triangles = {2, 3, 5, 2, 5, 4, 2, 3, 5, 2, 5, 4, 4, 5, 7, 4, 7, 8};
+    figure.knee->SetLocalEuler({0, 0, 70});
+    ++out.picture;
+    EXPECT_THROW(figure.body->DrawPart(out, 0), Error);
 }
 
 TEST_F(Skinning, ABentMeshIsKeptOnlyOnceItHasStoodStillForAPicture) {
