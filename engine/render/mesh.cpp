@@ -50,6 +50,24 @@ NormalTurn NormalTurnOf(const Mat4& localToWorld) {
     return t_turn;
 }
 
+/// The way toward the key light, as Light::TowardLight gives it: every lit part looks at it in every picture, and it is
+/// found again only where it is another light, or the light's object may have moved or turned since it was last found.
+Vec3 TowardLightOf(const Light& key) {
+    // A light that lives is the one last found where it stands where that one stood.
+    thread_local Weak<Light> t_light;
+    thread_local const Light* t_lightAt = nullptr;
+    thread_local uint32_t t_pose = 0;
+    thread_local Vec3 t_toward;
+    const uint32_t pose = key.OwnerObject().PoseVersion();
+    if (t_lightAt == &key && t_light && t_pose == pose)
+        return t_toward;
+    t_toward = key.TowardLight();
+    t_light = Ref<Light>(const_cast<Light*>(&key));
+    t_lightAt = &key;
+    t_pose = pose;
+    return t_toward;
+}
+
 /// The flat tones of the key light on vertices with these normals, turned by `turn`: one a vertex.
 std::shared_ptr<const KeyTones> TonesOf(std::span<const Vec3> normals, const NormalTurn& turn, const Light& key) {
     const bool three = RenderSettings::tones.Get() >= 3;
@@ -61,7 +79,7 @@ std::shared_ptr<const KeyTones> TonesOf(std::span<const Vec3> normals, const Nor
     for (float share : shares)
         tones->tones.push_back(Clamped(ambient + keyColor * share));
 
-    const Vec3 toward = key.TowardLight();
+    const Vec3 toward = TowardLightOf(key);
     tones->facing.resize(normals.size());
     for (size_t index = 0; index < normals.size(); ++index) {
         const Vec3 normal = normals[index];
@@ -2000,7 +2018,7 @@ struct MeshRenderer::KeptPart {
                  const Light* key) {
         if (!shape || lit != (key != nullptr))
             return false;
-        if (key && (!SameBits(key->TowardLight(), towardLight) || !SameBits(key->color * key->intensity, keyColor) ||
+        if (key && (!SameBits(TowardLightOf(*key), towardLight) || !SameBits(key->color * key->intensity, keyColor) ||
                     !SameBits(RenderSettings::ambientLight.Get(), ambient) || RenderSettings::tones.Get() != tones))
             return false;
         if (key && !SameBits(transform, localToWorld)) {
@@ -2020,7 +2038,7 @@ struct MeshRenderer::KeptPart {
         if (key) {
             localToWorld = transform;
             turn = NormalTurnOf(transform);
-            towardLight = key->TowardLight();
+            towardLight = TowardLightOf(*key);
             keyColor = key->color * key->intensity;
             ambient = RenderSettings::ambientLight.Get();
             tones = RenderSettings::tones.Get();

@@ -222,6 +222,9 @@ TEST_F(Perspective, ALitPartKeptCutBetweenPicturesFollowsEveryChangeOfWhatItWasC
     auto drum = HalfDrum(Lit(WHITE), Lit(RED));
     const Ref<Mesh> mesh = drum->mesh;
     key->Owner()->SetEuler({0, 70, 0});
+    // What holds the light turns it too.
+    const Ref<SceneObject> holder = SceneObject::Create("holder");
+    key->Owner()->SetParent(holder);
 
     // Each picture is drawn anew: the first after a change is cut as before, the later ones from what was kept.
     const auto pictures = [] {
@@ -242,6 +245,7 @@ TEST_F(Perspective, ALitPartKeptCutBetweenPicturesFollowsEveryChangeOfWhatItWasC
         {"the triangles", [&] { std::swap(mesh->triangles[0], mesh->triangles[6]); }},
         {"the transform", [&] { drum->Owner()->SetEuler({0, 20, 0}); }},
         {"the light's way", [&] { key->Owner()->SetEuler({0, 40, 0}); }},
+        {"the turn of what holds the light", [&] { holder->SetEuler({0, 15, 0}); }},
         {"the light's strength", [&] { key->intensity = 0.6f; }},
         {"the ambient light", [&] { RenderSettings::ambientLight = Color{0.3f, 0.3f, 0.5f, 1}; }},
         {"the tones", [&] { RenderSettings::tones = 2; }},
