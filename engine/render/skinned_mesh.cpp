@@ -131,7 +131,9 @@ const Mesh& SkinnedMeshRenderer::Deformed() const {
 }
 
 int SkinnedMeshRenderer::TailFrom() const {
-    const Ref<SkinnedMesh> shared = SharedMesh();
+    // Read without a handle of its own: the helpers ask for it as they bend, beside the thread that plans, which takes
+    // and lets go of handles to the same mesh, and a handle's count is not guarded against two threads.
+    const auto* shared = dynamic_cast<const SkinnedMesh*>(mesh.GetObject());
     if (!shared)
         return -1;
     if (m_tailOf == shared->InstanceId() && m_tailMaterials == materials.Count())
