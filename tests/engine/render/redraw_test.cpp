@@ -555,21 +555,29 @@ TEST(Batches, WhatOpaqueQuadsDrawnAfterCoverIsScissoredAwayOrNotSent) {
     EXPECT_TRUE(BatchesOf(planOf({100, 20, 100, 60}, {})).depthAndStencil);
 }
 
-TEST(Batches, EachAreaIsHandedOnlyTheKeptTrianglesThatReachIt) {
+/// A plan of 400 by 200 pixels of one kept piece, solid, of a triangle in each of `boxes`, each its box.
+Drawing::Plan PlanOfKept(std::vector<Drawing::TriangleBox> boxes, PixelRect bounds) {
     using namespace Drawing;
-    // A kept piece of three triangles along the foot: one in each corner and one across, drawn again in both corners.
     Plan plan;
     plan.Restart(400, 200);
     plan.views.emplace_back();
     plan.kept.emplace_back();
-    plan.indices = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    plan.keptBoxes = {{0, 0, 30, 30}, {370, 0, 400, 30}, {0, 0, 400, 30}};
+    for (uint32_t index = 0; index < 3 * boxes.size(); ++index)
+        plan.indices.push_back(index);
+    plan.keptBoxes = std::move(boxes);
     plan.pieces.push_back({.state = {.scissor = plan.surface, .mix = Mix::Replace, .depth = DepthUse::TestAndWrite},
-                           .bounds = {0, 0, 400, 30},
-                           .indexCount = 9,
+                           .bounds = bounds,
+                           .indexCount = uint32_t(plan.indices.size()),
                            .kept = 0,
                            .view = 0,
                            .firstBox = 0});
+    return plan;
+}
+
+TEST(Batches, EachAreaIsHandedOnlyTheKeptTrianglesThatReachIt) {
+    using namespace Drawing;
+    // A kept piece of three triangles along the foot: one in each corner and one across, drawn again in both corners.
+    Plan plan = PlanOfKept({{0, 0, 30, 30}, {370, 0, 400, 30}, {0, 0, 400, 30}}, {0, 0, 400, 30});
     const auto place = [](const Texture*, int, Placing) { return TexturePlace{.handle = 1, .opaque = true}; };
     const PixelRect corners[] = {{0, 0, 40, 40}, {360, 0, 40, 40}};
     const uint32_t keptAt[] = {100};
@@ -614,22 +622,11 @@ TEST(Batches, AnAreaThatAnotherHoldsIsDrawnByThatOneAlone) {
     using namespace Drawing;
     // A kept piece of a triangle in each of five areas: the first, one within it, one across its edge, the first again
     // and one apart.
-    Plan plan;
-    plan.Restart(400, 200);
-    plan.views.emplace_back();
-    plan.kept.emplace_back();
     const PixelRect areas[] = {
         {0, 0, 200, 100}, {20, 20, 50, 50}, {150, 50, 100, 100}, {0, 0, 200, 100}, {300, 0, 50, 50}};
-    plan.keptBoxes = {
-        {30, 30, 40, 40}, {100, 10, 120, 30}, {220, 120, 240, 140}, {180, 60, 190, 70}, {310, 10, 320, 20}};
-    for (uint32_t index = 0; index < 3 * plan.keptBoxes.size(); ++index)
-        plan.indices.push_back(index);
-    plan.pieces.push_back({.state = {.scissor = plan.surface, .mix = Mix::Replace, .depth = DepthUse::TestAndWrite},
-                           .bounds = {0, 0, 350, 150},
-                           .indexCount = uint32_t(plan.indices.size()),
-                           .kept = 0,
-                           .view = 0,
-                           .firstBox = 0});
+    Plan plan =
+        PlanOfKept({{30, 30, 40, 40}, {100, 10, 120, 30}, {220, 120, 240, 140}, {180, 60, 190, 70}, {310, 10, 320, 20}},
+                   {0, 0, 350, 150});
     const auto place = [](const Texture*, int, Placing) { return TexturePlace{.handle = 1, .opaque = true}; };
     const uint32_t keptAt[] = {0};
     for (const bool attached : {true, false}) {
