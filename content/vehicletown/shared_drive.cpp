@@ -358,11 +358,11 @@ Dashboard MakeDashboard(Pack& pack, const Node& root, const Look& look, const Re
 
 void MakeRoadTile(Pack& pack, const Node& tile, const Look& look) {
     tile.Child("star_holder");
-    // A verge's edges are sharp: its inner one lies in the kerb and its ends in the next tiles' verges, which hid all
-    // that rounding them sent, and its outer one lies far off to the side.
+    // A verge is the grass's top alone, a box with no height: its inner edge lies in the kerb and its ends in the next
+    // tiles' verges, which hid all that its sides and rounding sent, and its outer edge lies far off to the side.
     for (const float side : {-1.0f, 1.0f})
         Pose(tile.Child(side < 0 ? "verge_left" : "verge_right")
-                 .Model3D(Model::RoundedBox({26, 0.4f, 25.2f}, GRASS, "verge", 0), Inks::NONE),
+                 .Model3D(Model::RoundedBox({26, 0, 25.2f}, GRASS, "verge", 0).At({0, 0.2f, 0}), Inks::NONE),
              {side * 26, -0.2f, 0});
     Pose(tile.Child("road").Model3D(Street::Road(10, 3, 2.5f).Scaled(SCALE), Inks::NONE), {0, 0.02f, 0});
     // A bit of town on each side, one of two ways at random.

@@ -267,6 +267,62 @@ TEST(ModelShapes, ABoxRoundsItsCornersInFewerStepsAsTheyGetSmallerAndKeepsItsSiz
     EXPECT_EQ(before, 12u);
 }
 
+TEST(ModelShapes, ABarIsTheBoxRoundedAlongItsLengthWithFlatEndsThatMeetTheNextBarsFaceToFace) {
+    for (const float corner : {0.3f, 0.03f, 0.0f}) {
+        SCOPED_TRACE(corner);
+        const Vec3 size{2, 1, 4}, half = size / 2;
+        const Model bar = Model::RoundedBar(size, Inks::BLUE, "bar", corner),
+                    box = Model::RoundedBox(size, Inks::BLUE, "bar", corner);
+        const Bounds bounds = bar.LocalBounds();
+        EXPECT_NEAR((bounds.size - size).Length(), 0, 1e-5f);
+        ASSERT_TRUE(bar.Parts()[0].holds);
+        EXPECT_EQ(bar.Levels().size(), box.Levels().size());
+        const Ref<Mesh> mesh = bar.MakeMesh(), rounded = box.MakeMesh();
+        EXPECT_LE(mesh->triangles.Count(), rounded->triangles.Count());
+        // Every face but the ends runs the whole length, with the box's own normals across it; the ends face along it.
+        const auto sameAcross = [&](Vec3 at, Vec3 normal) {
+            for (int index = 0; index < rounded->vertices.Count(); ++index)
+                if (std::abs(rounded->normals[index].z) < 1e-6f &&
+                    (Vec2{rounded->vertices[index].x, rounded->vertices[index].y} - Vec2{at.x, at.y}).Length() <
+                        1e-5f &&
+                    (rounded->normals[index] - normal).Length() < 1e-5f)
+                    return true;
+            return false;
+        };
+        for (int at = 0; at + 2 < mesh->triangles.Count(); at += 3) {
+            const Vec3 corners[] = {mesh->vertices[mesh->triangles[at]], mesh->vertices[mesh->triangles[at + 1]],
+                                    mesh->vertices[mesh->triangles[at + 2]]};
+            const Vec3 face = Vec3::Cross(corners[1] - corners[0], corners[2] - corners[0]).Normalized();
+            if (std::abs(face.z) > 1e-5f) {
+                EXPECT_NEAR(std::abs(face.z), 1, 1e-6f);
+                for (int corner = 0; corner < 3; ++corner) {
+                    EXPECT_NEAR(std::abs(corners[corner].z), half.z, 1e-6f);
+                    EXPECT_EQ(mesh->normals[mesh->triangles[at + corner]], face);
+                }
+                continue;
+            }
+            for (int corner = 0; corner < 3; ++corner) {
+                const int index = mesh->triangles[at + corner];
+                EXPECT_NEAR(std::abs(mesh->vertices[index].z), half.z, 1e-6f);
+                const Vec3 vertex = mesh->vertices[index];
+                EXPECT_TRUE(sameAcross(vertex, mesh->normals[index])) << vertex.x << ", " << vertex.y;
+            }
+        }
+        // So at its ends it is as high and as wide as in its middle.
+        for (const float end : {-half.z, half.z}) {
+            float top = -INFINITY, side = -INFINITY;
+            for (const Vec3 vertex : mesh->vertices)
+                if (std::abs(vertex.z - end) < 1e-6f)
+                    top = std::max(top, vertex.y), side = std::max(side, vertex.x);
+            EXPECT_NEAR(top, half.y, 1e-6f);
+            EXPECT_NEAR(side, half.x, 1e-6f);
+        }
+        // Its coarser forms lie off it no farther than a rounded edge stands in from a sharp one.
+        for (const Model& level : bar.Levels())
+            EXPECT_LE(level.Parts()[0].deviation, corner * (std::sqrt(2.0f) - 1) + 1e-6f);
+    }
+}
+
 TEST(ModelShapes, ACylinderWhoseRimsTakeOneStepIsABevelOfTwoThirdsTheTrianglesThatHoldsTheSameBall) {
     const Model rounded = Model::Cylinder(1, 0.4f, Inks::YELLOW),
                 bevelled = Model::Cylinder(1, 0.4f, Inks::YELLOW, "body", 1);
@@ -302,6 +358,7 @@ TEST(ModelShapes, TheRoundShapesAndBoxesHaveCoarserLevelsThatKeepCloseToThem) {
         {"wheel", Model::Wheel(0.8f, 0.4f)},
         {"box", Model::RoundedBox({1.4f, 1, 2}, Inks::ORANGE)},
         {"small box", Model::RoundedBox({1.4f, 1, 2}, Inks::ORANGE, "body", 0.03f)},
+        {"bar", Model::RoundedBar({1.4f, 1, 2}, Inks::ORANGE)},
         {"stretched", Model::Sphere(1, Inks::BLUE).Scaled({3, 1, 1}).Turned({0, 30, 0})},
     };
     for (const auto& [name, model] : SHAPES) {

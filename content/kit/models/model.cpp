@@ -187,7 +187,8 @@ namespace {
 
 /// A profile turned about the y axis, in one level of detail (see Model::Lathe).
 Model TurnedProfile(const std::vector<Vec2>& profile, Ink ink, const std::string& part, bool closed, int sides);
-Model RoundedBoxOfSteps(Vec3 size, Ink ink, const std::string& part, float radius, int steps);
+Model RoundedBoxOfSteps(Vec3 size, Ink ink, const std::string& part, float radius, int steps, bool roundEnds = true);
+Model RoundedBoxOrBar(Vec3 size, Ink ink, const std::string& part, float corner, bool roundEnds);
 
 /// The ball round the vertices that a part's triangles name, about the middle of their box: a sphere's is its own.
 Model::Ball BallRound(const std::vector<Vec3>& positions, const std::vector<int>& indices) {
@@ -370,43 +371,55 @@ Model Model::Torus(float diameter, float thickness, Ink ink, const std::string& 
 }
 
 Model Model::RoundedBox(Vec3 size, Ink ink, const std::string& part, float corner) {
-    const float least = std::min({size.x, size.y, size.z}) / 2;
-    const float radius = std::clamp(corner < 0 ? 2 * least / 5 : corner, 0.0f, least);
-    // A small corner shows no roundness that a second step would add, and a tiny one none at all; each step costs a
-    // fifth of the triangles. The coarser levels take a step off, down to none, whose corner stands out of the
-    // rounded one by the most. Each step rounds the edge on both of its faces, so a quarter turn has twice as many.
-    const int steps = radius < SHARP_CORNER ? 0 : radius < SMALL_CORNER ? 1 : 2;
-    if (steps == 0)
-        return ModelMaker::Solid(RoundedBoxOfSteps(size, ink, part, radius, 0));
-    const auto stepsAt = [&](int level) { return std::max(steps - level, 0); };
-    return ModelMaker::Solid(
-        ModelMaker::Leveled([&](int level) { return RoundedBoxOfSteps(size, ink, part, radius, stepsAt(level)); },
-                            [&](int level) {
-                                return stepsAt(level) == 0 ? radius * (std::sqrt(3.0f) - 1)
-                                                           : ChordDeviation(radius, 90, 2 * steps, 2 * stepsAt(level));
-                            }));
+    return RoundedBoxOrBar(size, ink, part, corner, true);
+}
+
+Model Model::RoundedBar(Vec3 size, Ink ink, const std::string& part, float corner) {
+    return RoundedBoxOrBar(size, ink, part, corner, false);
 }
 
 namespace {
 
-/// A box whose corners are rounded in so many steps, even in angle; none leaves them sharp.
-Model RoundedBoxOfSteps(Vec3 size, Ink ink, const std::string& part, float radius, int steps) {
+/// A rounded box, or with `roundEnds` false a bar (see Model::RoundedBar), with its coarser forms.
+Model RoundedBoxOrBar(Vec3 size, Ink ink, const std::string& part, float corner, bool roundEnds) {
+    const float least = std::min({size.x, size.y, size.z}) / 2;
+    const float radius = std::clamp(corner < 0 ? 2 * least / 5 : corner, 0.0f, least);
+    // A small corner shows no roundness that a second step would add, and a tiny one none at all; each step costs a
+    // fifth of the triangles. The coarser levels take a step off, down to none, whose corner stands out of the
+    // rounded one by the most: a box's out of its ball's, a bar's edge out of its round. Each step rounds the edge on
+    // both of its faces, so a quarter turn has twice as many.
+    const int steps = radius < SHARP_CORNER ? 0 : radius < SMALL_CORNER ? 1 : 2;
+    if (steps == 0)
+        return ModelMaker::Solid(RoundedBoxOfSteps(size, ink, part, radius, 0, roundEnds));
+    const auto stepsAt = [&](int level) { return std::max(steps - level, 0); };
+    const float sharp = radius * (std::sqrt(roundEnds ? 3.0f : 2.0f) - 1);
+    return ModelMaker::Solid(ModelMaker::Leveled(
+        [&](int level) { return RoundedBoxOfSteps(size, ink, part, radius, stepsAt(level), roundEnds); },
+        [&](int level) {
+            return stepsAt(level) == 0 ? sharp : ChordDeviation(radius, 90, 2 * steps, 2 * stepsAt(level));
+        }));
+}
+
+/// A box whose corners are rounded in so many steps, even in angle; none leaves them sharp. Without `roundEnds` only
+/// the edges along z are rounded, and its two ends are flat, each a fan round its rim.
+Model RoundedBoxOfSteps(Vec3 size, Ink ink, const std::string& part, float radius, int steps, bool roundEnds) {
     const Vec3 half = size / 2;
-    // Along each axis: the flat middle, and the steps round the corners.
-    const auto stops = [&](float extent) {
+    // Along each axis: the flat middle, and the steps round the corners; none along a sharp one.
+    const auto stops = [&](float extent, bool rounded) {
         std::vector<float> stops;
-        const float flat = extent - (steps > 0 ? radius : 0);
-        for (int step = steps; step >= 1; --step)
-            stops.push_back(-(flat + radius * std::tan(PI / 4 * float(step) / float(steps))));
+        const int turns = rounded ? steps : 0;
+        const float flat = extent - (turns > 0 ? radius : 0);
+        for (int step = turns; step >= 1; --step)
+            stops.push_back(-(flat + radius * std::tan(PI / 4 * float(step) / float(turns))));
         stops.push_back(-flat);
         if (flat > 0)
             stops.push_back(flat);
-        for (int step = 1; step <= steps; ++step)
-            stops.push_back(flat + radius * std::tan(PI / 4 * float(step) / float(steps)));
+        for (int step = 1; step <= turns; ++step)
+            stops.push_back(flat + radius * std::tan(PI / 4 * float(step) / float(turns)));
         return stops;
     };
     const float rounding = steps > 0 ? radius : 0;
-    const Vec3 inner = half - Vec3{rounding, rounding, rounding};
+    const Vec3 inner = half - Vec3{rounding, rounding, roundEnds ? rounding : 0};
 
     Model model;
     ModelMaker make(model, part, ink);
@@ -415,7 +428,10 @@ Model RoundedBoxOfSteps(Vec3 size, Ink ink, const std::string& part, float radiu
                                                 {{1, 0, 0}, 2, 1},  {{0, -1, 0}, 0, 2}, {{0, 1, 0}, 0, 2}};
     for (const auto& [normal, across, up] : FACES) {
         Vec3 extents = half;
-        const std::vector<float> us = stops(Axis(extents, across)), vs = stops(Axis(extents, up));
+        const std::vector<float> us = stops(Axis(extents, across), roundEnds || across != 2),
+                                 vs = stops(Axis(extents, up), roundEnds || up != 2);
+        // A bar's end is flat: its points round the rim lie in its plane, facing along it.
+        const bool end = !roundEnds && normal.z != 0;
         std::vector<int> grid;
         for (size_t row = 0; row < vs.size(); ++row) {
             for (size_t column = 0; column < us.size(); ++column) {
@@ -423,12 +439,33 @@ Model RoundedBoxOfSteps(Vec3 size, Ink ink, const std::string& part, float radiu
                 Axis(point, across) = us[column];
                 Axis(point, up) = vs[row];
                 const Vec3 core = Vec3::Min(Vec3::Max(point, -inner), inner);
+                const Vec2 uv{float(column) / float(us.size() - 1), float(row) / float(vs.size() - 1)};
+                if (end) {
+                    const Vec3 out = point - core;
+                    grid.push_back(
+                        make.Vertex(out.SqrLength() > 0 ? core + out.Normalized() * rounding : point, normal, uv));
+                    continue;
+                }
                 const Vec3 out = steps > 0 ? (point - core).Normalized() : normal;
-                grid.push_back(make.Vertex(core + out * rounding, out,
-                                           {float(column) / float(us.size() - 1), float(row) / float(vs.size() - 1)}));
+                grid.push_back(make.Vertex(core + out * rounding, out, uv));
             }
         }
         const size_t width = us.size();
+        if (end) {
+            // The rim, once round, and a fan from its first point.
+            std::vector<int> rim;
+            for (size_t column = 0; column + 1 < width; ++column)
+                rim.push_back(grid[column]);
+            for (size_t row = 0; row + 1 < vs.size(); ++row)
+                rim.push_back(grid[row * width + width - 1]);
+            for (size_t column = width - 1; column > 0; --column)
+                rim.push_back(grid[(vs.size() - 1) * width + column]);
+            for (size_t row = vs.size() - 1; row > 0; --row)
+                rim.push_back(grid[row * width]);
+            for (size_t at = 1; at + 1 < rim.size(); ++at)
+                make.Triangle(rim[0], rim[at], rim[at + 1], normal);
+            continue;
+        }
         for (size_t row = 0; row + 1 < vs.size(); ++row)
             for (size_t column = 0; column + 1 < width; ++column)
                 make.Quad(grid[row * width + column], grid[(row + 1) * width + column],

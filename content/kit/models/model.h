@@ -62,6 +62,10 @@ public:
 
     /// Its corners are rounded with `corner`; a negative one is a fifth of the shortest side.
     static Model RoundedBox(Vec3 size, Ink ink, const std::string& part = "body", float corner = -1);
+    /// The same box rounded only along its edges that run along z, with its two ends flat and sharp: bars laid end
+    /// to end, as a road's kerbs from one tile to the next, meet face to face with no notch across them, and each end
+    /// is a few triangles round its rim.
+    static Model RoundedBar(Vec3 size, Ink ink, const std::string& part = "body", float corner = -1);
     static Model Sphere(float diameter, Ink ink, const std::string& part = "body");
     /// A ball of few vertices, `rows` from pole to pole and `sides` round: for the small things that blend or come many
     /// times, a germ, a drop or an eyelid.

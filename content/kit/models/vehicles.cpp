@@ -425,7 +425,9 @@ std::vector<std::pair<std::string, Model>> Pets::CatEyelidShapes(Ink fur, Ink la
 Model Street::Road(float length, int lanes, float laneWidth) {
     constexpr Ink ASPHALT = 0x5d6070, PAVEMENT = 0xd8d2c4;
     const float carriage = float(lanes) * laneWidth;
-    Model road = Model::RoundedBox({carriage + 0.6f, 0.2f, length}, ASPHALT, "road", 0.02f).At({0, -0.1f, 0});
+    // The asphalt and the kerbs are rounded along the road alone: their ends meet the next tile's face to face, where
+    // rounded ones left a notch across the road and sent the faces round it, which the next tile's hid but for that.
+    Model road = Model::RoundedBar({carriage + 0.6f, 0.2f, length}, ASPHALT, "road", 0.02f).At({0, -0.1f, 0});
     // Dashes are centred in equal stretches of the tile, so that tiles of one length keep the rhythm end to end.
     const int dashes = std::max(1, int(std::lround(length / 4)));
     const float stretch = length / float(dashes);
@@ -437,7 +439,7 @@ Model Street::Road(float length, int lanes, float laneWidth) {
     for (const float side : {-1.0f, 1.0f})
         road = road.With(Model::RoundedBox({0.16f, 0.03f, length}, Inks::WHITE, "edges", 0.01f)
                              .At({side * (carriage / 2 + 0.05f), 0.005f, 0}))
-                   .With(Model::RoundedBox({1.5f, 0.34f, length}, PAVEMENT, "kerb", 0.04f)
+                   .With(Model::RoundedBar({1.5f, 0.34f, length}, PAVEMENT, "kerb", 0.04f)
                              .At({side * (carriage / 2 + 0.3f + 0.75f), -0.05f, 0}));
     return road;
 }

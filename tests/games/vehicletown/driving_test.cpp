@@ -287,9 +287,9 @@ TEST(SteeringWheelDrive, EachToyOfTheDashboardSoundsOnceATouchAndTheSirenBlinksT
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
 
-/// A verge is a slab with sharp edges: its inner edge lies in the kerb and its ends in the verges of the tiles before
-/// and after it, where rounding them showed nothing.
-TEST(SteeringWheelDrive, TheVergesAreSharpSlabsWhoseInnerEdgesLieInTheKerbsAndWhoseEndsLieInTheNextVerges) {
+/// A verge is the grass's top alone: its inner edge lies in the kerb and its ends in the verges of the tiles before and
+/// after it, where its sides and rounding showed nothing.
+TEST(SteeringWheelDrive, TheVergesAreTheGrassTopsAloneWhoseInnerEdgesLieInTheKerbsAndWhoseEndsLieInTheNextVerges) {
     Play play(DRIVE);
     const Drive drive{play};
     const List<Ref<NewDriveObj>> tiles = drive.Row(NewDriveObj::ROAD);
@@ -305,17 +305,18 @@ TEST(SteeringWheelDrive, TheVergesAreSharpSlabsWhoseInnerEdgesLieInTheKerbsAndWh
         SCOPED_TRACE(side);
         const Ref<MeshRenderer> first = verge(0, side), next = verge(1, side);
         ASSERT_TRUE(first && next);
-        // Every face, at every level, turns square to one of the axes.
+        // Every face, at every level, lies flat at the top, facing up, or under it, facing down.
         const Mesh& mesh = *first->mesh;
-        int rounding = 0;
+        const Bounds own = first->WorldBounds(), after = next->WorldBounds();
+        int standing = 0;
         for (int at = 0; at + 2 < mesh.triangles.Count(); at += 3) {
             const Vec3 a = mesh.vertices[mesh.triangles[at]], b = mesh.vertices[mesh.triangles[at + 1]],
                        c = mesh.vertices[mesh.triangles[at + 2]];
             const Vec3 normal = Vec3::Cross(b - a, c - a).Normalized();
-            rounding += std::max({std::abs(normal.x), std::abs(normal.y), std::abs(normal.z)}) < 1 - 1e-5f;
+            standing += std::abs(normal.y) < 1 - 1e-5f;
         }
-        EXPECT_EQ(rounding, 0) << "of " << mesh.triangles.Count() / 3 << " faces";
-        const Bounds own = first->WorldBounds(), after = next->WorldBounds();
+        EXPECT_EQ(standing, 0) << "of " << mesh.triangles.Count() / 3 << " faces";
+        EXPECT_LT(own.size.y, 1e-5f);
         EXPECT_LT(std::max(own.Min().z, after.Min().z), std::min(own.Max().z, after.Max().z)) << "the ends overlap";
         // The kerb on the verge's side, where the road's model has it.
         int kerbPart = -1;
@@ -334,6 +335,51 @@ TEST(SteeringWheelDrive, TheVergesAreSharpSlabsWhoseInnerEdgesLieInTheKerbsAndWh
         EXPECT_GT(inner, low.x) << "the inner edge lies in the kerb";
         EXPECT_LT(inner, high.x) << "the inner edge lies in the kerb";
         EXPECT_LT(own.Max().y, high.y) << "under its top";
+        EXPECT_GT(own.Max().y, low.y) << "over its foot";
+    }
+    EXPECT_THAT(play.Errors(), testing::IsEmpty());
+}
+
+/// The asphalt and the kerbs of one tile meet the next tile's face to face: as high and as wide at their ends as along
+/// the tile, with no notch across the road between them.
+TEST(SteeringWheelDrive, TheRoadsAsphaltAndKerbsMeetTheNextTilesFaceToFace) {
+    Play play(DRIVE);
+    const Drive drive{play};
+    const List<Ref<NewDriveObj>> tiles = drive.Row(NewDriveObj::ROAD);
+    ASSERT_GE(tiles.Count(), 2);
+    const Ref<SceneObject> road = tiles[0]->OwnerObject().Find("road"), next = tiles[1]->OwnerObject().Find("road");
+    ASSERT_TRUE(road && next);
+    const Mesh& mesh = *road->Get<MeshRenderer>()->mesh;
+    EXPECT_EQ(next->Get<MeshRenderer>()->mesh.Get(), &mesh);
+    const float length = road->Get<MeshRenderer>()->WorldBounds().size.z;
+    EXPECT_NEAR(next->Position().z - road->Position().z, length, 1e-3f) << "end to end";
+    for (const char* name : {"road", "kerb"}) {
+        SCOPED_TRACE(name);
+        const int part = mesh.FindSubMesh(name);
+        ASSERT_GE(part, 0);
+        // In the road's own space, where the tile runs along z: the part's highest and widest at each end and along it.
+        float end = 0;
+        for (const int index : mesh.SubMeshTriangles(part))
+            end = std::max(end, mesh.vertices[index].z);
+        float top = -INFINITY, topAtEnds = -INFINITY, wide = 0, wideAtEnds = 0;
+        for (const int index : mesh.SubMeshTriangles(part)) {
+            const Vec3 at = mesh.vertices[index];
+            top = std::max(top, at.y);
+            wide = std::max(wide, std::abs(at.x));
+            if (std::abs(std::abs(at.z) - end) < 1e-5f)
+                topAtEnds = std::max(topAtEnds, at.y), wideAtEnds = std::max(wideAtEnds, std::abs(at.x));
+        }
+        EXPECT_FLOAT_EQ(topAtEnds, top);
+        EXPECT_FLOAT_EQ(wideAtEnds, wide);
+        // Its ends are flat, square across the road.
+        const std::span<const int> triangles = mesh.SubMeshTriangles(part);
+        for (size_t at = 0; at + 2 < triangles.size(); at += 3) {
+            const Vec3 a = mesh.vertices[triangles[at]], b = mesh.vertices[triangles[at + 1]],
+                       c = mesh.vertices[triangles[at + 2]];
+            const Vec3 normal = Vec3::Cross(b - a, c - a).Normalized();
+            if (std::abs(normal.z) > 1e-5f)
+                EXPECT_GT(std::abs(normal.z), 1 - 1e-5f) << "a face turned across the road's end";
+        }
     }
     EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
