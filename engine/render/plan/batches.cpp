@@ -4,6 +4,7 @@
 #include "engine/render/texture_store.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Quorbel::Drawing {
@@ -251,6 +252,72 @@ void AddKeptIndices(Batches& out, const Plan& plan, const Piece& piece, PixelRec
         out.pieces.push_back({uint32_t(at), uint32_t(out.indices.size() - at), bounds.Intersection(reach)});
 }
 
+/// Whether the triangle of these corners may cover the middle of a pixel of `reach`, or of a pixel more each way: what
+/// of it lies beyond the near plane, cut there as the device cuts it, placed on the screen, unless a side of the
+/// rectangle or one of its own sides lies between them. A triangle that spans much of the view, as the sky's do, may
+/// hold the rectangle within its box and still pass it by, and one that runs on behind the eye reaches only where it
+/// lies ahead.
+bool MayReach(const PlanVertex& a, const PlanVertex& b, const PlanVertex& c, PixelRect reach, float halfWidth,
+              float halfHeight) {
+    // Beyond the near plane where z + w is not below 0: each side that crosses it is cut there.
+    std::array<Vec4, 4> kept;
+    size_t count = 0;
+    const Vec4 corners[] = {{a.x, a.y, a.z, a.w}, {b.x, b.y, b.z, b.w}, {c.x, c.y, c.z, c.w}};
+    for (size_t at = 0; at < 3; ++at) {
+        const Vec4 from = corners[at], to = corners[(at + 1) % 3];
+        const float fromBeyond = from.z + from.w, toBeyond = to.z + to.w;
+        if (fromBeyond >= 0)
+            kept[count++] = from;
+        if ((fromBeyond >= 0) != (toBeyond >= 0)) {
+            const float share = fromBeyond / (fromBeyond - toBeyond);
+            kept[count++] = {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share,
+                             from.z + (to.z - from.z) * share, from.w + (to.w - from.w) * share};
+        }
+    }
+    if (count < 3)
+        return false;
+    std::array<Vec2, 4> onScreen;
+    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY, farthest = 0;
+    for (size_t at = 0; at < count; ++at) {
+        if (!(kept[at].w > 0))
+            return true;
+        const Vec2 point{(kept[at].x / kept[at].w + 1) * halfWidth, (kept[at].y / kept[at].w + 1) * halfHeight};
+        if (!std::isfinite(point.x) || !std::isfinite(point.y))
+            return true;
+        onScreen[at] = point;
+        left = std::min(left, point.x), right = std::max(right, point.x);
+        bottom = std::min(bottom, point.y), top = std::max(top, point.y);
+        farthest = std::max({farthest, std::abs(point.x), std::abs(point.y)});
+    }
+    const float x0 = float(reach.x) - 1, x1 = float(reach.Right()) + 1, y0 = float(reach.y) - 1,
+                y1 = float(reach.Top()) + 1;
+    if (!(left < x1 && right > x0 && bottom < y1 && top > y0))
+        return false;
+    // Which way round it runs on the screen; one with next to no area is left to its box.
+    float twiceArea = 0;
+    for (size_t at = 0; at < count; ++at)
+        twiceArea += Vec2::Cross(onScreen[at], onScreen[(at + 1) % count]);
+    if (!(std::abs(twiceArea) > 1e-3f))
+        return true;
+    // A side passes the rectangle by where each of its corners lies beyond it, by more than the rounding of figures
+    // this large.
+    const float slack = 1e-3f + 1e-6f * std::max({farthest, std::abs(x0), std::abs(x1), std::abs(y0), std::abs(y1)});
+    const Vec2 rectangle[] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+    for (size_t at = 0; at < count; ++at) {
+        const Vec2 from = onScreen[at], along = onScreen[(at + 1) % count] - from;
+        const float length = along.Length();
+        if (!(length > 0))
+            continue;
+        const bool passes = std::ranges::all_of(rectangle, [&](Vec2 corner) {
+            const float inside = Vec2::Cross(along, corner - from) * (twiceArea > 0 ? 1.0f : -1.0f);
+            return inside < -slack * length;
+        });
+        if (passes)
+            return false;
+    }
+    return true;
+}
+
 /// Appends the triangles of the sky, of the plan's own vertices, that may reach `reach`, each index moved by `base`:
 /// each of its triangles spans much of the view, but an area above a drive's town reaches few of them.
 void AddSkyIndices(Batches& out, const Plan& plan, const Piece& piece, PixelRect bounds, PixelRect reach,
@@ -262,23 +329,10 @@ void AddSkyIndices(Batches& out, const Plan& plan, const Piece& piece, PixelRect
     const auto vertices = plan.VerticesOf(piece);
     const auto indices = std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount);
     const float halfWidth = 0.5f * float(plan.surface.width), halfHeight = 0.5f * float(plan.surface.height);
-    // Round the pixels whose middles it may cover, with a pixel more each way; anywhere where a corner lies behind the
-    // eye.
-    const auto reaches = [&](uint32_t a, uint32_t b, uint32_t c) {
-        float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-        for (const uint32_t index : {a, b, c}) {
-            const PlanVertex& vertex = vertices[index];
-            if (!(vertex.w > 0))
-                return true;
-            const float x = (vertex.x / vertex.w + 1) * halfWidth, y = (vertex.y / vertex.w + 1) * halfHeight;
-            left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
-        }
-        return left - 1 < float(reach.Right()) && right + 1 > float(reach.x) && bottom - 1 < float(reach.Top()) &&
-               top + 1 > float(reach.y);
-    };
     const size_t at = out.indices.size();
     for (size_t first = 0; first + 3 <= indices.size(); first += 3)
-        if (reaches(indices[first], indices[first + 1], indices[first + 2]))
+        if (MayReach(vertices[indices[first]], vertices[indices[first + 1]], vertices[indices[first + 2]], reach,
+                     halfWidth, halfHeight))
             for (size_t corner = first; corner < first + 3; ++corner)
                 out.indices.push_back(base + indices[corner]);
     if (out.indices.size() > at)

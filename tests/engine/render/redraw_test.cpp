@@ -618,6 +618,47 @@ TEST(Batches, EachAreaIsHandedOnlyTheKeptTrianglesThatReachIt) {
     EXPECT_EQ(handedBy(skies, skies.passes[1]), (std::vector<uint32_t>{9, 10, 11}));
 }
 
+TEST(Batches, ASkyTriangleIsHandedOnlyToTheAreasThatWhatOfItLiesBeyondTheNearPlaneReaches) {
+    using namespace Drawing;
+    const auto place = [](const Texture*, int, Placing) { return TexturePlace{.handle = 1, .opaque = true}; };
+    // Corners in pixels of a surface of 400 by 200, ahead of the eye; or in clip space as they stand.
+    const auto ahead = [](float x, float y) {
+        return PlanVertex{x / 200 - 1, y / 100 - 1, 0.5f, 1, 0.5f, 0.5f, 90, 90, 200, 255};
+    };
+    const auto handed = [&](std::vector<PlanVertex> corners, PixelRect area) {
+        Plan sky;
+        sky.Restart(400, 200);
+        sky.views.emplace_back();
+        sky.vertices = std::move(corners);
+        sky.indices = {0, 1, 2};
+        sky.pieces.push_back({.state = {.scissor = sky.surface, .mix = Mix::Replace, .depth = DepthUse::TestAndWrite},
+                              .bounds = sky.surface,
+                              .vertexCount = 3,
+                              .indexCount = 3});
+        sky.pieces.back().wholeDigest = 1;
+        const Batches batches = MakeBatches(sky, {&area, 1}, place, {}, true);
+        size_t count = 0;
+        for (const Pass& pass : batches.passes)
+            for (const Batch& batch : pass.batches)
+                count += batch.indexCount;
+        return count / 3;
+    };
+    // Above the diagonal from the top left to the foot on the right: its box holds the whole surface.
+    const std::vector<PlanVertex> upper = {ahead(0, 200), ahead(400, 200), ahead(400, 0)};
+    EXPECT_EQ(handed(upper, {0, 0, 40, 40}), 0u) << "the corner under it";
+    EXPECT_EQ(handed(upper, {180, 80, 40, 40}), 1u) << "across the diagonal";
+    EXPECT_EQ(handed(upper, {0, 0, 40, 178}), 0u) << "more than a pixel short of it";
+    EXPECT_EQ(handed(upper, {0, 0, 40, 180}), 1u) << "a pixel short of it";
+    // One corner behind the eye: what lies beyond the near plane is in the top right, from x = 360 on.
+    const PlanVertex behind{0.5f, 0.5f, -2, -1, 0.5f, 0.5f, 90, 90, 200, 255};
+    const std::vector<PlanVertex> running = {ahead(360, 180), ahead(380, 120), behind};
+    EXPECT_EQ(handed(running, {0, 0, 200, 200}), 0u) << "the left half";
+    EXPECT_EQ(handed(running, {300, 150, 100, 50}), 1u) << "the top right";
+    // Wholly nearer than the near plane, though ahead of the eye.
+    const PlanVertex near{0, 0, -0.9f, 0.5f, 0.5f, 0.5f, 90, 90, 200, 255};
+    EXPECT_EQ(handed({near, behind, {0.2f, 0, -0.8f, 0.5f, 0.5f, 0.5f, 90, 90, 200, 255}}, {0, 0, 200, 100}), 0u);
+}
+
 TEST(Batches, AnAreaThatAnotherHoldsIsDrawnByThatOneAlone) {
     using namespace Drawing;
     // A kept piece of a triangle in each of five areas: the first, one within it, one across its edge, the first again
