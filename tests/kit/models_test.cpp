@@ -279,6 +279,11 @@ TEST(ModelShapes, ABarIsTheBoxRoundedAlongItsLengthWithFlatEndsThatMeetTheNextBa
         EXPECT_EQ(bar.Levels().size(), box.Levels().size());
         const Ref<Mesh> mesh = bar.MakeMesh(), rounded = box.MakeMesh();
         EXPECT_LE(mesh->triangles.Count(), rounded->triangles.Count());
+        // Each of its vertices is named by a face at some level: the ends have their rims alone.
+        std::set<int> named(mesh->triangles.begin(), mesh->triangles.end());
+        for (const MeshLevel& level : mesh->levels)
+            named.insert(level.triangles.begin(), level.triangles.end());
+        EXPECT_EQ(int(named.size()), mesh->vertices.Count());
         // Every face but the ends runs the whole length, with the box's own normals across it; the ends face along it.
         const auto sameAcross = [&](Vec3 at, Vec3 normal) {
             for (int index = 0; index < rounded->vertices.Count(); ++index)

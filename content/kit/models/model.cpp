@@ -441,9 +441,11 @@ Model RoundedBoxOfSteps(Vec3 size, Ink ink, const std::string& part, float radiu
                 const Vec3 core = Vec3::Min(Vec3::Max(point, -inner), inner);
                 const Vec2 uv{float(column) / float(us.size() - 1), float(row) / float(vs.size() - 1)};
                 if (end) {
+                    // Only its rim is named.
+                    const bool rim = row == 0 || row + 1 == vs.size() || column == 0 || column + 1 == us.size();
                     const Vec3 out = point - core;
-                    grid.push_back(
-                        make.Vertex(out.SqrLength() > 0 ? core + out.Normalized() * rounding : point, normal, uv));
+                    const Vec3 at = out.SqrLength() > 0 ? core + out.Normalized() * rounding : point;
+                    grid.push_back(rim ? make.Vertex(at, normal, uv) : -1);
                     continue;
                 }
                 const Vec3 out = steps > 0 ? (point - core).Normalized() : normal;
