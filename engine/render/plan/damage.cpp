@@ -15,7 +15,7 @@ constexpr int CHEAP_WASTE = 64 * 64;
 /// The most covers that are weighed at once: the largest.
 constexpr size_t MOST_COVERS = 16;
 
-void AddArea(std::vector<PixelRect>& areas, PixelRect added, size_t most = MAX_AREAS) {
+void AddArea(std::vector<PixelRect>& areas, PixelRect added, size_t most = MAX_AREAS, int cheap = CHEAP_WASTE) {
     if (added.Empty())
         return;
     for (const PixelRect& area : areas)
@@ -32,7 +32,7 @@ void AddArea(std::vector<PixelRect>& areas, PixelRect added, size_t most = MAX_A
                     std::tie(leastWaste, first, second) = std::tuple(waste, a, b);
             }
         }
-        if (leastWaste > CHEAP_WASTE && areas.size() <= most)
+        if (leastWaste > cheap && areas.size() <= most)
             return;
         areas[first] = areas[first].Union(areas[second]);
         areas.erase(areas.begin() + long(second));
@@ -44,8 +44,12 @@ void AddArea(std::vector<PixelRect>& areas, PixelRect added, size_t most = MAX_A
 /// bounds: each reaches this many pixels along the bounds' longer side.
 constexpr int HUGGED_SIDE = 64;
 constexpr int HUG_STEP = 96;
-/// Those rectangles are joined as the areas are, to no more than this many beside them.
+/// Those rectangles are joined as the areas are, to no more than this many beside them, and also where joining two
+/// wastes fewer pixels than this: each costs the device draws of its own, above a drive's town some four, the sky's,
+/// the pictures' and the blade's, each some 10 µs in the driver whatever its size, where its filling threads fill a
+/// pixel in some 2.6 ns.
 constexpr size_t MAX_HUGS = 6;
+constexpr int CHEAP_HUG_WASTE = 4 * CHEAP_WASTE;
 
 /// The rectangles that hug the piece, if it is such a quad, into `hugs`; false where it is not.
 bool AddHugs(std::vector<PixelRect>& hugs, const Plan& plan, const Piece& piece) {
@@ -275,7 +279,7 @@ void AddHugsTo(std::vector<PixelRect>& areas, std::span<const PixelRect> hugs) {
         return;
     std::vector<PixelRect> joined;
     for (const PixelRect& hug : hugs)
-        AddArea(joined, Uncovered(hug, areas), MAX_HUGS);
+        AddArea(joined, Uncovered(hug, areas), MAX_HUGS, CHEAP_HUG_WASTE);
     const size_t others = areas.size();
     for (const PixelRect& hug : joined)
         if (const PixelRect rest = Uncovered(hug, std::span(areas).first(others)); !rest.Empty())

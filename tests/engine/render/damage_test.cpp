@@ -227,6 +227,14 @@ TEST_F(Blade, AFlatQuadAslantIsDrawnAgainWithinItsBounds) {
         std::ranges::any_of(areas, [&](const PixelRect& area) { return area.Contains(bounds[0].Union(bounds[1])); }));
 }
 
+TEST_F(Blade, RectanglesThatHugABladeAreJoinedWhereTheirDrawsCostMoreThanThePixelsAdded) {
+    // Turned a little, the rectangles round it before and now lie close: each would cost the device draws of its own.
+    Show(-30);
+    const std::vector<PixelRect> areas = Show(-32);
+    EXPECT_TRUE(HoldAll(areas, std::span(quads).last(2)));
+    EXPECT_EQ(areas.size(), 1u);
+}
+
 TEST(Uncovering, ShrinksOnlyWhereACoverSpansTheRestOneWay) {
     const PixelRect area{0, 0, 100, 100};
     const PixelRect left{0, 0, 30, 100}, middle{30, 0, 40, 100}, inside{10, 10, 50, 50};
