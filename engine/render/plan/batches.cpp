@@ -227,11 +227,12 @@ void AddIndices(Batches& out, const Plan& plan, const Piece& piece, PixelRect bo
 }
 
 /// Appends the triangles of a kept piece whose boxes reach `reach`, each index moved by `base`: the device sets up
-/// every triangle that it is handed, though it fills only what lies within the area.
+/// every triangle that it is handed, though it fills only what lies within the area. `bounds` may be cut already to
+/// what the covers drawn after the piece leave, so all of them reach only where the piece's own bounds lie within.
 void AddKeptIndices(Batches& out, const Plan& plan, const Piece& piece, PixelRect bounds, PixelRect reach,
                     uint32_t base) {
     const std::span<const TriangleBox> boxes = plan.BoxesOf(piece);
-    if (boxes.empty() || reach.Contains(bounds)) {
+    if (boxes.empty() || reach.Contains(piece.bounds)) {
         AddIndices(out, plan, piece, bounds, base);
         return;
     }
@@ -319,10 +320,12 @@ bool MayReach(const PlanVertex& a, const PlanVertex& b, const PlanVertex& c, Pix
 }
 
 /// Appends the triangles of the sky, of the plan's own vertices, that may reach `reach`, each index moved by `base`:
-/// each of its triangles spans much of the view, but an area above a drive's town reaches few of them.
+/// each of its triangles spans much of the view, but an area above a drive's town reaches few of them, and the strip
+/// that the pictures over it leave of an area fewer still. As for a kept piece, all of them reach only where its own
+/// bounds lie within.
 void AddSkyIndices(Batches& out, const Plan& plan, const Piece& piece, PixelRect bounds, PixelRect reach,
                    uint32_t base) {
-    if (reach.Contains(bounds)) {
+    if (reach.Contains(piece.bounds)) {
         AddIndices(out, plan, piece, bounds, base);
         return;
     }

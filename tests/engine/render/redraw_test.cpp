@@ -618,6 +618,39 @@ TEST(Batches, EachAreaIsHandedOnlyTheKeptTrianglesThatReachIt) {
     EXPECT_EQ(handedBy(skies, skies.passes[1]), (std::vector<uint32_t>{9, 10, 11}));
 }
 
+TEST(Batches, APieceCutUnderACoverIsHandedOnlyTheTrianglesThatReachWhatTheCoverLeaves) {
+    using namespace Drawing;
+    // Along the foot, an opaque flat picture over all of the area but its last 20 pixels, drawn after a kept piece of
+    // a triangle in each corner and one across, or after the sky, of a triangle over each corner: what is left of
+    // either lies within the area, and only what reaches it is handed over.
+    const PixelRect area{0, 0, 400, 40};
+    const auto covered = [&](Plan plan) {
+        AddQuad(plan, {}, {0, 0, 380, 40}, {0, 200, 0, 255}).cover = {0, 0, 380, 40};
+        const auto place = [](const Texture*, int, Placing) { return TexturePlace{.handle = 1, .opaque = true}; };
+        const uint32_t keptAt[] = {100};
+        const Batches batches = MakeBatches(plan, {&area, 1}, place, keptAt, true);
+        const Batch& under = batches.passes.at(0).batches.at(0);
+        EXPECT_EQ(under.state.scissor, (PixelRect{380, 0, 20, 40}));
+        return std::vector<uint32_t>(batches.indices.begin() + under.firstIndex,
+                                     batches.indices.begin() + under.firstIndex + under.indexCount);
+    };
+    EXPECT_EQ(covered(PlanOfKept({{0, 0, 30, 30}, {370, 0, 400, 30}, {0, 0, 400, 30}}, {0, 0, 400, 30})),
+              (std::vector<uint32_t>{103, 104, 105, 106, 107, 108}));
+
+    Plan sky;
+    sky.Restart(400, 200);
+    sky.views.emplace_back();
+    for (auto [x, y] : {std::pair{0, 0}, {40, 0}, {0, 40}, {400, 0}, {400, 40}, {360, 0}})
+        sky.vertices.push_back({float(x) / 200 - 1, float(y) / 100 - 1, 0.5f, 1, 0.5f, 0.5f, 90, 90, 200, 255});
+    sky.indices = {0, 1, 2, 3, 4, 5};
+    sky.pieces.push_back({.state = {.scissor = sky.surface, .mix = Mix::Replace, .depth = DepthUse::TestAndWrite},
+                          .bounds = {0, 0, 400, 40},
+                          .vertexCount = 6,
+                          .indexCount = 6});
+    sky.pieces.back().wholeDigest = 1;
+    EXPECT_EQ(covered(sky), (std::vector<uint32_t>{3, 4, 5}));
+}
+
 TEST(Batches, ASkyTriangleIsHandedOnlyToTheAreasThatWhatOfItLiesBeyondTheNearPlaneReaches) {
     using namespace Drawing;
     const auto place = [](const Texture*, int, Placing) { return TexturePlace{.handle = 1, .opaque = true}; };
