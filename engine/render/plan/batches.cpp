@@ -187,12 +187,16 @@ void CutUnderCovers(const Plan& plan, std::vector<PlacedPiece>& visible, PixelRe
         std::erase_if(visible, [](const PlacedPiece& placed) { return !placed.piece; });
 }
 
-/// A piece joins the latest group of its kind, unless something drawn since lies under it.
-void Join(std::vector<Group>& groups, const Plan& plan, const PlacedPiece& placed) {
+/// A piece joins the latest group of its kind, unless something drawn since lies under it. In a surface drawn with
+/// depth and stencil, `area` is the pass's: there the driver fills each piece in the one way, and a tint of white
+/// leaves the same pixels, so a piece or a group without a tint of which little lies within the area is tinted where
+/// that lets the two share a call.
+void Join(std::vector<Group>& groups, const Plan& plan, const PlacedPiece& placed, PixelRect area) {
     const Piece& piece = *placed.piece;
     Batch batch{placed.state, placed.texture.handle, placed.alphaMap};
     if (HidesAllBelow(placed) && piece.cover.Area() >= UNBLENDED_AREA)
         batch.state.mix = Mix::Replace;
+    const PixelRect drawn = placed.bounds.Intersection(batch.state.scissor);
     batch.tinted = piece.kept >= 0 || piece.bounds.Area() < UNTINTED_AREA ||
                    !std::ranges::all_of(plan.VerticesOf(piece), IsWhite) ||
                    placed.texture.colour != Pixel{255, 255, 255, 255};
@@ -201,8 +205,18 @@ void Join(std::vector<Group>& groups, const Plan& plan, const PlacedPiece& place
         batch.flat = piece.flat;
     }
 
-    const PixelRect drawn = placed.bounds.Intersection(batch.state.scissor);
+    const auto little = [&](PixelRect within) {
+        return !area.Empty() && within.Intersection(area).Area() < UNTINTED_AREA;
+    };
     for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+        // Where the two differ only in their tint, the one without it is tinted to join the other if little of it lies
+        // within the area.
+        Batch tinted = batch;
+        tinted.tinted = group->batch.tinted;
+        if (batch.tinted != group->batch.tinted && group->Takes(tinted, drawn) &&
+            little(batch.tinted ? group->drawn : drawn)) {
+            batch.tinted = group->batch.tinted = true;
+        }
         if (group->Takes(batch, drawn)) {
             group->batch.state.scissor = group->batch.state.scissor.Intersection(batch.state.scissor);
             group->bounds = group->bounds.Union(placed.bounds);
@@ -450,7 +464,7 @@ void EndPass(Batches& out, Pass& pass, const Plan& plan, std::vector<PlacedPiece
     const bool inPerspective = !plan.views.empty();
     std::vector<Group> groups;
     for (const PlacedPiece& placed : visible)
-        Join(groups, plan, placed);
+        Join(groups, plan, placed, cut ? pass.area : PixelRect{});
     for (Group& group : groups) {
         group.batch.firstIndex = uint32_t(out.indices.size());
         if (triangles)

@@ -618,6 +618,32 @@ TEST(Batches, EachAreaIsHandedOnlyTheKeptTrianglesThatReachIt) {
     EXPECT_EQ(handedBy(skies, skies.passes[1]), (std::vector<uint32_t>{9, 10, 11}));
 }
 
+TEST(Batches, APictureOfWhichLittleLiesInTheAreaIsDrawnTintedWithTheTintedOnesOverIt) {
+    using namespace Drawing;
+    // A large picture untinted, a small one tinted red over it, and a small one untinted over both, on one page.
+    Plan plan;
+    plan.Restart(400, 200);
+    AddQuad(plan, {}, {0, 0, 300, 150}, {255, 255, 255, 255});
+    AddQuad(plan, {}, {50, 50, 100, 100}, {255, 0, 0, 255});
+    AddQuad(plan, {}, {60, 60, 20, 20}, {255, 255, 255, 255});
+    const auto tints = [](const Plan& plan, bool attached, std::optional<PixelRect> area) {
+        std::vector<bool> tinted;
+        for (const Batch& batch : BatchesOf(plan, attached, area).passes.at(0).batches)
+            tinted.push_back(batch.tinted);
+        return tinted;
+    };
+    // Drawn whole, the large one is drawn untinted on its own; within a small area of a surface with depth and
+    // stencil, all three in one tinted call; without them, as a flat picture, the large one keeps its own.
+    const PixelRect small{40, 40, 100, 100};
+    EXPECT_EQ(tints(plan, true, std::nullopt), (std::vector<bool>{false, true}));
+    EXPECT_EQ(tints(plan, true, small), (std::vector<bool>{true}));
+    EXPECT_EQ(tints(plan, false, small), (std::vector<bool>{false, true}));
+    // Alone it is tinted nowhere, since that saves no call.
+    Plan alone = plan;
+    alone.pieces.resize(1);
+    EXPECT_EQ(tints(alone, true, small), (std::vector<bool>{false}));
+}
+
 TEST(Batches, APieceCutUnderACoverIsHandedOnlyTheTrianglesThatReachWhatTheCoverLeaves) {
     using namespace Drawing;
     // Along the foot, an opaque flat picture over all of the area but its last 20 pixels, drawn after a kept piece of
