@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <optional>
@@ -44,6 +45,11 @@ struct OpenDisplay {
     std::map<const Texture*, TargetHistory> targets;
     /// A frame sent to the window that ShowIfDrawn has not told of.
     bool unshown = false;
+    /// Where the last frame drawn drew the first view in perspective again, the largest of its areas that the view's
+    /// pieces reach, and that view and the surface as the last plan had them: see DrawAhead.
+    PixelRect aheadArea;
+    std::optional<Mat4> lastView;
+    PixelRect lastSurface;
     /// A process started from this one by forking has none of the device's thread, which it would wait for forever.
     const pid_t process = getpid();
 };
@@ -122,6 +128,115 @@ void SetAgainstWhole(OpenDisplay& display, std::span<const PixelRect> areas, Dra
         }
     }
 }
+
+/// How many triangles of a view's solid parts go to the device at a time, as they are planned. Each hand-over costs
+/// the device a draw of some 6 to 25 µs, and the last of them is set up after the planning of the view.
+constexpr size_t AHEAD_TRIANGLES = 1500;
+
+/// Hands the device the solid parts of the screen's first view in perspective as they are planned, to draw into the
+/// area where the last frame drew that view again: where the view has moved since the last plan, it is likely to be
+/// drawn again there. In a frame drawn with depth and stencil, as every frame in perspective is, an area drawn again is
+/// cleared and drawn from the back with every piece that reaches it, so its pixels are the same to the bit whatever
+/// else is drawn, and however the pieces are split among draws in their order: an area drawn ahead that the damage
+/// does not ask for costs only work, and the frame draws it on from where it was left, or whole where the plan begins
+/// it otherwise.
+class DrawAhead {
+public:
+    explicit DrawAhead(OpenDisplay& display) : m_display(display) {}
+
+    /// Whether some of the frame was drawn ahead: the area must then be drawn, or forgotten.
+    bool Drawn() const { return m_runs > 0; }
+    PixelRect Area() const { return m_display.aheadArea; }
+
+    /// As the stage tells of the solid parts planned. `handed` counts the plan's kept draws handed to the device.
+    void Planned(const Plan& plan, size_t first, std::span<const uint32_t> ordered, bool whole, size_t& handed) {
+        if (m_stopped || (m_runs > 0 && first != m_first))
+            return;
+        if (m_runs == 0 && !Begins(plan, first)) {
+            m_stopped = true;
+            return;
+        }
+        m_first = first;
+        size_t end = m_pieces, triangles = 0;
+        for (; end < ordered.size(); ++end) {
+            const Piece& piece = plan.pieces[ordered[end]];
+            // The rest, from one that is not of the view's kept vertices or that reads a texture, goes with the frame.
+            if (piece.kept < 0 || piece.view != 0 || piece.texture || piece.alphaMap) {
+                m_stopped = true;
+                break;
+            }
+            triangles += piece.indexCount / 3;
+        }
+        m_triangles += triangles;
+        if (end == m_pieces || (!whole && !m_stopped && m_triangles < AHEAD_TRIANGLES))
+            return;
+        GraphicsDevice::AheadRun run{.surface = plan.surface, .area = m_display.aheadArea, .first = m_runs == 0};
+        if (run.first) {
+            // What comes before them: the clears of the screen and the view, and what cameras before it drew.
+            for (uint32_t index = 0; index < first; ++index)
+                Add(run, plan, plan.pieces[index]);
+            handed = 0;
+        }
+        for (size_t at = m_pieces; at < end; ++at)
+            Add(run, plan, plan.pieces[ordered[at]]);
+        run.kept.assign(plan.kept.begin() + ptrdiff_t(handed), plan.kept.end());
+        handed = plan.kept.size();
+        run.views = plan.views;
+        m_display.device->DrawAhead(std::move(run));
+        ++m_runs;
+        m_pieces = end;
+        m_triangles = 0;
+    }
+
+    /// Notes, of a frame drawn, where it drew the view again, for the next.
+    static void Drawn(OpenDisplay& display, const Plan& plan, std::span<const PixelRect> areas) {
+        PixelRect largest;
+        for (const PixelRect& area : areas)
+            if (area.Area() > largest.Area() && std::ranges::any_of(plan.pieces, [&](const Piece& piece) {
+                    return piece.view == 0 && piece.bounds.Overlaps(area);
+                }))
+                largest = area;
+        display.aheadArea = largest;
+    }
+
+    /// Notes, of every plan of the screen, its view and surface.
+    static void Planned(OpenDisplay& display, const Plan& plan) {
+        display.lastView = plan.views.empty() ? std::nullopt : std::optional(plan.views.front());
+        display.lastSurface = plan.surface;
+    }
+
+private:
+    bool Begins(const Plan& plan, size_t first) const {
+        const PixelRect area = m_display.aheadArea;
+        if (g_oneAtATime || area.Empty() || plan.surface != m_display.lastSurface || !plan.surface.Contains(area) ||
+            plan.views.size() != 1 ||
+            (m_display.lastView && std::memcmp(m_display.lastView->m, plan.views.front().m, sizeof(Mat4::m)) == 0))
+            return false;
+        // The device draws ahead only plain colours and kept vertices, whose pictures it places nowhere.
+        return std::ranges::none_of(std::span(plan.pieces).first(first), [&](const Piece& piece) {
+            return piece.bounds.Overlaps(area) && (piece.kept >= 0 || piece.texture || piece.alphaMap);
+        });
+    }
+
+    static void Add(GraphicsDevice::AheadRun& run, const Plan& plan, Piece piece) {
+        const std::span<const uint32_t> indices = std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount);
+        const std::span<const TriangleBox> boxes = plan.BoxesOf(piece);
+        const std::span<const PlanVertex> vertices = plan.VerticesOf(piece);
+        piece.firstIndex = uint32_t(run.indices.size());
+        run.indices.insert(run.indices.end(), indices.begin(), indices.end());
+        piece.firstVertex = uint32_t(run.vertices.size());
+        run.vertices.insert(run.vertices.end(), vertices.begin(), vertices.end());
+        piece.firstBox = boxes.empty() ? Piece::NO_BOXES : uint32_t(run.boxes.size());
+        run.boxes.insert(run.boxes.end(), boxes.begin(), boxes.end());
+        run.pieces.push_back(piece);
+    }
+
+    OpenDisplay& m_display;
+    bool m_stopped = false;
+    size_t m_first = 0, m_runs = 0;
+    /// Of the solid parts in their order, how many were handed, and the triangles of those not handed yet.
+    size_t m_pieces = 0, m_triangles = 0;
+};
 
 void DrawTargets(OpenDisplay& display, const Stage& stage, DrawStats& stats) {
     const List<Ref<Camera>> cameras = Camera::All();
@@ -203,22 +318,38 @@ DrawStats Display::Draw() {
         Ready();
     }
     DrawTargets(display, stage, stats);
+    DrawAhead ahead(display);
+    // An area drawn in part ahead is drawn whole by the next frame where this one is not drawn after all.
+    struct Forgotten {
+        OpenDisplay& display;
+        const DrawAhead& ahead;
+        bool drawn = false;
+        ~Forgotten() {
+            if (ahead.Drawn() && !drawn)
+                display.damage.Forget();
+        }
+    } forgotten{display, ahead};
     if (!early) {
         const auto planning = std::chrono::steady_clock::now();
         // The kept vertices of each camera go to the device as soon as the camera is planned: it places them in the
-        // world while the rest of the frame is planned, rather than while the hand-over waits. What it draws, and in
-        // what order, is decided only once the whole frame is planned, as the last picture and the pieces drawn after
-        // each decide what of it is drawn, and how.
+        // world while the rest of the frame is planned, rather than while the hand-over waits. Of the first view in
+        // perspective, the solid parts may go sooner, to be drawn where that view is likely to be drawn again. What
+        // else is drawn, and in what order, is decided only once the whole frame is planned, as the last picture and
+        // the pieces drawn after each decide what of it is drawn, and how.
         size_t handed = 0;
         const auto handOver = [&](const Plan& plan) {
             if (plan.kept.size() > handed)
                 display.device->PlaceKeptAhead(std::span(plan.kept).subspan(handed), g_oneAtATime);
             handed = plan.kept.size();
         };
-        stage.PlanScreen(display.plan, handOver);
+        const auto solids = [&](const Plan& plan, size_t first, std::span<const uint32_t> ordered, bool whole) {
+            ahead.Planned(plan, first, ordered, whole, handed);
+        };
+        stage.PlanScreen(display.plan, handOver, solids);
         stats.planningMilliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - planning).count();
     }
+    DrawAhead::Planned(display, display.plan);
     // A picture drawn in part is not always the same to the last bit as one drawn whole: without depth and stencil the
     // driver fills a tile by a way of its own where all that is drawn into it suits it, as upright quads do, and a tile
     // drawn in part is handed only the pieces that reach what is drawn. So what later opaque pictures cover is left out
@@ -228,14 +359,24 @@ DrawStats Display::Draw() {
     const std::vector<PixelRect> covered =
         display.damage.Advance(display.plan, perspective ? CoversOf(display.plan) : std::vector<Cover>{});
     const std::vector<PixelRect>& seen = display.damage.Seen();
-    const std::vector<PixelRect>& areas = perspective ? covered : seen;
+    std::vector<PixelRect> areas = perspective ? covered : seen;
+    // The area drawn ahead is drawn whole where the damage does not ask for it: as what the damage asks, but for work.
+    // Where one of the areas holds it, that one draws it.
+    if (ahead.Drawn() &&
+        std::ranges::none_of(areas, [&](const PixelRect& area) { return area.Contains(ahead.Area()); }))
+        areas.push_back(ahead.Area());
     bool show = false;
-    if (!seen.empty() && !display.plan.surface.Empty()) {
+    if ((!seen.empty() || ahead.Drawn()) && !display.plan.surface.Empty()) {
         display.device->oneAtATime = g_oneAtATime;
-        display.device->DrawScreen(display.plan, areas, seen, stats);
+        display.device->DrawScreen(display.plan, areas, seen, stats, ahead.Drawn());
+        forgotten.drawn = true;
         show = !areas.empty() && HasWindow();
         display.unshown |= show;
     }
+    if (stats.drawn && perspective)
+        DrawAhead::Drawn(display, display.plan, areas);
+    else if (stats.drawn)
+        display.aheadArea = {};
     if (stats.drawn)
         display.device->Send(show);
     // Also where nothing was drawn: a picture that the damage takes for the same must be.

@@ -273,16 +273,24 @@ double ThreadSeconds() {
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
+/// The driver clears all of a surface's depth and stencil for about what a clear of a part drawn as two triangles costs
+/// it over a third of the surface: depth and stencil last no longer than a pass, so a pass over at least this share of
+/// the surface clears all of them.
+constexpr int WHOLE_CLEAR_SHARE = 2;
+
+/// Where a pass over `area` clears depth and stencil. Both are each context's own, and last no longer than a pass: of a
+/// pass over the whole surface, or much of it, all of them is cleared, which the driver does at a fraction of the cost
+/// of clearing a part; otherwise only where the pass tests or writes them, since the rest of it never reads them.
+PixelRect DepthCleared(const Pass& pass, PixelRect area, PixelRect surface) {
+    const bool much = int64_t(area.Area()) * WHOLE_CLEAR_SHARE >= int64_t(surface.Area());
+    return pass.area.Contains(surface) || much ? surface : DepthOrStencilUsed(pass, area);
+}
+
 /// What a context draws the batches with: its programs, and its vertex arrays over the device's buffers.
 struct Drawer {
     Programs& programs;
     unsigned layout, keptLayout;
 };
-
-/// The driver clears all of a surface's depth and stencil for about what a clear of a part drawn as two triangles costs
-/// it over a third of the surface: depth and stencil last no longer than a pass, so a pass over at least this share of
-/// the surface clears all of them.
-constexpr int WHOLE_CLEAR_SHARE = 2;
 
 /// Draws the batches of `part` of the surface, the rest of each scissored out.
 void DrawPart(const Batches& batches, std::span<const Mat4> views, PixelRect surface, Widening widening, PixelRect part,
@@ -303,12 +311,8 @@ void DrawPart(const Batches& batches, std::span<const Mat4> views, PixelRect sur
         const PixelRect area = pass.area.Intersection(part);
         if (area.Empty())
             continue;
-        // Depth and stencil are each context's own, and last no longer than a pass: of a pass over the whole surface,
-        // or much of it, all of them is cleared, which the driver does at a fraction of the cost of clearing a part.
-        if (NeedsDepthOrStencil(pass)) {
-            const bool much = int64_t(area.Area()) * WHOLE_CLEAR_SHARE >= int64_t(surface.Area());
-            // Otherwise only where the pass tests or writes them: the rest of it never reads them.
-            const PixelRect cleared = pass.area.Contains(surface) || much ? surface : DepthOrStencilUsed(pass, area);
+        if (NeedsDepthOrStencil(pass) && !pass.begun) {
+            const PixelRect cleared = DepthCleared(pass, area, surface);
             if (cleared == surface || (!cleared.Empty() && !batches.farVertices))
                 ClearDepthAndStencil(cleared);
             else if (!cleared.Empty()) {
@@ -650,9 +654,11 @@ struct GraphicsDevice::Gl {
     ~Gl();
 
     /// Waits for the driver's answers only, never for what it draws, and brings what the plan points to into the
-    /// device's memory. Binds `target`.
+    /// device's memory. Binds `target`. With `ahead`, goes on from what was drawn ahead of the screen's frame.
     void Prepare(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas,
-                 std::span<const PixelRect> seen, DrawStats& stats, bool oneAtATime);
+                 std::span<const PixelRect> seen, DrawStats& stats, bool oneAtATime, bool goesOnAhead = false);
+    /// Takes in a run of the screen's next frame handed ahead, and draws it.
+    void DrawAhead(GraphicsDevice::AheadRun& run);
     /// Draws what was prepared last.
     void Submit();
     /// Draws it in two parts at once, the left by the second context, `always` or where the second thread is ready;
@@ -732,8 +738,8 @@ struct GraphicsDevice::Gl {
     /// its memory and its looking only where the frames wait for the set-up.
     std::optional<std::chrono::steady_clock::time_point> lastScreenAt;
     double screenInterval = 0, setUpSeconds = 0;
-    /// That of the last large frame alone.
-    double lastSetUpSeconds = 0;
+    /// That of the last large frame alone, and of what of the frame prepared last was drawn ahead.
+    double lastSetUpSeconds = 0, setUpAhead = 0;
     /// Made when first needed; none where the driver gives no second context.
     std::unique_ptr<LeftPart> left;
     bool noSecondContext = false, wantLeft = false;
@@ -748,6 +754,19 @@ struct GraphicsDevice::Gl {
     /// Where the screen's parts meet in the next frame drawn in two, and where they met in the last frame of the
     /// screen, or 0 if it was drawn whole.
     int nextColumn = 0, column = 0;
+    /// What of the screen's next frame is drawn ahead of its hand-over: its plan as far as it was handed, where each of
+    /// its kept draws lies among the copies, what the pass over the area holds so far, and the draws of the last run.
+    struct Ahead {
+        Plan plan;
+        std::vector<uint32_t> keptAt;
+        DrawnAhead drawn;
+        Batches batches;
+        int drawCalls = 0, triangles = 0;
+        /// The processor time of its set-up, which counts in the frame's.
+        double setUpSeconds = 0;
+        /// Whether this frame is drawn ahead, and whether that failed, after it may have drawn some.
+        bool drawing = false, failed = false;
+    } ahead;
 };
 
 GraphicsDevice::Gl::Gl(Window& window, std::unique_ptr<CompilerAhead> compiler)
@@ -863,7 +882,7 @@ void GraphicsDevice::Gl::LetGoOfDeletedTextures() {
 }
 
 void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas,
-                                 std::span<const PixelRect> seen, DrawStats& stats, bool oneAtATime) {
+                                 std::span<const PixelRect> seen, DrawStats& stats, bool oneAtATime, bool goesOnAhead) {
     // What a drawing that threw sent keeps its pixels in memory: by now the game may have given others, which the
     // device does not have, or the copy may be gone.
     textures.TakeSent();
@@ -886,7 +905,16 @@ void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::spa
     PiecePlaces places(plan, place);
     if (!std::ranges::equal(seen, areas))
         PlaceTextures(plan, seen, places, keptAt, target.HasDepthAndStencil());
-    MakeBatches(batches, plan, areas, places, keptAt, target.HasDepthAndStencil());
+    const bool goesOn = goesOnAhead && ahead.drawing && !ahead.failed;
+    MakeBatches(batches, plan, areas, places, keptAt, target.HasDepthAndStencil(), goesOn ? &ahead.drawn : nullptr);
+    // The pass that goes on from what was drawn ahead comes first, before another may clear depth where it lies.
+    const auto begun = std::ranges::find_if(batches.passes, &Pass::begun);
+    if (begun != batches.passes.end())
+        std::rotate(batches.passes.begin(), begun, std::next(begun));
+    if (goesOn) {
+        stats.drawCalls += ahead.drawCalls;
+        stats.triangles += ahead.triangles;
+    }
     PlaceClearVertices(batches);
     Stream(GL_ARRAY_BUFFER, std::as_bytes(std::span(batches.vertices)), vertexRoom);
     Stream(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(batches.indices)), indexRoom);
@@ -901,6 +929,72 @@ void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::spa
     stats.drawCalls += batches.DrawCalls();
     stats.triangles += int(batches.indices.size() / 3);
     stats.uploadedPixels += transfer.TakeUploadCount();
+}
+
+void GraphicsDevice::Gl::DrawAhead(GraphicsDevice::AheadRun& run) {
+    Plan& plan = ahead.plan;
+    if (run.first) {
+        plan.Restart(run.surface.width, run.surface.height);
+        ahead.drawn = {run.area};
+        ahead.drawCalls = ahead.triangles = 0;
+        ahead.setUpSeconds = 0;
+        ahead.failed = false;
+        // Not where the frame may be drawn in two parts, each whole on a thread of its own: where two are asked for,
+        // where the last was, or where the frames have waited for the set-up long enough to want them.
+        ahead.drawing = DrawingThreads() != Threads::Two && !(left && lastScreenWorthy) &&
+                        waitedInARow < WANTED_FRAMES && screen && screenArea == run.surface && textures.IsWhitePlaced();
+        if (!ahead.drawing)
+            return;
+        // As the hand-over waits: the driver fills no more than the frame before as this one is set up.
+        CatchUp(true);
+        AwaitLeftPart();
+    }
+    if (!ahead.drawing || ahead.failed)
+        return;
+    try {
+        const auto from = uint32_t(plan.pieces.size());
+        const auto vertexBase = uint32_t(plan.vertices.size()), indexBase = uint32_t(plan.indices.size()),
+                   boxBase = uint32_t(plan.keptBoxes.size());
+        plan.vertices.insert(plan.vertices.end(), run.vertices.begin(), run.vertices.end());
+        plan.indices.insert(plan.indices.end(), run.indices.begin(), run.indices.end());
+        plan.keptBoxes.insert(plan.keptBoxes.end(), run.boxes.begin(), run.boxes.end());
+        plan.kept.insert(plan.kept.end(), run.kept.begin(), run.kept.end());
+        plan.views = std::move(run.views);
+        for (Piece piece : run.pieces) {
+            piece.firstVertex += vertexBase;
+            piece.firstIndex += indexBase;
+            if (piece.firstBox != Piece::NO_BOXES)
+                piece.firstBox += boxBase;
+            plan.pieces.push_back(piece);
+        }
+        // Where each copy lies once the new ones are placed, which may move the others.
+        ahead.keptAt = kept->PlaceAhead(plan.kept);
+        glBindVertexArray(layout);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices);
+        PiecePlaces places(plan, [this](const Texture* texture, int level, Placing placing) {
+            return textures.Place(texture, level, placing);
+        });
+        MakeBatchesAhead(ahead.batches, plan, ahead.drawn, from, places, ahead.keptAt);
+        if (run.first) {
+            PlaceClearVertices(ahead.batches);
+            Stream(GL_ARRAY_BUFFER, std::as_bytes(std::span(ahead.batches.vertices)), vertexRoom);
+            screen->Bind(true);
+            widening = WideningFor(run.surface);
+            const Pass& pass = ahead.batches.passes.front();
+            if (NeedsDepthOrStencil(pass))
+                ahead.drawn.depthCleared = DepthCleared(pass, pass.area.Intersection(run.surface), run.surface);
+        }
+        // The driver reads the indices as each draw is made, so the next run, or the frame, writes them again.
+        Stream(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(ahead.batches.indices)), indexRoom);
+        const double start = ThreadSeconds();
+        DrawPart(ahead.batches, plan.views, plan.surface, widening, plan.surface, {programs, layout, kept->Layout()});
+        ahead.setUpSeconds += ThreadSeconds() - start;
+        ahead.drawCalls += ahead.batches.DrawCalls();
+        ahead.triangles += int(ahead.batches.indices.size() / 3);
+    } catch (...) {
+        // The frame draws the area whole.
+        ahead.failed = true;
+    }
 }
 
 void GraphicsDevice::Gl::Submit() {
@@ -920,7 +1014,7 @@ void GraphicsDevice::Gl::Submit() {
         const double start = ThreadSeconds();
         DrawPart(batches, views, surface, widening, surface, {programs, layout, kept->Layout()});
         if (large)
-            setUpSeconds = Averaged(setUpSeconds, lastSetUpSeconds = ThreadSeconds() - start);
+            setUpSeconds = Averaged(setUpSeconds, lastSetUpSeconds = ThreadSeconds() - start + setUpAhead);
     }
 }
 
@@ -1211,7 +1305,7 @@ GraphicsDevice::~GraphicsDevice() {
 }
 
 void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> areas, std::span<const PixelRect> seen,
-                                DrawStats& stats) {
+                                DrawStats& stats, bool goesOnAhead) {
     Run([&] {
         Gl& gl = *m_gl;
         gl.MakeScreen(plan.surface);
@@ -1225,20 +1319,28 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
         ++gl.screenFrames;
         if (gl.left && gl.lastScreenWorthy)
             gl.left->Expect(gl.screenFrames, threads == Threads::Two);
+        // What was drawn ahead is of this frame alone.
+        struct Done {
+            Gl::Ahead& ahead;
+            ~Done() { ahead.drawing = false; }
+        } const done{gl.ahead};
+        const bool drawnAhead = goesOnAhead && gl.ahead.drawing;
         try {
-            gl.Prepare(*gl.screen, plan, areas, seen, stats, oneAtATime);
+            gl.Prepare(*gl.screen, plan, areas, seen, stats, oneAtATime, goesOnAhead);
             LetGoOfSent(gl.textures, [this](const std::function<void()>& job) { Run(job); });
         } catch (...) {
             if (gl.left)
                 gl.left->Decline(gl.screenFrames);
             throw;
         }
-        gl.large = PerspectiveTriangles(gl.batches) > SPLIT_TRIANGLES;
+        gl.large = PerspectiveTriangles(gl.batches) + (drawnAhead ? gl.ahead.triangles : 0) > SPLIT_TRIANGLES;
+        gl.setUpAhead = drawnAhead ? gl.ahead.setUpSeconds : 0;
         const bool waited = gl.large && Waited(gl.setUpSeconds, gl.screenInterval);
         gl.waitedInARow = waited && Waited(gl.lastSetUpSeconds, gl.screenInterval) ? gl.waitedInARow + 1 : 0;
         gl.oneAtATime = oneAtATime;
+        // Drawn into by this thread already, the frame is drawn by it whole.
         gl.splitWorthy = gl.lastScreenWorthy =
-            gl.large && threads != Threads::One && !oneAtATime && (threads == Threads::Two || waited);
+            gl.large && !drawnAhead && threads != Threads::One && !oneAtATime && (threads == Threads::Two || waited);
         if (gl.splitWorthy)
             gl.lastWorthyFrame = gl.screenFrames;
         // A look for it would go on until the next is offered, or for all of its time.
@@ -1304,6 +1406,15 @@ void GraphicsDevice::PlaceKeptAhead(std::span<const KeptDraw> draws, bool oneAtA
         glBindVertexArray(gl.layout);
         glBindBuffer(GL_ARRAY_BUFFER, gl.vertices);
         // The frame comes next, soon.
+        m_thread.LookAfterThis();
+    });
+}
+
+void GraphicsDevice::DrawAhead(AheadRun run) {
+    // Of the plan, which grows as the rest is planned, the device takes copies.
+    Post([this, run = std::move(run)]() mutable {
+        m_gl->DrawAhead(run);
+        // The next run or the frame comes soon.
         m_thread.LookAfterThis();
     });
 }

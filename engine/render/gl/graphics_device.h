@@ -63,9 +63,30 @@ public:
 
     /// Redraws `areas` of the screen's picture, which is kept from one drawing to the next. The pictures are placed
     /// as for drawing `seen`, which holds them, where that is more: what opaque pictures drawn later cover is left out
-    /// of `areas`, and where the pictures lie on the device stays the same as when all of it is drawn.
+    /// of `areas`, and where the pictures lie on the device stays the same as when all of it is drawn. With
+    /// `goesOnAhead`, the plan's pieces were handed to DrawAhead as they were planned: where one of `areas` is the area
+    /// drawn ahead and its pass begins as it was drawn, the pass goes on from there, and otherwise is drawn whole.
     void DrawScreen(const Plan& plan, std::span<const PixelRect> areas, std::span<const PixelRect> seen,
-                    DrawStats& stats);
+                    DrawStats& stats, bool goesOnAhead = false);
+    /// Of the screen's next frame, pieces that its plan begins with, handed over as they are planned, in their order,
+    /// with what they need of the plan: each counts its vertices, indices and boxes from the first of those handed with
+    /// it, and its kept draw and view among all those handed since the first run of the frame.
+    struct AheadRun {
+        PixelRect surface, area;
+        std::vector<Piece> pieces;
+        std::vector<PlanVertex> vertices;
+        std::vector<uint32_t> indices;
+        std::vector<TriangleBox> boxes;
+        std::vector<KeptDraw> kept; ///< Those planned since the run before.
+        std::vector<Mat4> views;
+        bool first = false; ///< The frame's first.
+    };
+    /// Draws into the screen's picture, scissored to `run.area`, the pass over that area as far as the pieces handed so
+    /// far take it, and returns at once: the driver sets them up while the rest of the frame is planned. Pieces must
+    /// be plain colours or of kept vertices, as a view's solid parts are. A frame that may be drawn in two parts, each
+    /// drawn whole by a thread of its own, or into a picture of another size than the plan's, declines it at its first
+    /// run. What fails is not told: the area is then drawn whole.
+    void DrawAhead(AheadRun run);
     void DrawInto(const Texture& target, const Plan& plan, DrawStats& stats);
     /// Hands over, ahead of the screen's next frame, kept vertices that its plan draws, and returns at once: the device
     /// places them while the rest of the frame is planned, and DrawScreen then finds them placed. Nothing is drawn, so

@@ -48,27 +48,27 @@ KeptVertexCache::~KeptVertexCache() {
 
 std::vector<uint32_t> KeptVertexCache::Prepare(const Plan& plan) {
     ++m_drawings;
-    DropIdle(m_drawings);
-    MakeRoom(plan.kept);
+    return PlaceAll(plan.kept, m_drawings);
+}
+
+std::vector<uint32_t> KeptVertexCache::PlaceAhead(std::span<const KeptDraw> draws) {
+    // For the next drawing, whose Prepare then finds each of them placed, and drawn in it already.
+    return PlaceAll(draws, m_drawings + 1);
+}
+
+std::vector<uint32_t> KeptVertexCache::PlaceAll(std::span<const KeptDraw> draws, int drawing) {
+    DropIdle(drawing);
+    MakeRoom(draws);
     // Placing one may move the others, so where each starts is read once all are placed.
     std::vector<std::pair<const std::vector<Copy>*, size_t>> placed;
-    placed.reserve(plan.kept.size());
-    for (const KeptDraw& draw : plan.kept)
-        placed.push_back(Place(draw, m_drawings));
+    placed.reserve(draws.size());
+    for (const KeptDraw& draw : draws)
+        placed.push_back(Place(draw, drawing));
     std::vector<uint32_t> starts;
     starts.reserve(placed.size());
     for (const auto& [copies, index] : placed)
         starts.push_back((*copies)[index].first);
     return starts;
-}
-
-void KeptVertexCache::PlaceAhead(std::span<const KeptDraw> draws) {
-    // For the next drawing, whose Prepare then finds each of them placed, and drawn in it already.
-    const int next = m_drawings + 1;
-    DropIdle(next);
-    MakeRoom(draws);
-    for (const KeptDraw& draw : draws)
-        Place(draw, next);
 }
 
 void KeptVertexCache::DropIdle(int drawing) {

@@ -33,8 +33,8 @@ public:
     std::vector<uint32_t> Prepare(const Plan& plan);
     /// Places the copies that these draws need for the next Prepare, which then finds them placed and counts them as
     /// drawn in its drawing: so the device places the kept vertices that a frame has planned while the rest of it is
-    /// planned. Changes which vertex array and array buffer are bound.
-    void PlaceAhead(std::span<const KeptDraw> draws);
+    /// planned. Says where each starts, until more are placed. Changes which vertex array and array buffer are bound.
+    std::vector<uint32_t> PlaceAhead(std::span<const KeptDraw> draws);
     /// The vertex array that reads the copies.
     unsigned Layout() const { return m_layout; }
     /// Binds `layout`, a vertex array of this context or another that shares the copies' buffer, and points it at them
@@ -60,6 +60,8 @@ private:
     };
 
     static bool Matches(const Copy& copy, const KeptDraw& draw);
+    /// Places the copies that `draws` need, as drawn in `drawing`, and says where each starts.
+    std::vector<uint32_t> PlaceAll(std::span<const KeptDraw> draws, int drawing);
     /// Lets go of the copies whose vertices have gone, or that were last drawn long before `drawing`.
     void DropIdle(int drawing);
     /// Makes the buffer large enough for what `draws` bring, or smaller where it holds far less than its room.

@@ -21,6 +21,11 @@ public:
     explicit TextureCache(PixelTransfer& transfer) : m_transfer(transfer) {}
 
     TexturePlace Place(const Texture* texture, int level, Placing placing);
+    /// Whether plain white, which no texture is drawn with, has its place already.
+    bool IsWhitePlaced() const {
+        const auto white = m_copies.find({nullptr, 0, true});
+        return white != m_copies.end() && white->second.place.handle;
+    }
     /// Call after drawing into the texture's unshared place: the device now has the only good copy.
     void MarkDrawnInto(const Texture& texture, std::function<Bitmap()> readBack);
     /// Call before drawing a plan, never between placing and drawing. Makes room for the plan's new textures, and tells

@@ -423,7 +423,7 @@ bool SkyFillsOver(std::span<const PlacedPiece> visible, PixelRect area) {
 /// Starts the pass with what it needs of the plan for its area, back to front: a clear, where the first is of one
 /// colour and the sky does not fill all that it shows, and then the rest.
 std::vector<PlacedPiece> BeginPass(Pass& pass, const Plan& plan, std::span<const uint32_t> reaching,
-                                   PiecePlaces& places) {
+                                   PiecePlaces& places, const Piece** clearedTo = nullptr) {
     std::vector<PlacedPiece> visible = VisiblePieces(plan, pass.area, reaching, places);
     LeaveOutUnread(visible);
     // A software driver clears at a fraction of the cost of filling the same pixels with triangles.
@@ -431,9 +431,33 @@ std::vector<PlacedPiece> BeginPass(Pass& pass, const Plan& plan, std::span<const
         if (const std::optional<Pixel> colour = PlainColourOver(plan, visible.front(), pass.area)) {
             if (!SkyFillsOver(visible, pass.area))
                 pass.batches.push_back({.state = {.scissor = pass.area, .mix = Mix::Replace}, .clear = colour});
+            if (clearedTo)
+                *clearedTo = visible.front().piece;
             visible.erase(visible.begin());
         }
     return visible;
+}
+
+uint32_t IndexOf(const Plan& plan, const Piece* piece) {
+    return uint32_t(piece - plan.pieces.data());
+}
+
+/// Whether the pass begins as the area was drawn ahead: cleared to the same piece, or to none, and then the same pieces
+/// first, none of its pieces reading or writing the stencil, which was not cleared, and every one that uses depth
+/// within where it was cleared. Whether the sky then fills all that the clear left matters not: it leaves no pixel as
+/// the clear left it, so the area is the same cleared or not.
+bool GoesOn(const Plan& plan, const DrawnAhead& ahead, const Piece* clearedTo, std::span<const PlacedPiece> visible) {
+    if (ahead.pieces.empty() || visible.size() < ahead.pieces.size() ||
+        (clearedTo ? ahead.clearedTo != IndexOf(plan, clearedTo) : ahead.clearedTo.has_value()))
+        return false;
+    for (size_t at = 0; at < ahead.pieces.size(); ++at)
+        if (IndexOf(plan, visible[at].piece) != ahead.pieces[at])
+            return false;
+    return std::ranges::none_of(visible, [&](const PlacedPiece& placed) {
+        const PieceState& state = placed.piece->state;
+        return state.stencilTested || state.stencilWritten ||
+               (state.NeedsDepthOrStencil() && !ahead.depthCleared.Contains(state.scissor.Intersection(ahead.area)));
+    });
 }
 
 /// Draws the sky without its test of depth where it is the first of the pass to test or write depth or the stencil,
@@ -452,10 +476,15 @@ void SkyWithoutDepth(std::vector<PlacedPiece>& visible) {
 
 /// Makes the pass's draw calls, and their triangles where `triangles` is set.
 void EndPass(Batches& out, Pass& pass, const Plan& plan, std::vector<PlacedPiece>& visible, bool cut,
-             std::span<const uint32_t> keptAt, bool triangles) {
+             std::span<const uint32_t> keptAt, bool triangles, const Piece* drawnUntil = nullptr) {
     if (cut)
         CutUnderCovers(plan, visible, pass.area);
     SkyWithoutDepth(visible);
+    // What was drawn ahead is not drawn again, once all that hangs on what comes before is decided. What the covers
+    // cut of it is as the covers leave it all the same, since nothing after them reads the depth or stencil that it
+    // wrote there.
+    if (drawnUntil)
+        std::erase_if(visible, [&](const PlacedPiece& placed) { return placed.piece <= drawnUntil; });
     // Plain colours are drawn by a program that reads no texture only in a plan that draws kept vertices, as one in
     // perspective does. It fills faster than the tinted program over plain white, with the same pixels, but the driver
     // links it and compiles ways of drawing of its own: a frame in perspective fills its screen anew each time, which
@@ -509,15 +538,27 @@ bool PlacedAlready(const Plan& plan, PixelRect area, PiecePlaces& places) {
 /// The draw calls that redraw `areas`, and their triangles where `triangles` is set: without them, only the textures
 /// are placed as they would be.
 void Look(Batches& out, const Plan& plan, std::span<const PixelRect> areas, PiecePlaces& places,
-          std::span<const uint32_t> keptAt, bool depthAndStencilAttached, bool triangles) {
+          std::span<const uint32_t> keptAt, bool depthAndStencilAttached, bool triangles,
+          const DrawnAhead* ahead = nullptr) {
     out.Clear();
     const std::vector<std::vector<uint32_t>> reaching = Reaching(plan, areas);
     PixelRect all;
     std::vector<std::vector<PlacedPiece>> visible;
     visible.reserve(areas.size());
     out.depthAndStencil = depthAndStencilAttached;
+    // Of the pass that goes on from what was drawn ahead, if any, the last piece drawn.
+    std::vector<const Piece*> drawnUntil(areas.size());
     for (size_t at = 0; at < areas.size(); ++at) {
-        visible.push_back(BeginPass(out.passes.emplace_back(areas[at]), plan, reaching[at], places));
+        Pass& pass = out.passes.emplace_back(areas[at]);
+        const Piece* clearedTo = nullptr;
+        visible.push_back(BeginPass(pass, plan, reaching[at], places, &clearedTo));
+        if (ahead && triangles && areas[at] == ahead->area &&
+            std::ranges::none_of(drawnUntil, [](const Piece* piece) { return piece != nullptr; }) &&
+            GoesOn(plan, *ahead, clearedTo, visible.back())) {
+            pass.begun = true;
+            pass.batches.clear();
+            drawnUntil[at] = &plan.pieces[ahead->pieces.back()];
+        }
         out.depthAndStencil |= std::ranges::any_of(
             visible.back(), [](const PlacedPiece& placed) { return placed.piece->state.NeedsDepthOrStencil(); });
         all = all.Union(areas[at]);
@@ -533,11 +574,12 @@ void Look(Batches& out, const Plan& plan, std::span<const PixelRect> areas, Piec
     const std::vector<bool> held = out.depthAndStencil ? HeldByOthers(areas) : std::vector<bool>(areas.size());
     for (size_t at = 0; at < areas.size(); ++at)
         if (!held[at])
-            EndPass(out, out.passes[at], plan, visible[at], out.depthAndStencil, keptAt, triangles);
+            EndPass(out, out.passes[at], plan, visible[at], out.depthAndStencil, keptAt, triangles, drawnUntil[at]);
     if (std::ranges::find(held, true) != held.end()) {
         size_t at = 0;
         std::erase_if(out.passes, [&](const Pass&) { return held[at++]; });
     }
+    // Drawn as one, the area drawn ahead is drawn again whole.
     if (areas.size() > 1 && out.DrawCalls() > MAX_CALLS_FOR_SEVERAL_AREAS)
         Look(out, plan, {&all, 1}, places, keptAt, depthAndStencilAttached, triangles);
 }
@@ -586,9 +628,36 @@ void PlaceTextures(const Plan& plan, std::span<const PixelRect> areas, PiecePlac
     Look(unused, plan, areas, places, keptAt, depthAndStencilAttached, false);
 }
 
+void MakeBatchesAhead(Batches& out, const Plan& plan, DrawnAhead& drawn, uint32_t from, PiecePlaces& places,
+                      std::span<const uint32_t> keptAt) {
+    out.Clear();
+    out.depthAndStencil = true;
+    Pass& pass = out.passes.emplace_back(drawn.area);
+    std::vector<PlacedPiece> visible;
+    if (drawn.pieces.empty()) {
+        // Begun as a pass over the area begins: with the sky not planned yet, the clear is always drawn.
+        const Piece* clearedTo = nullptr;
+        visible = BeginPass(pass, plan, Reaching(plan, {&drawn.area, 1}).front(), places, &clearedTo);
+        if (clearedTo)
+            drawn.clearedTo = IndexOf(plan, clearedTo);
+    } else {
+        pass.begun = true;
+        for (auto index = from; index < plan.pieces.size(); ++index) {
+            const Piece& piece = plan.pieces[index];
+            if (!piece.bounds.Overlaps(drawn.area))
+                continue;
+            const PiecePlaces::Placed& placed = places.Of(index);
+            visible.push_back({&piece, placed.texture, placed.alphaMap, piece.state, piece.bounds});
+        }
+    }
+    for (const PlacedPiece& placed : visible)
+        drawn.pieces.push_back(IndexOf(plan, placed.piece));
+    EndPass(out, pass, plan, visible, false, keptAt, true);
+}
+
 void MakeBatches(Batches& out, const Plan& plan, std::span<const PixelRect> areas, PiecePlaces& places,
-                 std::span<const uint32_t> keptAt, bool depthAndStencilAttached) {
-    Look(out, plan, areas, places, keptAt, depthAndStencilAttached, true);
+                 std::span<const uint32_t> keptAt, bool depthAndStencilAttached, const DrawnAhead* ahead) {
+    Look(out, plan, areas, places, keptAt, depthAndStencilAttached, true, ahead);
 }
 
 void MakeBatches(Batches& out, const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,

@@ -48,6 +48,20 @@ struct Batch {
 struct Pass {
     PixelRect area;
     std::vector<Batch> batches;
+    /// Its depth and stencil are cleared, and what comes before its batches is drawn, already: it goes on from there.
+    bool begun = false;
+};
+
+/// What of an area of the surface was drawn before the plan was made whole: its pass up to some of the solid pieces
+/// of a view, which a pass drawn later goes on from where the plan begins it with the same.
+struct DrawnAhead {
+    PixelRect area;
+    /// The piece of the plan whose colour the area was cleared to, if any.
+    std::optional<uint32_t> clearedTo;
+    /// Where its depth was cleared; its stencil was not.
+    PixelRect depthCleared;
+    /// The pieces of the plan drawn after that, in their order.
+    std::vector<uint32_t> pieces;
 };
 
 /// Where one piece's triangles lie among the indices, and every pixel that they may touch.
@@ -99,15 +113,24 @@ private:
 void PlaceTextures(const Plan& plan, std::span<const PixelRect> areas, PiecePlaces& places,
                    std::span<const uint32_t> keptAt = {}, bool depthAndStencilAttached = false);
 
+/// The draw calls that begin the pass over `drawn.area`, into `out`, whose memory is taken again: where nothing of
+/// it is drawn yet, the clear that it begins with and the pieces that come first, up to the last of the plan as it
+/// stands, and otherwise the pieces from `from` on, which go on from `drawn`'s. Each is noted in `drawn`. The plan's
+/// pieces from the first that reaches the area must be drawn with the view's vertices kept and plain.
+void MakeBatchesAhead(Batches& out, const Plan& plan, DrawnAhead& drawn, uint32_t from, PiecePlaces& places,
+                      std::span<const uint32_t> keptAt);
 /// The fewest draw calls that redraw `areas` of the plan, into `out`, whose memory is taken again. What lies under an
 /// opaque cover is left out, and its textures are not asked for; in a surface drawn with depth and stencil attached,
 /// what lies under the opaque quads of flat pictures drawn after it is also scissored to the rest of the area, or left
 /// out. `keptAt` has, for each of the plan's kept draws, where its vertices start among those that the device keeps.
 void MakeBatches(Batches& out, const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,
                  std::span<const uint32_t> keptAt = {}, bool depthAndStencilAttached = false);
-/// The same with the textures as placed for the plan already, or as they are placed now.
+/// The same with the textures as placed for the plan already, or as they are placed now. Where `ahead` tells of an
+/// area that is one of `areas`, and the pass over it begins as it was drawn ahead, the pass is `begun` and holds only
+/// what comes after that.
 void MakeBatches(Batches& out, const Plan& plan, std::span<const PixelRect> areas, PiecePlaces& places,
-                 std::span<const uint32_t> keptAt = {}, bool depthAndStencilAttached = false);
+                 std::span<const uint32_t> keptAt = {}, bool depthAndStencilAttached = false,
+                 const DrawnAhead* ahead = nullptr);
 /// The same into batches of their own.
 Batches MakeBatches(const Plan& plan, std::span<const PixelRect> areas, const PlaceTexture& place,
                     std::span<const uint32_t> keptAt = {}, bool depthAndStencilAttached = false);

@@ -4,6 +4,8 @@
 #include "engine/render/plan/hiding.h"
 #include "engine/render/plan/plan.h"
 
+#include <functional>
+
 namespace Quorbel {
 
 class Drawable;
@@ -30,6 +32,16 @@ public:
     size_t PieceCount() const { return m_plan.pieces.size(); }
     /// Puts the pieces from `first` on in the order of `ranks`, one for each, those of one rank as they were.
     void OrderPieces(size_t first, std::span<const uint32_t> ranks);
+    /// Told, while solid parts planned nearest first are not yet put in their order of drawing, of each run of them
+    /// from the first in that order that is planned whole: where they begin among the pieces, the pieces of that run
+    /// in their order, and whether it holds all of them.
+    using SolidsPlanned =
+        std::function<void(const Plan& plan, size_t first, std::span<const uint32_t> ordered, bool whole)>;
+    void TellOfSolids(SolidsPlanned told) { m_solidsPlanned = std::move(told); }
+    void SolidsPlannedSoFar(size_t first, std::span<const uint32_t> ordered, bool whole) const {
+        if (m_solidsPlanned)
+            m_solidsPlanned(m_plan, first, ordered, whole);
+    }
 
     Ref<Camera> CurrentCamera() const override;
     uint64_t PictureNumber() const override { return m_picture; }
@@ -129,6 +141,7 @@ private:
 
     Plan& m_plan;
     const Texture* m_target;
+    SolidsPlanned m_solidsPlanned;
     uint64_t m_picture;
     std::vector<int> m_renumbered;
     std::vector<Vec2> m_onScreen;

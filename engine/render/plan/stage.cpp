@@ -83,13 +83,15 @@ void Stage::Gather(const SceneObject& object, Group* group) {
         Gather(*child, group);
 }
 
-void Stage::PlanScreen(Plan& plan, const std::function<void(const Plan&)>& planned) const {
+void Stage::PlanScreen(Plan& plan, const std::function<void(const Plan&)>& planned,
+                       Recorder::SolidsPlanned solids) const {
     plan.Restart(Screen::Width(), Screen::Height());
     const Rect screen{0, 0, float(plan.surface.width), float(plan.surface.height)};
     const Mat4 pixelsToClip = Mat4::Compose({-1, -1, 0}, {}, {2 / screen.width, 2 / screen.height, 0});
 
     const SkinnedMeshRenderer::Bent bent = BendShown();
     Recorder recorder(plan);
+    recorder.TellOfSolids(std::move(solids));
     MeshRenderer::BeginLooksAhead(recorder.PictureNumber());
     struct EndLooks {
         ~EndLooks() { MeshRenderer::EndLooksAhead(); }
@@ -242,10 +244,27 @@ size_t Stage::PlanNearestFirst(Recorder& recorder, const Mat4& view, std::span<c
     std::ranges::stable_sort(order, [&](uint32_t a, uint32_t b) { return nearest[a] < nearest[b]; });
     const size_t first = recorder.PieceCount();
     ranks.clear();
+    // Where each part's pieces lie, and the run from the first part in the order of drawing that is planned whole,
+    // in that order: told of as it grows.
+    static thread_local std::vector<std::pair<uint32_t, uint32_t>> piecesOf;
+    static thread_local std::vector<uint32_t> ordered;
+    piecesOf.assign(count, {0, 0});
+    std::vector<bool> done(count);
+    ordered.clear();
+    size_t whole = 0;
     for (const uint32_t rank : order) {
         const Item& item = *std::get<const Item*>(sorted[rank]);
+        const auto from = uint32_t(recorder.PieceCount());
         recorder.Add(*item.drawable, item.part, masks);
         ranks.resize(recorder.PieceCount() - first, rank);
+        piecesOf[rank] = {from, uint32_t(recorder.PieceCount())};
+        done[rank] = true;
+        const size_t before = whole;
+        for (; whole < count && done[whole]; ++whole)
+            for (uint32_t piece = piecesOf[whole].first; piece < piecesOf[whole].second; ++piece)
+                ordered.push_back(piece);
+        if (whole > before)
+            recorder.SolidsPlannedSoFar(first, ordered, whole == count);
     }
     recorder.OrderPieces(first, ranks);
     return count;

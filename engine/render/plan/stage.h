@@ -18,8 +18,9 @@ public:
     Stage();
 
     /// The screen: black, then each camera without a target, then the overlays. `planned` is called once each camera
-    /// has been planned, with the plan as it stands, which only grows after.
-    void PlanScreen(Plan& plan, const std::function<void(const Plan&)>& planned = {}) const;
+    /// has been planned, with the plan as it stands, which only grows after; `solids` as the recorder tells of them.
+    void PlanScreen(Plan& plan, const std::function<void(const Plan&)>& planned = {},
+                    Recorder::SolidsPlanned solids = {}) const;
     /// What these cameras, in this order, draw into the target that they share.
     void PlanTarget(Plan& plan, const Texture& target, std::span<const Ref<Camera>> cameras) const;
 
