@@ -149,10 +149,13 @@ public:
     PixelRect Area() const { return m_display.aheadArea; }
 
     /// As the stage tells of the solid parts planned. `handed` counts the plan's kept draws handed to the device.
-    void Planned(const Plan& plan, size_t first, std::span<const uint32_t> ordered, bool whole, size_t& handed) {
+    void Planned(const Plan& plan, size_t first, std::span<const uint32_t> ordered, bool whole, const Mat4& view,
+                 size_t& handed) {
+        if (!m_view)
+            m_view = view;
         if (m_stopped || (m_runs > 0 && first != m_first))
             return;
-        if (m_runs == 0 && !Begins(plan, first)) {
+        if (m_runs == 0 && !Begins(plan, first, view)) {
             m_stopped = true;
             return;
         }
@@ -160,15 +163,14 @@ public:
         size_t end = m_pieces, triangles = 0;
         for (; end < ordered.size(); ++end) {
             const Piece& piece = plan.pieces[ordered[end]];
-            // The rest, from one that is not of the view's kept vertices or that reads a texture, goes with the frame.
-            if (piece.kept < 0 || piece.view != 0 || piece.texture || piece.alphaMap) {
+            // The rest, from one that reads a texture or is seen through another view, goes with the frame.
+            if (piece.texture || piece.alphaMap || piece.wholeDigest || (piece.kept >= 0 && piece.view != 0)) {
                 m_stopped = true;
                 break;
             }
             triangles += piece.indexCount / 3;
         }
-        m_triangles += triangles;
-        if (end == m_pieces || (!whole && !m_stopped && m_triangles < AHEAD_TRIANGLES))
+        if (end == m_pieces || (!whole && !m_stopped && triangles < AHEAD_TRIANGLES))
             return;
         GraphicsDevice::AheadRun run{.surface = plan.surface, .area = m_display.aheadArea, .first = m_runs == 0};
         if (run.first) {
@@ -185,7 +187,6 @@ public:
         m_display.device->DrawAhead(std::move(run));
         ++m_runs;
         m_pieces = end;
-        m_triangles = 0;
     }
 
     /// Notes, of a frame drawn, where it drew the view again, for the next.
@@ -199,24 +200,26 @@ public:
         display.aheadArea = largest;
     }
 
-    /// Notes, of every plan of the screen, its view and surface.
-    static void Planned(OpenDisplay& display, const Plan& plan) {
-        display.lastView = plan.views.empty() ? std::nullopt : std::optional(plan.views.front());
-        display.lastSurface = plan.surface;
+    /// Notes, of every plan of the screen, its surface and the view of its first solid parts.
+    void Planned(const Plan& plan) {
+        m_display.lastView = m_view;
+        m_display.lastSurface = plan.surface;
     }
 
 private:
-    bool Begins(const Plan& plan, size_t first) const {
+    bool Begins(const Plan& plan, size_t first, const Mat4& view) const {
         const PixelRect area = m_display.aheadArea;
         if (g_oneAtATime || area.Empty() || plan.surface != m_display.lastSurface || !plan.surface.Contains(area) ||
-            plan.views.size() != 1 ||
-            (m_display.lastView && std::memcmp(m_display.lastView->m, plan.views.front().m, sizeof(Mat4::m)) == 0))
+            !(plan.views.empty() || (plan.views.size() == 1 && SameView(plan.views.front(), view))) ||
+            (m_display.lastView && SameView(*m_display.lastView, view)))
             return false;
         // The device draws ahead only plain colours and kept vertices, whose pictures it places nowhere.
         return std::ranges::none_of(std::span(plan.pieces).first(first), [&](const Piece& piece) {
             return piece.bounds.Overlaps(area) && (piece.kept >= 0 || piece.texture || piece.alphaMap);
         });
     }
+
+    static bool SameView(const Mat4& a, const Mat4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
 
     static void Add(GraphicsDevice::AheadRun& run, const Plan& plan, Piece piece) {
         const std::span<const uint32_t> indices = std::span(plan.indices).subspan(piece.firstIndex, piece.indexCount);
@@ -232,10 +235,11 @@ private:
     }
 
     OpenDisplay& m_display;
+    std::optional<Mat4> m_view;
     bool m_stopped = false;
     size_t m_first = 0, m_runs = 0;
-    /// Of the solid parts in their order, how many were handed, and the triangles of those not handed yet.
-    size_t m_pieces = 0, m_triangles = 0;
+    /// Of the solid parts in their order, how many were handed.
+    size_t m_pieces = 0;
 };
 
 void DrawTargets(OpenDisplay& display, const Stage& stage, DrawStats& stats) {
@@ -342,14 +346,13 @@ DrawStats Display::Draw() {
                 display.device->PlaceKeptAhead(std::span(plan.kept).subspan(handed), g_oneAtATime);
             handed = plan.kept.size();
         };
-        const auto solids = [&](const Plan& plan, size_t first, std::span<const uint32_t> ordered, bool whole) {
-            ahead.Planned(plan, first, ordered, whole, handed);
-        };
+        const auto solids = [&](const Plan& plan, size_t first, std::span<const uint32_t> ordered, bool whole,
+                                const Mat4& view) { ahead.Planned(plan, first, ordered, whole, view, handed); };
         stage.PlanScreen(display.plan, handOver, solids);
         stats.planningMilliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - planning).count();
     }
-    DrawAhead::Planned(display, display.plan);
+    ahead.Planned(display.plan);
     // A picture drawn in part is not always the same to the last bit as one drawn whole: without depth and stencil the
     // driver fills a tile by a way of its own where all that is drawn into it suits it, as upright quads do, and a tile
     // drawn in part is handed only the pieces that reach what is drawn. So what later opaque pictures cover is left out

@@ -22,6 +22,10 @@ struct DrawStats {
     double planningMilliseconds = 0; ///< Of those, the planning of the screen's picture.
     int drawCalls = 0;
     int triangles = 0;
+    /// Of those, the triangles drawn ahead as the picture was planned, and whether the picture went on from them rather
+    /// than draw their area again whole.
+    int trianglesAhead = 0;
+    bool wentOnAhead = false;
     int redrawnPixels = 0;  ///< The area of the screen that was drawn again.
     int uploadedPixels = 0; ///< Texture pixels sent to the device.
     /// While Display::CompareWithWhole holds: where the screen's picture, drawn in part over the one before, differs

@@ -914,6 +914,8 @@ void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::spa
     if (goesOn) {
         stats.drawCalls += ahead.drawCalls;
         stats.triangles += ahead.triangles;
+        stats.trianglesAhead += ahead.triangles;
+        stats.wentOnAhead = begun != batches.passes.end();
     }
     PlaceClearVertices(batches);
     Stream(GL_ARRAY_BUFFER, std::as_bytes(std::span(batches.vertices)), vertexRoom);
@@ -975,16 +977,19 @@ void GraphicsDevice::Gl::DrawAhead(GraphicsDevice::AheadRun& run) {
             return textures.Place(texture, level, placing);
         });
         MakeBatchesAhead(ahead.batches, plan, ahead.drawn, from, places, ahead.keptAt);
-        if (run.first) {
+        // The driver reads vertices and indices as each draw is made, so the next run, or the frame, writes them
+        // again from the start.
+        if (run.first)
             PlaceClearVertices(ahead.batches);
+        if (!ahead.batches.vertices.empty())
             Stream(GL_ARRAY_BUFFER, std::as_bytes(std::span(ahead.batches.vertices)), vertexRoom);
+        if (run.first) {
             screen->Bind(true);
             widening = WideningFor(run.surface);
             const Pass& pass = ahead.batches.passes.front();
             if (NeedsDepthOrStencil(pass))
                 ahead.drawn.depthCleared = DepthCleared(pass, pass.area.Intersection(run.surface), run.surface);
         }
-        // The driver reads the indices as each draw is made, so the next run, or the frame, writes them again.
         Stream(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(ahead.batches.indices)), indexRoom);
         const double start = ThreadSeconds();
         DrawPart(ahead.batches, plan.views, plan.surface, widening, plan.surface, {programs, layout, kept->Layout()});

@@ -115,8 +115,8 @@ void PlaceTextures(const Plan& plan, std::span<const PixelRect> areas, PiecePlac
 
 /// The draw calls that begin the pass over `drawn.area`, into `out`, whose memory is taken again: where nothing of
 /// it is drawn yet, the clear that it begins with and the pieces that come first, up to the last of the plan as it
-/// stands, and otherwise the pieces from `from` on, which go on from `drawn`'s. Each is noted in `drawn`. The plan's
-/// pieces from the first that reaches the area must be drawn with the view's vertices kept and plain.
+/// stands, and otherwise the pieces from `from` on, which go on from `drawn`'s. Each is noted in `drawn`. The pieces
+/// that reach the area must read no texture, which is placed as they are drawn.
 void MakeBatchesAhead(Batches& out, const Plan& plan, DrawnAhead& drawn, uint32_t from, PiecePlaces& places,
                       std::span<const uint32_t> keptAt);
 /// The fewest draw calls that redraw `areas` of the plan, into `out`, whose memory is taken again. What lies under an

@@ -34,13 +34,14 @@ public:
     void OrderPieces(size_t first, std::span<const uint32_t> ranks);
     /// Told, while solid parts planned nearest first are not yet put in their order of drawing, of each run of them
     /// from the first in that order that is planned whole: where they begin among the pieces, the pieces of that run
-    /// in their order, and whether it holds all of them.
-    using SolidsPlanned =
-        std::function<void(const Plan& plan, size_t first, std::span<const uint32_t> ordered, bool whole)>;
+    /// in their order, whether it holds all of them, and from the world to the clip space of the surface, the view
+    /// that they are seen through.
+    using SolidsPlanned = std::function<void(const Plan& plan, size_t first, std::span<const uint32_t> ordered,
+                                             bool whole, const Mat4& view)>;
     void TellOfSolids(SolidsPlanned told) { m_solidsPlanned = std::move(told); }
     void SolidsPlannedSoFar(size_t first, std::span<const uint32_t> ordered, bool whole) const {
         if (m_solidsPlanned)
-            m_solidsPlanned(m_plan, first, ordered, whole);
+            m_solidsPlanned(m_plan, first, ordered, whole, m_worldToClip);
     }
 
     Ref<Camera> CurrentCamera() const override;
