@@ -149,10 +149,16 @@ TEST_F(DrawingAhead, WhereTheFrameDrawsTheViewOtherwiseThanThePictureBeforeTheAr
         Drawn(Format("before {}", change.what));
         Move();
         Drawn(Format("just before {}", change.what));
-        if (change.what != std::string("the camera stands still"))
+        // As it comes, and the next frame, where what changed stays as it is and the last frame's area may hold
+        // more than what is drawn again.
+        const bool moves = change.what != std::string("the camera stands still");
+        if (moves)
             Move();
         change.change();
         Drawn(change.what);
+        if (moves)
+            Move();
+        Drawn(Format("{}, held", change.what));
         Move();
         change.back();
         Drawn(Format("after {}", change.what));
