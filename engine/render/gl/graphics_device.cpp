@@ -937,6 +937,7 @@ void GraphicsDevice::Gl::DrawAhead(GraphicsDevice::AheadRun& run) {
     Plan& plan = ahead.plan;
     if (run.first) {
         plan.Restart(run.surface.width, run.surface.height);
+        ahead.keptAt.clear();
         ahead.drawn = {run.area};
         ahead.drawCalls = ahead.triangles = 0;
         ahead.setUpSeconds = 0;
@@ -970,7 +971,12 @@ void GraphicsDevice::Gl::DrawAhead(GraphicsDevice::AheadRun& run) {
             plan.pieces.push_back(piece);
         }
         // Where each copy lies once the new ones are placed, which may move the others.
-        ahead.keptAt = kept->PlaceAhead(plan.kept);
+        const uint64_t moves = kept->Moves();
+        const std::vector<uint32_t> placed = kept->PlaceAhead(std::span(plan.kept).subspan(ahead.keptAt.size()));
+        if (kept->Moves() == moves)
+            ahead.keptAt.insert(ahead.keptAt.end(), placed.begin(), placed.end());
+        else
+            ahead.keptAt = kept->PlaceAhead(plan.kept);
         glBindVertexArray(layout);
         glBindBuffer(GL_ARRAY_BUFFER, vertices);
         PiecePlaces places(plan, [this](const Texture* texture, int level, Placing placing) {

@@ -230,6 +230,7 @@ void KeptVertexCache::Free(uint32_t first, uint32_t count) {
 }
 
 void KeptVertexCache::Repack(uint32_t capacity) {
+    ++m_moves;
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_COPY_WRITE_BUFFER, buffer);

@@ -37,6 +37,8 @@ public:
     std::vector<uint32_t> PlaceAhead(std::span<const KeptDraw> draws);
     /// The vertex array that reads the copies.
     unsigned Layout() const { return m_layout; }
+    /// How many times the copies have moved: where each starts changes only then.
+    uint64_t Moves() const { return m_moves; }
     /// Binds `layout`, a vertex array of this context or another that shares the copies' buffer, and points it at them
     /// as they stand, and at `indices`.
     void Describe(unsigned layout, unsigned indices) const;
@@ -77,6 +79,7 @@ private:
 
     unsigned m_indices, m_buffer = 0, m_layout = 0;
     int m_drawings = 0;
+    uint64_t m_moves = 0;
     uint32_t m_capacity = 0, m_used = 0, m_free = 0; ///< In vertices: `m_used` from the start, `m_free` of them freed.
     std::vector<Room> m_rooms;                       ///< What was freed below `m_used`, in order.
     /// The same vertices may be drawn in several places at once.
