@@ -190,7 +190,7 @@ public:
     }
 
     /// Notes, of a frame drawn, where it drew the view again, for the next.
-    static void Drawn(OpenDisplay& display, const Plan& plan, std::span<const PixelRect> areas) {
+    static void NoteDrawn(OpenDisplay& display, const Plan& plan, std::span<const PixelRect> areas) {
         PixelRect largest;
         for (const PixelRect& area : areas)
             if (area.Area() > largest.Area() && std::ranges::any_of(plan.pieces, [&](const Piece& piece) {
@@ -201,7 +201,7 @@ public:
     }
 
     /// Notes, of every plan of the screen, its surface and the view of its first solid parts.
-    void Planned(const Plan& plan) {
+    void NotePlan(const Plan& plan) {
         m_display.lastView = m_view;
         m_display.lastSurface = plan.surface;
     }
@@ -352,7 +352,7 @@ DrawStats Display::Draw() {
         stats.planningMilliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - planning).count();
     }
-    ahead.Planned(display.plan);
+    ahead.NotePlan(display.plan);
     // A picture drawn in part is not always the same to the last bit as one drawn whole: without depth and stencil the
     // driver fills a tile by a way of its own where all that is drawn into it suits it, as upright quads do, and a tile
     // drawn in part is handed only the pieces that reach what is drawn. So what later opaque pictures cover is left out
@@ -377,7 +377,7 @@ DrawStats Display::Draw() {
         display.unshown |= show;
     }
     if (stats.drawn && perspective)
-        DrawAhead::Drawn(display, display.plan, areas);
+        DrawAhead::NoteDrawn(display, display.plan, areas);
     else if (stats.drawn)
         display.aheadArea = {};
     if (stats.drawn)
