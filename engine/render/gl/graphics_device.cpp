@@ -989,9 +989,11 @@ void GraphicsDevice::Gl::DrawAhead(GraphicsDevice::AheadRun& run) {
             PlaceClearVertices(ahead.batches);
         if (!ahead.batches.vertices.empty())
             Stream(GL_ARRAY_BUFFER, std::as_bytes(std::span(ahead.batches.vertices)), vertexRoom);
+        // At each run: what the device did between them, as reading back a picture that the planning asks for,
+        // may have bound another framebuffer.
+        screen->Bind(true);
+        widening = WideningFor(run.surface);
         if (run.first) {
-            screen->Bind(true);
-            widening = WideningFor(run.surface);
             const Pass& pass = ahead.batches.passes.front();
             if (NeedsDepthOrStencil(pass))
                 ahead.drawn.depthCleared = DepthCleared(pass, pass.area.Intersection(run.surface), run.surface);

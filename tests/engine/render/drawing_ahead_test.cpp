@@ -165,5 +165,42 @@ TEST_F(DrawingAhead, WhereTheFrameDrawsTheViewOtherwiseThanThePictureBeforeTheAr
     }
 }
 
+/// A solid part that reads the pixels of a render texture as it is planned, as a drawable may: the device reads them
+/// back while the rest of the frame is planned, between the runs drawn ahead.
+class Peeking : public MeshRenderer {
+public:
+    Ref<RenderTexture> target;
+
+    void DrawPart(DrawList& out, int part) override {
+        (void)target->Pixels();
+        MeshRenderer::DrawPart(out, part);
+    }
+};
+
+TEST_F(DrawingAhead, APictureReadBackAsTheViewIsPlannedLeavesWhatIsDrawnAheadAfterItOnTheScreen) {
+    auto target = RenderTexture::Create(40, 40);
+    auto studio = AddCamera();
+    studio->targetTexture = target;
+    studio->cullingMask = 1 << 6;
+    studio->SetPosition({100, 0, -10});
+    auto model = Square(RED, {100, 0, 0}, 5);
+    model->Owner()->layer = 6;
+    // The farthest, planned last, whose run goes to the device once its pixels are read back.
+    auto far = SceneObject::Create("far")->Add<Peeking>();
+    far->target = target;
+    far->mesh = Ball();
+    far->materials = {Solid({0.9f, 0.2f, 0.9f})};
+    far->SetPosition({1, 0, 16});
+    Drawn("the first frame");
+    for (int frame = 0; frame < 4; ++frame) {
+        Move();
+        // The studio draws its picture anew each frame, so that it is read back each frame.
+        model->SetPosition({100 + 0.1f * float(frame % 2), 0, 0});
+        const DrawStats stats = Drawn(Format("frame {}", frame));
+        if (frame > 0)
+            EXPECT_TRUE(stats.wentOnAhead) << frame;
+    }
+}
+
 }
 }
