@@ -143,6 +143,10 @@ TEST_F(DrawingAhead, WhereTheFrameDrawsTheViewOtherwiseThanThePictureBeforeTheAr
                  ball->Owner()->SetActive(true);
          }},
         {"the camera stands still", [] {}, [] {}},
+        {"the screen grows taller", [] { Screen::Resize(640, 400); }, [] { Screen::Resize(640, 360); }},
+        {"the picture kept is forgotten", [] { Display::Invalidate(); }, [] {}},
+        {"frames are drawn one at a time", [] { Display::DrawOneFrameAtATime(true); },
+         [] { Display::DrawOneFrameAtATime(false); }},
     };
     for (const Change& change : changes) {
         Move();
