@@ -1332,10 +1332,15 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
         ++gl.screenFrames;
         if (gl.left && gl.lastScreenWorthy)
             gl.left->Expect(gl.screenFrames, threads == Threads::Two);
-        // What was drawn ahead is of this frame alone.
+        // What was drawn ahead is of this frame alone: its copy of the plan lets go of the kept vertices that it
+        // holds, which a game that has ended would otherwise leave held until the next frame drawn ahead.
         struct Done {
             Gl::Ahead& ahead;
-            ~Done() { ahead.drawing = false; }
+            ~Done() {
+                ahead.drawing = false;
+                ahead.plan.Restart(0, 0);
+                ahead.keptAt.clear();
+            }
         } const done{gl.ahead};
         const bool drawnAhead = goesOnAhead && gl.ahead.drawing;
         try {
