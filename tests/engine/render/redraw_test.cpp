@@ -628,7 +628,8 @@ TEST(Batches, APictureOfWhichLittleLiesInTheAreaIsDrawnTintedWithTheTintedOnesOv
     AddQuad(plan, {}, {60, 60, 20, 20}, {255, 255, 255, 255});
     const auto tints = [](const Plan& plan, bool attached, std::optional<PixelRect> area) {
         std::vector<bool> tinted;
-        for (const Batch& batch : BatchesOf(plan, attached, area).passes.at(0).batches)
+        const Batches batches = BatchesOf(plan, attached, area);
+        for (const Batch& batch : batches.passes.at(0).batches)
             tinted.push_back(batch.tinted);
         return tinted;
     };
