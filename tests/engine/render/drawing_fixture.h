@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -27,6 +28,25 @@ public:
 private:
     std::optional<std::string> m_before;
 };
+
+/// A ball of radius 1 about its middle, of 24 rows and 32 columns, each vertex's normal pointing out.
+inline Ref<Mesh> Ball() {
+    auto mesh = Make<Mesh>();
+    constexpr int ROWS = 24, COLUMNS = 32;
+    for (int row = 0; row <= ROWS; ++row)
+        for (int column = 0; column <= COLUMNS; ++column) {
+            const float up = Math::PI * float(row) / ROWS, around = 2 * Math::PI * float(column) / COLUMNS;
+            const Vec3 at{std::sin(up) * std::cos(around), -std::cos(up), std::sin(up) * std::sin(around)};
+            mesh->vertices.Add(at);
+            mesh->normals.Add(at);
+            if (row > 0 && column > 0) {
+                const int corner = row * (COLUMNS + 1) + column, below = corner - COLUMNS - 1;
+                for (const int index : {below - 1, corner - 1, corner, below - 1, corner, below})
+                    mesh->triangles.Add(index);
+            }
+        }
+    return mesh;
+}
 
 /// A drawable whose triangles a test writes.
 class Sketched : public Drawable {

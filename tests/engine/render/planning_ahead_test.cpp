@@ -120,24 +120,6 @@ struct Street {
             bone->DestroyNow();
     }
 
-    static Ref<Mesh> Ball() {
-        auto mesh = Make<Mesh>();
-        constexpr int ROWS = 24, COLUMNS = 32;
-        for (int row = 0; row <= ROWS; ++row)
-            for (int column = 0; column <= COLUMNS; ++column) {
-                const float up = Math::PI * float(row) / ROWS, around = 2 * Math::PI * float(column) / COLUMNS;
-                const Vec3 at{std::sin(up) * std::cos(around), -std::cos(up), std::sin(up) * std::sin(around)};
-                mesh->vertices.Add(at);
-                mesh->normals.Add(at);
-                if (row > 0 && column > 0) {
-                    const int corner = row * (COLUMNS + 1) + column, below = corner - COLUMNS - 1;
-                    for (const int index : {below - 1, corner - 1, corner, below - 1, corner, below})
-                        mesh->triangles.Add(index);
-                }
-            }
-        return mesh;
-    }
-
     /// The plan of the screen as it stands, with the helpers taking what they can ahead or not at all.
     Shown Planned(bool ahead) const {
         const size_t least = HelperThreads::LeastBytes();

@@ -574,6 +574,24 @@ Drawing::Plan PlanOfKept(std::vector<Drawing::TriangleBox> boxes, PixelRect boun
     return plan;
 }
 
+/// The sky's triangles, of the plan's own vertices, over the top 40 rows of a surface of 400 x 200: one over each top
+/// corner.
+Drawing::Plan SkyOverTheTopCorners() {
+    using namespace Drawing;
+    Plan sky;
+    sky.Restart(400, 200);
+    sky.views.emplace_back();
+    for (auto [x, y] : {std::pair{0, 0}, {40, 0}, {0, 40}, {400, 0}, {400, 40}, {360, 0}})
+        sky.vertices.push_back({float(x) / 200 - 1, float(y) / 100 - 1, 0.5f, 1, 0.5f, 0.5f, 90, 90, 200, 255});
+    sky.indices = {0, 1, 2, 3, 4, 5};
+    sky.pieces.push_back({.state = {.scissor = sky.surface, .mix = Mix::Replace, .depth = DepthUse::TestAndWrite},
+                          .bounds = {0, 0, 400, 40},
+                          .vertexCount = 6,
+                          .indexCount = 6});
+    sky.pieces.back().wholeDigest = 1;
+    return sky;
+}
+
 TEST(Batches, EachAreaIsHandedOnlyTheKeptTrianglesThatReachIt) {
     using namespace Drawing;
     // A kept piece of three triangles along the foot: one in each corner and one across, drawn again in both corners.
@@ -601,17 +619,7 @@ TEST(Batches, EachAreaIsHandedOnlyTheKeptTrianglesThatReachIt) {
     EXPECT_EQ(handedBy(unboxed, unboxed.passes.at(0)).size(), 9u);
 
     // The sky's triangles, of the plan's own vertices, by where their corners lie: one over each corner.
-    Plan sky;
-    sky.Restart(400, 200);
-    sky.views.emplace_back();
-    for (auto [x, y] : {std::pair{0, 0}, {40, 0}, {0, 40}, {400, 0}, {400, 40}, {360, 0}})
-        sky.vertices.push_back({float(x) / 200 - 1, float(y) / 100 - 1, 0.5f, 1, 0.5f, 0.5f, 90, 90, 200, 255});
-    sky.indices = {0, 1, 2, 3, 4, 5};
-    sky.pieces.push_back({.state = {.scissor = sky.surface, .mix = Mix::Replace, .depth = DepthUse::TestAndWrite},
-                          .bounds = {0, 0, 400, 40},
-                          .vertexCount = 6,
-                          .indexCount = 6});
-    sky.pieces.back().wholeDigest = 1;
+    const Plan sky = SkyOverTheTopCorners();
     const Batches skies = MakeBatches(sky, corners, place, {}, true);
     ASSERT_EQ(skies.passes.size(), 2u);
     EXPECT_EQ(handedBy(skies, skies.passes[0]), (std::vector<uint32_t>{0, 1, 2}));
@@ -664,17 +672,7 @@ TEST(Batches, APieceCutUnderACoverIsHandedOnlyTheTrianglesThatReachWhatTheCoverL
     EXPECT_EQ(covered(PlanOfKept({{0, 0, 30, 30}, {370, 0, 400, 30}, {0, 0, 400, 30}}, {0, 0, 400, 30})),
               (std::vector<uint32_t>{103, 104, 105, 106, 107, 108}));
 
-    Plan sky;
-    sky.Restart(400, 200);
-    sky.views.emplace_back();
-    for (auto [x, y] : {std::pair{0, 0}, {40, 0}, {0, 40}, {400, 0}, {400, 40}, {360, 0}})
-        sky.vertices.push_back({float(x) / 200 - 1, float(y) / 100 - 1, 0.5f, 1, 0.5f, 0.5f, 90, 90, 200, 255});
-    sky.indices = {0, 1, 2, 3, 4, 5};
-    sky.pieces.push_back({.state = {.scissor = sky.surface, .mix = Mix::Replace, .depth = DepthUse::TestAndWrite},
-                          .bounds = {0, 0, 400, 40},
-                          .vertexCount = 6,
-                          .indexCount = 6});
-    sky.pieces.back().wholeDigest = 1;
+    const Plan sky = SkyOverTheTopCorners();
     EXPECT_EQ(covered(sky), (std::vector<uint32_t>{3, 4, 5}));
 }
 
