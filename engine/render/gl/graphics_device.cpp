@@ -223,6 +223,10 @@ void AwaitFence(GLsync fence) {
         glClientWaitSync(fence, 0, GL_TIMEOUT_IGNORED);
 }
 
+/// How often the device hands the driver the two frames that fill nothing, at most, for the second to be begun while
+/// the first still fills.
+constexpr int LETTING_GO_ATTEMPTS = 4;
+
 /// A frame of the screen whose perspective draws hand the driver more triangles than this may be drawn by two threads
 /// at once, each its own part of the screen, since the driver sets up each triangle on the thread that calls it. Fewer
 /// are not worth the second thread's hand-over.
@@ -675,6 +679,9 @@ struct GraphicsDevice::Gl {
     /// Makes the screen's picture anew where it is not of that size.
     void MakeScreen(PixelRect area);
     void LetGoOfDeletedTextures();
+    /// Has the driver take up again the frames that it set up the screen's in, once it has filled them all, so that it
+    /// lets go of what they held.
+    void LetGoOfEarlierFrames();
     /// Lets the driver fill what it has set up, and marks where that ends.
     void Flush();
     /// Waits until the driver has no more than the last flush to fill, or with `overlap` nothing.
@@ -732,6 +739,8 @@ struct GraphicsDevice::Gl {
     /// looks for its next job on its core first, where they have come back to back lately; where they come far apart,
     /// as in a loop that waits for the clock, it sleeps at once.
     bool inFlight = false;
+    /// Whether such a frame was handed over since the driver last let go of its earlier frames.
+    bool overlapped = false;
     Threads threads = Threads::AsReady; ///< As asked when it was prepared.
     /// The real time between hand-overs of the screen, and the processor time of the device's set-up of a large frame
     /// (of both parts where it was drawn in two), each averaged over the last few, in seconds: a second thread is worth
@@ -879,6 +888,42 @@ void GraphicsDevice::Gl::LetGoOfDeletedTextures() {
     GLsync drawn = fences.Make();
     glFlush();
     Spend(fences, drawn);
+}
+
+void GraphicsDevice::Gl::LetGoOfEarlierFrames() {
+    // A frame of the screen set up while the one before it fills goes into another of the driver's frames, and so
+    // they take turns. Once frames stop coming that way, as a game in perspective ends, one of them is taken frame
+    // after frame, and the other stands with the bins of its last frame, a drive's 1.7 MiB, and the textures that it
+    // read, which may be the ended game's, until frames overlap again. A frame that fills nothing takes the first that
+    // is filled; a second, begun while the first still fills, takes the other. Where the first is filled by then, the
+    // second took the same one again, and they are handed over anew.
+    if (!std::exchange(overlapped, false))
+        return;
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    if (!program)
+        return;
+    // Each draw binds its own textures: these two hold none.
+    for (GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
+        glActiveTexture(unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glScissor(0, 0, 0, 0);
+    glBindVertexArray(copyLayout);
+    for (int attempt = 0; attempt < LETTING_GO_ATTEMPTS; ++attempt) {
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        GLsync first = fences.Make();
+        glFlush();
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        GLsync second = fences.Make();
+        glFlush();
+        const bool apart = !IsSignalled(first);
+        fences.LetGo(first);
+        Spend(fences, second);
+        if (apart)
+            break;
+    }
+    glBindVertexArray(layout);
 }
 
 void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::span<const PixelRect> areas,
@@ -1365,6 +1410,7 @@ void GraphicsDevice::DrawScreen(const Plan& plan, std::span<const PixelRect> are
         if (gl.left && !gl.splitWorthy)
             gl.left->Decline(gl.screenFrames);
         gl.inFlight = !plan.views.empty() && !oneAtATime;
+        gl.overlapped |= gl.inFlight;
         if (gl.inFlight)
             m_thread.LookAfterThis();
     });
@@ -1495,6 +1541,7 @@ void GraphicsDevice::Finish() {
         // The second context's part too: GL's finish waits only for what this context handed over.
         m_gl->AwaitLeftPart();
         glFinish();
+        m_gl->LetGoOfEarlierFrames();
     });
 }
 

@@ -1,5 +1,7 @@
 #include "tests/engine/render/drawing_fixture.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 #include <tuple>
@@ -188,6 +190,48 @@ TEST_F(FramesInFlight, KeptVerticesPlacedAheadOfFramesThatAreNotDrawnLeaveTheFra
         Display::Close();
         EXPECT_EQ(Difference(moved, Display::Capture()), 0);
     }
+}
+
+TEST_F(FramesInFlight, OnceAllIsDrawnTheDriverHoldsNothingOfFramesThatWereInFlight) {
+#ifndef __GLIBC__
+    GTEST_SKIP() << "reads the allocator's figures";
+#endif
+    // Frames in perspective with the crowd, which keeps the device busy, so that each is set up while the one before
+    // fills, and a picture among them; then they go, a frame is drawn without them, and all is drawn. Where the driver
+    // kept one of those frames, it would keep the picture that it read: one of 4 MiB after one of 0.4.
+    camera->orthographic = false;
+    const auto inUse = [] {
+        Display::Finish();
+        malloc_trim(0);
+        const struct mallinfo2 heap = mallinfo2();
+        return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+    };
+    const auto showAndLetGo = [&](int side) {
+        auto picture = Texture::Create(side, side, GREEN);
+        // A ball drawn from what the device keeps makes the frames ones in perspective; the picture lies on a panel.
+        auto ball = SceneObject::Create("ball")->Add<MeshRenderer>();
+        ball->mesh = Ball();
+        ball->materials = {Material::Create({}, RED)};
+        ball->materials[0]->solid = true;
+        ball->SetPosition({3, 0, 6});
+        auto panel = SceneObject::Create("panel")->Add<MeshRenderer>();
+        panel->mesh = Mesh::Quad({4, 4});
+        panel->materials = {Material::Create(picture, WHITE)};
+        const auto crowd = Crowd();
+        for (int frame = 0; frame < 8; ++frame) {
+            crowd->Owner()->SetPosition({0, 0.1f * float(frame % 2)});
+            EXPECT_TRUE(Display::Draw().drawn);
+        }
+        for (const Ref<SceneObject>& object : {ball->Owner(), panel->Owner(), crowd->Owner()})
+            object->DestroyNow();
+        picture = {};
+        Engine::Step();
+        EXPECT_TRUE(Display::Draw().drawn);
+    };
+    showAndLetGo(320);
+    const double before = inUse();
+    showAndLetGo(1024);
+    EXPECT_LT(inUse() - before, 1.0);
 }
 
 TEST_F(FramesInFlight, AWindowShowsAFrameOnceItIsDrawnAndOnlyOnce) {
