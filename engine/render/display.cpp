@@ -71,7 +71,7 @@ const FrameHook finishAtUnload(
     Phase::Unload,
     [] {
         if (g_display && g_display->process == getpid())
-            Display::Finish();
+            Display::FinishRun();
     },
     300);
 
@@ -397,6 +397,11 @@ Bitmap Display::Capture() {
 void Display::Finish() {
     if (g_display && g_display->ready)
         g_display->device->Finish();
+}
+
+void Display::FinishRun() {
+    if (g_display && g_display->ready)
+        g_display->device->Finish(GraphicsDevice::LetGo::EarlierFrames);
 }
 
 bool Display::ShowIfDrawn() {

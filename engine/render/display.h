@@ -63,6 +63,9 @@ public:
     static Bitmap Capture();
     /// Waits until the device has drawn all that it was handed, and shows it when there is a window.
     static void Finish();
+    /// Finishes, and then has the driver let go of what it still holds of frames that were set up while the one before
+    /// filled: as a run ends, never between frames, since it has the driver fill two frames more.
+    static void FinishRun();
     /// Tells whether the frame last sent to the window is shown there, once for each frame. The device shows a frame
     /// as soon as it is drawn. Waits for nothing.
     static bool ShowIfDrawn();

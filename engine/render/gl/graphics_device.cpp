@@ -1536,12 +1536,13 @@ void GraphicsDevice::Send(bool show) {
     });
 }
 
-void GraphicsDevice::Finish() {
-    Run([this] {
+void GraphicsDevice::Finish(LetGo letGo) {
+    Run([this, letGo] {
         // The second context's part too: GL's finish waits only for what this context handed over.
         m_gl->AwaitLeftPart();
         glFinish();
-        m_gl->LetGoOfEarlierFrames();
+        if (letGo == LetGo::EarlierFrames)
+            m_gl->LetGoOfEarlierFrames();
     });
 }
 

@@ -103,8 +103,12 @@ public:
     /// Lets the driver fill what it was handed, and returns at once. With `show`, the screen's picture then goes to
     /// the window as soon as it is drawn.
     void Send(bool show);
-    /// Waits until all that was handed over is drawn, and shown where it was to be.
-    void Finish();
+    /// What a finish has the driver let go of once all is drawn.
+    enum class LetGo { Nothing, EarlierFrames };
+    /// Waits until all that was handed over is drawn, and shown where it was to be. With `EarlierFrames`, then has the
+    /// driver take up again the frames that it set up the screen's in while the one before filled, so that it lets go
+    /// of what they held: as a run ends, since it costs two frames more.
+    void Finish(LetGo letGo = LetGo::Nothing);
     /// Whether every picture sent to the window is shown there. Waits for nothing.
     bool IsShown();
     /// Ready once the device that makes its window has, or holding what that threw; once.

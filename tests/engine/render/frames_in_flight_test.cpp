@@ -201,7 +201,7 @@ TEST_F(FramesInFlight, OnceAllIsDrawnTheDriverHoldsNothingOfFramesThatWereInFlig
     // kept one of those frames, it would keep the picture that it read: one of 4 MiB after one of 0.4.
     camera->orthographic = false;
     const auto inUse = [] {
-        Display::Finish();
+        Display::FinishRun();
         malloc_trim(0);
         const struct mallinfo2 heap = mallinfo2();
         return double(heap.uordblks + heap.hblkhd) / (1 << 20);
