@@ -50,6 +50,8 @@ struct OpenDisplay {
     PixelRect aheadArea;
     std::optional<Mat4> lastView;
     PixelRect lastSurface;
+    /// How many triangles the last frame drawn ahead handed over that way.
+    size_t aheadTriangles = 0;
     /// A process started from this one by forking has none of the device's thread, which it would wait for forever.
     const pid_t process = getpid();
 };
@@ -170,9 +172,19 @@ public:
             }
             triangles += piece.indexCount / 3;
         }
-        if (end == m_pieces || (!whole && !m_stopped && triangles < AHEAD_TRIANGLES))
+        const bool last = whole || m_stopped;
+        if (end == m_pieces || (!last && triangles < AHEAD_TRIANGLES))
             return;
         GraphicsDevice::AheadRun run{.surface = plan.surface, .area = m_display.aheadArea, .first = m_runs == 0};
+        m_triangles += triangles;
+        // Once a third of what the last frame drew ahead is handed over, the driver is let fill what it has set up
+        // while the rest is planned, where it would fill all of it only once the frame is handed over. Only once, and
+        // not after the last run: each time, it wakes its filling threads one after another, and the frame's hand-over,
+        // which lets it fill again, comes soon after the last run.
+        if (!m_filled && !last && 3 * m_triangles >= m_display.aheadTriangles)
+            run.fill = m_filled = true;
+        if (last)
+            m_display.aheadTriangles = m_triangles;
         if (run.first) {
             // What comes before them: the clears of the screen and the view, and what cameras before it drew.
             for (uint32_t index = 0; index < first; ++index)
@@ -238,8 +250,10 @@ private:
     std::optional<Mat4> m_view;
     bool m_stopped = false;
     size_t m_first = 0, m_runs = 0;
-    /// Of the solid parts in their order, how many were handed.
-    size_t m_pieces = 0;
+    /// Of the solid parts in their order, how many were handed, and their triangles.
+    size_t m_pieces = 0, m_triangles = 0;
+    /// Whether the driver was let fill what was handed so far.
+    bool m_filled = false;
 };
 
 void DrawTargets(OpenDisplay& display, const Stage& stage, DrawStats& stats) {

@@ -26,6 +26,8 @@ struct DrawStats {
     /// than draw their area again whole.
     int trianglesAhead = 0;
     bool wentOnAhead = false;
+    /// Of those drawn ahead, the triangles that the driver was let fill while the rest of the picture was planned.
+    int trianglesFilledAhead = 0;
     int redrawnPixels = 0;  ///< The area of the screen that was drawn again.
     int uploadedPixels = 0; ///< Texture pixels sent to the device.
     /// While Display::CompareWithWhole holds: where the screen's picture, drawn in part over the one before, differs

@@ -771,6 +771,8 @@ struct GraphicsDevice::Gl {
         DrawnAhead drawn;
         Batches batches;
         int drawCalls = 0, triangles = 0;
+        /// Of those triangles, the ones that the driver was let fill before the frame was handed over.
+        int filled = 0;
         /// The processor time of its set-up, which counts in the frame's.
         double setUpSeconds = 0;
         /// Whether this frame is drawn ahead, and whether that failed, after it may have drawn some.
@@ -960,6 +962,7 @@ void GraphicsDevice::Gl::Prepare(Framebuffer& target, const Plan& plan, std::spa
         stats.drawCalls += ahead.drawCalls;
         stats.triangles += ahead.triangles;
         stats.trianglesAhead += ahead.triangles;
+        stats.trianglesFilledAhead += ahead.filled;
         stats.wentOnAhead = begun != batches.passes.end();
     }
     PlaceClearVertices(batches);
@@ -984,7 +987,7 @@ void GraphicsDevice::Gl::DrawAhead(GraphicsDevice::AheadRun& run) {
         plan.Restart(run.surface.width, run.surface.height);
         ahead.keptAt.clear();
         ahead.drawn = {run.area};
-        ahead.drawCalls = ahead.triangles = 0;
+        ahead.drawCalls = ahead.triangles = ahead.filled = 0;
         ahead.setUpSeconds = 0;
         ahead.failed = false;
         // Not where the frame may be drawn in two parts, each whole on a thread of its own: where two are asked for,
@@ -1049,6 +1052,12 @@ void GraphicsDevice::Gl::DrawAhead(GraphicsDevice::AheadRun& run) {
         ahead.setUpSeconds += ThreadSeconds() - start;
         ahead.drawCalls += ahead.batches.DrawCalls();
         ahead.triangles += int(ahead.batches.indices.size() / 3);
+        if (run.fill) {
+            // The filling threads fill what was set up so far, most of the frame's pixels, beside the planning; the
+            // rest of the frame is set up meanwhile and filled after it.
+            glFlush();
+            ahead.filled = ahead.triangles;
+        }
     } catch (...) {
         // The frame draws the area whole.
         ahead.failed = true;

@@ -80,12 +80,15 @@ public:
         std::vector<KeptDraw> kept; ///< Those planned since the run before.
         std::vector<Mat4> views;
         bool first = false; ///< The frame's first.
+        /// Whether the driver is let fill all that was drawn ahead so far once this run is set up.
+        bool fill = false;
     };
     /// Draws into the screen's picture, scissored to `run.area`, the pass over that area as far as the pieces handed so
-    /// far take it, and returns at once: the driver sets them up while the rest of the frame is planned. Pieces must
-    /// be plain colours or of kept vertices, as a view's solid parts are. A frame that may be drawn in two parts, each
-    /// drawn whole by a thread of its own, or into a picture of another size than the plan's, declines it at its first
-    /// run. What fails is not told: the area is then drawn whole.
+    /// far take it, and returns at once: the driver sets them up while the rest of the frame is planned, and after a
+    /// run that asks for it fills them too. Pieces must be plain colours or of kept vertices, as a view's solid parts
+    /// are. A frame that may be drawn in two parts, each drawn whole by a thread of its own, or into a picture of
+    /// another size than the plan's, declines it at its first run. What fails is not told: the area is then drawn
+    /// whole.
     void DrawAhead(AheadRun run);
     void DrawInto(const Texture& target, const Plan& plan, DrawStats& stats);
     /// Hands over, ahead of the screen's next frame, kept vertices that its plan draws, and returns at once: the device

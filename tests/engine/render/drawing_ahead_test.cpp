@@ -78,9 +78,12 @@ TEST_F(DrawingAhead, AMovingViewIsDrawnAheadAsItIsPlannedAndComesOutTheSameAsDra
         Move();
         const DrawStats stats = Drawn(Format("frame {}", frame));
         // The first frame that moves has no area of the view drawn again before it to draw ahead into; the others
-        // hand theirs over in several runs.
-        if (frame > 0)
+        // hand theirs over in several runs, and let the driver fill the first of them while the rest is planned.
+        if (frame > 0) {
             EXPECT_GT(stats.trianglesAhead, 3000) << frame;
+            EXPECT_GT(stats.trianglesFilledAhead, 0) << frame;
+            EXPECT_LT(stats.trianglesFilledAhead, stats.trianglesAhead) << frame;
+        }
         wentOn += stats.wentOnAhead;
     }
     EXPECT_GE(wentOn, 6);
