@@ -1052,9 +1052,10 @@ void GraphicsDevice::Gl::DrawAhead(GraphicsDevice::AheadRun& run) {
         ahead.setUpSeconds += ThreadSeconds() - start;
         ahead.drawCalls += ahead.batches.DrawCalls();
         ahead.triangles += int(ahead.batches.indices.size() / 3);
-        if (run.fill) {
-            // The filling threads fill what was set up so far, most of the frame's pixels, beside the planning; the
-            // rest of the frame is set up meanwhile and filled after it.
+        // The filling threads fill what was set up so far beside the planning, and the rest of the frame after it;
+        // not where they still fill the frame before, behind which it would wait, as frames handed over back to back
+        // may be.
+        if (run.fill && (!last || IsSignalled(last))) {
             glFlush();
             ahead.filled = ahead.triangles;
         }
